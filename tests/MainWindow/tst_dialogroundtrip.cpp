@@ -31,6 +31,7 @@
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
+#include "IoObj/qhorlobj.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
@@ -841,12 +842,15 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited_data()
     const QPair<UnsetEdit, const char *> edits[] = {{UnsetEdit::None, "OK untouched"},
                                                    {UnsetEdit::Elsewhere, "another field edited"},
                                                    {UnsetEdit::OptionOn, "its option switched on"}};
-    for (int i = 0; i < unsetFields().size(); ++i)
+    for (int i = 0; i < unsetFields().size(); ++i) {
+        const UnsetField &f = unsetFields().at(i);
         for (const auto &edit : edits)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3")
-                                         .arg(QLatin1String(unsetFields().at(i).dialog),
-                                              QLatin1String(unsetFields().at(i).field), QLatin1String(edit.second))))
-                << i << int(edit.first);
+            if (edit.first != UnsetEdit::OptionOn || f.switchOn)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3")
+                                             .arg(QLatin1String(f.dialog), QLatin1String(f.field),
+                                                  QLatin1String(edit.second))))
+                    << i << int(edit.first);
+    }
 }
 
 // A field whose value is not set shows the box's default: an untouched OK
@@ -860,27 +864,30 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
     const UnsetField &f = unsetFields().at(field);
     const auto how = UnsetEdit(edit);
     m_offGrid = m_foreign = m_voiceOn = false;
-    // the value unset on every module of the dialog, its option on but
+    // the value unset on every object of the dialog, its option on but
     // where the row switches it on
     QVERIFY(reopenFrom(m_siteFile));
-    int modules = 0;
-    for (QBaseModule *module : m_window->installation()->getModuleList())
-        if (module && f.edits(module) && f.unset(module, how != UnsetEdit::OptionOn))
-            ++modules;
-    QVERIFY2(modules > 0, f.dialog);
+    QVERIFY2(f.unset(m_window->installation(), how != UnsetEdit::OptionOn) > 0, f.dialog);
     m_window->installation()->setModified(true);
     QVERIFY(saveAndReopen());
     const QByteArray before = fileBytes(m_dialogs.savePath);
 
-    // the first node of those modules whose edit opens the dialog
+    // the first node of those objects whose edit opens the dialog; the
+    // targets hold one clock, the others stand beside it in the tree
+    QList<DialogTarget> candidates = m_targets;
+    for (const DialogTarget &t : qAsConst(m_targets))
+        if (t.label.startsWith(QLatin1String("node kind 16 ")))
+            for (QHorlObj *clock : m_window->installation()->getHorlObjList())
+                candidates << DialogTarget{QStringLiteral("clock \"%1\"").arg(clock->getName()),
+                                           t.identity.section(QLatin1Char('/'), 0, -2)
+                                               + QStringLiteral("/t16:%1").arg(clock->getSerial(), 0, 16),
+                                           QString()};
     QString shown;
     QString label;
-    QBaseModule *module = nullptr;
     bool edited = false;
     OpenedDialog opened;
-    for (const DialogTarget &t : qAsConst(m_targets)) {
-        QBaseModule *candidate = moduleOfLabel(m_window->installation(), t.label);
-        if (!candidate || !f.edits(candidate) || f.stored(candidate) != QString())
+    for (const DialogTarget &t : qAsConst(candidates)) {
+        if (f.stored(m_window->installation(), t.label) != QString())
             continue;
         bool ours = false;
         opened = open(t, [&](QDialog *d) {
@@ -890,7 +897,7 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
                 return;
             }
             if (how == UnsetEdit::Elsewhere)
-                edited = editElsewhere(d, f.field);
+                edited = f.elsewhere ? f.elsewhere(d) : editElsewhere(d, f.field);
             else if (how == UnsetEdit::OptionOn)
                 f.switchOn(d);
             QCoreApplication::processEvents();
@@ -899,11 +906,10 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
         });
         if (ours) {
             label = t.label;
-            module = candidate;
             break;
         }
     }
-    QVERIFY2(module, qPrintable(QStringLiteral("no node opens %1").arg(QLatin1String(f.dialog))));
+    QVERIFY2(!label.isEmpty(), qPrintable(QStringLiteral("no node opens %1").arg(QLatin1String(f.dialog))));
     QVERIFY2(opened.accepted, qPrintable(label + ": OK refused: " + opened.boxes.join(" / ")));
     QVERIFY(how != UnsetEdit::Elsewhere || edited);
     QVERIFY(m_window->save());
@@ -912,17 +918,10 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
         QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 [%2]: %3").arg(label, QLatin1String(f.dialog), changed)));
         return;
     }
-    const quint32 serial = module->getSerial();
-    const auto storedNow = [&] {
-        for (QBaseModule *m : m_window->installation()->getModuleList())
-            if (m && m->getSerial() == serial)
-                return f.stored(m);
-        return QStringLiteral("the module gone");
-    };
     QVERIFY2(!shown.isEmpty(), qPrintable(label + ": the field showed nothing"));
-    QCOMPARE(storedNow(), shown);
+    QCOMPARE(f.stored(m_window->installation(), label), shown);
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
-    QCOMPARE(storedNow(), shown);
+    QCOMPARE(f.stored(m_window->installation(), label), shown);
 }
 
 void TestDialogRoundTrip::unsetConditionTimesStoreWhatTheyShowOnceEdited_data()

@@ -1,11 +1,13 @@
 #include "tst_dialogroundtrip_unset.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTimeEdit>
 
+#include "IoObj/qhorlobj.h"
 #include "ModuleObj/mybxbasemodule.h"
 #include "ModuleObj/mykeyledbasemodule.h"
 #include "ModuleObj/mykusavenoamodule.h"
@@ -36,24 +38,35 @@ QString timeText(const QTime &time)
     return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
+template <typename Module>
+bool isA(const QBaseModule *module)
+{
+    return dynamic_cast<const Module *>(module) != nullptr;
+}
+
 // A night begin or end time not set (a record's impossible time), with the
 // night between the two times or no night at all.
 UnsetField nightTime(const char *dialog, const char *field, const char *modeBox, bool begin,
                      const std::function<bool(const QBaseModule *)> &edits)
 {
-    const auto unset = [begin](QBaseModule *module, bool optionOn) {
-        QParamBacklight *night = backlightOf(module);
-        if (!night)
-            return false;
-        night->setNightIntensityMode(optionOn ? QParamBacklight::UserNight : QParamBacklight::NoNightChange);
-        if (begin)
-            night->setNightBeginTime(QTime());
-        else
-            night->setNightEndTime(QTime());
-        return true;
+    const auto unset = [begin, edits](MyOifManager *oif, bool optionOn) {
+        int count = 0;
+        for (QBaseModule *module : oif->getModuleList()) {
+            QParamBacklight *night = module && edits(module) ? backlightOf(module) : nullptr;
+            if (!night)
+                continue;
+            night->setNightIntensityMode(optionOn ? QParamBacklight::UserNight : QParamBacklight::NoNightChange);
+            if (begin)
+                night->setNightBeginTime(QTime());
+            else
+                night->setNightEndTime(QTime());
+            ++count;
+        }
+        return count;
     };
-    const auto stored = [begin](const QBaseModule *module) {
-        const QParamBacklight *night = backlightOf(module);
+    const auto stored = [begin, edits](MyOifManager *oif, const QString &label) {
+        const QBaseModule *module = moduleOfLabel(oif, label);
+        const QParamBacklight *night = module && edits(module) ? backlightOf(module) : nullptr;
         return !night ? QStringLiteral("no night") : timeText(begin ? night->getNightBeginTime() : night->getNightEndTime());
     };
     const QString box = QString::fromLatin1(modeBox);
@@ -70,17 +83,47 @@ UnsetField nightTime(const char *dialog, const char *field, const char *modeBox,
                 return;
             }
     };
-    return UnsetField{dialog, field, edits, unset, stored, switchOn};
+    return UnsetField{dialog, field, unset, stored, switchOn, {}};
 }
 
-template <typename Module>
-bool isA(const QBaseModule *module)
+// The ordinary clocks, whose label in the trees holds their name.
+QList<QHorlObj *> ordinaryClocks(MyOifManager *oif, const QString &label = QString())
 {
-    return dynamic_cast<const Module *>(module) != nullptr;
+    QList<QHorlObj *> out;
+    for (QHorlObj *clock : oif->getHorlObjList())
+        if (clock && clock->getOvTable() == QHorlObj::KindClock
+            && (label.isNull() || (!clock->getName().isEmpty() && label.contains(clock->getName()))))
+            out << clock;
+    return out;
 }
 
-// The night times of every dialog that edits a module's backlight.
-QList<UnsetField> nightTimes()
+// A clock's time not set (a record's impossible time); the month the clock
+// is limited to is the field edited elsewhere.
+UnsetField clockTime()
+{
+    const auto unset = [](MyOifManager *oif, bool) {
+        const QList<QHorlObj *> clocks = ordinaryClocks(oif);
+        for (QHorlObj *clock : clocks)
+            clock->setTime(QTime());
+        return int(clocks.size());
+    };
+    const auto stored = [](MyOifManager *oif, const QString &label) {
+        const QList<QHorlObj *> clocks = ordinaryClocks(oif, label);
+        return clocks.isEmpty() ? QStringLiteral("no clock") : timeText(clocks.first()->getTime(false));
+    };
+    const auto month = [](QDialog *d) {
+        auto *box = d->findChild<QAbstractButton *>(QStringLiteral("checkBoxMonth"));
+        if (!box || !box->isEnabled())
+            return false;
+        box->click();
+        return true;
+    };
+    return UnsetField{"horloge_form", "timeEditClock", unset, stored, {}, month};
+}
+
+// The time of the clock dialog, and the night times of every dialog that
+// edits a module's backlight.
+QList<UnsetField> fieldsOfObjects()
 {
     struct Dialog {
         const char *name;
@@ -104,7 +147,7 @@ QList<UnsetField> nightTimes()
         {"OhovizDialog", "sbTimeFrom", "sbTimeTo", "cbBacklightingMode", &isA<QHovizModule>},
         {"OjemvotDialog", "sbTimeFrom", "sbTimeTo", "cbBacklightingMode", &isA<QHovizModule>},
     };
-    QList<UnsetField> out;
+    QList<UnsetField> out{clockTime()};
     for (const Dialog &d : dialogs) {
         out << nightTime(d.name, d.begin, d.mode, true, d.edits);
         out << nightTime(d.name, d.end, d.mode, false, d.edits);
@@ -116,7 +159,7 @@ QList<UnsetField> nightTimes()
 
 const QList<UnsetField> &unsetFields()
 {
-    static const QList<UnsetField> fields = nightTimes();
+    static const QList<UnsetField> fields = fieldsOfObjects();
     return fields;
 }
 

@@ -12,7 +12,7 @@ class QDialog;
 
 // A field whose object holds no value it can show (a time not set), which
 // the dialog shows as the field's default. One row per dialog and field: the
-// dialog opened on a module whose value is unset, then
+// dialog opened on an object whose value is unset, then
 //   - OK untouched: the file saved afterwards is the same, byte for byte;
 //   - another field edited, or the option the field belongs to switched on,
 //     then OK: what the field showed is stored, and comes back after save
@@ -20,15 +20,16 @@ class QDialog;
 struct UnsetField {
     const char *dialog; // the dialog's class
     const char *field;  // the object name of the field's box
-    // the modules the dialog edits
-    std::function<bool(const QBaseModule *)> edits;
-    // makes the field's value unset, its option on or off; false when the
-    // module has no such value
-    std::function<bool(QBaseModule *, bool optionOn)> unset;
-    // the value the module holds, as the field shows it ("" when unset)
-    std::function<QString(const QBaseModule *)> stored;
+    // makes the field's value unset on every object the dialog edits, its
+    // option on or off; the number of objects
+    std::function<int(MyOifManager *, bool optionOn)> unset;
+    // the value the object of a target (by its label) holds, as the field
+    // shows it: "" when unset, a text of its own for another object
+    std::function<QString(MyOifManager *, const QString &label)> stored;
     // switches the field's option on in the dialog, as the installer does
     std::function<void(QDialog *)> switchOn;
+    // edits another field of the dialog; empty for the name (editElsewhere)
+    std::function<bool(QDialog *)> elsewhere;
 };
 const QList<UnsetField> &unsetFields();
 
