@@ -503,6 +503,9 @@ private:
     // values `give` sets, saved and reopened.
     void startFrom(const std::function<QStringList(MyOifManager *)> &give, const char *what,
                    const std::function<int(MyOifManager *)> &commands = {});
+    // The site with each link as the link editor makes it and the defaults
+    // of a first OK, kept once made.
+    const QByteArray &linkedSite();
     // Gives the site its off-grid values once and makes them the file's.
     void goOffGrid();
     // The site with the cloud on: the voice assistant's tables can be edited.
@@ -530,6 +533,7 @@ private:
     int m_dialogsChecked = 0;
     int m_inputsChecked = 0;
     QByteArray m_siteFile; // the site as built, before any row
+    QByteArray m_linkedSite;
     bool m_offGrid = false;
     bool m_foreign = false;
     bool m_voiceOn = false;
@@ -750,6 +754,19 @@ void TestDialogRoundTrip::startFrom(const std::function<QStringList(MyOifManager
     QVERIFY(saveAndReopen());
 }
 
+const QByteArray &TestDialogRoundTrip::linkedSite()
+{
+    if (m_linkedSite.isEmpty()) {
+        // with the defaults the first OK of a dialog gives, as it should
+        startFrom([](MyOifManager *oif) {
+            return QStringList{QStringLiteral("voice defaults on %1 objects").arg(setVoiceDefaults(oif)),
+                               QStringLiteral("no manual address on %1 screens").arg(setNoManualScreenAddresses(oif))};
+        }, "linked site:");
+        m_linkedSite = fileBytes(m_dialogs.savePath);
+    }
+    return m_linkedSite;
+}
+
 void TestDialogRoundTrip::goOffGrid()
 {
     if (m_offGrid)
@@ -866,11 +883,13 @@ void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
     m_offGrid = m_foreign = m_voiceOn = false;
     // the value unset on every object of the dialog, its option on but
     // where the row switches it on
-    QVERIFY(reopenFrom(m_siteFile));
+    QVERIFY(reopenFrom(linkedSite()));
     QVERIFY2(f.unset(m_window->installation(), how != UnsetEdit::OptionOn) > 0, f.dialog);
     m_window->installation()->setModified(true);
     QVERIFY(saveAndReopen());
     const QByteArray before = fileBytes(m_dialogs.savePath);
+    if (f.beforeOpening)
+        f.beforeOpening(m_window->installation());
 
     // the first node of those objects whose edit opens the dialog; the
     // targets hold one clock, the others stand beside it in the tree

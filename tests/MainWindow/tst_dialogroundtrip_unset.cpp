@@ -4,14 +4,18 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTimeEdit>
 
 #include "IoObj/qhorlobj.h"
+#include "ModuleObj/mybasehuvngmodule.h"
 #include "ModuleObj/mybxbasemodule.h"
 #include "ModuleObj/mykeyledbasemodule.h"
 #include "ModuleObj/mykusavenoamodule.h"
 #include "ModuleObj/qhovizmodule.h"
+#include "ParamObj/myparamglobal.h"
+#include "ParamObj/myparamperiodicreset.h"
 #include "ParamObj/qparambacklight.h"
 #include "ParamObj/qparambx.h"
 #include "ParamObj/qparamhoviz.h"
@@ -83,7 +87,39 @@ UnsetField nightTime(const char *dialog, const char *field, const char *modeBox,
                 return;
             }
     };
-    return UnsetField{dialog, field, unset, stored, switchOn, {}};
+    return UnsetField{dialog, field, unset, stored, switchOn, {}, {}};
+}
+
+// The time of day of a master's daily reset not set, the reset on or off.
+UnsetField resetTime()
+{
+    const auto unset = [](MyOifManager *oif, bool optionOn) {
+        int count = 0;
+        for (QBaseModule *module : oif->getModuleList())
+            if (auto *master = dynamic_cast<MyBaseHuvNgModule *>(module)) {
+                MyParamPeriodicReset reset = master->getPeriodicReset();
+                reset.setEnabled(optionOn);
+                reset.setPeriod(1, MyParamPeriodicReset::Daily);
+                reset.setTime(QTime());
+                master->setPeriodicReset(reset);
+                ++count;
+            }
+        return count;
+    };
+    const auto stored = [](MyOifManager *oif, const QString &label) {
+        auto *master = dynamic_cast<const MyBaseHuvNgModule *>(moduleOfLabel(oif, label));
+        return master ? timeText(master->getPeriodicReset().getTime()) : QStringLiteral("no master");
+    };
+    const auto switchOn = [](QDialog *d) {
+        for (QGroupBox *box : d->findChildren<QGroupBox *>())
+            if (box->inherits("MyPeriodicResetWidget") && box->isCheckable() && !box->isChecked()) {
+                box->setChecked(true);
+                QMetaObject::invokeMethod(box, "clicked", Q_ARG(bool, true));
+            }
+    };
+    // the reset's page is there for a reset that is off with the debug menu on
+    const auto debugMenu = [](MyOifManager *oif) { oif->getParamGlobal()->setDebugMenuOn(true); };
+    return UnsetField{"ohuv02form", "timeEdit", unset, stored, switchOn, {}, debugMenu};
 }
 
 // The ordinary clocks, whose label in the trees holds their name.
@@ -118,10 +154,10 @@ UnsetField clockTime()
         box->click();
         return true;
     };
-    return UnsetField{"horloge_form", "timeEditClock", unset, stored, {}, month};
+    return UnsetField{"horloge_form", "timeEditClock", unset, stored, {}, month, {}};
 }
 
-// The time of the clock dialog, and the night times of every dialog that
+// The time of the clock dialog, of the master's daily reset, and the night times of every dialog that
 // edits a module's backlight.
 QList<UnsetField> fieldsOfObjects()
 {
@@ -147,7 +183,7 @@ QList<UnsetField> fieldsOfObjects()
         {"OhovizDialog", "sbTimeFrom", "sbTimeTo", "cbBacklightingMode", &isA<QHovizModule>},
         {"OjemvotDialog", "sbTimeFrom", "sbTimeTo", "cbBacklightingMode", &isA<QHovizModule>},
     };
-    QList<UnsetField> out{clockTime()};
+    QList<UnsetField> out{clockTime(), resetTime()};
     for (const Dialog &d : dialogs) {
         out << nightTime(d.name, d.begin, d.mode, true, d.edits);
         out << nightTime(d.name, d.end, d.mode, false, d.edits);

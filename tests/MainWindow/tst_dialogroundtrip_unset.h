@@ -30,6 +30,9 @@ struct UnsetField {
     std::function<void(QDialog *)> switchOn;
     // edits another field of the dialog; empty for the name (editElsewhere)
     std::function<bool(QDialog *)> elsewhere;
+    // what the installer sets on the program, not in the file, before he
+    // opens the dialog; empty for nothing
+    std::function<void(MyOifManager *)> beforeOpening;
 };
 const QList<UnsetField> &unsetFields();
 
