@@ -247,6 +247,9 @@ void condition_form::addRow(MyConditionItemData *item)
         table->setCellWidget(row, column, cells[column]);
     }
     table->resizeRowToContents(row);
+    // the row's inputs edit the conditions from now on
+    for (QWidget *widget : cells)
+        m_touched.watch(widget);
 }
 
 void condition_form::removeRow(int row)
@@ -255,6 +258,7 @@ void condition_form::removeRow(int row)
         return;
     m_conditionItems.removeAt(row);
     ui->tableCondition->removeRow(row);
+    m_touched.touch();
 }
 
 int condition_form::getConditionCount() const
@@ -320,6 +324,7 @@ void condition_form::addConditionFromQNodeData(QNodeData *node)
         return;
     m_conditionItems << item;
     addRow(item);
+    m_touched.touch();
     ui->tableCondition->scrollToBottom();
 }
 
@@ -328,6 +333,7 @@ void condition_form::on_pushButton_clicked()
     auto *item = new MyConditionItemData(this, quint8(MyCondition::RecordClock), ui->tableCondition->rowCount());
     m_conditionItems << item;
     addRow(item);
+    m_touched.touch();
 }
 
 void condition_form::refreshCell(int row, int height)
@@ -354,6 +360,9 @@ void condition_form::checkBetweenCondition()
 
 void condition_form::on_buttonBox_accepted()
 {
+    for (MyConditionItemData *item : qAsConst(m_conditionItems))
+        if (item)
+            item->keepUnsetTimes(!m_touched.touched());
     checkBetweenCondition();
     accept();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LinkObj/mycondition.h"
+#include "Widgets/untoucheddialog.h"
 
 class MyConditionItemData;
 class LinkFormPrompts;
@@ -75,6 +76,7 @@ private:
     QList<MyConditionItemData *> m_conditionItems;
     QList<MyCondition> m_dropped;
     std::vector<std::unique_ptr<QNodeData>> m_nodes;
+    Untouched::Dialog m_touched;
 };
 
 #endif // CONDITIONFORM_H

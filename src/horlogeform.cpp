@@ -51,6 +51,7 @@ horloge_form::horloge_form(QWidget *parent, QHorlObj *clock, const QString &city
     fillFilters();
     ui->timeEditClock->setTime(m_clock->getTime(false));
     adjustSize();
+    m_touched.watch(this);
 }
 
 horloge_form::~horloge_form()
@@ -203,7 +204,7 @@ void horloge_form::on_buttonBox_accepted()
     const int year = ui->dateEditYear->date().year();
     const bool storableYear = year >= 2000 && year <= 2099;
     m_clock->setYear(ui->checkBoxYear->isChecked() && storableYear ? quint8(year - 2000) : 0);
-    m_clock->setTime(ui->timeEditClock->time());
+    m_clock->setTime(m_touched.time(m_clock->getTime(false), ui->timeEditClock->time()));
     m_clock->setName(ui->lineEditName->text());
     if (isAstronomical(m_clock->getOvTable())) {
         auto *astro = dynamic_cast<MyHorlAstroObj *>(m_clock);

@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include "Widgets/untouched.h"
+#include "Widgets/untoucheddialog.h"
 
 class QCheckBox;
 class QDate;
@@ -55,6 +56,7 @@ private:
     bool m_settingEveryDay = false;
     // the shift of a file may lie beyond the 8 hours the edit shows
     Untouched::Edits m_edits;
+    Untouched::Dialog m_touched;
 };
 
 #endif // HORLOGEFORM_H

@@ -822,6 +822,13 @@ MyCondition *MyConditionItemData::getConditionItem()
         readIoBack(action);
         break;
     case KindClock: {
+        QTime begin;
+        QTime end;
+        m_condition->getTimes(begin, end);
+        const bool unsetTime = ((action == 3 || action == 4) && !begin.isValid())
+                               || (action == 17 && (!begin.isValid() || !end.isValid()));
+        if (m_keepUnsetTimes && unsetTime)
+            break;
         QList<Qt::DayOfWeek> days;
         for (int i = 0; i < 7; ++i)
             if (m_days[i]->isChecked())

@@ -47,6 +47,10 @@ public:
     QWidget *getSettingsWidget() const { return m_settingsWidget; }
     int getCurrentAction() const;
     void orderBetweenValues();
+    // A clock time the condition holds unset shows as 00:00: with `keep`
+    // (the editor left untouched) the read-back leaves such a condition as
+    // it came; otherwise it takes the time as shown.
+    void keepUnsetTimes(bool keep) { m_keepUnsetTimes = keep; }
 
     static QString getTemperatureModeText(int mode);
     static QString getRegulationModeText(int mode);
@@ -103,6 +107,7 @@ private:
     quint8 &data(int i);
 
     bool m_valid = true;
+    bool m_keepUnsetTimes = false;
     QHash<QString, int> m_actions;
     QComboBox *m_actionCombo = nullptr;
     QComboBox *m_modeCombo = nullptr;

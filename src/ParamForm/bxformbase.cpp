@@ -126,6 +126,7 @@ void BxFormBase::setUp(const BxFormWidgets &widgets, QBaseIo *io, MyBxBaseModule
         showBacklight(module->getPushButtonFamily());
     if (m_traits.fitsSize)
         adjustSize();
+    m_touched.watch(this);
 }
 
 void BxFormBase::showBacklight(int family)
@@ -256,8 +257,8 @@ void BxFormBase::storeParameters()
         m_param->setNightOnIntensity(quint8(w.nightOn->value()));
     }
     if (m_loaded.times) {
-        m_param->setNightEndTime(w.nightEnd->time());
-        m_param->setNightBeginTime(w.nightBegin->time());
+        m_param->setNightEndTime(m_touched.time(m_param->getNightEndTime(), w.nightEnd->time()));
+        m_param->setNightBeginTime(m_touched.time(m_param->getNightBeginTime(), w.nightBegin->time()));
     }
     if (m_loaded.mode)
         m_param->setNightIntensityMode(

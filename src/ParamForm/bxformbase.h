@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include "Widgets/untoucheddialog.h"
+
 class MyBxBaseModule;
 class QBaseIo;
 class QCheckBox;
@@ -138,6 +140,7 @@ private:
         bool times = false;
         bool mode = false;
     } m_loaded;
+    Untouched::Dialog m_touched;
 };
 
 #endif // BXFORMBASE_H

@@ -105,6 +105,7 @@ void kusaveno01form::fill()
     for (QAbstractSpinBox *box :
          std::initializer_list<QAbstractSpinBox *>{ui->teScSaverDelay, ui->teScSaverDur, ui->spDay, ui->spNight})
         m_edits.watch(box);
+    m_touched.watch(this);
 }
 
 void kusaveno01form::on_cbMode_currentIndexChanged(const QString &text)
@@ -161,8 +162,8 @@ void kusaveno01form::on_buttonBox_accepted()
     param->setNightOnIntensity(m_edits.keep(ui->spNight, param->getNightOnIntensity(), quint8(night)));
     param->setNightIntensityMode(QParamBacklight::NightIntensityMode(
         MapCombo::value(ui->cbMode, QParamBacklight::getNightIntensityModeMap())));
-    param->setNightBeginTime(ui->teFrom->time());
-    param->setNightEndTime(ui->teTo->time());
+    param->setNightBeginTime(m_touched.time(param->getNightBeginTime(), ui->teFrom->time()));
+    param->setNightEndTime(m_touched.time(param->getNightEndTime(), ui->teTo->time()));
     param->setSoundMode(QParamBx::SoundMode(MapCombo::value(ui->cbSound, QParamBx::getSoundModeMap())));
 
     m_module->setScreensaverType(quint8(MapCombo::value(ui->cbScSaverType, MyKusavenoaModule::getScreensaverTypes())));

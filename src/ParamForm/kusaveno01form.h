@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include "Widgets/untouched.h"
+#include "Widgets/untoucheddialog.h"
 
 class MyKusavenoaModule;
 class QBaseIo;
@@ -41,6 +42,7 @@ private:
     // The installer's edits: a stored value a box cannot show (outside its
     // range or its list) is kept unless the installer edits that box.
     Untouched::Edits m_edits;
+    Untouched::Dialog m_touched;
 };
 
 #endif // KUSAVENO01FORM_H

@@ -164,6 +164,7 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ohuv02form::cb_refreshStatusTimer_timeout);
     m_refreshStatusTimer.start();
     adjustSize();
+    m_touched.watch(this);
 }
 
 ohuv02form::~ohuv02form()
@@ -685,8 +686,13 @@ bool ohuv02form::checkAndWrite()
     if (m_oif)
         m_oif->getParamGlobal()->setCloudMode(cloudMode);
     m_voiceAssistantForm->accept();
-    if (m_periodicResetWidget && m_periodicResetWidget->getParam() != m_module->getPeriodicReset())
-        m_module->setPeriodicReset(m_periodicResetWidget->getParam());
+    if (m_periodicResetWidget) {
+        // a reset time the master holds unset shows the box's default
+        MyParamPeriodicReset reset = m_periodicResetWidget->getParam();
+        reset.setTime(m_touched.time(reset.getTime(), m_periodicResetWidget->shownTime()));
+        if (reset != m_module->getPeriodicReset())
+            m_module->setPeriodicReset(reset);
+    }
     if (m_oif)
         m_oif->setModified(true);
     return true;

@@ -18,6 +18,7 @@
 #include "myframedec.h"
 #include "mytreatcompc.h"
 #include "ohuv02steps.h"
+#include "Widgets/untoucheddialog.h"
 
 class MyBaseHuvNgModule;
 class MyInputIoListWidget;
@@ -144,6 +145,8 @@ private:
     MyWyzIoListWidget *m_shutterListWidget = nullptr;
     MyVoiceAssistantIoConfigForm *m_voiceAssistantForm = nullptr;
     MyPeriodicResetWidget *m_periodicResetWidget = nullptr;
+    // watched once the stored settings are shown
+    Untouched::Dialog m_touched;
     QStandardItemModel *m_accountModel = nullptr;
     int m_taskStep = 0;
     // the entry step of the running task

@@ -133,6 +133,7 @@ void ZevFormBase::setUp(QBaseIo *io)
             connect(swatch, SIGNAL(clicked(QColorShape *, QMouseEvent *)), this,
                     SLOT(labelColor_clicked(QColorShape *, QMouseEvent *)));
     }
+    m_touched.watch(this);
 }
 
 void ZevFormBase::on_comboBoxMode_currentIndexChanged(int)
@@ -144,8 +145,12 @@ void ZevFormBase::on_comboBoxMode_currentIndexChanged(int)
 
 void ZevFormBase::labelColor_clicked(QColorShape *shape, QMouseEvent *event)
 {
-    if (shape && event && event->button() == Qt::LeftButton)
+    if (shape && event && event->button() == Qt::LeftButton) {
+        const QColor before = shape->getColor();
         shape->editColor();
+        if (shape->getColor() != before)
+            m_touched.touch();
+    }
 }
 
 bool ZevFormBase::allIosFit() const
@@ -181,8 +186,10 @@ void ZevFormBase::on_buttonBoxOkCancel_accepted()
     m_param->setNightOffIntensity(spin("spinBoxNightOff"));
     m_param->setDayOnIntensity(spin("spinBoxDayOn"));
     m_param->setNightOnIntensity(spin("spinBoxNightOn"));
-    m_param->setNightEndTime(findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time());
-    m_param->setNightBeginTime(findChild<QTimeEdit *>(QStringLiteral("timeEditBegin"))->time());
+    m_param->setNightEndTime(
+        m_touched.time(m_param->getNightEndTime(), findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time()));
+    m_param->setNightBeginTime(
+        m_touched.time(m_param->getNightBeginTime(), findChild<QTimeEdit *>(QStringLiteral("timeEditBegin"))->time()));
     auto chosen = [this](const char *name, const QMap<QString, int> &map) {
         return map.value(findChild<QComboBox *>(QString::fromLatin1(name))->currentText(), 0);
     };

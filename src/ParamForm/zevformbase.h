@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include "Widgets/untoucheddialog.h"
+
 class MyBaseZevxModule;
 class QBaseIo;
 class QCheckBox;
@@ -53,6 +55,7 @@ private:
     QParamBx *m_param = nullptr;
     QMap<QString, int> m_nightModes;
     QMap<QString, int> m_soundModes;
+    Untouched::Dialog m_touched;
 };
 
 #endif // ZEVFORMBASE_H

@@ -154,6 +154,7 @@ void ZiqFormBase::setUp(QBaseIo *io)
             connect(swatch, SIGNAL(clicked(QColorShape *, QMouseEvent *)), this,
                     SLOT(labelColor_clicked(QColorShape *, QMouseEvent *)));
     }
+    m_touched.watch(this);
 }
 
 void ZiqFormBase::on_comboBoxMode_currentIndexChanged(int)
@@ -164,8 +165,12 @@ void ZiqFormBase::on_comboBoxMode_currentIndexChanged(int)
 
 void ZiqFormBase::labelColor_clicked(QColorShape *shape, QMouseEvent *event)
 {
-    if (shape && event && event->button() == Qt::LeftButton)
+    if (shape && event && event->button() == Qt::LeftButton) {
+        const QColor before = shape->getColor();
         shape->editBasicColor();
+        if (shape->getColor() != before)
+            m_touched.touch();
+    }
 }
 
 bool ZiqFormBase::allIosFit() const
@@ -198,8 +203,10 @@ void ZiqFormBase::on_buttonBox_accepted()
     // the form does not show, stay as they are
     m_param->setDayOnIntensity(quint8(findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"))->value()));
     m_param->setNightOnIntensity(quint8(findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn"))->value()));
-    m_param->setNightEndTime(findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time());
-    m_param->setNightBeginTime(findChild<QTimeEdit *>(QStringLiteral("timeEditBegin"))->time());
+    m_param->setNightEndTime(
+        m_touched.time(m_param->getNightEndTime(), findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time()));
+    m_param->setNightBeginTime(
+        m_touched.time(m_param->getNightBeginTime(), findChild<QTimeEdit *>(QStringLiteral("timeEditBegin"))->time()));
     const auto *mode = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
     if (mode->currentIndex() >= 0)
         m_param->setNightIntensityMode(QParamBacklight::NightIntensityMode(MapCombo::value(mode, m_modes)));

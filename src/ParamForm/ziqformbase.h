@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "Widgets/untoucheddialog.h"
+
 class QBaseIo;
 class QBaseModule;
 class QCheckBox;
@@ -61,6 +63,7 @@ private:
     QBaseModule *m_module = nullptr;
     QParamBacklight *m_param = nullptr;
     QMap<QString, int> m_modes;
+    Untouched::Dialog m_touched;
 };
 
 #endif // ZIQFORMBASE_H

@@ -117,6 +117,8 @@ MyRegionalSettingsForm::MyRegionalSettingsForm(QWidget *parent, MyParamGlobal &g
 
     m_ready = true;
     adjustSize();
+    m_touched.watch(this);
+    m_shownCity = ui->comboBoxCity->currentData();
 }
 
 MyRegionalSettingsForm::~MyRegionalSettingsForm() = default;
@@ -376,6 +378,10 @@ QString MyRegionalSettingsForm::getSunRiseLabel()
 
 void MyRegionalSettingsForm::writeCity()
 {
+    // a stored city the list does not hold shows Brussels: an untouched OK
+    // keeps the stored index, an edit of the dialog stores the city shown
+    if (m_global.getCity().name.isEmpty() && !m_touched.touched() && ui->comboBoxCity->currentData() == m_shownCity)
+        return;
     m_global.setCity(ui->comboBoxCity->currentIndex() < 0 ? 0 : ui->comboBoxCity->currentData().toInt());
 }
 

@@ -7,9 +7,11 @@
 #include <QScopedPointer>
 #include <QString>
 #include <QTimeZone>
+#include <QVariant>
 
 #include "ParamObj/mydyndnsitem.h"
 #include "Tools/qsun.h"
+#include "Widgets/untoucheddialog.h"
 
 class MyOifManager;
 class MyParamGlobal;
@@ -85,6 +87,9 @@ private:
     QString m_continent;
     QSun m_sun;
     bool m_ready = false;
+    // watched once the stored settings are shown, with the city they showed
+    Untouched::Dialog m_touched;
+    QVariant m_shownCity;
     QList<QBaseModule *> m_dynModules;
     // the dynamic-DNS item as the tab showed it at opening: OK writes the
     // tab only when the installer changed it

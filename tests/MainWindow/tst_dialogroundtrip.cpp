@@ -6,9 +6,11 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
@@ -29,14 +31,20 @@
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mainwindow_objecteditors.h"
+#include "IoObj/qhorlobj.h"
+#include "LinkObj/mycondition.h"
+#include "LinkObj/qbaselink.h"
+#include "ModuleObj/qbasemodule.h"
 #include "myoifmanager.h"
 #include "ParamObj/myparamglobal.h"
+#include "Tools/qsun.h"
 #include "ovclock.h"
 #include "paramformwindow.h"
 #include "tst_dialogroundtrip_foreign.h"
 #include "tst_dialogroundtrip_inputs.h"
 #include "tst_dialogroundtrip_offgrid.h"
 #include "tst_dialogroundtrip_site.h"
+#include "tst_dialogroundtrip_unset.h"
 #include "retyped.h"
 #include "windowtesthome.h"
 
@@ -192,6 +200,15 @@ QStringList changedRuns(const QByteArray &before, const QByteArray &after)
     if (out.size() < 6 && before.size() != after.size())
         out << QStringLiteral("from %1 on the sizes differ").arg(i < common ? i : common);
     return out;
+}
+
+// Empty when the file saved after an untouched OK is the one saved before;
+// else what it changed.
+QString untouchedChange(const QByteArray &before, const QByteArray &after)
+{
+    return after == before ? QString()
+                           : QStringLiteral("an untouched OK changed the file: %1")
+                                 .arg(changedRuns(before, after).join(QStringLiteral(", ")));
 }
 
 // One way the window opens a dialog: a node's edit command, its
@@ -465,6 +482,12 @@ private slots:
     void untouchedOkKeepsForeignValues();
     void retypedOkStoresWhatItShows_data();
     void retypedOkStoresWhatItShows();
+    void unsetFieldsStoreWhatTheyShowOnceEdited_data();
+    void unsetFieldsStoreWhatTheyShowOnceEdited();
+    void unsetConditionTimesStoreWhatTheyShowOnceEdited_data();
+    void unsetConditionTimesStoreWhatTheyShowOnceEdited();
+    void unsetCityStoresWhatItShowsOnceEdited_data();
+    void unsetCityStoresWhatItShowsOnceEdited();
     void everyWayEndsAsTheInstallerMeant_data();
     void everyWayEndsAsTheInstallerMeant();
     void cellsLeftUneditedChangeNothing_data();
@@ -480,6 +503,9 @@ private:
     // values `give` sets, saved and reopened.
     void startFrom(const std::function<QStringList(MyOifManager *)> &give, const char *what,
                    const std::function<int(MyOifManager *)> &commands = {});
+    // The site with each link as the link editor makes it and the defaults
+    // of a first OK, kept once made.
+    const QByteArray &linkedSite();
     // Gives the site its off-grid values once and makes them the file's.
     void goOffGrid();
     // The site with the cloud on: the voice assistant's tables can be edited.
@@ -507,6 +533,7 @@ private:
     int m_dialogsChecked = 0;
     int m_inputsChecked = 0;
     QByteArray m_siteFile; // the site as built, before any row
+    QByteArray m_linkedSite;
     bool m_offGrid = false;
     bool m_foreign = false;
     bool m_voiceOn = false;
@@ -727,6 +754,19 @@ void TestDialogRoundTrip::startFrom(const std::function<QStringList(MyOifManager
     QVERIFY(saveAndReopen());
 }
 
+const QByteArray &TestDialogRoundTrip::linkedSite()
+{
+    if (m_linkedSite.isEmpty()) {
+        // with the defaults the first OK of a dialog gives, as it should
+        startFrom([](MyOifManager *oif) {
+            return QStringList{QStringLiteral("voice defaults on %1 objects").arg(setVoiceDefaults(oif)),
+                               QStringLiteral("no manual address on %1 screens").arg(setNoManualScreenAddresses(oif))};
+        }, "linked site:");
+        m_linkedSite = fileBytes(m_dialogs.savePath);
+    }
+    return m_linkedSite;
+}
+
 void TestDialogRoundTrip::goOffGrid()
 {
     if (m_offGrid)
@@ -810,6 +850,243 @@ void TestDialogRoundTrip::retypedOkStoresWhatItShows()
     // the next row starts from the site again
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 boxes retyped; stored %2").arg(retyped).arg(wrong)));
+}
+
+void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("edit");
+    const QPair<UnsetEdit, const char *> edits[] = {{UnsetEdit::None, "OK untouched"},
+                                                   {UnsetEdit::Elsewhere, "another field edited"},
+                                                   {UnsetEdit::OptionOn, "its option switched on"}};
+    for (int i = 0; i < unsetFields().size(); ++i) {
+        const UnsetField &f = unsetFields().at(i);
+        for (const auto &edit : edits)
+            if (edit.first != UnsetEdit::OptionOn || f.switchOn)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3")
+                                             .arg(QLatin1String(f.dialog), QLatin1String(f.field),
+                                                  QLatin1String(edit.second))))
+                    << i << int(edit.first);
+    }
+}
+
+// A field whose value is not set shows the box's default: an untouched OK
+// keeps it unset, byte for byte; once the installer edits another field or
+// switches the field's option on, OK stores what the field showed, and it
+// comes back after save and reopen.
+void TestDialogRoundTrip::unsetFieldsStoreWhatTheyShowOnceEdited()
+{
+    QFETCH(int, field);
+    QFETCH(int, edit);
+    const UnsetField &f = unsetFields().at(field);
+    const auto how = UnsetEdit(edit);
+    m_offGrid = m_foreign = m_voiceOn = false;
+    // the value unset on every object of the dialog, its option on but
+    // where the row switches it on
+    QVERIFY(reopenFrom(linkedSite()));
+    QVERIFY2(f.unset(m_window->installation(), how != UnsetEdit::OptionOn) > 0, f.dialog);
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    if (f.beforeOpening)
+        f.beforeOpening(m_window->installation());
+
+    // the first node of those objects whose edit opens the dialog; the
+    // targets hold one clock, the others stand beside it in the tree
+    QList<DialogTarget> candidates = m_targets;
+    for (const DialogTarget &t : qAsConst(m_targets))
+        if (t.label.startsWith(QLatin1String("node kind 16 ")))
+            for (QHorlObj *clock : m_window->installation()->getHorlObjList())
+                candidates << DialogTarget{QStringLiteral("clock \"%1\"").arg(clock->getName()),
+                                           t.identity.section(QLatin1Char('/'), 0, -2)
+                                               + QStringLiteral("/t16:%1").arg(clock->getSerial(), 0, 16),
+                                           QString()};
+    QString shown;
+    QString label;
+    bool edited = false;
+    OpenedDialog opened;
+    for (const DialogTarget &t : qAsConst(candidates)) {
+        if (f.stored(m_window->installation(), t.label) != QString())
+            continue;
+        bool ours = false;
+        opened = open(t, [&](QDialog *d) {
+            ours = QLatin1String(d->metaObject()->className()) == QLatin1String(f.dialog);
+            if (!ours) {
+                pressButton(d, QDialogButtonBox::Cancel);
+                return;
+            }
+            if (how == UnsetEdit::Elsewhere)
+                edited = f.elsewhere ? f.elsewhere(d) : editElsewhere(d, f.field);
+            else if (how == UnsetEdit::OptionOn)
+                f.switchOn(d);
+            QCoreApplication::processEvents();
+            shown = shownIn(d, f.field);
+            pressButton(d, QDialogButtonBox::Ok);
+        });
+        if (ours) {
+            label = t.label;
+            break;
+        }
+    }
+    QVERIFY2(!label.isEmpty(), qPrintable(QStringLiteral("no node opens %1").arg(QLatin1String(f.dialog))));
+    QVERIFY2(opened.accepted, qPrintable(label + ": OK refused: " + opened.boxes.join(" / ")));
+    QVERIFY(how != UnsetEdit::Elsewhere || edited);
+    QVERIFY(m_window->save());
+    if (how == UnsetEdit::None) {
+        const QString changed = untouchedChange(before, fileBytes(m_dialogs.savePath));
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 [%2]: %3").arg(label, QLatin1String(f.dialog), changed)));
+        return;
+    }
+    QVERIFY2(!shown.isEmpty(), qPrintable(label + ": the field showed nothing"));
+    QCOMPARE(f.stored(m_window->installation(), label), shown);
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QCOMPARE(f.stored(m_window->installation(), label), shown);
+}
+
+void TestDialogRoundTrip::unsetConditionTimesStoreWhatTheyShowOnceEdited_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("edit");
+    const QPair<int, const char *> actions[] = {{MyCondition::CondBefore, "before a time not set"},
+                                               {MyCondition::CondTimeBetween, "between two times not set"}};
+    for (const auto &action : actions)
+        for (bool edit : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(action.second),
+                                                                  edit ? QStringLiteral("a day ticked off")
+                                                                       : QStringLiteral("OK untouched"))))
+                << action.first << edit;
+}
+
+// The clock condition of a link whose time is not set (a record's
+// impossible time) shows the time box's 00:00. The condition editor opened
+// from the link editor and closed by an untouched OK keeps the time unset,
+// byte for byte; once a day of the condition is ticked off, OK stores the
+// time as shown, and it comes back after save and reopen.
+void TestDialogRoundTrip::unsetConditionTimesStoreWhatTheyShowOnceEdited()
+{
+    QFETCH(int, action);
+    QFETCH(bool, edit);
+    m_offGrid = m_foreign = m_voiceOn = false;
+    QVERIFY(reopenFrom(m_siteFile));
+    QBaseLink *link = relayLink(m_window->installation());
+    QVERIFY(link);
+    MyCondition condition(quint8(MyCondition::RecordClock));
+    const QList<Qt::DayOfWeek> days{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday,
+                                    Qt::Friday, Qt::Saturday,  Qt::Sunday};
+    QVERIFY(action == MyCondition::CondTimeBetween
+                ? condition.setTimeBetween(MyCondition::CondTimeBetween, QTime(), QTime(), days)
+                : condition.setTimeBegin(MyCondition::CondBefore, QTime(), days));
+    link->addCondition(condition);
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    const QString label = QStringLiteral("link Input 1 [257-1] -> Relay output 1 [257-1]");
+    const auto target = std::find_if(m_targets.cbegin(), m_targets.cend(),
+                                     [&](const DialogTarget &t) { return t.label.startsWith(label); });
+    QVERIFY2(target != m_targets.cend(), qPrintable(label));
+    // the link editor's own OK first, which derives what it derives
+    QVERIFY(open(*target, [](QDialog *d) { pressButton(d, QDialogButtonBox::Ok); }).accepted);
+    QVERIFY(m_window->save());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+
+    QStringList shown;
+    bool ticked = false;
+    bool conditionAccepted = false;
+    const OpenedDialog opened = open(*target, [&](QDialog *d) {
+        whenInnerShown([&](QDialog *conditions) {
+            for (QTimeEdit *time : conditions->findChildren<QTimeEdit *>())
+                if (time->isVisible())
+                    shown << time->time().toString(QStringLiteral("HH:mm:ss"));
+            if (edit)
+                for (QCheckBox *day : conditions->findChildren<QCheckBox *>())
+                    if (!ticked && day->isVisible() && day->isEnabled() && day->isChecked()) {
+                        day->click();
+                        ticked = true;
+                    }
+            pressButton(conditions, QDialogButtonBox::Ok);
+            conditionAccepted = conditions->result() == QDialog::Accepted;
+        });
+        QMetaObject::invokeMethod(d, "AddConditionToForm");
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.accepted);
+    QVERIFY(conditionAccepted);
+    QCOMPARE(shown.size(), action == MyCondition::CondTimeBetween ? 2 : 1);
+    QVERIFY(!edit || ticked);
+    QVERIFY(m_window->save());
+    if (!edit) {
+        const QString changed = untouchedChange(before, fileBytes(m_dialogs.savePath));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+        return;
+    }
+    const auto storedTimes = [&] {
+        QBaseLink *l = relayLink(m_window->installation());
+        if (!l || l->getNumberOfCondition() != 1)
+            return QStringList{QStringLiteral("no condition")};
+        QTime begin;
+        QTime end;
+        l->getConditionAt(0).getTimes(begin, end);
+        QStringList out{begin.toString(QStringLiteral("HH:mm:ss"))};
+        if (action == MyCondition::CondTimeBetween)
+            out << end.toString(QStringLiteral("HH:mm:ss"));
+        return out;
+    };
+    QCOMPARE(storedTimes(), shown);
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QCOMPARE(storedTimes(), shown);
+}
+
+void TestDialogRoundTrip::unsetCityStoresWhatItShowsOnceEdited_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("OK untouched") << false;
+    QTest::newRow("another time zone chosen") << true;
+}
+
+// An installation whose city index names no city of the list: the regional
+// settings show Brussels. An untouched OK keeps the stored index, byte for
+// byte; once the installer chose another entry elsewhere in the dialog, OK
+// stores the city shown, and it comes back after save and reopen.
+void TestDialogRoundTrip::unsetCityStoresWhatItShowsOnceEdited()
+{
+    QFETCH(bool, edit);
+    m_offGrid = m_foreign = m_voiceOn = false;
+    QVERIFY(reopenFrom(m_siteFile));
+    m_window->installation()->getParamGlobal()->setCity(-1);
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    QVERIFY(m_window->installation()->getParamGlobal()->getCity().name.isEmpty());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    QString shown;
+    bool chosen = false;
+    const OpenedDialog opened = open(m_okTargets.last(), [&](QDialog *d) {
+        auto *city = d->findChild<QComboBox *>(QStringLiteral("comboBoxCity"));
+        auto *zone = d->findChild<QComboBox *>(QStringLiteral("comboBoxContinentTZ"));
+        if (!city || !zone) {
+            pressButton(d, QDialogButtonBox::Cancel);
+            return;
+        }
+        shown = city->currentText();
+        if (edit && zone->count() > 1) {
+            const int other = (zone->currentIndex() + 1) % zone->count();
+            zone->setCurrentIndex(other);
+            QMetaObject::invokeMethod(zone, "activated", Q_ARG(int, other));
+            chosen = true;
+        }
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.ran);
+    QVERIFY2(opened.accepted, qPrintable(opened.dialogClass + ": OK refused: " + opened.boxes.join(" / ")));
+    QCOMPARE(shown, QStringLiteral("Brussels"));
+    QVERIFY(m_window->save());
+    if (!edit) {
+        const QString changed = untouchedChange(before, fileBytes(m_dialogs.savePath));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+        return;
+    }
+    QVERIFY(chosen);
+    QCOMPARE(m_window->installation()->getParamGlobal()->getCity().name, shown);
+    QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    QCOMPARE(m_window->installation()->getParamGlobal()->getCity().name, shown);
 }
 
 void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)

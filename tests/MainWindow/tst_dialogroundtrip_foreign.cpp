@@ -271,6 +271,15 @@ const ForeignRow kForeign[] = {
 
 } // namespace
 
+QBaseLink *relayLink(MyOifManager *oif)
+{
+    for (QBaseLink *link : outputLinks(oif))
+        if (link->getOutputIo()->getTypeIo() == QBaseIoDefs::TypeTorIo && link->getInputIo()
+            && link->getInputIo()->getName() == QLatin1String("Input 1"))
+            return link;
+    return nullptr;
+}
+
 int setTimedCommands(MyOifManager *oif)
 {
     const QList<QBaseLink *> links = outputLinks(oif);
@@ -304,16 +313,6 @@ MyOkvo05Module *firstScreen(MyOifManager *oif)
 QVarObj *firstVariable(MyOifManager *oif)
 {
     return oif->getVariableList().isEmpty() ? nullptr : oif->getVariableList().first();
-}
-
-// The link from the first input to the first relay output.
-QBaseLink *relayLink(MyOifManager *oif)
-{
-    for (QBaseLink *link : outputLinks(oif))
-        if (link->getOutputIo()->getTypeIo() == QBaseIoDefs::TypeTorIo && link->getInputIo()
-            && link->getInputIo()->getName() == QLatin1String("Input 1"))
-            return link;
-    return nullptr;
 }
 
 // Changes the parameters of the first OKVO05 screen; false without one.

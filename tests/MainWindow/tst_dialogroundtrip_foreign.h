@@ -7,6 +7,7 @@
 #include <functional>
 
 class MyOifManager;
+class QBaseLink;
 
 // Gives the objects of the round trip's site the stored values another
 // writer leaves in a file, where ours leaves its own: every flag an object
@@ -23,6 +24,9 @@ QStringList setForeignValues(MyOifManager *oif);
 // link through it once before the values are given. Returns the number of
 // links.
 int setTimedCommands(MyOifManager *oif);
+
+// The link from the first input to the first relay output, or null.
+QBaseLink *relayLink(MyOifManager *oif);
 
 // A box whose stored value it cannot show as it is (clamped, rounded, a
 // default shown for nothing): the installer types into every box of the

@@ -391,6 +391,7 @@ void OhovizDialog::loadFromOif()
         return;
     loadModel();
     selectOpenedTile(true);
+    m_touched.watch(this);
 }
 
 void OhovizDialog::loadModel()
@@ -915,8 +916,8 @@ void OhovizDialog::saveBacklight()
     if (mode != 0)
         backlight->setNightOnIntensity(quint8(ui->sbBacklightingPerc->value()));
     if (mode == 2) {
-        backlight->setNightBeginTime(ui->sbTimeFrom->time());
-        backlight->setNightEndTime(ui->sbTimeTo->time());
+        backlight->setNightBeginTime(m_touched.time(backlight->getNightBeginTime(), ui->sbTimeFrom->time()));
+        backlight->setNightEndTime(m_touched.time(backlight->getNightEndTime(), ui->sbTimeTo->time()));
     }
     m_hovizModule->getScreenParam()->setSoftDimming(ui->cbSoftDim->isChecked());
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "Widgets/untoucheddialog.h"
 #include "ohovizdimensions.h"
 
 class ImageOnOffDialog;
@@ -68,6 +69,8 @@ protected:
     QInputIo *m_inputIo = nullptr;
     QHovizOutIo *m_outputIo = nullptr;
     MyTreatComPc *m_treatComPc = nullptr;
+    // watched once the stored values are shown
+    Untouched::Dialog m_touched;
     quint32 m_screensaverImageId = 0;
 
 private slots:

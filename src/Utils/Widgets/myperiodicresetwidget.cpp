@@ -26,6 +26,11 @@ MyPeriodicResetWidget::~MyPeriodicResetWidget()
     delete m_ui;
 }
 
+QTime MyPeriodicResetWidget::shownTime() const
+{
+    return m_ui->timeEdit->time();
+}
+
 void MyPeriodicResetWidget::cb_this_clicked(bool checked)
 {
     m_param.setEnabled(checked);

@@ -18,6 +18,8 @@ public:
     ~MyPeriodicResetWidget() override;
 
     MyParamPeriodicReset &getParam() { return m_param; }
+    // The time the box shows, its default where the task holds none.
+    QTime shownTime() const;
 
 public slots:
     void cb_this_clicked(bool checked);

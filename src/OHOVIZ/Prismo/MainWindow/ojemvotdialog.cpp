@@ -54,6 +54,7 @@ void OjemvotDialog::loadFromOif()
     loadModel();
     changeTileType();
     selectOpenedTile(false);
+    m_touched.watch(this);
 }
 
 void OjemvotDialog::loadCollectionAndTheme()
