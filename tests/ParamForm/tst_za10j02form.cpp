@@ -5,6 +5,8 @@
 
 #include "IoObj/qin10vio.h"
 #include "IoObj/qtempio.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qin10vmodule.h"
 #include "ParamObj/myparamvoicecontrol.h"
 #include "Tools/myovenum.h"
@@ -59,6 +61,8 @@ private slots:
     void sensorWindowOkMarksTheInstallation();
     void namesFromTheSensorWindowStay();
     void linkedInputKeepsItsType();
+    void linkedSensorKeepsItsType_data();
+    void linkedSensorKeepsItsType();
     void refusals();
 };
 
@@ -78,6 +82,49 @@ void TestZa10j02Form::linkedInputKeepsItsType()
     za10j02form d(nullptr, analog, &f.oif());
     QVERIFY(!child<QRadioButton>(d, "radioButtonTypeAnalog")->isEnabled());
     QVERIFY(!child<QRadioButton>(d, "radioButtonTypeTemperature")->isEnabled());
+}
+
+void TestZa10j02Form::linkedSensorKeepsItsType_data()
+{
+    QTest::addColumn<bool>("regulation");
+    QTest::newRow("regulation link") << true;
+    QTest::newRow("temperature zone link") << false;
+}
+
+// A sensor whose temperature a regulation or a temperature zone uses cannot
+// become an analog input: the choice is locked, and a refusal of the module
+// reaches the installer instead of an OK that seems to have switched it.
+void TestZa10j02Form::linkedSensorKeepsItsType()
+{
+    QFETCH(bool, regulation);
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    QVERIFY(module);
+    QVERIFY(module->setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QTempIo *sensor = module->getTempIo();
+    if (regulation) {
+        QBaseModule *relays = f.addModule(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0));
+        QVERIFY(relays);
+        sensor->addRegulationLink(new QRegulationLink(&f.oif(), sensor, relays->getIo(0)));
+    } else {
+        QBaseLink *link = f.oif().CreateNewLinkItem(sensor, f.oif().addZone());
+        QVERIFY(link);
+        if (!sensor->getLinkList().contains(link))
+            sensor->addLink(link, false);
+        QVERIFY(sensor->getNumberOfLink() > 0);
+    }
+    za10j02form d(nullptr, sensor, &f.oif());
+    QVERIFY(child<QRadioButton>(d, "radioButtonTypeTemperature")->isChecked());
+    QVERIFY(!child<QRadioButton>(d, "radioButtonTypeAnalog")->isEnabled());
+    QVERIFY(!child<QRadioButton>(d, "radioButtonTypeTemperature")->isEnabled());
+
+    // chosen all the same, the model refuses and the installer is told
+    child<QRadioButton>(d, "radioButtonTypeAnalog")->setChecked(true);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getConfigurationType(), In10VTypes::TypeIn10VSensor);
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral(
+                                "The input keeps its use: it has links that the other use cannot keep. Remove them first.")});
 }
 
 void TestZa10j02Form::fillsTheForm()
