@@ -117,6 +117,7 @@ private slots:
     void tableSortsByAddress();
     void failedScanKeepsLists_data();
     void failedScanKeepsLists();
+    void acknowledgedScanHasNoTimeLimit();
     void noDriverFound();
     void scanUnderABadBus_data() { addBadBusRows(true); }
     void scanUnderABadBus();
@@ -342,7 +343,6 @@ void TestOjoqew01Form::failedScanKeepsLists_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("no acknowledgement") << false << false << QByteArray()
                                         << "Light bus scan failed: the module did not acknowledge the scan.";
-    QTest::newRow("no result") << true << false << QByteArray() << "Light bus scan failed: no report from the module.";
     QTest::newRow("result too short") << true << false << QByteArray::fromHex("5a01")
                                       << "Light bus scan failed: the list of drivers found could not be read.";
     QTest::newRow("cancelled") << true << true << QByteArray() << "";
@@ -360,8 +360,6 @@ void TestOjoqew01Form::failedScanKeepsLists()
     b.sim->scanAcknowledged = acknowledged;
     b.sim->holdScanResult = true;
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
-    if (!cancel && result.isEmpty())
-        d.setReportTimeout(200);
     QVERIFY(waitIdle(d));
     QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
     QVERIFY(d.isScanShown());
@@ -378,6 +376,32 @@ void TestOjoqew01Form::failedScanKeepsLists()
     QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 2);
     QVERIFY(child<QPushButton>(d, "pb_scanLB")->isEnabled());
     QTEST(d.statusLabel()->text(), "text");
+}
+
+// Once the module has acknowledged, the scan lasts as long as its light bus
+// takes: however long after its last progress report the result comes, the
+// drivers it lists are taken.
+void TestOjoqew01Form::acknowledgedScanHasNoTimeLimit()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 77}));
+    b.onBus({10, 1234});
+    b.sim->holdScanResult = true;
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.foundLabel()->text(), QStringLiteral("Module(s) found : 2"), 15000);
+    // nothing is left running that would end the scan before its result
+    for (const QTimer *timer : d.findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(QString::number(timer->interval())));
+    QCOMPARE(d.step(), int(Ojoqew01Form::ScanRunning));
+    b.f.master().sendFrame(b.sim->scanReport(b.sim->scanResultData()));
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isScanShown(), 15000);
+    QVERIFY(d.areListsShown());
+    QCOMPARE(d.lists()->present().size(), 1);
+    QCOMPARE(d.lists()->missing().size(), 1);
+    QCOMPARE(d.lists()->fresh().size(), 1);
+    QCOMPARE(d.statusLabel()->text(), QString());
 }
 
 // The version read at opening and a scan, on a clean link and under each
