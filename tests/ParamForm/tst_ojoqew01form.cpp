@@ -5,6 +5,7 @@
 #include "lightdriverlists.h"
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "simlightbusdriver.h"
 #include "simshorthellomodule.h"
 #include "simswitch.h"
@@ -122,6 +123,8 @@ private slots:
     void scanUnderABadBus_data() { addBadBusRows(true); }
     void scanUnderABadBus();
     void matchingScanNeedsNoLists();
+    void shownIsWrittenThroughTheFile_data();
+    void shownIsWrittenThroughTheFile();
     void deletionDroppedWhenFoundAgain();
     void newDriverTakesAFreeIndex();
     void addAllReverses();
@@ -482,6 +485,58 @@ void TestOjoqew01Form::matchingScanNeedsNoLists()
         QVERIFY(b.io(10) && b.io(11));
         QCOMPARE(int(b.io(11)->getIoIndex()), 1);
     }
+}
+
+// Every cell of the driver table, row by row.
+QStringList tableRows(const Ojoqew01Form &d)
+{
+    const QTableWidget *table = child<QTableWidget>(d, "oxwioTable");
+    QStringList shown;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        shown << cells.join(QLatin1Char('|'));
+    }
+    return shown;
+}
+
+void TestOjoqew01Form::shownIsWrittenThroughTheFile_data()
+{
+    QTest::addColumn<bool>("scanned");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("drivers found by a scan") << true;
+}
+
+// The drivers the table shows after a scan are the ones OK writes: they come
+// back from the saved file as shown. An untouched OK leaves the file as it was.
+void TestOjoqew01Form::shownIsWrittenThroughTheFile()
+{
+    QFETCH(bool, scanned);
+    LightBusScanBench b;
+    QVERIFY(b.add({}));
+    b.onBus({10, 1234}, 6);
+    const QByteArray before = saveOifBytes(b.f.oif());
+    QStringList shown;
+    {
+        Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+        QVERIFY(waitIdle(d));
+        if (scanned)
+            QVERIFY(scan(d));
+        shown = tableRows(d);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    }
+    if (!scanned) {
+        QCOMPARE(saveOifBytes(b.f.oif()), before);
+        return;
+    }
+    QCOMPARE(shown.size(), 2);
+    ParamFormFixture reopened;
+    QVERIFY(openOifBytes(reopened.oif(), saveOifBytes(b.f.oif())));
+    auto *back = dynamic_cast<MyJoqew01Module *>(reopened.oif().getModuleBySerial(b.module->getSerial()));
+    QVERIFY(back);
+    Ojoqew01Form d(nullptr, back, reopened.engine(), &reopened.oif());
+    QCOMPARE(tableRows(d), shown);
 }
 
 // A driver queued for deletion that a scan finds again keeps its IO and settings.
