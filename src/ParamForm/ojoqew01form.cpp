@@ -226,7 +226,6 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
             if (!connected && m_step == ScanRunning)
                 failScan(tr("Light bus scan failed: the connection to the master was lost."));
         });
-        m_scanAnswered = false;
         m_failure.clear();
         m_ackTimer = new QTimer(this);
         m_ackTimer->setInterval(kAckTimeoutMs);
@@ -333,12 +332,11 @@ void Ojoqew01Form::treatHello(const MyFrameDec &frame)
 
 void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
 {
-    // the acknowledgement, and every report after it, give the module
-    // the time of the next report
+    // an acknowledged scan has no time limit: the light bus takes the time
+    // it takes, and the installer can cancel it
     if (frame.getCommand() == E::COACKN) {
-        m_scanAnswered = true;
         if (m_ackTimer)
-            m_ackTimer->start(m_reportTimeoutMs);
+            m_ackTimer->stop();
         return;
     }
     if (frame.getCommand() != E::CODATA)
@@ -348,9 +346,9 @@ void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
         qDebug() << "Error Wrong Modtype" << (d.isEmpty() ? -1 : int(quint8(d.at(0))));
         return;
     }
-    m_scanAnswered = true;
+    // a report tells the scan runs, also when its acknowledgement was lost
     if (m_ackTimer)
-        m_ackTimer->start(m_reportTimeoutMs);
+        m_ackTimer->stop();
     if (d.size() < 2)
         return;
     switch (quint8(d.at(1))) {
@@ -385,8 +383,7 @@ void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
 
 void Ojoqew01Form::cb_timerTimeOut()
 {
-    failScan(m_scanAnswered ? tr("Light bus scan failed: no report from the module.")
-                            : tr("Light bus scan failed: the module did not acknowledge the scan."));
+    failScan(tr("Light bus scan failed: the module did not acknowledge the scan."));
 }
 
 // A scan that cannot end as the module reports it: the lists stay as they

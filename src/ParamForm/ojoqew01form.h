@@ -32,10 +32,9 @@ class Ojoqew01Form : public QDialog
     Q_OBJECT
 public:
     enum Step { VersionRead = 0, ScanRequested = 1, ScanRunning = 2, Idle = 3 };
+    // The module acknowledges a scan request at once; once it has, the scan
+    // lasts as long as the light bus takes, until its result or Cancel.
     static constexpr int kAckTimeoutMs = 2000;
-    // Once the scan is acknowledged the module reports each driver it finds:
-    // this long without a report, it is taken for silent and the scan ends.
-    static constexpr int kReportTimeoutMs = 30000;
 
     Ojoqew01Form(QWidget *parent, MyJoqew01Module *module, MyTreatComPc *com, MyOifManager *installation);
     ~Ojoqew01Form() override;
@@ -50,7 +49,6 @@ public:
     // The matching lists: present, missing, new.
     QListWidget *matchingList(int column) const;
     QLabel *statusLabel() const { return m_statusLabel; }
-    void setReportTimeout(int ms) { m_reportTimeoutMs = ms; }
 
 public slots:
     void cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus status);
@@ -98,8 +96,6 @@ private:
     int m_step = VersionRead;
     bool m_versionPending = false;
     QTimer *m_ackTimer = nullptr;
-    bool m_scanAnswered = false;
-    int m_reportTimeoutMs = kReportTimeoutMs;
     QString m_failure;
     QList<QMetaObject::Connection> m_engineConnections;
     // scan display

@@ -2,6 +2,7 @@
 #include "ui_okvo05form.h"
 
 #include <QDebug>
+#include <QGroupBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
@@ -180,6 +181,7 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
 
     updateVersionDependentWidgets();
     fillWallpaperList();
+    m_openedSettings = shownSettings();
 }
 
 okvo05form::~okvo05form()
@@ -253,6 +255,53 @@ void okvo05form::writeIos()
     for (int i = 0; i < 4; ++i) {
         if (QBaseIo *led = m_module->getIoOfKind(QBaseIoDefs::TypeLedIndicatorIo, i))
             led->setName(ledNames[i]->text());
+    }
+}
+
+// What the boxes OK writes from show, to tell an OK the installer changed
+// nothing in from one he edited.
+QStringList okvo05form::shownSettings() const
+{
+    QStringList shown;
+    for (const QLineEdit *edit : findChildren<QLineEdit *>())
+        shown << edit->objectName() + QLatin1Char('=') + edit->text();
+    for (const QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->isCheckable())
+            shown << button->objectName() + QLatin1Char('=') + QString::number(button->isChecked());
+    }
+    for (const QGroupBox *group : findChildren<QGroupBox *>()) {
+        if (group->isCheckable())
+            shown << group->objectName() + QLatin1Char('=') + QString::number(group->isChecked());
+    }
+    for (const QComboBox *list : findChildren<QComboBox *>())
+        shown << list->objectName() + QLatin1Char('=') + QString::number(list->currentIndex());
+    for (const QAbstractSlider *slider : findChildren<QAbstractSlider *>())
+        shown << slider->objectName() + QLatin1Char('=') + QString::number(slider->value());
+    return shown;
+}
+
+// A time the screen holds none of (a new screen's doorbell schedule, say)
+// shows the box's own time. Once the installer has changed anything in the
+// dialog, OK writes that time as shown, so the screen rings and dims at the
+// hours he saw; an untouched OK leaves it unset.
+void okvo05form::writeShownForUnsetTimes()
+{
+    MyParamOkvoNg param = m_module->getParam();
+    MyParamBacklightOkvoNg backlight = param.getBacklight();
+    if (!backlight.getNightBeginTime().isValid())
+        backlight.setNightBeginTime(ui->timeEditBegin->time());
+    if (!backlight.getNightEndTime().isValid())
+        backlight.setNightEndTime(ui->timeEditEnd->time());
+    param.setBacklight(backlight);
+    QPair<QTime, QTime> schedule = param.getDoorbellSchedule();
+    if (!schedule.first.isValid())
+        schedule.first = ui->timeLimitDoorbellStart->time();
+    if (!schedule.second.isValid())
+        schedule.second = ui->timeLimitDoorbellEnd->time();
+    param.setDoorbellSchedule(schedule.first, schedule.second);
+    if (param != m_module->getParam()) {
+        m_module->setParam(param);
+        m_param = param;
     }
 }
 
@@ -414,6 +463,8 @@ void okvo05form::accept()
     m_module->setParam(m_param);
     writeIos();
     storeDisplayedSensor();
+    if (shownSettings() != m_openedSettings)
+        writeShownForUnsetTimes();
     m_oifManager->setModified(true);
 
     if (isVersionAtLeast(QVersionNumber(1, 0, 0)) && m_treatComPc && m_treatComPc->isConnected())

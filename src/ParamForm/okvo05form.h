@@ -107,6 +107,8 @@ private:
     void fillDisplayedSensorList();
     void storeDisplayedSensor();
     void writeIos();
+    QStringList shownSettings() const;
+    void writeShownForUnsetTimes();
     void warnSameDoorbellTimes(const QTime &start, const QTime &end);
 
     // task sequencer (okvo05form_tasks.cpp)
@@ -147,6 +149,8 @@ private:
     // The installer's edits of the boxes of stored values they may not show
     // exactly (a volume off the tens, a null time, an intensity above 100 %).
     Untouched::Edits m_edits;
+    // what the boxes showed once the dialog was filled
+    QStringList m_openedSettings;
     NetworkFields *m_networkFields = nullptr;
     QTimer m_refreshTimer;
     MyFileManagerClient *m_fileManager = nullptr;

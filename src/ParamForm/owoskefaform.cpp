@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "IoObj/qdaliio.h"
 #include "ModuleObj/qintdalimodule.h"
@@ -72,9 +71,6 @@ OwosKefaForm::OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc
     m_cancelCom->hide();
     m_update->statusBar()->addWidget(m_comProgress, 1);
     m_update->statusBar()->addWidget(m_cancelCom, 0);
-    m_reportTimer = new QTimer(this);
-    m_reportTimer->setSingleShot(true);
-    connect(m_reportTimer, &QTimer::timeout, this, &OwosKefaForm::cb_reportTimeout);
 
     ui->lineEditName->setText(m_module->getName());
     ui->labelTypeValue->setText(m_module->getReferenceName());
@@ -367,19 +363,20 @@ bool OwosKefaForm::sendStart()
 {
     const quint8 type = quint8(m_module->getModuleType());
     MyFrameDec sent;
-    if (m_com->sendFrameToModule(
-            E::COSETDATA, m_module,
-            DaliFrames::startData(type, ui->chkUnaddressed->isChecked(), ui->chkVisual->isChecked()),
-            m_com->getRetryNone().expecting(E::CODATA, type, DaliFrames::kFoundCount), sent)
-        != MyTreatComPc::NoError)
-        return false;
-    m_reportTimer->start(m_reportTimeoutMs);
-    return true;
+    return m_com->sendFrameToModule(
+               E::COSETDATA, m_module,
+               DaliFrames::startData(type, ui->chkUnaddressed->isChecked(), ui->chkVisual->isChecked()),
+               m_com->getRetryNone().expecting(E::CODATA, type, DaliFrames::kFoundCount), sent)
+        == MyTreatComPc::NoError;
 }
 
+// The commissioning has no time limit: it lasts as long as the module
+// reports. Cancel ends it at once, also when the module has gone silent.
 void OwosKefaForm::cb_buttonCancelCom()
 {
     m_cancelRequested = true;
+    if (m_comStep == ComRunning)
+        cb_scanDaliTaskManager(MyTreatComPc::TaskWip);
 }
 
 // A commissioning that cannot end as the module reports it: the slave list
@@ -390,18 +387,6 @@ void OwosKefaForm::failCommissioning(const QString &text)
     setStatus(text, QStringLiteral("color: red"));
     m_comStep = ComEnded;
     scanDaliEndOfTask(false);
-}
-
-void OwosKefaForm::cb_reportTimeout()
-{
-    if (m_comStep != ComRunning)
-        return;
-    // a cancel waiting for a report that does not come takes effect now
-    if (m_cancelRequested) {
-        cb_scanDaliTaskManager(MyTreatComPc::TaskWip);
-        return;
-    }
-    failCommissioning(tr("DALI commissioning failed: no report from the module."));
 }
 
 void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
@@ -425,7 +410,6 @@ void OwosKefaForm::cb_formTreatFrame(MyFrameDec frame)
         qDebug() << "Error module";
         return;
     }
-    m_reportTimer->start(m_reportTimeoutMs);
     switch (quint8(d.at(1))) {
     case DaliFrames::kFoundCount:
         if (d.size() > 2) {
@@ -512,7 +496,6 @@ void OwosKefaForm::scanDaliEndOfTask(bool completed)
         disconnect(c);
     m_comConnections.clear();
     m_comStep = ComEnded;
-    m_reportTimer->stop();
     m_cancelCom->hide();
     m_comProgress->hide();
     if (completed && !m_lists->missing().isEmpty()) {

@@ -18,7 +18,6 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class Stm32UpdateFlow;
 
 namespace Ui {
@@ -37,9 +36,6 @@ public:
     enum HelloStep { HelloToStart = 0, HelloWaiting = 3, HelloEnded = 4 };
     // Steps of the commissioning.
     enum ComStep { ComToStart = 1, ComRunning = 2, ComEnded = 5 };
-    // The module reports each slave as it finds it: this long without a
-    // report, it is taken for silent and the commissioning ends.
-    static constexpr int kReportTimeoutMs = 30000;
 
     OwosKefaForm(QWidget *parent, QIntDaliModule *module, MyTreatComPc *com, MyOifManager *installation);
     ~OwosKefaForm() override;
@@ -55,7 +51,6 @@ public:
     QPushButton *cancelComButton() const { return m_cancelCom; }
     MyVoiceAssistantIoConfigForm *voiceForm() const { return m_voiceForm; }
     Stm32UpdateFlow *updateFlow() const { return m_update; }
-    void setReportTimeout(int ms) { m_reportTimeoutMs = ms; }
 
 public slots:
     void cb_formTreatFrame(MyFrameDec frame);
@@ -92,7 +87,6 @@ private:
     void scanDaliEndOfTask(bool completed);
     void failCommissioning(const QString &text);
     bool sendStart();
-    void cb_reportTimeout();
     void HelloEndOfTask(MyTreatComPc::returnOfTaskStatus status);
     void disableVoicePage();
     void createDisplayListLayout();
@@ -115,8 +109,6 @@ private:
     bool m_cancelRequested = false;
     bool m_helloSending = false;
     int m_unreadReports = 0;
-    int m_reportTimeoutMs = kReportTimeoutMs;
-    QTimer *m_reportTimer = nullptr;
     bool m_startResent = false; // the start was refused once and sent again
     QList<QMetaObject::Connection> m_helloConnections;
     QList<QMetaObject::Connection> m_comConnections;

@@ -9,6 +9,7 @@
 #include "ModuleObj/qin10vmodule.h"
 #include "myoifmanager.h"
 #include "mytemperaturesensorwindow.h"
+#include "paramformprompts.h"
 #include "utils.h"
 
 namespace {
@@ -80,7 +81,9 @@ za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
         QTempIo *sensor = m_module->getTempIo();
         ui->lineEditName->setText(sensor ? sensor->getName() : QString());
         ui->radioButtonTypeTemperature->setChecked(true);
-        if (sensor && !sensor->getRegulationLinkList().isEmpty())
+        // an analog input keeps no link of a sensor: its regulation links and
+        // its other links (a temperature zone) hold the sensor to its use
+        if (sensor && (!sensor->getRegulationLinkList().isEmpty() || sensor->getNumberOfLink() != 0))
             lockType();
     }
     if (!m_oif->searchCondition(io).isEmpty())
@@ -215,8 +218,12 @@ void za10j02form::on_buttonBox_accepted()
     m_module->setMaxValue(float(ui->spinboxPhysicHigh->value()));
     m_module->setMinValue(float(ui->spinboxPhysicLow->value()));
     m_module->setUnit(ui->lineEditMeasurementUnit->text());
-    m_module->setConfigurationType(ui->radioButtonTypeAnalog->isChecked() ? In10VTypes::TypeIn10VIo
-                                                                          : In10VTypes::TypeIn10VSensor);
+    const In10VTypes::InType type =
+        ui->radioButtonTypeAnalog->isChecked() ? In10VTypes::TypeIn10VIo : In10VTypes::TypeIn10VSensor;
+    if (!m_module->setConfigurationType(type))
+        ParamFormPrompts::current().warning(
+            this, tr("Input use not changed"),
+            tr("The input keeps its use: it has links that the other use cannot keep. Remove them first."));
     accept();
 }
 

@@ -32,8 +32,6 @@ const QVersionNumber kCompressedVersion(1, 10);
 constexpr int kUnhandledModuleWarning = 7;
 // The refusal code of a master without application.
 constexpr int kNoApplication = 14;
-// longer than the transfer's two requests of 5 s each
-constexpr int kTransferSilenceMs = 30000;
 
 } // namespace
 
@@ -49,11 +47,6 @@ MyReadAppForm::MyReadAppForm(QWidget *parent, MyOifManager *oifManager, MyTreatC
     ui->setupUi(this);
     m_barPacer = new MyProgressPacer(ui->progressBarRead, this);
     m_tmpFilePath = QIniSettings::getTmpPath() + QDir::separator() + QStringLiteral("readedorvapp.oif");
-    // the transfer's own time-outs cover its request and its errors, not a
-    // data channel that stays open and silent
-    m_transferGuard.setSingleShot(true);
-    m_transferGuard.setInterval(kTransferSilenceMs);
-    connect(&m_transferGuard, &QTimer::timeout, this, &MyReadAppForm::transferStalled);
     m_taskbarButton = new MyTaskbarButton(this);
     m_taskbarButton->setWindow(window()->windowHandle());
     m_taskbarProgress = m_taskbarButton->progress();
@@ -181,12 +174,11 @@ void MyReadAppForm::stepApplication()
         connect(m_fileManager, &MyFileManagerClient::progress, this, &MyReadAppForm::cb_fileManager_progress);
         connect(m_treatComPc, &MyTreatComPc::transfertFrame, m_fileManager,
                 QOverload<MyFrameDec>::of(&MyFileManagerClient::cb_treatFrame));
+        // a transfer that began lasts as long as the master sends, until
+        // it ends or the installer cancels; one that did not begin ends here
         if (!m_fileManager->startRead(device.getUrl(false), E::FILE_INSTALLATION, m_tmpFilePath,
                                       E::TXRX_NOADDR_SECURE, device.getSerial()))
-            // Nothing would ever end a transfer that did not begin.
             failWith(tr("Unable to read OIF file !"));
-        else
-            m_transferGuard.start();
         return;
     }
     QByteArray data;
@@ -201,22 +193,12 @@ void MyReadAppForm::stepApplication()
 
 void MyReadAppForm::dropFileManager()
 {
-    m_transferGuard.stop();
     if (!m_fileManager)
         return;
     m_fileManager->disconnect(this);
     m_treatComPc->disconnect(m_fileManager);
     m_fileManager->deleteLater();
     m_fileManager = nullptr;
-}
-
-void MyReadAppForm::transferStalled()
-{
-    if (!m_fileManager)
-        return;
-    qWarning() << "File transfer brought nothing for" << m_transferGuard.interval() << "ms";
-    dropFileManager();
-    failWith(tr("The master stopped sending the application."));
 }
 
 // The master went away: whatever the step, nothing more can come, and the
@@ -353,8 +335,6 @@ void MyReadAppForm::cb_fileManager_newFrame(QSharedPointer<MyFrameDec> frame)
 // A transfer of unknown size keeps the bar busy.
 void MyReadAppForm::cb_fileManager_progress(qint64 proceed, qint64 total)
 {
-    if (m_fileManager)
-        m_transferGuard.start();
     if (total <= 0) {
         ui->progressBarRead->setRange(0, 0);
         return;

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QSharedPointer>
-#include <QTimer>
 #include <QVersionNumber>
 
 #include "myframedec.h"
@@ -37,7 +36,6 @@ public:
     MyTaskbarProgress *taskbarProgress() const { return m_taskbarProgress; }
     void setFileServerPort(quint16 port) { m_fileServerPort = port; }
     // How long a file transfer may go without bringing a byte; tests shorten it.
-    void setTransferTimeout(int ms) { m_transferGuard.setInterval(ms); }
 
 public slots:
     void cb_taskManager(MyTreatComPc::returnOfTaskStatus taskStatus);
@@ -58,7 +56,6 @@ private:
     void failWith(const QString &text);
     void endOnLostLink();
     void dropFileManager();
-    void transferStalled();
     void disconnectEngine();
 
     Ui::MyReadAppForm *ui;
@@ -73,7 +70,6 @@ private:
     int m_taskIndex = 4;
     QVersionNumber m_masterVersion;
     MyFileManagerClient *m_fileManager = nullptr;
-    QTimer m_transferGuard;
     quint16 m_fileServerPort;
     QList<QMetaObject::Connection> m_engineConnections;
 };

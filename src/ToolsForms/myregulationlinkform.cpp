@@ -314,9 +314,10 @@ void MyRegulationLinkForm::on_buttonBox_accepted()
             action = heating && cooling ? ProportionalBoth : (cooling ? ProportionalCooling : ProportionalHeating);
     }
     m_link->setAction(action);
-    // A fan coil keeps its own deltas and period: the boxes are hidden and
-    // only hold the fast preset.
-    if (proportional) {
+    // On/off regulation keeps the link's own deltas and period; a fan coil
+    // takes those its hidden boxes hold (the fast preset), as the master
+    // regulates it with them.
+    if (!onOff) {
         m_link->setPositiveDelta(float(ui->doubleSpinBoxPosValue->value()));
         m_link->setNegativeDelta(float(ui->doubleSpinBoxNegValue->value()));
         // the period the box shows, also one it brought into its range

@@ -5,6 +5,7 @@
 #include "lightdriverlists.h"
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "simlightbusdriver.h"
 #include "simshorthellomodule.h"
 #include "simswitch.h"
@@ -117,10 +118,13 @@ private slots:
     void tableSortsByAddress();
     void failedScanKeepsLists_data();
     void failedScanKeepsLists();
+    void acknowledgedScanHasNoTimeLimit();
     void noDriverFound();
     void scanUnderABadBus_data() { addBadBusRows(true); }
     void scanUnderABadBus();
     void matchingScanNeedsNoLists();
+    void shownIsWrittenThroughTheFile_data();
+    void shownIsWrittenThroughTheFile();
     void deletionDroppedWhenFoundAgain();
     void newDriverTakesAFreeIndex();
     void addAllReverses();
@@ -342,7 +346,6 @@ void TestOjoqew01Form::failedScanKeepsLists_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("no acknowledgement") << false << false << QByteArray()
                                         << "Light bus scan failed: the module did not acknowledge the scan.";
-    QTest::newRow("no result") << true << false << QByteArray() << "Light bus scan failed: no report from the module.";
     QTest::newRow("result too short") << true << false << QByteArray::fromHex("5a01")
                                       << "Light bus scan failed: the list of drivers found could not be read.";
     QTest::newRow("cancelled") << true << true << QByteArray() << "";
@@ -360,8 +363,6 @@ void TestOjoqew01Form::failedScanKeepsLists()
     b.sim->scanAcknowledged = acknowledged;
     b.sim->holdScanResult = true;
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
-    if (!cancel && result.isEmpty())
-        d.setReportTimeout(200);
     QVERIFY(waitIdle(d));
     QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
     QVERIFY(d.isScanShown());
@@ -378,6 +379,32 @@ void TestOjoqew01Form::failedScanKeepsLists()
     QCOMPARE(child<QTableWidget>(d, "oxwioTable")->rowCount(), 2);
     QVERIFY(child<QPushButton>(d, "pb_scanLB")->isEnabled());
     QTEST(d.statusLabel()->text(), "text");
+}
+
+// Once the module has acknowledged, the scan lasts as long as its light bus
+// takes: however long after its last progress report the result comes, the
+// drivers it lists are taken.
+void TestOjoqew01Form::acknowledgedScanHasNoTimeLimit()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10, 77}));
+    b.onBus({10, 1234});
+    b.sim->holdScanResult = true;
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    QTest::mouseClick(child<QPushButton>(d, "pb_scanLB"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d.foundLabel()->text(), QStringLiteral("Module(s) found : 2"), 15000);
+    // nothing is left running that would end the scan before its result
+    for (const QTimer *timer : d.findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(QString::number(timer->interval())));
+    QCOMPARE(d.step(), int(Ojoqew01Form::ScanRunning));
+    b.f.master().sendFrame(b.sim->scanReport(b.sim->scanResultData()));
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isScanShown(), 15000);
+    QVERIFY(d.areListsShown());
+    QCOMPARE(d.lists()->present().size(), 1);
+    QCOMPARE(d.lists()->missing().size(), 1);
+    QCOMPARE(d.lists()->fresh().size(), 1);
+    QCOMPARE(d.statusLabel()->text(), QString());
 }
 
 // The version read at opening and a scan, on a clean link and under each
@@ -458,6 +485,58 @@ void TestOjoqew01Form::matchingScanNeedsNoLists()
         QVERIFY(b.io(10) && b.io(11));
         QCOMPARE(int(b.io(11)->getIoIndex()), 1);
     }
+}
+
+// Every cell of the driver table, row by row.
+QStringList tableRows(const Ojoqew01Form &d)
+{
+    const QTableWidget *table = child<QTableWidget>(d, "oxwioTable");
+    QStringList shown;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        shown << cells.join(QLatin1Char('|'));
+    }
+    return shown;
+}
+
+void TestOjoqew01Form::shownIsWrittenThroughTheFile_data()
+{
+    QTest::addColumn<bool>("scanned");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("drivers found by a scan") << true;
+}
+
+// The drivers the table shows after a scan are the ones OK writes: they come
+// back from the saved file as shown. An untouched OK leaves the file as it was.
+void TestOjoqew01Form::shownIsWrittenThroughTheFile()
+{
+    QFETCH(bool, scanned);
+    LightBusScanBench b;
+    QVERIFY(b.add({}));
+    b.onBus({10, 1234}, 6);
+    const QByteArray before = saveOifBytes(b.f.oif());
+    QStringList shown;
+    {
+        Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+        QVERIFY(waitIdle(d));
+        if (scanned)
+            QVERIFY(scan(d));
+        shown = tableRows(d);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    }
+    if (!scanned) {
+        QCOMPARE(saveOifBytes(b.f.oif()), before);
+        return;
+    }
+    QCOMPARE(shown.size(), 2);
+    ParamFormFixture reopened;
+    QVERIFY(openOifBytes(reopened.oif(), saveOifBytes(b.f.oif())));
+    auto *back = dynamic_cast<MyJoqew01Module *>(reopened.oif().getModuleBySerial(b.module->getSerial()));
+    QVERIFY(back);
+    Ojoqew01Form d(nullptr, back, reopened.engine(), &reopened.oif());
+    QCOMPARE(tableRows(d), shown);
 }
 
 // A driver queued for deletion that a scan finds again keeps its IO and settings.

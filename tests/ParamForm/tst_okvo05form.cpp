@@ -201,6 +201,24 @@ public:
     QScopedPointer<okvo05form> dialog;
 };
 
+// The screen's settings as they are streamed into the installation file.
+QByteArray streamedHex(const MyParamOkvoNg &param)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s << param;
+    return bytes.toHex(' ');
+}
+
+// The gateway and name server as OK writes them when none is entered.
+void withUnenteredGatewayAndDns(MyParamOkvoNg &param)
+{
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+    cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+    param.setEthCfg(cfg);
+}
+
 } // namespace
 
 class TestOkvo05Form : public QObject
@@ -213,6 +231,8 @@ private slots:
     void backlightSavedAsTheWidgetsSay();
     void backlightWidgetsFollowTheMode();
     void untouchedOkKeepsTheStoredSettings();
+    void shownTimesOfAnUnsetScheduleAreWritten_data();
+    void shownTimesOfAnUnsetScheduleAreWritten();
     void openingFromAnIoMarksItsRow_data();
     void openingFromAnIoMarksItsRow();
     void doorbellScheduleWithEqualTimesWarns();
@@ -384,10 +404,7 @@ void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
     ParamFormFixture f;
     MyOkvo05Module *module = newModule(f);
     MyParamOkvoNg param = module->getParam();
-    MyEthCfg cfg = param.getEthCfg();
-    cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
-    cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
-    param.setEthCfg(cfg);
+    withUnenteredGatewayAndDns(param);
     param.setTouchVolume(37);
     param.setDoorbellVolume(45);
     param.setDoorbellSchedule(QTime(), QTime());
@@ -396,18 +413,12 @@ void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
     backlight.setNightEndTime(QTime());
     param.setBacklight(backlight);
     module->setParam(param);
-    auto bytes = [](const MyParamOkvoNg &p) {
-        QByteArray b;
-        QDataStream s(&b, QIODevice::WriteOnly);
-        s << p;
-        return b.toHex(' ');
-    };
-    const QByteArray before = bytes(module->getParam());
+    const QByteArray before = streamedHex(module->getParam());
     {
         okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
         clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     }
-    QCOMPARE(bytes(module->getParam()), before);
+    QCOMPARE(streamedHex(module->getParam()), before);
 
     // a box the installer moves writes what it shows
     okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
@@ -417,7 +428,8 @@ void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
     QCOMPARE(int(module->getParam().getTouchVolume()), 60);
     QCOMPARE(int(module->getParam().getDoorbellVolume()), 45);
     QCOMPARE(module->getParam().getDoorbellSchedule().first, QTime(8, 15));
-    QVERIFY(module->getParam().getDoorbellSchedule().second.isNull());
+    // the end it showed for the unset one is written with the rest
+    QCOMPARE(module->getParam().getDoorbellSchedule().second, QTime(22, 0));
 
     // every box typed again as it shows: OK writes what they show
     okvo05form again(nullptr, module, f.engine(), &f.oif(), nullptr);
@@ -430,6 +442,75 @@ void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
     clickButton(again, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(int(module->getParam().getDoorbellVolume()), 40);
     QCOMPARE(module->getParam().getDoorbellSchedule().second, shownEnd);
+}
+
+void TestOkvo05Form::shownTimesOfAnUnsetScheduleAreWritten_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("untouched") << QString() << false;
+    QTest::newRow("schedule switched on") << "grpLimitDoorbell" << true;
+    QTest::newRow("touch volume moved") << "sliderVolume" << true;
+    QTest::newRow("input renamed") << "LineEditKEW1" << true;
+    QTest::newRow("module renamed") << "lineEditModuleName" << true;
+}
+
+// A new screen holds no doorbell times and no night times of its own: the
+// boxes show 7:00 to 22:00 and their own night hours. An OK that writes
+// anything writes them as shown, and the saved file brings them back; an
+// untouched OK leaves the screen's settings as they were, byte for byte.
+void TestOkvo05Form::shownTimesOfAnUnsetScheduleAreWritten()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, written);
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    MyParamOkvoNg param = module->getParam();
+    withUnenteredGatewayAndDns(param);
+    MyParamBacklightOkvoNg backlight = param.getBacklight();
+    backlight.setNightBeginTime(QTime());
+    backlight.setNightEndTime(QTime());
+    param.setBacklight(backlight);
+    module->setParam(param);
+    QVERIFY(module->getParam().getDoorbellSchedule().first.isNull());
+    QVERIFY(module->getParam().getDoorbellSchedule().second.isNull());
+    const QByteArray before = streamedHex(module->getParam());
+    QTime nightBegin, nightEnd;
+    {
+        okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+        QCOMPARE(child<QTimeEdit>(d, "timeLimitDoorbellStart")->time(), QTime(7, 0));
+        QCOMPARE(child<QTimeEdit>(d, "timeLimitDoorbellEnd")->time(), QTime(22, 0));
+        nightBegin = child<QTimeEdit>(d, "timeEditBegin")->time();
+        nightEnd = child<QTimeEdit>(d, "timeEditEnd")->time();
+        if (edit == QLatin1String("grpLimitDoorbell"))
+            child<QGroupBox>(d, "grpLimitDoorbell")->setChecked(true);
+        else if (edit == QLatin1String("sliderVolume"))
+            child<QSlider>(d, "sliderVolume")->setValue(5);
+        else if (!edit.isEmpty())
+            child<QLineEdit>(d, qPrintable(edit))->setText(QStringLiteral("Renamed"));
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    }
+    if (!written) {
+        QCOMPARE(streamedHex(module->getParam()), before);
+        return;
+    }
+    const QPair<QTime, QTime> schedule = module->getParam().getDoorbellSchedule();
+    QCOMPARE(schedule.first, QTime(7, 0));
+    QCOMPARE(schedule.second, QTime(22, 0));
+    QCOMPARE(module->getParam().getBacklight().getNightBeginTime(), nightBegin);
+    QCOMPARE(module->getParam().getBacklight().getNightEndTime(), nightEnd);
+
+    ParamFormFixture reopened;
+    QVERIFY(openOifBytes(reopened.oif(), saveOifBytes(f.oif())));
+    auto *back = dynamic_cast<MyOkvo05Module *>(reopened.oif().getModuleBySerial(module->getSerial()));
+    QVERIFY(back);
+    QCOMPARE(back->getParam().getDoorbellSchedule(), schedule);
+    QCOMPARE(back->getParam().isDoorbellScheduleEnabled(), edit == QLatin1String("grpLimitDoorbell"));
+    QCOMPARE(back->getParam().getBacklight().getNightBeginTime(), nightBegin);
+    okvo05form d(nullptr, back, reopened.engine(), &reopened.oif(), nullptr);
+    QCOMPARE(child<QTimeEdit>(d, "timeLimitDoorbellStart")->time(), QTime(7, 0));
+    QCOMPARE(child<QTimeEdit>(d, "timeLimitDoorbellEnd")->time(), QTime(22, 0));
 }
 
 void TestOkvo05Form::backlightWidgetsFollowTheMode()

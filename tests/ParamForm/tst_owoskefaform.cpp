@@ -185,8 +185,7 @@ private slots:
     void helloFailureLeavesCommissioning();
     void commissioningUnderABadBus_data() { addBadBusRows(true); }
     void commissioningUnderABadBus();
-    void silentModuleEndsCommissioning_data();
-    void silentModuleEndsCommissioning();
+    void silentModuleWaitsForCancel();
     void unreadableSlaveReportKeepsSlaves();
     void editListDeletesOnlyOnOk();
     void missingMarksWaitForOk();
@@ -793,36 +792,28 @@ void TestOwosKefaForm::commissioningUnderABadBus()
     QCOMPARE(b.module->getDaliIoList(), QList<QDaliIo *>{known});
 }
 
-void TestOwosKefaForm::silentModuleEndsCommissioning_data()
+// A module that takes the start and never reports: the commissioning has
+// no time limit of its own and stays in progress; Cancel ends it at once,
+// and the known slaves stay.
+void TestOwosKefaForm::silentModuleWaitsForCancel()
 {
-    QTest::addColumn<bool>("cancel");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("no report") << false << "DALI commissioning failed: no report from the module.";
-    // the cancel waits for a report that never comes
-    QTest::newRow("cancelled") << true << "DALI commissioning aborted";
-}
-
-// A module that takes the start and never reports: the commissioning ends
-// by its own time-out, and the known slaves stay.
-void TestOwosKefaForm::silentModuleEndsCommissioning()
-{
-    QFETCH(bool, cancel);
     DaliBench b;
     QVERIFY(b.add());
     QDaliIo *known = b.slave(QStringLiteral("known"), 1, 0x111, 0x1001);
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitHello(d));
-    d.setReportTimeout(200);
     b.f.master().switches().dropFrames = true;
     QTest::mouseClick(child<QPushButton>(d, "pushButtonComDali"), Qt::LeftButton);
     QCOMPARE(d.comStep(), int(OwosKefaForm::ComRunning));
-    if (cancel)
-        QTest::mouseClick(d.cancelComButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 5000);
-    QTEST(statusText(d), "text");
+    // nothing is left running that would end it before the installer does
+    for (const QTimer *timer : d.findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(QString::number(timer->interval())));
+    QTest::mouseClick(d.cancelComButton(), Qt::LeftButton);
+    QCOMPARE(d.comStep(), int(OwosKefaForm::ComEnded));
+    QCOMPARE(statusText(d), QStringLiteral("DALI commissioning aborted"));
     QCOMPARE(statusLabelStyle(d), QStringLiteral("color: red"));
     const QByteArray stop = QByteArray::fromHex("3f82");
-    QTRY_COMPARE(b.f.master().receivedFrames().last().getData() == stop, cancel);
+    QTRY_COMPARE(b.f.master().receivedFrames().last().getData() == stop, true);
     QCOMPARE(d.slaveLists()->slaves(), QList<QDaliIo *>{known});
     QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
 }

@@ -1,10 +1,13 @@
 #include <QtTest>
 
 #include "paramformfixture.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "za10j02form.h"
 
 #include "IoObj/qin10vio.h"
 #include "IoObj/qtempio.h"
+#include "LinkObj/qbaselink.h"
+#include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qin10vmodule.h"
 #include "ParamObj/myparamvoicecontrol.h"
 #include "Tools/myovenum.h"
@@ -59,6 +62,10 @@ private slots:
     void sensorWindowOkMarksTheInstallation();
     void namesFromTheSensorWindowStay();
     void linkedInputKeepsItsType();
+    void linkedSensorKeepsItsType_data();
+    void linkedSensorKeepsItsType();
+    void shownIsWrittenThroughTheFile_data();
+    void shownIsWrittenThroughTheFile();
     void refusals();
 };
 
@@ -78,6 +85,105 @@ void TestZa10j02Form::linkedInputKeepsItsType()
     za10j02form d(nullptr, analog, &f.oif());
     QVERIFY(!child<QRadioButton>(d, "radioButtonTypeAnalog")->isEnabled());
     QVERIFY(!child<QRadioButton>(d, "radioButtonTypeTemperature")->isEnabled());
+}
+
+void TestZa10j02Form::linkedSensorKeepsItsType_data()
+{
+    QTest::addColumn<bool>("regulation");
+    QTest::newRow("regulation link") << true;
+    QTest::newRow("temperature zone link") << false;
+}
+
+// A sensor whose temperature a regulation or a temperature zone uses cannot
+// become an analog input: the choice is locked, and a refusal of the module
+// reaches the installer instead of an OK that seems to have switched it.
+void TestZa10j02Form::linkedSensorKeepsItsType()
+{
+    QFETCH(bool, regulation);
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    QVERIFY(module);
+    QVERIFY(module->setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QTempIo *sensor = module->getTempIo();
+    if (regulation) {
+        QBaseModule *relays = f.addModule(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0));
+        QVERIFY(relays);
+        sensor->addRegulationLink(new QRegulationLink(&f.oif(), sensor, relays->getIo(0)));
+    } else {
+        QBaseLink *link = f.oif().CreateNewLinkItem(sensor, f.oif().addZone());
+        QVERIFY(link);
+        if (!sensor->getLinkList().contains(link))
+            sensor->addLink(link, false);
+        QVERIFY(sensor->getNumberOfLink() > 0);
+    }
+    za10j02form d(nullptr, sensor, &f.oif());
+    QVERIFY(child<QRadioButton>(d, "radioButtonTypeTemperature")->isChecked());
+    QVERIFY(!child<QRadioButton>(d, "radioButtonTypeAnalog")->isEnabled());
+    QVERIFY(!child<QRadioButton>(d, "radioButtonTypeTemperature")->isEnabled());
+
+    // chosen all the same, the model refuses and the installer is told
+    child<QRadioButton>(d, "radioButtonTypeAnalog")->setChecked(true);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getConfigurationType(), In10VTypes::TypeIn10VSensor);
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral(
+                                "The input keeps its use: it has links that the other use cannot keep. Remove them first.")});
+}
+
+// What every box shows, by name.
+QStringList shownBoxes(const QDialog &d)
+{
+    QStringList shown;
+    for (const QComboBox *list : d.findChildren<QComboBox *>())
+        shown << list->objectName() + QLatin1Char('=') + list->currentText();
+    for (const QDoubleSpinBox *box : d.findChildren<QDoubleSpinBox *>())
+        shown << box->objectName() + QLatin1Char('=') + box->text();
+    for (const char *edit : {"lEModuleName", "lineEditName", "lineEditMeasurementUnit"})
+        shown << QLatin1String(edit) + QLatin1Char('=') + child<QLineEdit>(d, edit)->text();
+    for (const char *use : {"radioButtonTypeAnalog", "radioButtonTypeTemperature"})
+        shown << QLatin1String(use) + QLatin1Char('=') + QString::number(child<QRadioButton>(d, use)->isChecked());
+    return shown;
+}
+
+void TestZa10j02Form::shownIsWrittenThroughTheFile_data()
+{
+    QTest::addColumn<bool>("sensor");
+    QTest::newRow("new analog input") << false;
+    QTest::newRow("new temperature sensor") << true;
+}
+
+// A new module as the installer first opens it: an untouched OK leaves the
+// saved file as it was, and after an edit elsewhere every box shows again,
+// from the saved file, what it showed before.
+void TestZa10j02Form::shownIsWrittenThroughTheFile()
+{
+    QFETCH(bool, sensor);
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    QVERIFY(module);
+    if (sensor)
+        QVERIFY(module->setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QBaseIo *io = sensor ? static_cast<QBaseIo *>(module->getTempIo()) : module->getIn10VIo();
+    const QByteArray before = saveOifBytes(f.oif());
+    QStringList shown;
+    {
+        za10j02form d(nullptr, io, &f.oif());
+        shown = shownBoxes(d);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    }
+    QCOMPARE(saveOifBytes(f.oif()), before);
+    {
+        za10j02form d(nullptr, io, &f.oif());
+        child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("Garden"));
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    }
+    shown.replaceInStrings(QRegularExpression(QStringLiteral("^lEModuleName=.*")), QStringLiteral("lEModuleName=Garden"));
+    ParamFormFixture reopened;
+    QVERIFY(openOifBytes(reopened.oif(), saveOifBytes(f.oif())));
+    auto *back = dynamic_cast<QIn10VModule *>(reopened.oif().getModuleBySerial(module->getSerial()));
+    QVERIFY(back);
+    za10j02form d(nullptr, sensor ? static_cast<QBaseIo *>(back->getTempIo()) : back->getIn10VIo(), &reopened.oif());
+    QCOMPARE(shownBoxes(d), shown);
 }
 
 void TestZa10j02Form::fillsTheForm()

@@ -231,9 +231,10 @@ private slots:
         QCOMPARE(prompts.told, QStringList{"Unable to read OIF file !"});
     }
 
-    // A data channel that opens and then stays silent ends the read by the
-    // dialog's own time-out, told as such.
-    void aSilentTransferEndsTheRead()
+    // A data channel that opens and then stays silent: the read has no time
+    // limit of its own and waits for the master or the installer; Cancel
+    // ends it and nothing is read into the installation.
+    void aSilentTransferWaitsForCancel()
     {
         LogCapture log;
         QVERIFY(holdsTheDemo(QVersionNumber(17, 7, 0)));
@@ -251,12 +252,12 @@ private slots:
         MyOifManager target;
         MyReadAppForm dialog(nullptr, &target, f.engine.data(), &prompts);
         dialog.setFileServerPort(silent.serverPort());
-        dialog.setTransferTimeout(1500);
         dialog.show();
-        QVERIFY(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(connections, 1, 20000);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(prompts.told.isEmpty());
+        dialog.reject();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(connections, 1);
-        QCOMPARE(prompts.told, QStringList{"The master stopped sending the application."});
         QVERIFY(target.getModuleList().isEmpty());
     }
 

@@ -16,6 +16,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "logcapture.h"
 #include "myglobaldata.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "myoifmanager.h"
 #include "myregulationlinkform.h"
 #include "userprompts.h"
@@ -189,9 +190,9 @@ private slots:
         QCOMPARE(int(link->getPeriod()), written);
     }
 
-    // A fan coil shows only its own choice; OK keeps its deltas, period and
-    // offset and writes the inverted output.
-    void fanCoilKeepsItsOwnSettings()
+    // A fan coil shows only its own choice; OK writes the inverted output
+    // and the fast preset its hidden boxes hold, and keeps the offset.
+    void fanCoilTakesTheFastPreset()
     {
         LogCapture log;
         LinkFixture f;
@@ -209,11 +210,86 @@ private slots:
         pressOk(form);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(link->getAction(), 52);
-        QCOMPARE(link->getPositiveDelta(), 2.5f);
-        QCOMPARE(link->getNegativeDelta(), 3.5f);
-        QCOMPARE(link->getPeriod(), quint16(450));
+        QCOMPARE(link->getPositiveDelta(), 0.5f);
+        QCOMPARE(link->getNegativeDelta(), 1.0f);
+        QCOMPARE(link->getPeriod(), quint16(300));
         QCOMPARE(link->getRegulationOffset(), 1.5f);
         QVERIFY(link->isInvertOutput());
+    }
+
+    // One row per kind of regulation: OK writes the action, deltas, period
+    // and offset that kind takes, and they come back from the saved file.
+    void okWritesWhatEachKindTakes_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<float>("positive");
+        QTest::addColumn<float>("negative");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("savedAction");
+        QTest::addColumn<float>("savedPositive");
+        QTest::addColumn<float>("savedNegative");
+        QTest::addColumn<int>("savedPeriod");
+        QTest::addColumn<float>("savedOffset");
+        // on/off keeps the link's own deltas and period
+        QTest::newRow("on/off heating") << 8 << 3.0f << 4.0f << 1500 << 8 << 3.0f << 4.0f << 1500 << -3.0f;
+        QTest::newRow("on/off cooling") << 9 << 3.0f << 4.0f << 1500 << 9 << 3.0f << 4.0f << 1500 << -3.0f;
+        QTest::newRow("on/off both") << 85 << 3.0f << 4.0f << 1500 << 85 << 3.0f << 4.0f << 1500 << -3.0f;
+        QTest::newRow("proportional heating, medium")
+            << 50 << 1.0f << 1.5f << 600 << 50 << 1.0f << 1.5f << 600 << -3.0f;
+        QTest::newRow("proportional cooling, user defined")
+            << 51 << 2.5f << 3.5f << 480 << 51 << 2.5f << 3.5f << 480 << -3.0f;
+        QTest::newRow("proportional both, slow") << 86 << 1.5f << 2.0f << 1200 << 86 << 1.5f << 2.0f << 1200 << -3.0f;
+        // a fan coil takes the fast preset and keeps its offset
+        QTest::newRow("fan coil") << 52 << 2.5f << 3.5f << 450 << 52 << 0.5f << 1.0f << 300 << 1.5f;
+        QTest::newRow("fan coil made by a drop") << 52 << 0.0f << 0.0f << 0 << 52 << 0.5f << 1.0f << 300 << 1.5f;
+        // an action no kind has is shown and written as fast proportional heating
+        QTest::newRow("unknown action") << 7 << 2.5f << 3.5f << 450 << 50 << 0.5f << 1.0f << 300 << -3.0f;
+    }
+
+    void okWritesWhatEachKindTakes()
+    {
+        QFETCH(int, action);
+        QFETCH(float, positive);
+        QFETCH(float, negative);
+        QFETCH(int, period);
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        f.completeWeeks(true, true);
+        QRegulationLink *link = f.link(action, positive, negative, quint16(period));
+        link->setRegulationOffset(1.5f);
+        f.sensor->addRegulationLink(link);
+        {
+            MyRegulationLinkForm form(nullptr, link, &f.oif);
+            child<QDoubleSpinBox>(&form, "doubleSpinBoxOffset")->setValue(-3.0);
+            pressOk(form);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+        auto compare = [](const QRegulationLink *written) {
+            QFETCH(int, savedAction);
+            QFETCH(float, savedPositive);
+            QFETCH(float, savedNegative);
+            QFETCH(int, savedPeriod);
+            QFETCH(float, savedOffset);
+            QCOMPARE(written->getAction(), savedAction);
+            QCOMPARE(written->getPositiveDelta(), savedPositive);
+            QCOMPARE(written->getNegativeDelta(), savedNegative);
+            QCOMPARE(int(written->getPeriod()), savedPeriod);
+            QCOMPARE(written->getRegulationOffset(), savedOffset);
+        };
+        compare(link);
+        if (QTest::currentTestFailed())
+            return;
+
+        MyOifManager reread;
+        QVERIFY(openOifBytes(reread, saveOifBytes(f.oif)));
+        const QRegulationLink *back = nullptr;
+        for (QBaseModule *module : reread.getModuleList())
+            for (int i = 0; i < module->getIoCount() && !back; ++i)
+                if (auto *sensor = dynamic_cast<QTempIo *>(module->getIo(i)))
+                    back = sensor->getRegulationLinkList().value(0);
+        QVERIFY(back);
+        compare(back);
     }
 
     // On/off keeps the stored deltas; switching to proportional shows the
