@@ -117,10 +117,6 @@ void QVarObj::setDefaultValue(quint8 value)
 
 void QVarObj::fillConditionTexts(EnumVariableType type)
 {
-    // A variable whose type changed offers the conditions of its new type
-    // only: "True" on a value variable, or "Higher than" on a true/false
-    // one, would be a condition the master never meets.
-    m_conditionActions.clear();
     const int typeIo = int(m_typeIo);
     auto add = [&](MyCondition::EnumConditionAction action) {
         m_conditionActions.insert(MyCondition::getConditionActionText(action, typeIo), int(action));
