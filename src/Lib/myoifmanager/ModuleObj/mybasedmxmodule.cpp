@@ -26,11 +26,20 @@ QDmxIo *MyBaseDmxModule::createIoFromRecord(TIn *record, const QTextCodec *codec
         qWarning() << "DMX output record refused: the module already has" << m_maxOutputs << "outputs";
         return nullptr;
     }
+    return buildIoFromRecord(record, codec);
+}
+
+QDmxIo *MyBaseDmxModule::buildIoFromRecord(TIn *record, const QTextCodec *codec)
+{
     // the record's own IO number when no output holds it yet, so that the
     // links and records that name it still find it
     int index = record ? int(OvBytes::getLe16(record->bytes(), TIn::kIoNumber)) : -1;
     if (index < 0 || index > 255 || getIoByIndex(index))
         index = lowestFreeIoIndex();
+    if (index > 255) {
+        qWarning() << "DMX output record refused: no IO number is left for it";
+        return nullptr;
+    }
     QDmxIo *io = new QDmxIo(this, quint8(index));
     io->fillParamFromStruct(record, codec);
     appendOutput(io);

@@ -30,6 +30,9 @@ public:
     int getMaxOutputs() const { return m_maxOutputs; }
 
 protected:
+    // The same whatever the number of outputs; null (and a log line) only
+    // when no IO index is left for the output.
+    QDmxIo *buildIoFromRecord(TIn *record, const QTextCodec *codec);
     bool applyStatus(QBaseIo *io, const QVariant &value) override;
     QVariant statusValue(const QBaseIo *io) const override;
     void appendOutput(QDmxIo *io);

@@ -12,7 +12,10 @@ public:
     QDmxModule(const TModule *record, const QTextCodec *codec);
     QDmxModule(quint32 serial, QVersionNumber version);
 
-    QDmxIo *createDmxIo(TIn *record, const QTextCodec *codec) { return createIoFromRecord(record, codec); }
+    // An output of the installation file, whatever the number the module
+    // already holds: an installation is opened as it was saved, and only
+    // the installer's additions stop at the module's outputs.
+    QDmxIo *createDmxIo(TIn *record, const QTextCodec *codec) { return buildIoFromRecord(record, codec); }
     // The new output's index (its position), or -1 when the module is full.
     int addDmxIo(QDmxIo *io);
 

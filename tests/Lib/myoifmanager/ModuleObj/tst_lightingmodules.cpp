@@ -66,6 +66,7 @@ private slots:
     void dmxRecordCountIsBounded_data();
     void dmxRecordCountIsBounded();
     void dmxNewOutputTakesLowestFreeIndex();
+    void dmxFileOutputsPastTheMenuLimit();
     void dmxStatusKeyedByIoIndex();
     void kyb02AddItem();
     void dmxMemoMask();
@@ -104,6 +105,35 @@ void TestLightingModules::dmxRecordCountIsBounded()
     QVERIFY(cap.containsPart("DMX output record refused"));
     QCOMPARE(m->getIoCount(), limit);
     QCOMPARE(m->getOutputCount(), limit);
+}
+
+// The file's records are all read back, past the eight outputs the
+// installer can add; only a full IO number space refuses one.
+void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
+{
+    QDmxModule m(0x34000001, QVersionNumber(2));
+    for (int i = 0; i < 9; ++i) {
+        TIn rec = ioRecord(i);
+        QDmxIo *io = m.createDmxIo(&rec, nullptr);
+        QVERIFY2(io, qPrintable(QStringLiteral("record %1").arg(i)));
+        QCOMPARE(int(io->getIoIndex()), i);
+    }
+    QCOMPARE(m.getIoCount(), 9);
+    QCOMPARE(m.getOutputCount(), 8);
+    auto *added = new QDmxIo(&m, 9);
+    QCOMPARE(m.addDmxIo(added), -1);
+    delete added;
+    QCOMPARE(m.getIoCount(), 9);
+
+    for (int i = 9; i < 256; ++i) {
+        TIn rec = ioRecord(i);
+        QVERIFY(m.createDmxIo(&rec, nullptr));
+    }
+    LogCapture cap;
+    TIn extra = ioRecord(3);
+    QVERIFY(!m.createDmxIo(&extra, nullptr));
+    QVERIFY(cap.containsPart("no IO number is left"));
+    QCOMPARE(m.getIoCount(), 256);
 }
 
 void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()

@@ -1480,6 +1480,7 @@ private slots:
     void lightBusMemoKeepsItsGroup();
     void emptyObjectsComeBack_data();
     void emptyObjectsComeBack();
+    void dmxModuleWithMoreOutputsThanTheMenuAddsOpens();
 };
 
 void TestModelRoundTrip::everyFieldComesBack_data()
@@ -1588,6 +1589,29 @@ void TestModelRoundTrip::emptyObjectsComeBack()
     MyOifManager again;
     QVERIFY(openOifBytesKeepingUnknown(again, saveDatedOifBytes(reopened)));
     QCOMPARE(r.describe(again), saved);
+}
+
+// The menu stops at the eight outputs of an OKYB01, but an installation
+// whose module holds more is opened with all of them, and saved so again.
+void TestModelRoundTrip::dmxModuleWithMoreOutputsThanTheMenuAddsOpens()
+{
+    MyOifManager built;
+    QVERIFY(build(built));
+    auto *module = dynamic_cast<QDmxModule *>(addModule(built, T(52), kEmptyNumber + 0x40));
+    QVERIFY(module);
+    for (int i = 0; i < QDmxModule::kMaxOutputs; ++i)
+        QVERIFY(module->addDmxIo(new QDmxIo(module, quint8(i))) >= 0);
+    QVERIFY(module->createDmxIo(nullptr, nullptr));
+    const quint32 serial = module->getSerial();
+    QCOMPARE(dmxOutputs(module).left(10), QStringLiteral("9 outputs "));
+    const QString saved = dmxOutputs(module);
+
+    MyOifManager reopened;
+    QVERIFY(openOifBytesKeepingUnknown(reopened, saveDatedOifBytes(built)));
+    QCOMPARE(dmxOutputs(moduleOf(reopened, serial)), saved);
+    MyOifManager again;
+    QVERIFY(openOifBytesKeepingUnknown(again, saveDatedOifBytes(reopened)));
+    QCOMPARE(dmxOutputs(moduleOf(again, serial)), saved);
 }
 
 QTEST_MAIN(TestModelRoundTrip)
