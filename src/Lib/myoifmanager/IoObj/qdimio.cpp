@@ -33,10 +33,14 @@ QDimIo::QDimIo(QBaseModule *module, quint8 ioIndex) : QBaseIo(module, ioIndex)
         if (const QDimModule *dimModule = dynamic_cast<const QDimModule *>(module))
             generation = dimModule->getVersionLevel();
     }
+    setDimmerGeneration(generation);
+}
+
+void QDimIo::setDimmerGeneration(int generation)
+{
     m_paramDimmer->setUserValue(generation);
     // newer dimmer modules keep no legacy parameter record for their outputs
-    if (generation != 0)
-        m_paramTableOv2 = 255;
+    m_paramTableOv2 = generation != 0 ? 255 : kDimmerTableNumber;
 }
 
 QDimIo::~QDimIo()

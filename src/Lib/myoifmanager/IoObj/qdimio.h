@@ -30,6 +30,10 @@ public:
     QDataStream &deSerializeParam(QDataStream &s) override;
     void resetStatus() override;
 
+    // The firmware generation of the module (0, 1 or 2): which of the
+    // output's settings the file carries, and where.
+    void setDimmerGeneration(int generation);
+
     bool setDimValue(quint8 level);
     quint8 getDimValue() const { return m_level; }
     void setMaskStatus(bool on) { m_maskStatus = on; }

@@ -38,6 +38,14 @@ void QDimModule::createIos()
     }
 }
 
+void QDimModule::setVersion(const QVersionNumber &version)
+{
+    QBaseModule::setVersion(version);
+    const int generation = getFirmwareGeneration();
+    for (QDimIo *output : qAsConst(m_outputs))
+        output->setDimmerGeneration(generation);
+}
+
 QString QDimModule::getNodeIcon() const { return getStaticNodeIcon(); }
 QString QDimModule::getStaticNodeIcon() { return QStringLiteral(":/Icons/DimIco000"); }
 bool QDimModule::isIpModule() const { return false; }

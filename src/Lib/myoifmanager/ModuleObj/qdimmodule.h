@@ -18,6 +18,9 @@ public:
     QDimModule(quint32 serial, QVersionNumber version);
     ~QDimModule() override;
 
+    // A firmware update or a scan that finds another firmware changes what
+    // the outputs' settings are: the outputs follow the new generation.
+    void setVersion(const QVersionNumber &version) override;
     QString getNodeIcon() const override;
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;

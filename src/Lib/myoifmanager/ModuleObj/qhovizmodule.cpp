@@ -6,6 +6,7 @@
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qinputio.h"
 #include "IoObj/qtempio.h"
+#include "ParamObj/qparambacklighthoviz.h"
 #include "ParamObj/qparamhoviz.h"
 #include "ParamObj/qparamhovizout.h"
 #include "Tools/hoviz_menu_generator/myhovizmenugenerator.h"
@@ -468,6 +469,15 @@ bool QHovizModule::fillOv2Table(SParamHOVIZ01 *record, const QTextCodec *codec) 
     // screen block writes it with the flag that goes with it, so that the
     // record a reopened file writes is the record it was read from.
     m_screenParam->setModuleByte(quint8(m_collection));
+    // The temperature screensaver names the module's own record. The save
+    // numbers the records before writing them, so the number the editor saw
+    // (none for a module not saved yet, an old one once a module before it
+    // is deleted) gives way to the one this record is written under.
+    QParamBacklightHoviz *backlight = m_screenParam->getBacklightParam();
+    if (backlight->getScreensaverType() == QParamBacklightHoviz::Temperature) {
+        const quint16 own = getOv2Offset();
+        backlight->setScreensaverData({quint8(own >> 8), quint8(own & 0xFF)});
+    }
     if (!record || !m_screenParam->fillOv2Table(record, codec))
         return false;
     QByteArray &b = record->bytes();

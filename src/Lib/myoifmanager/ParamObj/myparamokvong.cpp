@@ -247,7 +247,21 @@ QDataStream &operator<<(QDataStream &s, const MyParamOkvoNg &p)
     s << quint8(p.m_useDefaultLayout ? 1 : 0);
     s << quint16(p.m_screenListIndex) << quint16(p.m_sensorLayoutIndex) << quint16(p.m_clockLayoutIndex);
     s << p.m_backlight;
-    s << qint32(p.m_sensorSerial) << qint32(p.m_sensorType) << qint32(p.m_sensorIndex);
+    // The sensor the screen shows is named as it is now: its module may have
+    // been given a new serial (a replacement found by a scan) since it was
+    // chosen, and a reference the reopened file cannot find loses it.
+    qint32 sensorSerial = qint32(p.m_sensorSerial);
+    qint32 sensorType = p.m_sensorType;
+    qint32 sensorIndex = p.m_sensorIndex;
+    if (const QBaseModule *module = p.m_sensor ? p.m_sensor->getParentModule() : nullptr) {
+        const int index = module->getIoTypeIndex(p.m_sensor);
+        if (index >= 0) {
+            sensorSerial = qint32(module->getSerial());
+            sensorType = int(p.m_sensor->getTypeIo());
+            sensorIndex = index;
+        }
+    }
+    s << sensorSerial << sensorType << sensorIndex;
     s << p.m_touchVolume;
     s << p.m_layoutValue1 << p.m_layoutValue2;
     s << p.m_doorbellVolume << quint8(p.m_repeatDoorbell ? 1 : 0) << quint8(p.m_doorbellSchedule ? 1 : 0);

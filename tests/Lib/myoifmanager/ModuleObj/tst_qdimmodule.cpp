@@ -1,8 +1,11 @@
 #include <QtTest>
 
+#include "../filereader/oiffilebytes.h"
 #include "IoObj/qdimio.h"
 #include "ModuleObj/qdimmodule.h"
+#include "ParamObj/qparamdimmer.h"
 #include "logcapture.h"
+#include "myoifmanager.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ private slots:
     void updatable();
     void firmwareGeneration_data();
     void firmwareGeneration();
+    void settingsOfANewFirmwareComeBackFromTheFile_data();
+    void settingsOfANewFirmwareComeBackFromTheFile();
 };
 
 void TestQDimModule::outputs()
@@ -171,6 +176,48 @@ void TestQDimModule::firmwareGeneration()
     QFETCH(int, generation);
     QDimModule m(kSerial, version);
     QCOMPARE(m.getFirmwareGeneration(), generation);
+}
+
+
+// A firmware update, or a scan that finds a newer firmware, makes an old
+// dimmer a newer one while the installation is open: the settings its dialog
+// then offers come back from the saved file.
+void TestQDimModule::settingsOfANewFirmwareComeBackFromTheFile_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("44 updated to 45") << 44 << 45;
+    QTest::newRow("44 updated to 46") << 44 << 46;
+}
+
+void TestQDimModule::settingsOfANewFirmwareComeBackFromTheFile()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    MyOifManager oif;
+    oif.createSystemClocks(true);
+    auto *module = new QDimModule(kSerial, QVersionNumber(before, 1));
+    oif.addModule(module);
+    module->setVersion(QVersionNumber(after, 0));
+    QCOMPARE(output(*module, 0)->getParam()->getUserValue(), module->getFirmwareGeneration());
+    auto *param = static_cast<QParamDimmer *>(output(*module, 3)->getParam());
+    param->setValMin(12);
+    param->setValMax(80);
+    param->setBoost(30);
+    param->setStartAtMin(1);
+    param->setCancelSoftDim(1);
+
+    MyOifManager back;
+    QVERIFY(openOifBytes(back, saveOifBytes(oif)));
+    auto *reopened = dynamic_cast<QDimModule *>(back.getModuleBySerial(kSerial));
+    QVERIFY(reopened);
+    QCOMPARE(reopened->getVersion().majorVersion(), after);
+    const auto *read = static_cast<const QParamDimmer *>(output(*reopened, 3)->getParam());
+    QCOMPARE(int(read->getValMin()), 12);
+    QCOMPARE(int(read->getValMax()), 80);
+    QCOMPARE(int(read->getBoost()), 30);
+    QCOMPARE(int(read->getStartAtMin()), 1);
+    QCOMPARE(int(read->getCancelSoftDim()), 1);
 }
 
 QTEST_GUILESS_MAIN(TestQDimModule)

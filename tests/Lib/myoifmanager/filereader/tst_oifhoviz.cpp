@@ -24,6 +24,8 @@ private slots:
     void screenRecordRoundTripsByteIdentical();
     void screenRecordOfAnyFileSavesTheSameTwice_data();
     void screenRecordOfAnyFileSavesTheSameTwice();
+    void temperatureScreensaverNamesTheSavedRecord_data();
+    void temperatureScreensaverNamesTheSavedRecord();
     void linkOfWrongKindIsDropped();
     void hostilePictureListsEnd();
     void pictureNamesStayInImagesDirectory_data();
@@ -305,6 +307,46 @@ void TestOifHoviz::screenRecordOfAnyFileSavesTheSameTwice()
     QCOMPARE(int(OvBytes::getU8(first.first, 39)), collection);
     const auto second = reopenAndSave(first.first);
     QCOMPARE(second.first.toHex(' '), first.first.toHex(' '));
+}
+
+// The temperature screensaver names the module's own record, whose number
+// the save gives: a module not saved yet has none, and deleting a module
+// before it renumbers it.
+void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("module not saved yet") << false;
+    QTest::newRow("module before it deleted after the edit") << true;
+}
+
+void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
+{
+    QFETCH(bool, savedBefore);
+    MyOifManager oif;
+    oif.createSystemClocks(true);
+    oif.addModule(new QJemvot02Module(kJemvot, QVersionNumber(1)));
+    auto *hoviz = new QHoViz01Module(kHoviz, QVersionNumber(85));
+    oif.addModule(hoviz);
+    if (savedBefore)
+        QVERIFY(!saveOifBytes(oif).isEmpty());
+    // as the screen editor stores it: the record number the module has now
+    QParamBacklightHoviz *backlight = hoviz->getScreenParam()->getBacklightParam();
+    const quint16 seen = hoviz->getOv2Offset();
+    backlight->setScreensaverType(QParamBacklightHoviz::Temperature);
+    backlight->setScreensaverData({quint8(seen >> 8), quint8(seen & 0xFF)});
+    if (savedBefore)
+        delete oif.takeModule(oif.getModuleBySerial(kJemvot));
+
+    const QByteArray file = saveOifBytes(oif);
+    MyOifManager back;
+    QVERIFY(openOifBytes(back, file));
+    QHovizModule *reopened = lcd(back, kHoviz);
+    QVERIFY(reopened);
+    const quint16 record = reopened->getOv2Offset();
+    QCOMPARE(record, quint16(savedBefore ? 1 : 2));
+    QCOMPARE(reopened->getScreenParam()->getBacklightParam()->getScreensaverData(),
+             (QList<quint8>{quint8(record >> 8), quint8(record & 0xFF)}));
+    QCOMPARE(saveOifBytes(back), file);
 }
 
 void TestOifHoviz::linkOfWrongKindIsDropped()

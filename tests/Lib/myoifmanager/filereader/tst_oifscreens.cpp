@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void ownLayoutsRoundTrip();
+    void displayedSensorFollowsANewSerial();
     void defaultLayoutScreenWritesDefaultWords();
     void wrongClassScreenIsSkippedAndReported();
     void hostileChainsEnd();
@@ -255,6 +256,26 @@ void TestOifScreens::ownLayoutsRoundTrip()
 
     const QByteArray second = saveOifBytes(b);
     QCOMPARE(second, first);
+}
+
+// A scan that finds the sensor's module replaced, or the serial assignment,
+// gives the module a new serial after the screen's sensor was chosen: the
+// file names the sensor by the serial its module has when it is saved.
+void TestOifScreens::displayedSensorFollowsANewSerial()
+{
+    MyOifManager a;
+    const Fixture f = build(a);
+    constexpr quint32 kReplaced = (kOkvo02 & 0xFF000000u) | 0x4242;
+    f.okvo02->setSerial(kReplaced);
+    a.updateModuleHashes();
+
+    MyOifManager b;
+    QVERIFY(openOifBytes(b, saveOifBytes(a)));
+    auto *okvo02 = dynamic_cast<QOkvo02Module *>(b.getModuleBySerial(kReplaced));
+    auto *okvo05 = dynamic_cast<MyOkvo05Module *>(b.getModuleBySerial(kOkvo05));
+    QVERIFY(okvo02);
+    QVERIFY(okvo05);
+    QCOMPARE(okvo05->getDisplayedSensor(), okvo02->getSensorIo(0));
 }
 
 void TestOifScreens::defaultLayoutScreenWritesDefaultWords()
