@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "IoObj/myioparamstream.h"
-#include "Tools/mystrictstream.h"
 #include "ovstream.h"
 
 namespace {
@@ -85,8 +84,9 @@ QDataStream &MyAnalogInputIo::deSerializeParam(QDataStream &s)
             return s;
         *target = v;
     }
-    // the unit's length comes from the file: refused when negative or too long
-    if (!MyStrictStream::readUtf8(s, m_unit))
+    // the unit's length comes from the file: a count of no bytes (0 or
+    // negative) is no unit, a count beyond the record ends the reading
+    if (!OvStream::readUtf8(s, m_unit))
         return s;
     for (float *target : {&m_scale.low, &m_scale.high}) {
         s >> v;

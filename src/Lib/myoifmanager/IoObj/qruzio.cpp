@@ -8,9 +8,12 @@
 #include "ovbytes.h"
 
 namespace {
-// Version 2 adds the LED during detection, which has no place in the legacy
-// parameter byte; a version 1 stream opens with the LED off, as it did.
-constexpr qint32 kQRuzIoStreamVersion = 2;
+// The record stays version 1 for every reader of the file. The LED during
+// detection has no place in the legacy parameter byte: when it is on it goes
+// as one byte after the input's record, which a reader of version 1 leaves
+// unread. Version 2 (the same fields, the byte always there) still opens.
+constexpr qint32 kQRuzIoStreamVersion = 1;
+constexpr qint32 kQRuzIoLedVersion = 2;
 constexpr quint8 kInvertedBit = 0x01;
 constexpr quint8 kSmartDetectorBit = 0x02;
 } // namespace
@@ -68,7 +71,9 @@ QDataStream &QRuzIo::serializeParam(QDataStream &s)
 {
     s << kQRuzIoStreamVersion;
     QInputIo::serializeParam(s);
-    return s << m_ledOn;
+    if (m_ledOn)
+        s << m_ledOn;
+    return s;
 }
 
 QDataStream &QRuzIo::deSerializeParam(QDataStream &s)
@@ -76,15 +81,17 @@ QDataStream &QRuzIo::deSerializeParam(QDataStream &s)
     qint32 version = 0;
     if (!readStreamVersion(s, "QRuzIo", version))
         return s;
-    if (version < 1 || version > kQRuzIoStreamVersion) {
+    if (version != kQRuzIoStreamVersion && version != kQRuzIoLedVersion) {
         refuseStreamVersion(s, "QRuzIo", version);
         return s;
     }
     QInputIo::deSerializeParam(s);
-    if (version < 2 || s.status() != QDataStream::Ok)
+    if (s.status() != QDataStream::Ok)
         return s;
+    // each record has a stream of its own: what is left of it is the LED
     bool ledOn = false;
-    s >> ledOn;
+    if (version == kQRuzIoLedVersion || !s.atEnd())
+        s >> ledOn;
     if (s.status() == QDataStream::Ok)
         m_ledOn = ledOn;
     return s;

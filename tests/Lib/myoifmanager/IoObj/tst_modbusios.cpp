@@ -494,12 +494,33 @@ void TestModbusIos::analogStream()
     QCOMPARE(back.getMaximum(), 9.0f);
     QCOMPARE(back.getHighRangeType(), MyOvEnum::ScaleRangeCritical);
 
-    // plain record: version, two doubles, then the unit's byte count
-    MyAnalogInputIo plain(nullptr, 0);
-    for (qint32 length : {-3, 0x7FFFFFF0}) {
+    // plain record: version, two doubles, then the unit's byte count. A count
+    // of no bytes (as a stream of a null text gives, -1) is no unit and the
+    // scale behind it is read; a count beyond the record ends the reading.
+    for (qint32 length : {-1, -3, 0}) {
+        MyAnalogInputIo plain(nullptr, 0);
+        plain.setUnit(QStringLiteral("old"));
+        QByteArray record;
+        {
+            QDataStream out(&record, QIODevice::WriteOnly);
+            out << qint32(1) << 1.0f << 2.0f << length << 3.0f << 4.0f << qint8(1) << qint8(2) << qint8(3);
+            MyAnalogInputIo base(nullptr, 0);
+            base.QBaseIo::serializeParam(out);
+        }
+        QDataStream in(record);
+        plain.deSerializeParam(in);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QVERIFY(plain.getUnit().isEmpty());
+        QCOMPARE(plain.getScaleLow(), 3.0f);
+        QCOMPARE(plain.getScaleHigh(), 4.0f);
+        QCOMPARE(plain.getHighRangeType(), MyOvEnum::ScaleRangeCritical);
+    }
+    {
+        MyAnalogInputIo plain(nullptr, 0);
         QByteArray bad;
         QDataStream out(&bad, QIODevice::WriteOnly);
-        out << qint32(1) << 1.0f << 2.0f << length << qint32(0);
+        out << qint32(1) << 1.0f << 2.0f << qint32(0x7FFFFFF0) << qint32(0);
         QDataStream badIn(bad);
         plain.deSerializeParam(badIn);
         QCOMPARE(badIn.status(), QDataStream::ReadCorruptData);

@@ -87,16 +87,22 @@ void TestQRuzIo::onStates()
 void TestQRuzIo::streams_data()
 {
     QTest::addColumn<bool>("trigger");
+    QTest::addColumn<bool>("ledOn");
     QTest::addColumn<int>("version");
-    QTest::newRow("motion") << false << 2;
-    QTest::newRow("trigger") << true << 1;
+    QTest::newRow("motion, LED on") << false << true << 1;
+    QTest::newRow("motion, LED off") << false << false << 1;
+    QTest::newRow("trigger") << true << false << 1;
 }
 
-// The stream carries what the legacy byte cannot: the motion input's LED
-// during detection comes back; a version 1 stream still opens, LED off.
+// Both records are version 1 followed by the input's record, as every reader
+// of the file knows them. A motion input's LED during detection, which the
+// legacy byte cannot hold, follows as one byte only when it is on, where a
+// reader of version 1 leaves it unread; the version 2 streams of earlier
+// saves still open.
 void TestQRuzIo::streams()
 {
     QFETCH(bool, trigger);
+    QFETCH(bool, ledOn);
     QFETCH(int, version);
     auto make = [trigger]() -> QInputIo * {
         return trigger ? static_cast<QInputIo *>(new MyInputTriggerIo(nullptr, 0)) : new QRuzIo(nullptr, 0);
@@ -104,7 +110,7 @@ void TestQRuzIo::streams()
     QScopedPointer<QInputIo> io(make());
     io->setName("Corridor");
     if (auto *motion = dynamic_cast<QRuzIo *>(io.data()))
-        motion->setLedOn(true);
+        motion->setLedOn(ledOn);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -116,29 +122,43 @@ void TestQRuzIo::streams()
     peek >> own >> input;
     QCOMPARE(own, version);
     QCOMPARE(input, 1);   // the QInputIo record follows
+
+    // exactly the input's record behind the version, and the LED byte when on
+    QByteArray inputRecord;
+    {
+        QDataStream out(&inputRecord, QIODevice::WriteOnly);
+        io->QInputIo::serializeParam(out);
+    }
+    QByteArray expected = QByteArray::fromHex("00000001") + inputRecord;
+    if (ledOn)
+        expected += char(1);
+    QCOMPARE(bytes.toHex(), expected.toHex());
+
     QScopedPointer<QInputIo> back(make());
+    if (auto *motion = dynamic_cast<QRuzIo *>(back.data()))
+        motion->setLedOn(!ledOn);
     QDataStream in(bytes);
     back->deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     if (auto *motion = dynamic_cast<QRuzIo *>(back.data())) {
-        QVERIFY(motion->getLedOn());
-        // the previous version: the same stream without the LED
-        QByteArray previous = bytes.left(bytes.size() - 1);
-        previous[3] = 1;
+        QCOMPARE(motion->getLedOn(), ledOn);
+        // an earlier save: version 2, the LED byte always there
+        QByteArray earlier = QByteArray::fromHex("00000002") + inputRecord + char(ledOn ? 1 : 0);
         QScopedPointer<QRuzIo> old(new QRuzIo(nullptr, 0));
-        QDataStream oldIn(previous);
+        old->setLedOn(!ledOn);
+        QDataStream oldIn(earlier);
         old->deSerializeParam(oldIn);
         QCOMPARE(oldIn.status(), QDataStream::Ok);
         QVERIFY(oldIn.atEnd());
-        QVERIFY(!old->getLedOn());
+        QCOMPARE(old->getLedOn(), ledOn);
     }
 
     LogCapture log;
     QByteArray later;
     {
         QDataStream out(&later, QIODevice::WriteOnly);
-        out << qint32(version + 1);
+        out << qint32(3);
     }
     QDataStream bad(later);
     back->deSerializeParam(bad);
