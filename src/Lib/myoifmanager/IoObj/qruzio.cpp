@@ -8,10 +8,10 @@
 #include "ovbytes.h"
 
 namespace {
-// The record stays version 1 for every reader of the file. The LED during
-// detection has no place in the legacy parameter byte: when it is on it goes
-// as one byte after the input's record, which a reader of version 1 leaves
-// unread. Version 2 (the same fields, the byte always there) still opens.
+// The LED during detection has no place in the legacy parameter byte: a
+// motion input whose LED is on writes version 2, which carries it after the
+// input's record; every other input writes version 1, as the file always
+// held it, and a version 1 stream opens with the LED off.
 constexpr qint32 kQRuzIoStreamVersion = 1;
 constexpr qint32 kQRuzIoLedVersion = 2;
 constexpr quint8 kInvertedBit = 0x01;
@@ -69,7 +69,7 @@ QString QRuzIo::getStatusText() const
 
 QDataStream &QRuzIo::serializeParam(QDataStream &s)
 {
-    s << kQRuzIoStreamVersion;
+    s << (m_ledOn ? kQRuzIoLedVersion : kQRuzIoStreamVersion);
     QInputIo::serializeParam(s);
     if (m_ledOn)
         s << m_ledOn;
@@ -88,9 +88,8 @@ QDataStream &QRuzIo::deSerializeParam(QDataStream &s)
     QInputIo::deSerializeParam(s);
     if (s.status() != QDataStream::Ok)
         return s;
-    // each record has a stream of its own: what is left of it is the LED
     bool ledOn = false;
-    if (version == kQRuzIoLedVersion || !s.atEnd())
+    if (version == kQRuzIoLedVersion)
         s >> ledOn;
     if (s.status() == QDataStream::Ok)
         m_ledOn = ledOn;

@@ -89,16 +89,16 @@ void TestQRuzIo::streams_data()
     QTest::addColumn<bool>("trigger");
     QTest::addColumn<bool>("ledOn");
     QTest::addColumn<int>("version");
-    QTest::newRow("motion, LED on") << false << true << 1;
+    QTest::newRow("motion, LED on") << false << true << 2;
     QTest::newRow("motion, LED off") << false << false << 1;
     QTest::newRow("trigger") << true << false << 1;
 }
 
-// Both records are version 1 followed by the input's record, as every reader
-// of the file knows them. A motion input's LED during detection, which the
-// legacy byte cannot hold, follows as one byte only when it is on, where a
-// reader of version 1 leaves it unread; the version 2 streams of earlier
-// saves still open.
+// Both records are version 1 followed by the input's record, as the file has
+// always held them. A motion input's LED during detection, which the legacy
+// byte cannot hold, makes the record version 2 with one byte after the
+// input's record, only when it is on; a version 2 record whose byte is off
+// opens too.
 void TestQRuzIo::streams()
 {
     QFETCH(bool, trigger);
@@ -129,7 +129,7 @@ void TestQRuzIo::streams()
         QDataStream out(&inputRecord, QIODevice::WriteOnly);
         io->QInputIo::serializeParam(out);
     }
-    QByteArray expected = QByteArray::fromHex("00000001") + inputRecord;
+    QByteArray expected = QByteArray::fromHex(ledOn ? "00000002" : "00000001") + inputRecord;
     if (ledOn)
         expected += char(1);
     QCOMPARE(bytes.toHex(), expected.toHex());
@@ -143,7 +143,7 @@ void TestQRuzIo::streams()
     QVERIFY(in.atEnd());
     if (auto *motion = dynamic_cast<QRuzIo *>(back.data())) {
         QCOMPARE(motion->getLedOn(), ledOn);
-        // an earlier save: version 2, the LED byte always there
+        // version 2 with the LED byte, whichever it holds
         QByteArray earlier = QByteArray::fromHex("00000002") + inputRecord + char(ledOn ? 1 : 0);
         QScopedPointer<QRuzIo> old(new QRuzIo(nullptr, 0));
         old->setLedOn(!ledOn);
