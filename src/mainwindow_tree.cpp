@@ -32,6 +32,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qpulsemodule.h"
+#include "ModuleObj/qzevovemodule.h"
 #include "ModuleObj/qzw232_01module.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/mymoduleorder.h"
@@ -545,7 +546,13 @@ void MainWindowTreeBuilder::module(QBaseModule *m)
         w->refreshNodeWarnings(moduleNode(TitleKind::InterfaceInputs, m, false));
         return;
     case T::TypeModbusDevice: {
-        QBaseModule *parent = m->getParent().second;
+        // the interface the file reader bound by the number in the serial
+        auto *device = dynamic_cast<QZevOveModule *>(m);
+        if (!device) {
+            qWarning() << "Unable to convert QBaseModule to QZevOveModule";
+            return;
+        }
+        QBaseModule *parent = device->getInterfaceModule();
         if (!parent) {
             qDebug() << "Parent Interface not found";
             return;

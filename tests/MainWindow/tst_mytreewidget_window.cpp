@@ -26,6 +26,8 @@
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdmxmodule.h"
+#include "ModuleObj/qzevovemodule.h"
+#include "filereader/myoiffilereader.h"
 #include "Tools/myovenum.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
@@ -112,6 +114,7 @@ private slots:
     void dayNightVariableIsFeedbackOnly();
     void linkToolTipShowsItsConditions();
     void dmxOutputsAndMixedGroups();
+    void rtdNetDeviceUnderItsInterfaceAfterOpen();
     void newClockTakesItsDatabasePicture();
 
 private:
@@ -767,6 +770,32 @@ void TestMainWindowTrees::linkToolTipShowsItsConditions()
         m_window->on_inputTree_tooltipRequested(at, nullptr);
         QTRY_VERIFY(QToolTip::text().isEmpty());
     }
+}
+
+// An RTD-NET device of a file sits under the node of the Modbus interface
+// whose number its serial carries (bits 8 to 23), as the file reader binds it.
+void TestMainWindowTrees::rtdNetDeviceUnderItsInterfaceAfterOpen()
+{
+    constexpr quint32 kInterface = (quint32(QBaseModuleDefs::TypeOvoxal01) << 24) | 0x1234;
+    constexpr quint32 kDevice = (quint32(QBaseModuleDefs::TypeModbusDevice) << 24) | (0x1234u << 8) | 5;
+    const QString file = m_home->filePath(QStringLiteral("modbus.oif"));
+    {
+        MyOifManager made;
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::TypeOvoxal01, kInterface & 0xFFFFFF, QVersionNumber(3, 0, 0)));
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::TypeModbusDevice, kDevice & 0xFFFFFF, QVersionNumber(3, 0, 0)));
+        QVERIFY(MyOifFileReader(&made).saveOifToDisk(file, true, true, true));
+    }
+    m_window->openFromArguments({QStringLiteral("brisalto"), file});
+    QBaseModule *interface = oif()->getModuleBySerial(kInterface);
+    auto *device = dynamic_cast<QZevOveModule *>(oif()->getModuleBySerial(kDevice));
+    QVERIFY(interface);
+    QVERIFY(device);
+    QCOMPARE(device->getInterfaceModule(), interface);
+    const QList<QTreeWidgetItem *> nodes = ownItems(ui()->outputTree, device);
+    QCOMPARE(nodes.size(), 1);
+    QTreeWidgetItem *parent = nodes.first()->parent();
+    QVERIFY(parent);
+    QCOMPARE(MyTreeWidget::nodeData(parent)->object(), static_cast<const void *>(interface));
 }
 
 // DMX outputs sit under their interface's node; a group mixing the outputs of
