@@ -135,7 +135,7 @@ void MainWindow::buildToolBar()
     auto *refresh = new QToolButton(bar);
     refresh->setObjectName(QStringLiteral("tbRefresh"));
     refresh->setToolTip(tr("Refresh port list"));
-    refresh->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh"), QIcon(QStringLiteral(":/PrgIcons/RefreshIco"))));
+    refresh->setIcon(QIcon(QStringLiteral(":/PrgIcons/RefreshIco")));
     bar->addWidget(refresh);
     connect(refresh, &QToolButton::clicked, this, &MainWindow::cb_tbRefreshPort_clicked);
 

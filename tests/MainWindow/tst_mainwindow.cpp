@@ -382,7 +382,7 @@ void TestMainWindow::onlyExportTakesTheDesktopThemeIcon()
         index.write("[Icon Theme]\nName=probe\nDirectories=32\n\n[32]\nSize=32\nType=Fixed\n");
     }
     QStringList names{"document-new", "document-open", "document-save", "document-save-as", "application-exit",
-                      "preferences-desktop-locale", "help-about", "help-browser", "list-add"};
+                      "preferences-desktop-locale", "help-about", "help-browser", "list-add", "view-refresh"};
     if (themeHasFlash)
         names << "media-flash";
     QImage red(32, 32, QImage::Format_ARGB32);
@@ -408,6 +408,9 @@ void TestMainWindow::onlyExportTakesTheDesktopThemeIcon()
             themed << menu->objectName() + ": " + menu->icon().name();
     }
     const QImage exportImage = window.form()->actionExport->icon().pixmap(32).toImage();
+    // the port list's refresh button keeps the program's own picture too
+    const QImage refreshImage =
+        window.form()->mainToolBar->findChild<QToolButton *>("tbRefresh")->icon().pixmap(32).toImage();
     QIcon::setThemeName(themeName);
     QIcon::setThemeSearchPaths(searchPaths);
 
@@ -416,6 +419,7 @@ void TestMainWindow::onlyExportTakesTheDesktopThemeIcon()
         QCOMPARE(exportImage.pixelColor(16, 16), QColor(Qt::red));
     else
         QCOMPARE(exportImage, QIcon(":/PrgIcons/SdCard").pixmap(32).toImage());
+    QCOMPARE(refreshImage, QIcon(":/PrgIcons/RefreshIco").pixmap(32).toImage());
 }
 
 // The long tool tips are the texts themselves, as a translation made from
