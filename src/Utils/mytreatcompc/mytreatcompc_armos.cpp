@@ -101,6 +101,9 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec answer)
     };
     path.maxChunk = getBufLen();
     path.bodyWrite = m_retryLong;
+    // the body's checksum, asked once it is written, tells a block that
+    // took another's acknowledgement
+    path.bodyWrite.checkedByTask = true;
     path.bodyChecksum = m_retryDefault.expecting(E::COCHECKSUMEXT);
     path.readVersion = true;
     stepArmUpload(m_arm, path, answer);
@@ -115,7 +118,8 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
     // light-bus frames are short whatever the link to the master carries
     path.maxChunk = kOxwChunkSize;
     path.bodyWrite = retryParams(40, 3, E::COACKN);
-    path.bodyChecksum = path.bodyWrite.expecting(E::COCHECKSUMEXT);
+    path.bodyWrite.checkedByTask = true;
+    path.bodyChecksum = retryParams(40, 3, E::COCHECKSUMEXT);
     path.readVersion = false;
     path.logBodyMismatch = true;
     path.waitOnUnreadableChecksum = true;
