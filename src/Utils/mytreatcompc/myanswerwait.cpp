@@ -375,7 +375,6 @@ bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::
             continue;
         }
         ++e.countedNow;
-        ++m_countedToEarlier;
         qDebug() << "Answer an earlier frame may owe counted to it" << E::commandToString(received.getCommand());
         m_twin = text;
         return true;
@@ -433,17 +432,13 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     }
     if (m_held && fromItsModule) {
         // the awaited frame is held back: not written yet, nothing answers it
-        const int counted = m_countedToEarlier;
         countedToEarlier(received, pcType, true);
-        m_countedToEarlier = counted;
         return Verdict::None;
     }
     if (soonerThanTheLink(nowMs) && fromItsModule) {
         // it left the module before this frame could reach it: an earlier
         // frame's for sure
-        const int counted = m_countedToEarlier;
         countedToEarlier(received, pcType, true);
-        m_countedToEarlier = counted;
         qDebug() << "Answer sooner than the link could bring the awaited frame's ignored"
                  << E::commandToString(received.getCommand());
         return Verdict::None;
@@ -451,8 +446,13 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     // a task that checks its writes settles a like answer itself; a frame
     // that goes once is resent on a refusal, so an earlier frame's counts
     const bool settledByTask = m_params.checkedByTask && verdict == Verdict::Answer;
-    if (!settledByTask && countedToEarlier(received, pcType, !m_params.resend))
+    if (!settledByTask && countedToEarlier(received, pcType, !m_params.resend)) {
+        // what this frame awaits, counted to an earlier one: it may have
+        // been this frame's own
+        if (verdict == Verdict::Answer)
+            ++m_countedToEarlier;
         return Verdict::None;
+    }
     if (acknowledgement) {
         m_acknowledgements = qMin(m_writes + kMaxEarlier, m_acknowledgements + 1);
         return Verdict::None;

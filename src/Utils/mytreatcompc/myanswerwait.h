@@ -32,7 +32,8 @@
 //   than the earlier frames may still owe, and once: a second answer in its
 //   wait moves nothing on, and counts as one of its tries answered.
 // - Counting keeps every answer apart, but a frame whose own answer may have
-//   been counted to an earlier one leaves an answer owed in turn, and so on
+//   been counted to an earlier one (one it awaits, not only an
+//   acknowledgement it does not) leaves an answer owed in turn, and so on
 //   down a chain of like frames. So a frame whose wait counted an answer to
 //   an earlier frame and still has tries it did not see answered holds back
 //   the next frame to its module (`holdUntilMs`) until a whole wait after
@@ -169,7 +170,7 @@ private:
     int m_writes = 0;          // tries of the awaited frame written
     int m_ownAnswers = 0;      // its answers seen, refusals included; none counted to an earlier frame
     int m_acknowledgements = 0; // its module's acknowledgements seen, none counted to an earlier frame
-    int m_countedToEarlier = 0; // answers counted to earlier frames in this wait
+    int m_countedToEarlier = 0; // answers like its own counted to earlier frames in this wait
     qint64 m_restRoundTripMs = 0;
     qint64 m_quickestAnswerMs = -1; // of the frames answered at their first and only try
     qint64 m_firstTryMs = 0;

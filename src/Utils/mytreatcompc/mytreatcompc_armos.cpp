@@ -204,7 +204,13 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
             return fail();
         }
         s.step = 4;
-        send(E::COWRITEMEM, be24(0) + be16(kArmHeaderSize) + s.image.left(kArmHeaderSize), m_retryLong);
+        {
+            // the checksum of the whole image, asked next, tells a header
+            // write that took another's acknowledgement
+            retryParams header = m_retryLong;
+            header.checkedByTask = true;
+            send(E::COWRITEMEM, be24(0) + be16(kArmHeaderSize) + s.image.left(kArmHeaderSize), header);
+        }
         return;
     case 4:
         if (!acknowledged)
@@ -219,7 +225,15 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         if (!checksumMatches(answer, s.image))
             return fail();
         s.step = 6;
-        send(E::COMODEPROGRAM, MyFrameConstants::guardWord(), m_retryDefault);
+        {
+            // the image is whole and checked: an acknowledgement a block
+            // may still owe must not make the switch go again (the module
+            // would start its program twice); the version read after it
+            // tells whether it runs
+            retryParams toProgram = m_retryDefault;
+            toProgram.checkedByTask = true;
+            send(E::COMODEPROGRAM, MyFrameConstants::guardWord(), toProgram);
+        }
         return;
     case 6:
         if (!acknowledged)
