@@ -284,8 +284,15 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
             Earlier e;
             e.frame = m_frame;
             e.expected = m_params.expectedAnswers;
-            e.answers = unanswered;
-            e.acknowledgements = awaitsAcknowledgement(e.expected) ? 0 : unanswered;
+            // a frame that had no answer when its caller went on (a poll
+            // that asks the next page on its own clock, a wait run out)
+            // leaves its answers to the caller, who tells them by what they
+            // carry; a refusal of it is still no refusal of the next frame
+            const bool givenUp = m_ownAnswers == 0 && m_acknowledgements == 0;
+            e.answers = givenUp ? 0 : unanswered;
+            // a module that answered without acknowledging sends none
+            const bool acknowledges = m_acknowledgements > 0 || m_ownAnswers == 0;
+            e.acknowledgements = givenUp || awaitsAcknowledgement(e.expected) || !acknowledges ? 0 : unanswered;
             e.refusals = unanswered;
             e.untilMs = answersOwedUntilMs();
             keepEarlier(std::move(e));

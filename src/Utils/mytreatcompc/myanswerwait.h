@@ -19,11 +19,15 @@
 // - Every try of a frame that its wait did not see answered (its answer
 //   lost, late, or still on its way) may still be answered: when the next
 //   frame's wait starts, each such try owes one answer of each kind its
-//   module sends (the awaited answer, the acknowledgement, a refusal), for
+//   module sends (the awaited answer, the acknowledgement unless the module
+//   answered it without one, a refusal), for
 //   a whole wait after the frame's last try. A like answer read meanwhile is
 //   counted to it first, oldest frame first, whoever's frame is awaited, and
 //   whatever the earlier frame's own wait counted: what a lost answer left
-//   owed is handed on to the frames after it until its time is over.
+//   owed is handed on to the frames after it until its time is over. A
+//   frame its caller replaced before any answer came (a poll that asks the
+//   next page on its own clock, telling the pages by what they carry)
+//   leaves its answers to the caller, and owes only its refusals.
 // - A wait that had more answers than tries had one answered twice: what it
 //   counted to earlier frames may have been its own, and goes back to them.
 // - A frame read in the same pass as one counted to an earlier frame, byte
