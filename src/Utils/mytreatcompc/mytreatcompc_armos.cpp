@@ -226,10 +226,10 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
             return fail();
         s.step = 6;
         {
-            // the image is whole and checked: an acknowledgement a block
-            // may still owe must not make the switch go again (the module
-            // would start its program twice); the version read after it
-            // tells whether it runs
+            // the image is whole and its checksums passed: an
+            // acknowledgement a block may still owe must not make the switch
+            // go again (the module would start its program twice); where the
+            // upload reads the version after it, that tells whether it runs
             retryParams toProgram = m_retryDefault;
             toProgram.checkedByTask = true;
             send(E::COMODEPROGRAM, MyFrameConstants::guardWord(), toProgram);
