@@ -18,6 +18,7 @@
 // link whose answer times vary frame by frame from 10 to 400 ms, and the run
 // checks that no frame was written twice.
 #include <QApplication>
+#include <functional>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTextStream>
@@ -296,35 +297,67 @@ int main(int argc, char **argv)
         << "\n";
     bool ok = ended && stored && notGreen.isEmpty() && lcdWrong.isEmpty();
 
-    // The same send on a clean link whose answers take from 10 to 400 ms,
-    // one frame slow, the next quick: no frame is written twice.
-    dialog.reset();
-    const int variedFrom = f.master->receivedFrames().size();
-    f.master->switches().variedMinMs = 10;
-    f.master->switches().variedMaxMs = 400;
-    ScriptedPrompts variedPrompts;
-    dialog.reset(new MySendForm(nullptr, f.engine.data(), f.file, &variedPrompts));
-    dialog->setFileServerPort(f.dataPort);
-    if (lcdModules > 0)
-        dialog->setLcdSender(&lcdSender);
-    dialog->show();
-    const bool variedEnded = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 1800000);
-    const QList<MyFrameDec> &frames = f.master->receivedFrames();
-    int writtenAgain = 0;
-    for (int i = variedFrom + 1; i < frames.size(); ++i)
-        if (frames.at(i) == frames.at(i - 1) && frames.at(i).getCommand() != E::COACKN)
-            ++writtenAgain;
-    QListWidget *variedList = MasterToolFixture::list(dialog.data());
-    int variedNotGreen = 0;
-    for (int i = 0; i < variedList->count(); ++i) {
-        const QString icon = variedList->item(i)->data(MyTransferStepForm::kIconNameRole).toString();
-        if (!icon.isEmpty() && icon != QLatin1String(":/Icons/YesVGreen"))
-            ++variedNotGreen;
-    }
-    out << "answer times varying from 10 to 400 ms: " << (variedEnded ? "ended" : "DID NOT END") << ", "
-        << (frames.size() - variedFrom) << " frames, " << writtenAgain << " written again, every step row green: "
-        << (variedNotGreen == 0 ? "yes" : "NO") << "\n";
-    ok = ok && variedEnded && writtenAgain == 0 && variedNotGreen == 0;
+    // The same send again under a fault of the link: whether it ended, the
+    // frames the master heard, those written again right after themselves,
+    // the step rows not green and the time it took.
+    struct Again {
+        bool ended = false;
+        int frames = 0;
+        int writtenAgain = 0;
+        int notGreen = 0;
+        double ms = 0;
+    };
+    const auto sendAgain = [&](const std::function<void(MasterSimulator::Switches &)> &fault) {
+        dialog.reset();
+        MasterSimulator::Switches &sw = f.master->switches();
+        sw.variedMinMs = sw.variedMaxMs = 0;
+        sw.dropEveryNth = 0;
+        fault(sw);
+        f.master->restartFaultCount();
+        Again a;
+        const int from = f.master->receivedFrames().size();
+        ScriptedPrompts prompts;
+        dialog.reset(new MySendForm(nullptr, f.engine.data(), f.file, &prompts));
+        dialog->setFileServerPort(f.dataPort);
+        if (lcdModules > 0)
+            dialog->setLcdSender(&lcdSender);
+        QElapsedTimer clock;
+        clock.start();
+        dialog->show();
+        a.ended = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 1800000);
+        a.ms = clock.nsecsElapsed() / 1e6;
+        const QList<MyFrameDec> &frames = f.master->receivedFrames();
+        a.frames = frames.size() - from;
+        for (int i = from + 1; i < frames.size(); ++i)
+            if (frames.at(i) == frames.at(i - 1) && frames.at(i).getCommand() != E::COACKN)
+                ++a.writtenAgain;
+        QListWidget *rows = MasterToolFixture::list(dialog.data());
+        for (int i = 0; i < rows->count(); ++i) {
+            const QString icon = rows->item(i)->data(MyTransferStepForm::kIconNameRole).toString();
+            if (!icon.isEmpty() && icon != QLatin1String(":/Icons/YesVGreen"))
+                ++a.notGreen;
+        }
+        return a;
+    };
+
+    // On a clean link whose answers take from 10 to 400 ms, one frame slow,
+    // the next quick: no frame is written twice.
+    const Again varied = sendAgain([](MasterSimulator::Switches &sw) {
+        sw.variedMinMs = 10;
+        sw.variedMaxMs = 400;
+    });
+    out << "answer times varying from 10 to 400 ms: " << (varied.ended ? "ended" : "DID NOT END") << ", "
+        << varied.frames << " frames, " << varied.writtenAgain << " written again, every step row green: "
+        << (varied.notGreen == 0 ? "yes" : "NO") << "\n";
+    ok = ok && varied.ended && varied.writtenAgain == 0 && varied.notGreen == 0;
+    // On a link that loses every third answer: what the losses cost beside
+    // the clean link; the send ends either way.
+    const Again lossy = sendAgain([](MasterSimulator::Switches &sw) { sw.dropEveryNth = 3; });
+    out << "every third answer lost: " << (lossy.ended ? "ended" : "DID NOT END") << " in "
+        << QString::number(lossy.ms, 'f', 1) << " ms (" << QString::number(lossy.ms / qMax(1.0, totalMs), 'f', 1)
+        << " times the clean link's " << QString::number(totalMs, 'f', 1) << " ms), " << lossy.frames << " frames, "
+        << lossy.writtenAgain << " written again, step rows not green: " << lossy.notGreen << "\n";
+    ok = ok && lossy.ended;
     dialog.reset();
     f.tearDown();
     return ok ? 0 : 1;

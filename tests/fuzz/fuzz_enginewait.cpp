@@ -34,6 +34,9 @@ namespace {
 
 constexpr quint32 kModule = 0x09000010;
 constexpr auto kPcType = E::TXRX_NOADDR_SECURE;
+// How soon the bus's prompt answers come, and how late its late ones at
+// least: the bus's own, not a time the wait knows.
+constexpr qint64 kBusPromptMs = 250;
 
 MyFrameDec toModule(int command, const QByteArray &data)
 {
@@ -75,7 +78,7 @@ public:
         m_interval = MyRetryParams::intervalMs(m_params.timeUnit);
         // an answer comes before the next try and within 250 ms, unless it is late
         m_roundTrip = qMin<qint64>(qMin<qint64>(1 + qint64(in.next()) * 2, m_interval / 2 - 1),
-                                   MyAnswerWait::kPromptAnswerMs * 2 / 3 - 1);
+                                   kBusPromptMs * 2 / 3 - 1);
         m_writes = 2 + in.next() % 5;
     }
 
@@ -159,7 +162,7 @@ private:
         if (tryIndex == 0 && m_lateBus) {
             // late: every answer of the write after a later try, at least
             // 250 ms after it, before the next and within the whole wait
-            m_delay = qint64(1 + (fate >> 5) % m_params.maxRetries) * m_interval + MyAnswerWait::kPromptAnswerMs
+            m_delay = qint64(1 + (fate >> 5) % m_params.maxRetries) * m_interval + kBusPromptMs
                     + (fate >> 3) % 4 * 20;
             m_late.insert(write);
         }

@@ -2,15 +2,50 @@
 
 #include <QCoreApplication>
 
+#include "myframeconstants.h"
+
 using E = MyFrameDecEnum;
 
 namespace MyActsAtOnce {
 
+namespace {
+
+// An energy meter's counter reset: the meter's type, the counter block, a
+// sequence byte, then the guard word. A counter read (type, block and at
+// most a channel count) carries no guard word.
+bool isCounterReset(const QByteArray &data)
+{
+    constexpr quint8 kSinglePhaseMeter = 0x2E, kThreePhaseMeter = 0x2F, kCounterBlock = 7;
+    constexpr int kGuardAt = 3;
+    const QByteArray guard = MyFrameConstants::guardWord();
+    if (data.size() < kGuardAt + guard.size())
+        return false;
+    const quint8 type = quint8(data.at(0));
+    return (type == kSinglePhaseMeter || type == kThreePhaseMeter) && quint8(data.at(1)) == kCounterBlock
+        && data.mid(kGuardAt, guard.size()) == guard;
+}
+
+// The network module's order to take the settings written before it: the
+// sub-command 0x20 and the guard word.
+bool isTakeNetworkSettings(const QByteArray &data)
+{
+    constexpr quint8 kTakeSettings = 0x20;
+    return !data.isEmpty() && quint8(data.at(0)) == kTakeSettings && data.mid(1) == MyFrameConstants::guardWord();
+}
+
+// A carrier may relay a frame to another carrier: the chain is followed this
+// deep, the bytes of a frame bounding it long before.
+constexpr int kMaxCarriers = 8;
+
+} // namespace
+
 const QList<Command> &commands()
 {
     static const QList<Command> table{
-        {E::CORESETSOFT, QT_TRANSLATE_NOOP("MyActsAtOnce", "restart request")},
-        {E::COPINPUK, QT_TRANSLATE_NOOP("MyActsAtOnce", "PUK code")},
+        {E::CORESETSOFT, QT_TRANSLATE_NOOP("MyActsAtOnce", "restart request"), nullptr},
+        {E::COPINPUK, QT_TRANSLATE_NOOP("MyActsAtOnce", "PUK code"), nullptr},
+        {E::COSETDATA, QT_TRANSLATE_NOOP("MyActsAtOnce", "counter reset"), isCounterReset},
+        {E::COETH, QT_TRANSLATE_NOOP("MyActsAtOnce", "order to take the network settings"), isTakeNetworkSettings},
     };
     return table;
 }
@@ -19,15 +54,17 @@ namespace {
 
 const Command *find(const MyFrameDec &frame)
 {
-    int command = frame.getCommand();
-    if (command == E::COFRAMECOPY) {
-        const MyFrameDec inner(frame.getData(), E::FORMAT_RAW);
+    MyFrameDec carried = frame;
+    for (int depth = 0; carried.getCommand() == E::COFRAMECOPY; ++depth) {
+        if (depth >= kMaxCarriers)
+            return nullptr;
+        const MyFrameDec inner(carried.getData(), E::FORMAT_RAW);
         if (!inner.isValid())
             return nullptr;
-        command = inner.getCommand();
+        carried = inner;
     }
     for (const Command &c : commands())
-        if (c.command == command)
+        if (c.command == carried.getCommand() && (!c.carries || c.carries(carried.getData())))
             return &c;
     return nullptr;
 }

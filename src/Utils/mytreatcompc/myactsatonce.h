@@ -7,25 +7,31 @@
 #include "myframedec.h"
 
 // The commands a module carries out the moment it reads them: a restart, a
-// PUK given to its SIM card. When the acknowledgement is lost, a resend would
-// carry the command out a second time (a restart while the module starts, a
-// second PUK counted against the card), so the engine writes such a frame
-// once and only waits for its answer; only a try the module refused goes
-// again. When no answer comes, the module may have acted or not, and the
-// installer is told so rather than that the command failed.
+// PUK given to its SIM card, the reset of an energy meter's counters, the
+// order to take the network settings just written. When the acknowledgement
+// is lost, a resend would carry the command out a second time (a restart
+// while the module starts, a second PUK counted against the card, a second
+// reset dated anew, the network restarted again), so the engine writes such
+// a frame once and only waits for its answer; only a try the module refused
+// goes again. When no answer comes, the module may have acted or not, and
+// the installer is told so rather than that the command failed.
 // An erase is not one of them: repeated before anything is written (the
 // writes wait for its acknowledgement) it leaves the memory as one erase
-// does, and it keeps its resends.
+// does, and it keeps its resends. Nor are plain writes of settings: written
+// twice they hold what one write leaves.
 namespace MyActsAtOnce {
 
 struct Command {
     int command;
     const char *request; // what was asked, as the installer is told it
+    // Whether the frame's data make it that request (null: every frame of
+    // the command does).
+    bool (*carries)(const QByteArray &data);
 };
 
 const QList<Command> &commands();
 // True for a frame of one of those commands, or one that carries such a
-// frame to a module behind a carrier.
+// frame to a module behind a carrier, however many carriers it goes through.
 bool actsAtOnce(const MyFrameDec &frame);
 // What the installer is told when `module` did not answer such a frame.
 QString noAnswerText(const MyFrameDec &frame, const QString &module);

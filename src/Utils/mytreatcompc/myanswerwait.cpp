@@ -261,12 +261,14 @@ MyAnswerWait::Verdict MyAnswerWait::fit(const MyFrameDec &awaited, const QList<M
 
 namespace {
 
-// What a module sends for a frame: its expected answers and its acknowledgement.
-QList<MyExpectedAnswer> withAcknowledgement(const MyRetryParams &params)
+const QList<MyExpectedAnswer> kAcknowledgement{MyExpectedAnswer{E::COACKN, 0, 0}};
+
+bool awaitsAcknowledgement(const QList<MyExpectedAnswer> &expected)
 {
-    QList<MyExpectedAnswer> expected = params.expectedAnswers;
-    expected.append(MyExpectedAnswer{E::COACKN, 0, 0});
-    return expected;
+    for (const MyExpectedAnswer &e : expected)
+        if (e.command == E::COACKN)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -275,12 +277,26 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
 {
     dropExpired(nowMs);
     if (m_frame.isValid() && m_params.timeUnit != 0) {
-        // the tries of the frame it replaces that were not answered may still
-        // be answered late, and such an answer is not the new frame's
-        const int unanswered = answeredLate() ? qMax(0, m_writes - m_ownAnswers) : 0;
-        if (unanswered > 0)
-            keepEarlier(Earlier{m_frame, m_params.expectedAnswers, qMin(kMaxEarlier, unanswered),
-                                answersOwedUntilMs(), true});
+        // the tries of the frame it replaces that were not seen answered may
+        // still be, and such an answer is not the new frame's
+        const int unanswered = qMin(kMaxEarlier, unansweredTries());
+        if (unanswered > 0) {
+            Earlier e;
+            e.frame = m_frame;
+            e.expected = m_params.expectedAnswers;
+            // a frame that had no answer when its caller went on (a poll
+            // that asks the next page on its own clock, a wait run out)
+            // leaves its answers to the caller, who tells them by what they
+            // carry; a refusal of it is still no refusal of the next frame
+            const bool givenUp = m_ownAnswers == 0 && m_acknowledgements == 0;
+            e.answers = givenUp ? 0 : unanswered;
+            // a module that answered without acknowledging sends none
+            const bool acknowledges = m_acknowledgements > 0 || m_ownAnswers == 0;
+            e.acknowledgements = givenUp || awaitsAcknowledgement(e.expected) || !acknowledges ? 0 : unanswered;
+            e.refusals = unanswered;
+            e.untilMs = answersOwedUntilMs();
+            keepEarlier(std::move(e));
+        }
     }
     for (Earlier &e : m_earlier)
         e.countedNow = 0;
@@ -289,22 +305,19 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_params = params;
     m_writes = 0;
     m_ownAnswers = 0;
-    m_moduleFrames = 0;
-    m_sawEarlier = false;
+    m_acknowledgements = 0;
+    m_countedToEarlier = 0;
+    m_held = false;
     m_firstTryMs = nowMs;
-    m_tryTimes.clear();
-    m_answerLagMs = -1;
-    m_firstLagMs = -1;
+    m_lastTryMs = nowMs;
 }
 
 void MyAnswerWait::tryWritten(qint64 nowMs)
 {
-    constexpr int kMaxTryTimes = 256;
+    m_held = false;
     if (m_writes++ == 0)
         m_firstTryMs = nowMs;
-    m_tryTimes.append(nowMs);
-    if (m_tryTimes.size() > kMaxTryTimes)
-        m_tryTimes.removeFirst();
+    m_lastTryMs = nowMs;
 }
 
 void MyAnswerWait::newPass()
@@ -328,15 +341,24 @@ void MyAnswerWait::keepEarlier(Earlier entry)
 void MyAnswerWait::dropExpired(qint64 nowMs)
 {
     for (int i = m_earlier.size() - 1; i >= 0; --i)
-        if ((m_earlier.at(i).count <= 0 && m_earlier.at(i).countedNow == 0) || nowMs >= m_earlier.at(i).untilMs)
+        if ((!m_earlier.at(i).owesAny() && m_earlier.at(i).countedNow == 0) || nowMs >= m_earlier.at(i).untilMs)
             m_earlier.removeAt(i);
 }
 
+// Tries whose answer the wait did not see: each answered try brings its
+// awaited answer or a refusal, and its acknowledgement.
+int MyAnswerWait::unansweredTries() const
+{
+    return qMax(0, m_writes - qMax(m_ownAnswers, m_acknowledgements));
+}
+
 // An answer an earlier frame may still owe, late or repeated, is counted to
-// it, oldest first. A refusal counts for none: it moves no frame on.
-bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs,
+// it, oldest first. A refusal counts only when `refusalsToo`.
+bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
                                     bool refusalsToo)
 {
+    if (m_earlier.isEmpty())
+        return false;
     const QByteArray text = received.getFrame(E::FORMAT_ASCII);
     if (!m_twin.isEmpty() && text == m_twin) {
         // read with one counted to an earlier frame: the bus's double of it
@@ -344,16 +366,23 @@ bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::
         return true;
     }
     for (Earlier &e : m_earlier) {
-        const Verdict v = fit(e.frame, e.expected, received, pcType);
-        if (e.count <= 0 || v == Verdict::None || (v == Verdict::Refusal && !refusalsToo))
+        // a try is answered by its answer and acknowledgement, or refused
+        const auto less = [](int &n) { n = qMax(0, n - 1); };
+        if (e.answers > 0 && fit(e.frame, e.expected, received, pcType) == Verdict::Answer) {
+            less(e.answers);
+            less(e.refusals);
+        } else if (e.acknowledgements > 0 && fit(e.frame, kAcknowledgement, received, pcType) == Verdict::Answer) {
+            less(e.acknowledgements);
+        } else if (refusalsToo && e.refusals > 0 && received.getCommand() == E::CONACK
+                   && fit(e.frame, {}, received, pcType) == Verdict::Refusal) {
+            less(e.refusals);
+            less(e.answers);
+            less(e.acknowledgements);
+        } else {
             continue;
-        --e.count;
+        }
         ++e.countedNow;
-        qDebug() << (e.late ? "Late answer of an earlier frame ignored" : "Answer like an earlier frame's held")
-                 << E::commandToString(received.getCommand());
-        // a late answer shows a slow bus, a second one a bus that repeats
-        if (!e.late)
-            m_sawEarlier = true;
+        qDebug() << "Answer an earlier frame may owe counted to it" << E::commandToString(received.getCommand());
         m_twin = text;
         return true;
     }
@@ -373,120 +402,101 @@ bool MyAnswerWait::soonerThanTheLink(qint64 nowMs) const
     return m_writes > 0 && roundTripMs() > 0 && nowMs - m_firstTryMs < roundTripMs();
 }
 
-// From the last try an answer read now can answer (one written at least a
-// round trip before) to now: a try written later cannot have been answered
-// yet, so an answer just after it says nothing of how soon tries are answered.
-qint64 MyAnswerWait::lagFromAnswerableTry(qint64 nowMs) const
-{
-    qint64 from = m_tryTimes.isEmpty() ? m_firstTryMs : m_tryTimes.first();
-    for (qint64 t : m_tryTimes)
-        if (t + roundTripMs() <= nowMs)
-            from = t;
-    return nowMs - from;
-}
-
 // A try's answer, late or repeated, comes within a whole wait after the try:
 // past that of the last try, nothing the frame's tries left owed comes.
 qint64 MyAnswerWait::answersOwedUntilMs() const
 {
-    return (m_tryTimes.isEmpty() ? m_firstTryMs : m_tryTimes.last()) + m_params.wholeWaitMs();
+    return m_lastTryMs + m_params.wholeWaitMs();
 }
 
-int MyAnswerWait::triesInFlight(qint64 nowMs) const
+qint64 MyAnswerWait::holdUntilMs(const MyFrameDec &next, const MyRetryParams &params, qint64 nowMs) const
 {
-    int n = 0;
-    for (qint64 t : m_tryTimes)
-        if (t + roundTripMs() > nowMs)
-            ++n;
-    return qMin(kMaxEarlier, n);
-}
-
-bool MyAnswerWait::answeredLate() const
-{
-    return m_answerLagMs >= kPromptAnswerMs || m_firstLagMs >= kPromptAnswerMs;
-}
-
-void MyAnswerWait::noteOwnAnswer(qint64 nowMs)
-{
-    if (m_ownAnswers++ == 0 && m_writes > 0)
-        m_answerLagMs = lagFromAnswerableTry(nowMs);
+    if (!m_frame.isValid() || m_params.timeUnit == 0 || params.checkedByTask || m_countedToEarlier == 0
+        || unansweredTries() == 0)
+        return 0;
+    // only a frame its module answers can take the answer
+    if (next.getRxType() != m_frame.getRxType() || next.getAddressSize() != m_frame.getAddressSize()
+        || next.getRxAbsAddress() != m_frame.getRxAbsAddress() || next.getRxLocalAddress() != m_frame.getRxLocalAddress())
+        return 0;
+    const qint64 until = answersOwedUntilMs();
+    return until > nowMs ? until : 0;
 }
 
 MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
                                           qint64 nowMs)
 {
     dropExpired(nowMs);
-    if (m_justSent && fit(m_frame, m_params.expectedAnswers, received, pcType) != Verdict::None) {
+    const Verdict verdict = fit(m_frame, m_params.expectedAnswers, received, pcType);
+    const bool acknowledgement = m_frame.isValid() && !awaitsAcknowledgement(m_params.expectedAnswers)
+                              && fit(m_frame, kAcknowledgement, received, pcType) == Verdict::Answer;
+    if (verdict == Verdict::None && !acknowledgement && m_earlier.isEmpty())
+        return Verdict::None;
+    const bool fromItsModule = verdict != Verdict::None || acknowledgement;
+    if (m_justSent && fromItsModule) {
         // still in this program's socket: it cannot have reached the module
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
         return Verdict::None;
     }
-    if (soonerThanTheLink(nowMs) && fit(m_frame, m_params.expectedAnswers, received, pcType) != Verdict::None) {
-        // it left the module before this frame could reach it: counted to an
-        // earlier frame for sure, which leaves this wait's own count as it was
-        const bool sawEarlier = m_sawEarlier;
-        countedToEarlier(received, pcType, nowMs, true);
-        m_sawEarlier = sawEarlier;
+    if (m_held && fromItsModule) {
+        // the awaited frame is held back: not written yet, nothing answers it
+        countedToEarlier(received, pcType, true);
+        return Verdict::None;
+    }
+    if (soonerThanTheLink(nowMs) && fromItsModule) {
+        // it left the module before this frame could reach it: an earlier
+        // frame's for sure
+        countedToEarlier(received, pcType, true);
         qDebug() << "Answer sooner than the link could bring the awaited frame's ignored"
                  << E::commandToString(received.getCommand());
         return Verdict::None;
     }
-    // the first answer of the wait tells whether the bus delays, whoever's it is
-    if (!m_answerTaken && m_firstLagMs < 0 && m_writes > 0
-        && fit(m_frame, m_params.expectedAnswers, received, pcType) == Verdict::Answer)
-        m_firstLagMs = lagFromAnswerableTry(nowMs);
-    if (countedToEarlier(received, pcType, nowMs, false))
+    // a task that checks its writes settles a like answer itself; a frame
+    // that goes once is resent on a refusal, so an earlier frame's counts
+    const bool settledByTask = m_params.checkedByTask && verdict == Verdict::Answer;
+    if (!settledByTask && countedToEarlier(received, pcType, !m_params.resend)) {
+        // what this frame awaits, counted to an earlier one: it may have
+        // been this frame's own
+        if (verdict == Verdict::Answer)
+            ++m_countedToEarlier;
         return Verdict::None;
-    if (!m_answerTaken && m_frame.isValid() && fit(m_frame, withAcknowledgement(m_params), received, pcType) != Verdict::None)
-        m_moduleFrames = qMin(kMaxEarlier, m_moduleFrames + 1);
-    const Verdict verdict = fit(m_frame, m_params.expectedAnswers, received, pcType);
+    }
+    if (acknowledgement) {
+        m_acknowledgements = qMin(m_writes + kMaxEarlier, m_acknowledgements + 1);
+        return Verdict::None;
+    }
     switch (verdict) {
     case Verdict::None:
         return Verdict::None;
     case Verdict::AnswerOnly:
     case Verdict::AnswerAndStop:
-        noteOwnAnswer(nowMs);
+        ++m_ownAnswers;
         return verdict;
     case Verdict::Answer: {
+        ++m_ownAnswers;
         // A bus may repeat an answer: a request is answered once, so a
         // repeat never moves its task on a second time.
         if (m_answerTaken) {
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
             return Verdict::None;
         }
-        noteOwnAnswer(nowMs);
         m_answerTaken = true;
         if (m_writes == 1 && (m_quickestAnswerMs < 0 || nowMs - m_firstTryMs < m_quickestAnswerMs))
             m_quickestAnswerMs = nowMs - m_firstTryMs;
-        // over a bus that showed it loses, what the module sent in this wait
-        // may come once more within the frame's own wait (a late answer
-        // leaves the tries after it owing theirs instead: see startWait)
-        const bool lostTry = m_writes > m_ownAnswers && !answeredLate();
         // more answers than tries: the module or the bus answered one twice,
         // and what this wait counted to earlier frames may have been its own
         int counted = 0;
         for (const Earlier &e : qAsConst(m_earlier))
             counted += e.countedNow;
-        if (counted + m_ownAnswers > m_writes)
-            for (Earlier &e : m_earlier)
-                e.count += e.countedNow;
-        // tries written less than a round trip ago are still on their way:
-        // their answers come, and are not the next frame's
-        // (a late answer already leaves every unanswered try owing: see startWait)
-        const int inFlight = answeredLate() ? 0 : triesInFlight(nowMs);
-        if (inFlight > 0)
-            keepEarlier(Earlier{m_frame, m_params.expectedAnswers, inFlight, answersOwedUntilMs(), true});
-        // a wait that counted an answer to an earlier frame hands no owed
-        // answer on: the loss it paid for was the earlier frame's
-        else if (lostTry && !m_sawEarlier)
-            keepEarlier(Earlier{m_frame, withAcknowledgement(m_params), qMax(1, m_moduleFrames),
-                                answersOwedUntilMs(), false});
-        for (Earlier &e : m_earlier)
-            e.countedNow = 0;
+        if (counted + m_ownAnswers > m_writes) {
+            for (Earlier &e : m_earlier) {
+                e.answers += e.countedNow;
+                e.countedNow = 0;
+            }
+        }
         return Verdict::Answer;
     }
     case Verdict::Refusal:
-        noteOwnAnswer(nowMs);
+        ++m_ownAnswers;
         // A refusal reaches the caller, while the frame keeps being resent.
         return m_answerTaken ? Verdict::None : Verdict::Refusal;
     }

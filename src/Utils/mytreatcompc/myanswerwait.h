@@ -4,38 +4,53 @@
 // Which received frame answers the one frame the engine waits for. Bus
 // answers carry no request number: an answer of an earlier frame that comes
 // late, a bus's repeat of one, or the answer to a frame the master heard
-// twice is, byte for byte, what the next like frame awaits. What the wait
-// knows of the tries written and of the answers still on their way decides,
+// twice is, byte for byte, what the next like frame awaits. Answers are told
+// apart by what they carry (the region a memory or checksum answer repeats,
+// the block a data answer names) and by counting within a frame's own wait,
 // by these rules:
 //
 // - An answer read in the event-loop pass its frame was written in left the
 //   module before the frame could reach it (`setJustSent`); so did one that
 //   comes sooner after the frame's first try than the link itself takes
 //   there and back at rest (`setRestRoundTripMs`, measured apart from any
-//   module's processing): it is an earlier frame's. No rule compares one
-//   answer's delay with another's: a quick answer after a slow one is taken.
-// - A frame whose first answer, whoever's, came late (250 ms or more after
-//   the last try it can answer, a try at least a round trip before it)
-//   still owes the answers of its unanswered tries: so many like answers of
-//   the next waits are counted to it, for a whole wait after its last try.
-// - A frame answered promptly after tries left unanswered came over a bus
-//   that loses: each frame its module sent in that wait (answer,
-//   acknowledgement) may come once more within a whole wait after its last
-//   try, and is counted to it first. A wait that itself counted an answer to an
-//   earlier frame keeps none: what a lost answer left owed ends with the
-//   wait of the frame that lost it, and is not handed on from frame to frame.
-//   A repeat of a write's acknowledgement that comes after the next write
-//   went out is, byte for byte, the next write's own: it is taken, and the
-//   task's own check (checksums, read-backs) decides.
+//   module's processing): it is an earlier frame's. That round trip is the
+//   one time the rules know; how soon one answer came against another
+//   decides nothing, and a link whose answers are slow is not a faulty one.
+// - Every try of a frame that its wait did not see answered (its answer
+//   lost, late, or still on its way) may still be answered: when the next
+//   frame's wait starts, each such try owes one answer of each kind its
+//   module sends (the awaited answer, the acknowledgement unless the module
+//   answered it without one, a refusal), for
+//   a whole wait after the frame's last try. A like answer read meanwhile is
+//   counted to it first, oldest frame first, whoever's frame is awaited, and
+//   whatever the earlier frame's own wait counted: what a lost answer left
+//   owed is handed on to the frames after it until its time is over. A
+//   frame its caller replaced before any answer came (a poll that asks the
+//   next page on its own clock, telling the pages by what they carry)
+//   leaves its answers to the caller, and owes only its refusals.
 // - A wait that had more answers than tries had one answered twice: what it
 //   counted to earlier frames may have been its own, and goes back to them.
 // - A frame read in the same pass as one counted to an earlier frame, byte
 //   for byte the same, is the bus's double of it.
 // - So an answer is taken for a frame only once more answers like it came
 //   than the earlier frames may still owe, and once: a second answer in its
-//   wait moves nothing on.
+//   wait moves nothing on, and counts as one of its tries answered.
+// - Counting keeps every answer apart, but a frame whose own answer may have
+//   been counted to an earlier one (one it awaits, not only an
+//   acknowledgement it does not) leaves an answer owed in turn, and so on
+//   down a chain of like frames. So a frame whose wait counted an answer to
+//   an earlier frame and still has tries it did not see answered holds back
+//   the next frame to its module (`holdUntilMs`) until a whole wait after
+//   its last try: the next frame then takes only its own answers, and a
+//   lossy link costs a wait a loss, not a resend every frame.
+// - A task that checks what its writes did (a checksum of the region, a
+//   read-back, an end-of-chain answer) and sends a block again when the
+//   check fails says so (`MyRetryParams::checkedByTask`): its writes take a
+//   like answer an earlier frame may owe, and the check settles it.
 // - A refusal reaches the caller while the frame's tries go on; it is no
-//   answer and counts for no frame.
+//   answer and counts for no frame. For a frame that goes once, a refusal is
+//   what sends it again: a refusal an earlier frame may still owe is
+//   counted to that frame, so a late refusal sends no restart twice.
 //
 // What the bus may do within these rules is what tests/fuzz/fuzz_enginewait
 // runs the rules under.
@@ -65,6 +80,11 @@ struct MyRetryParams {
     // without an offset, or one that acts at once (a restart). A resend after
     // a lost answer would act twice, so the wait runs out instead.
     bool resend = true;
+    // True when the task checks what the frame did (a checksum of the region
+    // written, a read-back) and sends it again when the check fails: a like
+    // answer that an earlier frame may still owe is taken, and the check
+    // settles it (see MyAnswerWait).
+    bool checkedByTask = false;
 
     MyRetryParams() = default;
     MyRetryParams(int unit, quint8 retries, int command)
@@ -111,6 +131,12 @@ public:
     qint64 roundTripMs() const;
     // A new pass of the event loop: what it reads came in a read of its own.
     void newPass();
+    // Until when the first try of `next` is held back, so that it cannot take
+    // an answer the awaited frame may still owe; 0 when it goes at once.
+    qint64 holdUntilMs(const MyFrameDec &next, const MyRetryParams &params, qint64 nowMs) const;
+    // The awaited frame's first try is held back: nothing answers it before
+    // its first try is written.
+    void holdFirstTry() { m_held = true; }
 
     Verdict judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs);
 
@@ -119,29 +145,24 @@ public:
     static Verdict fit(const MyFrameDec &awaited, const QList<MyExpectedAnswer> &expected, const MyFrameDec &received,
                        MyFrameDecEnum::HDR_TxRxType pcType);
 
-    // An answer this soon after the last try it can answer is that try's:
-    // the earlier tries' answers were lost, not late.
-    static constexpr qint64 kPromptAnswerMs = 250;
     static constexpr int kMaxEarlier = 8;
 
 private:
-    // An earlier frame whose answers may still come.
+    // An earlier frame whose answers may still come: so many of each kind.
     struct Earlier {
         MyFrameDec frame;
-        QList<MyExpectedAnswer> expected; // its answers and its acknowledgement
-        int count = 0;                    // how many may still come
+        QList<MyExpectedAnswer> expected; // its awaited answers
+        int answers = 0;                  // awaited answers that may still come
+        int acknowledgements = 0;         // acknowledgements that may still come
+        int refusals = 0;                 // refusals that may still come
         qint64 untilMs = 0;               // past this none comes any more
-        bool late = false;                // owed by unanswered tries, not repeats
         int countedNow = 0;               // counted to it in the running wait
+        bool owesAny() const { return answers > 0 || acknowledgements > 0 || refusals > 0; }
     };
-    bool countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs,
-                          bool refusalsToo);
+    bool countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, bool refusalsToo);
     bool soonerThanTheLink(qint64 nowMs) const;
-    qint64 lagFromAnswerableTry(qint64 nowMs) const;
-    bool answeredLate() const;
     qint64 answersOwedUntilMs() const;
-    int triesInFlight(qint64 nowMs) const;
-    void noteOwnAnswer(qint64 nowMs);
+    int unansweredTries() const;
     void keepEarlier(Earlier entry);
     void dropExpired(qint64 nowMs);
 
@@ -149,16 +170,15 @@ private:
     MyRetryParams m_params;
     bool m_answerTaken = false;
     bool m_justSent = false;
-    int m_writes = 0;        // tries of the awaited frame written
-    int m_ownAnswers = 0;    // its answers seen, refusals included; none counted to an earlier frame
-    int m_moduleFrames = 0;  // what its module sent in this wait (answers, acknowledgements)
-    bool m_sawEarlier = false; // this wait counted a frame to an earlier one
+    bool m_held = false;
+    int m_writes = 0;          // tries of the awaited frame written
+    int m_ownAnswers = 0;      // its answers seen, refusals included; none counted to an earlier frame
+    int m_acknowledgements = 0; // its module's acknowledgements seen, none counted to an earlier frame
+    int m_countedToEarlier = 0; // answers like its own counted to earlier frames in this wait
     qint64 m_restRoundTripMs = 0;
     qint64 m_quickestAnswerMs = -1; // of the frames answered at their first and only try
     qint64 m_firstTryMs = 0;
-    QList<qint64> m_tryTimes;  // when each try was written, the last ones kept
-    qint64 m_answerLagMs = -1; // from the try it can answer to the first own answer
-    qint64 m_firstLagMs = -1;  // the same for the first answer, whoever's
+    qint64 m_lastTryMs = 0;
     QList<Earlier> m_earlier;
     QByteArray m_twin; // text form 0 of the frame counted to an earlier one in this pass
 };

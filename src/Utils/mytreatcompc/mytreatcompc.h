@@ -170,6 +170,8 @@ public:
 
     // --- sending ---
     virtual ComError sendFrame(MyFrameDec frame, retryParams params);
+    // The write of a frame's first try and the start of its wait.
+    ComError writeFirstTry(const MyFrameDec &frame, const retryParams &params);
     virtual ComError sendFrameToMaster(int command, const QByteArray &data, retryParams params, MyFrameDec &frame);
     virtual ComError sendFrameToMasterNoAck(int command, const QByteArray &data, retryParams params,
                                             MyFrameDec &frame);
@@ -339,6 +341,9 @@ private:
     // The module refused the try in flight (it did not take the frame): a
     // frame otherwise sent once may go again.
     bool m_tryRefused = false;
+    // The awaited frame's first try is held back until an earlier frame's
+    // answers can no longer come; the retry timer runs until then.
+    bool m_firstTryHeld = false;
     // Which received frame answers the awaited one (myanswerwait.h).
     MyAnswerWait m_wait;
     QElapsedTimer m_clock; // the steady clock the wait is told the time on

@@ -101,6 +101,9 @@ void MyTreatComPc::cb_treat_subTaskSendArmOs(MyFrameDec answer)
     };
     path.maxChunk = getBufLen();
     path.bodyWrite = m_retryLong;
+    // the body's checksum, asked once it is written, tells a block that
+    // took another's acknowledgement
+    path.bodyWrite.checkedByTask = true;
     path.bodyChecksum = m_retryDefault.expecting(E::COCHECKSUMEXT);
     path.readVersion = true;
     stepArmUpload(m_arm, path, answer);
@@ -115,7 +118,8 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
     // light-bus frames are short whatever the link to the master carries
     path.maxChunk = kOxwChunkSize;
     path.bodyWrite = retryParams(40, 3, E::COACKN);
-    path.bodyChecksum = path.bodyWrite.expecting(E::COCHECKSUMEXT);
+    path.bodyWrite.checkedByTask = true;
+    path.bodyChecksum = retryParams(40, 3, E::COCHECKSUMEXT);
     path.readVersion = false;
     path.logBodyMismatch = true;
     path.waitOnUnreadableChecksum = true;
@@ -200,7 +204,13 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
             return fail();
         }
         s.step = 4;
-        send(E::COWRITEMEM, be24(0) + be16(kArmHeaderSize) + s.image.left(kArmHeaderSize), m_retryLong);
+        {
+            // the checksum of the whole image, asked next, tells a header
+            // write that took another's acknowledgement
+            retryParams header = m_retryLong;
+            header.checkedByTask = true;
+            send(E::COWRITEMEM, be24(0) + be16(kArmHeaderSize) + s.image.left(kArmHeaderSize), header);
+        }
         return;
     case 4:
         if (!acknowledged)
@@ -215,7 +225,15 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         if (!checksumMatches(answer, s.image))
             return fail();
         s.step = 6;
-        send(E::COMODEPROGRAM, MyFrameConstants::guardWord(), m_retryDefault);
+        {
+            // the image is whole and its checksums passed: an
+            // acknowledgement a block may still owe must not make the switch
+            // go again (the module would start its program twice); where the
+            // upload reads the version after it, that tells whether it runs
+            retryParams toProgram = m_retryDefault;
+            toProgram.checkedByTask = true;
+            send(E::COMODEPROGRAM, MyFrameConstants::guardWord(), toProgram);
+        }
         return;
     case 6:
         if (!acknowledged)

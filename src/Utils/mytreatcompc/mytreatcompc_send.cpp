@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <limits>
+
 #include "ModuleObj/qbasemodule.h"
 #include "myactsatonce.h"
 #include "myframelogmask.h"
@@ -53,6 +55,29 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     // the caller asked: its wait only runs out.
     if (MyActsAtOnce::actsAtOnce(frame))
         params.resend = false;
+    // A frame that could take an answer the awaited one may still owe waits
+    // until that answer can no longer come: the wait starts now, the first
+    // try goes when the retry timer first runs out.
+    if (params.timeUnit != 0 && params.maxRetries != 0 && frame.isValid()) {
+        const qint64 now = nowMs();
+        const qint64 holdUntil = m_wait.holdUntilMs(frame, params, now);
+        if (holdUntil > now) {
+            startRetryTimer(frame, params);
+            m_wait.newRequest();
+            m_wait.holdFirstTry();
+            m_firstTryHeld = true;
+            m_retryTimer.setInterval(int(qMin<qint64>(holdUntil - now, std::numeric_limits<int>::max())));
+            m_retryTimer.start();
+            engineDebugLine(QLatin1String("Held until an earlier frame's answers can no longer come: ")
+                            + QString::number(holdUntil - now));
+            return NoError;
+        }
+    }
+    return writeFirstTry(frame, params);
+}
+
+MyTreatComPc::ComError MyTreatComPc::writeFirstTry(const MyFrameDec &frame, const retryParams &params)
+{
     // encoded once: the same text is logged, written and, if need be, written again
     const QByteArray text = frame.getFrame(E::FORMAT_ASCII);
     writeLog(MyFrameLogMask::logText(frame, text));
@@ -116,6 +141,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
 
 void MyTreatComPc::startRetryTimer(const MyFrameDec &frame, const retryParams &params)
 {
+    m_firstTryHeld = false;
     if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
         m_wait.setRestRoundTripMs(m_ohuvport ? m_ohuvport->restRoundTripMs() : 0);
         m_wait.startWait(frame, params, nowMs());
@@ -141,6 +167,7 @@ void MyTreatComPc::startDefaultRetryTimer(MyFrameDec frame)
 
 void MyTreatComPc::stopRetryTimer()
 {
+    m_firstTryHeld = false;
     engineDebugLine(QStringLiteral("Stop retry timer"));
     m_retryTimer.stop();
 }
@@ -165,6 +192,22 @@ void MyTreatComPc::keepWaiting()
 
 void MyTreatComPc::cb_retryTimer_timeout()
 {
+    if (m_firstTryHeld) {
+        // the hold is over: the first try goes, and the tries count from it
+        m_firstTryHeld = false;
+        m_retryTimer.stop();
+        const MyFrameDec frame = m_awaitedFrame;
+        const retryParams params = m_retryCurrent;
+        if (!linkReady()) {
+            if (m_currentSubTask != SubTaskNone)
+                closeSubTaskQueued(TaskError);
+            failSend(frame);
+            return;
+        }
+        if (writeFirstTry(frame, params) != NoError && m_currentSubTask != SubTaskNone)
+            closeSubTaskQueued(TaskError);
+        return;
+    }
     ++m_retryCount;
     if (m_retryCount > m_retryCurrent.maxRetries) {
         stopRetryTimer();

@@ -362,8 +362,9 @@ struct WriteChain {
 void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne_data()
 {
     QTest::addColumn<bool>("differently");
-    // write 2's acknowledgement was held as maybe write 1's; write 2 paid
-    // for write 1's lost answer with its resend, and hands no owed answer on
+    // write 2's acknowledgement was counted as maybe write 1's, and write 2
+    // was answered at its resend: its own first answer may be the one
+    // counted, so write 3 waits until write 2's answers can no longer come
     QTest::newRow("each acknowledgement repeated") << false;
     // write 1's try answered twice, the second answer unlike the first
     QTest::newRow("a try answered twice, differently") << true;
@@ -372,7 +373,9 @@ void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne_data()
 // Writes over a bus that loses and repeats, each sent once the one before is
 // acknowledged: an answer that may be an earlier write's is counted to it
 // while that write's tries may still be answered, and no later write is
-// taken as done on it; what one write paid for is not owed again by the next.
+// taken as done on it; a write whose own answer may have been so counted
+// holds the next one back until its answers can no longer come, so the
+// next one takes only its own.
 void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
 {
     QFETCH(bool, differently);
@@ -396,7 +399,7 @@ void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
     QVERIFY(!engine.receiveAcknowledge(c.ack));
     QTRY_COMPARE(c.triesOf(w2), 2);
     QVERIFY(engine.receiveAcknowledge(c.ack));
-    // write 3's acknowledgement: its first try is answered, no resend
+    // write 3, once held back, is answered at its first try, no resend
     const MyFrameDec w3 = c.write(3, c.quick);
     QTRY_COMPARE(c.triesOf(w3), 1);
     QVERIFY(engine.receiveAcknowledge(c.ack));

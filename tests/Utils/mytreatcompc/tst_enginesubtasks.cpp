@@ -358,11 +358,11 @@ void TestEngineSubTasks::sendDuringASubTaskIsRefused()
     QCOMPARE(other->framesOf(E::COWRITEMEMEXT), 0);
     QCOMPARE(sim->memory().left(image.size()), image);
     QCOMPARE(module.getVersion(), QVersionNumber(41));
-    // the first body write resent once, and the write after it too: its
-    // acknowledgement is byte for byte the one before's, which the bus may
-    // repeat, so only the acknowledgement of its resend is taken; that write
-    // paid for the lost answer, and the last one goes once
-    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 2 + 1);
+    // the first body write resent once; the write after it takes its own
+    // first acknowledgement, though it is byte for byte one the first write
+    // may still owe: the body's checksum, asked once it is written, settles
+    // it; the header goes once
+    QCOMPARE(sim->framesOf(E::COWRITEMEM), 2 + 1 + 1);
     QVERIFY(errors.isEmpty());
     // the upload over, the same frame goes
     if (refused)

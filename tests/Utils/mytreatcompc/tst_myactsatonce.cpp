@@ -36,39 +36,66 @@ void TestMyActsAtOnce::sentOnceWhenNoAnswerComes_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("carried");
+    QTest::addColumn<int>("carriers"); // how many frame copies carry it
     QTest::addColumn<int>("writes");
     const QByteArray guard = MyFrameConstants::guardWord();
-    QTest::newRow("restart") << int(E::CORESETSOFT) << guard << false << 1;
-    QTest::newRow("restart of every setting") << int(E::CORESETSOFT) << MyFrameConstants::guardWordResetAll()
-                                              << false << 1;
-    QTest::newRow("PUK code") << int(E::COPINPUK) << QByteArray("00012345") << false << 1;
-    QTest::newRow("restart through a carrier") << int(E::CORESETSOFT) << guard << true << 1;
-    // a read may be asked again, and an erase repeated before any write
-    // leaves the memory as one does: the first try and three resends
-    QTest::newRow("memory erase") << int(E::COERASEMEM) << guard + QByteArray::fromHex("01000000") << false << 4;
-    QTest::newRow("external memory erase") << int(E::COERASEMEMEXT) << guard + QByteArray::fromHex("40000000")
-                                           << false << 4;
-    QTest::newRow("read of a module's address") << int(E::COREADLOCALADR) << QByteArray() << false << 4;
-    QTest::newRow("read through a carrier") << int(E::COREADLOCALADR) << QByteArray() << true << 4;
+    // a single-phase and a three-phase meter's counter reset, dated 2026-12-30
+    const QByteArray singleReset = QByteArray::fromHex("2e0700") + guard + QByteArray::fromHex("1a0c1e")
+                                 + QByteArray(16, '\0');
+    const QByteArray threeReset = QByteArray::fromHex("2f0701") + guard + QByteArray::fromHex("041a0c1e")
+                                + QByteArray(16, '\0');
+    const QByteArray takeSettings = QByteArray(1, '\x20') + guard;
+    struct Row {
+        const char *name;
+        int command;
+        QByteArray data;
+        int writes;
+    };
+    const QList<Row> rows{
+        {"restart", E::CORESETSOFT, guard, 1},
+        {"restart of every setting", E::CORESETSOFT, MyFrameConstants::guardWordResetAll(), 1},
+        {"PUK code", E::COPINPUK, QByteArray("00012345"), 1},
+        {"single-phase counter reset", E::COSETDATA, singleReset, 1},
+        {"three-phase counter reset", E::COSETDATA, threeReset, 1},
+        {"order to take the network settings", E::COETH, takeSettings, 1},
+        // a read may be asked again, a setting written again holds what one
+        // write leaves, and an erase repeated before any write leaves the
+        // memory as one does: the first try and three resends
+        {"memory erase", E::COERASEMEM, guard + QByteArray::fromHex("01000000"), 4},
+        {"external memory erase", E::COERASEMEMEXT, guard + QByteArray::fromHex("40000000"), 4},
+        {"read of a module's address", E::COREADLOCALADR, QByteArray(), 4},
+        {"counter read", E::COASKDATA, QByteArray::fromHex("2f0703"), 4},
+        {"setting of a meter's other block", E::COSETDATA, QByteArray::fromHex("2e0400") + guard, 4},
+        {"network address written", E::COETH, QByteArray::fromHex("0300c0a80114ffffff00"), 4},
+    };
+    for (const Row &row : rows) {
+        QTest::newRow(row.name) << row.command << row.data << 0 << row.writes;
+        QTest::newRow(qPrintable(QString::fromLatin1(row.name) + QStringLiteral(" through a carrier")))
+            << row.command << row.data << 1 << row.writes;
+        QTest::newRow(qPrintable(QString::fromLatin1(row.name) + QStringLiteral(" through two carriers")))
+            << row.command << row.data << 2 << row.writes;
+    }
 }
 
 void TestMyActsAtOnce::sentOnceWhenNoAnswerComes()
 {
     QFETCH(int, command);
     QFETCH(QByteArray, data);
-    QFETCH(bool, carried);
+    QFETCH(int, carriers);
     QFETCH(int, writes);
     EngineFixture f;
     QVERIFY(f.connect());
     MyFrameDec frame = toModule(kSilent, command, data);
-    if (carried)
-        frame = toModule(kCarrier, E::COFRAMECOPY, frame.getFrame(E::FORMAT_RAW), 0);
+    for (int i = 0; i < carriers; ++i)
+        frame = toModule(kCarrier + quint32(i), E::COFRAMECOPY, frame.getFrame(E::FORMAT_RAW), 0);
     QCOMPARE(MyActsAtOnce::actsAtOnce(frame), writes == 1);
     QList<MyTreatComPc::ComError> errors;
     QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame,
                      [&](MyTreatComPc::ComError e, const MyFrameDec &) { errors << e; });
-    QCOMPARE(f.engine().sendFrame(frame, f.engine().getRetryDefault()), MyTreatComPc::NoError);
+    // the default preset's three resends, 150 ms apart
+    MyTreatComPc::retryParams params = f.engine().getRetryDefault();
+    params.timeUnit = 3;
+    QCOMPARE(f.engine().sendFrame(frame, params), MyTreatComPc::NoError);
     QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
     QCOMPARE(errors, QList<MyTreatComPc::ComError>{MyTreatComPc::ErrorTaskNoAnswer});
     QVERIFY(!f.engine().isWaiting());

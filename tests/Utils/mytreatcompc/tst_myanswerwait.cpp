@@ -25,11 +25,20 @@ MyFrameDec acknowledgement()
     return f;
 }
 
+MyFrameDec refusal()
+{
+    MyFrameDec f;
+    f.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, kPcType, kModule, 0, E::CONACK,
+                 QByteArray(1, char(E::ERRBUSY)));
+    return f;
+}
+
 // One step of a chain of like memory writes, on the wait's own clock: the
 // next write's first try (its wait starts), a resend of the awaited write,
-// or the module's acknowledgement read, with the verdict it must get.
+// or the module's acknowledgement or refusal read, with the verdict it must
+// get.
 struct Step {
-    enum Kind { Send, Resend, Ack } kind;
+    enum Kind { Send, Resend, Ack, Nack } kind;
     qint64 atMs;
     Verdict verdict = Verdict::None;
 };
@@ -37,6 +46,7 @@ struct Step {
 Step send(qint64 at) { return {Step::Send, at}; }
 Step resend(qint64 at) { return {Step::Resend, at}; }
 Step ack(qint64 at, Verdict v) { return {Step::Ack, at, v}; }
+Step nack(qint64 at, Verdict v) { return {Step::Nack, at, v}; }
 
 } // namespace
 
@@ -57,38 +67,71 @@ void TestMyAnswerWait::chains_data()
     QTest::addColumn<int>("timeUnit");
     QTest::addColumn<qint64>("roundTripMs");
     QTest::addColumn<QList<Step>>("steps");
-    const Verdict taken = Verdict::Answer, none = Verdict::None;
+    QTest::addColumn<bool>("once"); // the writes go once (a restart): a refusal resends them
+    const Verdict taken = Verdict::Answer, none = Verdict::None, refused = Verdict::Refusal;
 
     // a module that took 400 ms once answers the next write in 20
     QTest::newRow("quick answer after a slow one") << 20 << qint64(0)
-                                                   << QList<Step>{send(0), ack(400, taken), send(400), ack(420, taken)};
+                                                   << QList<Step>{send(0), ack(400, taken), send(400), ack(420, taken)} << false;
     QTest::newRow("quick answer after a slow one, round trip known")
-        << 20 << qint64(5) << QList<Step>{send(0), ack(400, taken), send(400), ack(420, taken)};
+        << 20 << qint64(5) << QList<Step>{send(0), ack(400, taken), send(400), ack(420, taken)} << false;
     // sooner than the link takes there and back: the earlier write's
     // answer again (the master heard it twice), not this one's
     QTest::newRow("answer sooner than the link's round trip")
-        << 20 << qint64(30) << QList<Step>{send(0), ack(150, taken), send(150), ack(160, none), ack(190, taken)};
+        << 20 << qint64(30) << QList<Step>{send(0), ack(150, taken), send(150), ack(160, none), ack(190, taken)} << false;
     // every answer 620 ms after its try, the tries 300 ms apart: the first
     // answer came 20 ms after the third try, too soon to be its own, so
     // it is the first try's, and the two tries after it owe theirs
     QTest::newRow("late write owes every unanswered try")
         << 6 << qint64(40)
         << QList<Step>{send(0),         resend(300),     resend(600),     ack(620, taken), send(620),
-                       ack(920, none), ack(1220, none), ack(1240, taken)};
+                       ack(920, none), ack(1220, none), ack(1240, taken)} << false;
     // write 1's first answer lost; write 2's first answer may be write 1's
-    // repeated, and write 2 is answered at its resend; no owed answer is
-    // handed on to write 3 and after
-    QTest::newRow("a lost answer costs one resend, not one a write")
+    // late or repeated, and write 2 is answered at its resend; write 2's
+    // own first answer may be the one counted to write 1, so the first
+    // acknowledgement in write 3's wait (write 2's repeated as write 3 went
+    // out, for all the wait can tell) is counted to write 2 in turn: a lost
+    // answer is owed on until a whole wait after the last try that may owe it
+    QTest::newRow("a lost answer is owed on until its time is over")
         << 20 << qint64(0)
-        << QList<Step>{send(0),          resend(1000),      ack(1001, taken), send(1001),
-                       ack(1002, none), resend(2001),      ack(2002, taken), send(2002),
-                       ack(2003, taken), send(2003),        ack(2004, taken)};
+        << QList<Step>{send(0),          resend(1000),    ack(1001, taken), send(1001),      ack(1002, none),
+                       resend(2001),     ack(2002, taken), send(2002),      ack(2003, none), resend(3002),
+                       ack(3003, taken), send(7002),      ack(7003, taken)}
+        << false;
+    // every answer 400 ms after its try, the tries 150 ms apart, the link's
+    // round trip at rest unknown (UDP, loopback): the first write's second
+    // and third tries are still answered in the next write's wait, which
+    // takes the answer of its own first try, never one of the write before
+    QTest::newRow("answers later than the retry interval on every write")
+        << 3 << qint64(0)
+        << QList<Step>{send(0),         resend(150),     resend(300),     ack(400, taken), send(400),
+                       ack(550, none), resend(550),     ack(700, none),  resend(700),     ack(800, taken)}
+        << false;
+    // the first try's answer lost, the second acknowledged, and the bus
+    // repeats that acknowledgement just after the next write went out: the
+    // repeat is the first write's, and the next write, never answered at
+    // its first try, is answered at its resend
+    QTest::newRow("a held acknowledgement repeated after the next write")
+        << 20 << qint64(0)
+        << QList<Step>{send(0), resend(1000), ack(1001, taken), send(1500), ack(1501, none), resend(2500),
+                       ack(2501, taken)}
+        << false;
+    // a restart sent while another request of the module still waits; that
+    // request's refusal comes late, in the restart's wait: it is not the
+    // restart's, which is not written again; the restart's acknowledgement
+    // then ends its wait
+    QTest::newRow("a late refusal of an earlier request during a restart's wait")
+        << 20 << qint64(0) << QList<Step>{send(0), send(300), nack(600, none), ack(700, taken)} << true;
+    // the restart's own refusal, with no earlier request owing one, sends it again
+    QTest::newRow("a restart refused") << 20 << qint64(0)
+                                       << QList<Step>{send(0), nack(100, refused), resend(1000), ack(1010, taken)}
+                                       << true;
     // what the lossy write left owed ends with its wait: 4 s after its
     // last try the link is clean again
     QTest::newRow("lossy phase, then a clean one")
         << 20 << qint64(0)
         << QList<Step>{send(0), resend(1000), ack(1001, taken), send(5000), ack(5001, taken), send(5001),
-                       ack(5002, taken)};
+                       ack(5002, taken)} << false;
 }
 
 void TestMyAnswerWait::chains()
@@ -96,9 +139,11 @@ void TestMyAnswerWait::chains()
     QFETCH(int, timeUnit);
     QFETCH(qint64, roundTripMs);
     QFETCH(QList<Step>, steps);
+    QFETCH(bool, once);
     MyAnswerWait wait;
     wait.setRestRoundTripMs(roundTripMs);
-    const MyRetryParams params(timeUnit, 3, E::COACKN);
+    MyRetryParams params(timeUnit, 3, E::COACKN);
+    params.resend = !once;
     int writes = 0;
     for (int i = 0; i < steps.size(); ++i) {
         const Step &s = steps.at(i);
@@ -114,7 +159,8 @@ void TestMyAnswerWait::chains()
             wait.tryWritten(s.atMs);
             break;
         case Step::Ack:
-            QVERIFY2(wait.judge(acknowledgement(), kPcType, s.atMs) == s.verdict,
+        case Step::Nack:
+            QVERIFY2(wait.judge(s.kind == Step::Ack ? acknowledgement() : refusal(), kPcType, s.atMs) == s.verdict,
                      qPrintable(QStringLiteral("step %1, at %2 ms").arg(i).arg(s.atMs)));
             break;
         }
