@@ -306,6 +306,7 @@ void MainWindow::installOif(MyOifManager *oif)
     deleteOif();
     resetTreeEditState();
     m_oif = oif;
+    m_portMasterSerial = 0; // a guess of the installation it replaces
     m_selectedRoomId = 0;
     m_detectionCounter = 0;
     connect(m_oif, &MyOifManager::modified, this, &MainWindow::cb_oifModified);

@@ -509,9 +509,10 @@ private:
     QString m_rememberedUser, m_rememberedPassword;
     // The login dialog for `url`'s user; false when cancelled.
     bool askCredentials(QUrl &url);
-    // The serial of the master this connection gave a new installation from
-    // a port without serial; 0 when none.
+    // The serial of the master a connection gave a new installation from a
+    // port without serial, until a master answered it; 0 when none.
     quint32 m_portMasterSerial = 0;
+    void dropGuessedMaster();
     // The port of the list this connection goes through.
     MyOvComDevice m_connectPort;
     void takeAnsweredMaster(const MyFrameDec &frame);

@@ -400,8 +400,8 @@ void MainWindow::toggleConnectPort(bool connect)
     }
     MyOvComDevice device = data.value<MyOvComDevice>();
     m_connectPort = device;
-    m_portMasterSerial = 0;
     if (m_oif) {
+        dropGuessedMaster();
         // A port that does not know its master's serial gives a new
         // installation a master of the port's model numbered 0, which takes
         // the identity the master answers (see takeAnsweredMaster).
@@ -473,12 +473,13 @@ void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
     if (m_portMasterSerial == 0 || !m_oif || !m_identifier->isRunning() || m_identifier->getMasterId() != 0
         || frame.getCommand() != E::COANSMASTERID || frame.getData().size() < 4)
         return;
-    const quint32 guessed = m_portMasterSerial;
-    m_portMasterSerial = 0;
     const quint32 id = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(frame.getData().constData()));
     const int type = MyMasterRules::typeOfMasterId(id);
+    // a master refused is none the installation takes: the guess stays one
     if (MyMasterRules::isUnsupportedMaster(id) || !MyMasterRules::isMasterType(type))
         return;
+    const quint32 guessed = m_portMasterSerial;
+    m_portMasterSerial = 0;
     QBaseModule *master = m_oif->getModuleBySerial(guessed);
     if (!master || m_oif->getModuleList().size() != 1 || int(master->getModuleType()) == type
         || MyMasterRules::isModuleUsed(*m_oif, master))
@@ -492,6 +493,22 @@ void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
     MyMasterIdentifier::prepareInstallation(*m_oif, answered, m_dialogs, this, nullptr);
     drawTrees();
     givePortTheMasterModel(type);
+}
+
+// The port's guess is no master anyone reached: a connection that failed
+// before a master answered leaves it, and the next connection starts from
+// the installation as it was without it, so it takes the master it reaches
+// whatever model the port names now.
+void MainWindow::dropGuessedMaster()
+{
+    const quint32 guessed = m_portMasterSerial;
+    m_portMasterSerial = 0;
+    QBaseModule *master = guessed != 0 && m_oif ? m_oif->getModuleBySerial(guessed) : nullptr;
+    if (!master || m_oif->getModuleList().size() != 1 || MyMasterRules::isModuleUsed(*m_oif, master))
+        return;
+    m_oif->takeModule(master);
+    drawTrees(); // no tree item keeps the guessed master
+    delete master;
 }
 
 // A custom port names the model its installer chose, or the editor's own

@@ -182,6 +182,28 @@ void sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByt
     com->sendFrameToModule(command, module, data, awaiting(com, answer, firstByte, secondByte), sent, 4);
 }
 
+void sendResetToMeter(MyTreatComPc *com, QBaseModule *module, const QByteArray &request)
+{
+    MyTreatComPc::retryParams params = awaiting(com, E::COACKN);
+    params.resend = false;
+    MyFrameDec sent;
+    com->sendFrameToModule(E::COSETDATA, module, request, params, sent, 4);
+}
+
+void tellResetFailed(QWidget *parent, MyTreatComPc::ComError error, bool requestSent)
+{
+    const char *text = nullptr;
+    if (requestSent && error == MyTreatComPc::ErrorTaskNoAnswer)
+        text = QT_TRANSLATE_NOOP("ElecMeterFrames",
+                                 "The meter did not answer the reset request: its counters may not have been reset.");
+    else if (error == MyTreatComPc::ErrorTaskNoAnswer)
+        text = QT_TRANSLATE_NOOP("ElecMeterFrames", "The counters were not reset: the meter did not answer.");
+    else
+        text = QT_TRANSLATE_NOOP("ElecMeterFrames", "The counters were not reset: the request could not be sent.");
+    ParamFormPrompts::current().warning(parent, QStringLiteral("brisalto"),
+                                        QCoreApplication::translate("ElecMeterFrames", text));
+}
+
 bool confirmCounterReset(QWidget *parent)
 {
     return ParamFormPrompts::current().ask(parent, QStringLiteral("brisalto"),

@@ -83,6 +83,16 @@ MyTreatComPc::retryParams awaiting(const MyTreatComPc *com, int command, quint8 
 void sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByteArray &data, int answer,
                  quint8 firstByte = 0, quint8 secondByte = 0);
 
+// The counter reset: the meter clears its counters the moment it reads the
+// request, so a resend after a lost acknowledgement would clear what it has
+// counted since. It goes once and its wait only runs out; only a try the
+// meter refused goes again.
+void sendResetToMeter(MyTreatComPc *com, QBaseModule *module, const QByteArray &request);
+// Tells the installer why a reset ended without its acknowledgement: once
+// its request went (`requestSent`) an unanswered reset may have acted, one
+// that ended before did not.
+void tellResetFailed(QWidget *parent, MyTreatComPc::ComError error, bool requestSent);
+
 // The question before a counter reset; true for Yes.
 bool confirmCounterReset(QWidget *parent);
 

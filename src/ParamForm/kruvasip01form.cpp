@@ -119,7 +119,7 @@ void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         m_task.step = StepWaitAck;
         const QByteArray request =
             F::resetRequest(F::kSinglePhaseType, m_task.nextSequence(), m_task.reading.resetDate());
-        F::sendToMeter(m_com, m_module, E::COSETDATA, request, E::COACKN);
+        F::sendResetToMeter(m_com, m_module, request);
         break;
     }
     default:
@@ -154,7 +154,11 @@ void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
 
 void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
+    const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));
+    // the installer asked for the reset: a reset that ended unacknowledged is told
+    if (step == StepReset || step == StepWaitAck)
+        F::tellResetFailed(this, error, step == StepWaitAck);
 }
 
 void kruvasip01form::cb_formEndOfTask()

@@ -177,8 +177,8 @@ void wunosax01form::runStep()
         break;
     case StepWaitResetHello:
         m_task.step = StepWaitAck;
-        F::sendToMeter(m_com, m_module, E::COSETDATA,
-                       F::resetRequest(type, m_task.nextSequence(), m_task.reading.resetDate()), E::COACKN);
+        F::sendResetToMeter(m_com, m_module,
+                            F::resetRequest(type, m_task.nextSequence(), m_task.reading.resetDate()));
         break;
     case StepWaitAck:
         // after a reset the whole reading runs again
@@ -258,7 +258,11 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
 
 void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
+    const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));
+    // the installer asked for the reset: a reset that ended unacknowledged is told
+    if (step == StepWaitResetHello || step == StepWaitAck)
+        F::tellResetFailed(this, error, step == StepWaitAck);
 }
 
 void wunosax01form::cb_formEndOfTask()

@@ -16,6 +16,7 @@
 #include "windowmasterlink.h"
 
 #include <QComboBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -585,6 +586,101 @@ private slots:
         QCOMPARE(modules.first()->getModuleType(), QBaseModuleDefs::ModuleType(MyOvComDevice::MODOHUV02));
         QCOMPARE(modules.first()->getName(), MyHuv02Module(0x52000052, QVersionNumber()).getName());
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('\n')));
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+    }
+
+    // A new installation whose first Connect fails, through a port that names
+    // another model than its master's, takes the master it reaches once the
+    // installer has mended the cause: its model and serial, no box, the
+    // identification to its end and the port named after that model.
+    void newInstallationTakesItsMasterAfterAFailedConnect_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused certificate") << "certificate";
+        QTest::newRow("wrong port") << "port";
+        QTest::newRow("refused login") << "login";
+        QTest::newRow("silent master") << "silent";
+        QTest::newRow("a master this program does not serve") << "unsupported";
+    }
+    void newInstallationTakesItsMasterAfterAFailedConnect()
+    {
+        QFETCH(QString, failure);
+        const QSslCertificate ca = m_certs.caCertificate();
+        const auto restore = qScopeGuard([&] { MyOvFtdi::setCaCertificates({ca}); });
+        SimCertificates rogue;
+        QVERIFY2(rogue.generate(QStringLiteral("Another CA")), qPrintable(rogue.errorString()));
+        LogCapture log;
+        AnsweringDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        window.on_actionNew_triggered();
+        MasterSimulator master;
+        master.setMasterSerial(failure == QLatin1String("unsupported") ? 0x52000051 : 0x52000052);
+        const QString password = QStringLiteral("Site-Pw-4471");
+        if (failure == QLatin1String("login")) {
+            master.setLoginMode(MasterSimulator::LoginSalted);
+            master.addAccount(QStringLiteral("installer"), password, QStringLiteral("5a17"));
+        } else {
+            master.setLoginMode(MasterSimulator::LoginNone);
+        }
+        const SimCertificates &served = failure == QLatin1String("certificate") ? rogue : m_certs;
+        QVERIFY(master.startWebSocket(true, served.serverCertificate(), served.serverKey()));
+        QUrl right(QStringLiteral("wss://127.0.0.1:%1").arg(master.webSocketPort()));
+        if (failure == QLatin1String("login")) {
+            right.setUserName(QStringLiteral("installer"));
+            right.setPassword(password);
+        }
+        QUrl first = right;
+        if (failure == QLatin1String("port")) {
+            QTcpServer closed; // a port nobody listens on once this is gone
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            first.setPort(closed.serverPort());
+        } else if (failure == QLatin1String("login")) {
+            first.setPassword(QStringLiteral("mistyped"));
+        }
+        if (failure == QLatin1String("silent"))
+            master.switches().dropFrames = true;
+        const auto givePort = [&](const QUrl &url) {
+            MyOvComDevice port;
+            port.setUrl(url, MyOvComDevice::TargetLan, false);
+            port.setAlias(QStringLiteral("site"));
+            port.setModType(MyOvComDevice::MODOHUV04);
+            window.takeCustomPorts({port});
+            selectCustomPort(window, QStringLiteral("site"));
+        };
+        givePort(first);
+        window.toggleConnectPort(true);
+        if (failure == QLatin1String("silent")) {
+            QVERIFY(QTest::qWaitFor([&] {
+                return window.form()->statusBar->currentMessage()
+                       == QStringLiteral("No answer from the master to the request for its identity.");
+            }, 15000));
+        } else {
+            const QString box = failure == QLatin1String("unsupported") ? QStringLiteral("Unsupported OHUV|")
+                                                                        : QStringLiteral("Connection|");
+            QVERIFY(QTest::qWaitFor([&] { return !dialogs.shown.filter(box).isEmpty(); }, 15000));
+        }
+        // the installer mends the cause and connects again
+        window.toggleConnectPort(false);
+        QTRY_VERIFY(!window.engine()->isConnected());
+        if (failure == QLatin1String("certificate"))
+            MyOvFtdi::setCaCertificates({ca, rogue.caCertificate()});
+        master.switches().dropFrames = false;
+        master.setMasterSerial(0x52000052);
+        givePort(right);
+        dialogs.shown.clear();
+        dialogs.loginDialogs = 0;
+        window.toggleConnectPort(true);
+        QVERIFY(waitIdentified(window, master, 1));
+        const QList<QBaseModule *> modules = window.installation()->getModuleList();
+        QCOMPARE(modules.size(), 1);
+        QCOMPARE(modules.first()->getSerial(), 0x52000052u);
+        QCOMPARE(modules.first()->getModuleType(), QBaseModuleDefs::TypeOhuv02);
+        QCOMPARE(modules.first()->getName(), MyHuv02Module(0x52000052, QVersionNumber()).getName());
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('\n')));
+        QCOMPARE(dialogs.loginDialogs, 0);
+        QCOMPARE(window.settings().getCustomComPortList().size(), 1);
+        QCOMPARE(int(window.settings().getCustomComPortList().first().getModType()), int(MyOvComDevice::MODOHUV02));
         window.toggleConnectPort(false);
         QTRY_VERIFY(!window.engine()->isConnected());
     }

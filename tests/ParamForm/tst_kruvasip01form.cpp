@@ -5,6 +5,7 @@
 
 #include "kruvasip01form.h"
 #include "logcapture.h"
+#include "meterresetpresses.h"
 #include "myeleciostatuswidget.h"
 #include "myframeconstants.h"
 #include "ovclock.h"
@@ -86,6 +87,8 @@ private slots:
     void shortOrFailedRepliesChangeNothing();
     void refreshAndResetUnderABadBus_data() { addBadBusRows(true); }
     void refreshAndResetUnderABadBus();
+    void resetGoesOnceAndUnansweredIsTold_data();
+    void resetGoesOnceAndUnansweredIsTold();
 };
 
 void TestKruvasip01Form::fillsAndWrites()
@@ -285,7 +288,50 @@ void TestKruvasip01Form::refreshAndResetUnderABadBus()
     QCOMPARE(b.sim->counters[0] == 0, !b.sim->resetRequests.isEmpty());
     // the label changes only on a reading, never on a reset
     QCOMPARE(consumption(d), read);
-    QVERIFY(prompts.shown == QStringList{QStringLiteral("Do you really want to reset counters ?")});
+    // the question, and what an unacknowledged reset is told as
+    MeterResetPresses::checkOnePress(prompts, b.sim->resetRequests.size(), fault);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY_LET_GO(hold, b.f.master());
+}
+
+void TestKruvasip01Form::resetGoesOnceAndUnansweredIsTold_data()
+{
+    // the first reset's is the third answer
+    MeterResetPresses::addRows({QStringLiteral("maybe reset, told"), QStringLiteral("reset")});
+}
+
+// A reset acts on reading: two presses reach the meter as two requests at
+// most, whatever the bus loses, and a reset whose acknowledgement did not
+// come is told as one that may not have acted; one that never went, as one
+// that did not.
+void TestKruvasip01Form::resetGoesOnceAndUnansweredIsTold()
+{
+    QFETCH(BadBusFault, fault);
+    QFETCH(int, unacknowledged);
+    QFETCH(bool, silentHello);
+    QFETCH(QStringList, expected);
+    MeterBench b;
+    QVERIFY(b.open());
+    b.sim->counters[0] = 36000000;
+    b.sim->unacknowledgedResets = unacknowledged;
+    if (silentHello)
+        b.sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer,
+                      b.f.engine()->getRetryDefault().maxRetries + 1);
+    RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
+    kruvasip01form d(nullptr, b.io(), b.f.engine());
+    // a reading first: the first reset request is the third frame, where the
+    // master goes away or the third answer is lost
+    applyBadBusFault(b.f.master(), fault, 3);
+    b.f.master().restartFaultCount();
+    const auto idle = [&] { return d.step() == int(kruvasip01form::kIdle); };
+    child<QPushButton>(d, "pushButtonRefresh")->click();
+    QVERIFY(QTest::qWaitFor(idle, 20000));
+    MeterResetPresses::pressTwiceAndCheck("single-phase meter", child<QPushButton>(d, "pushButtonReset"), prompts,
+                                          *b.sim, idle, expected);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY_LET_GO(hold, b.f.master());
 }
 

@@ -137,6 +137,8 @@ private slots:
     void applyNowSendsTheTypedAddress_data();
     void applyNowSendsTheTypedAddress();
     void applyNowLostLinkIsTold();
+    void applyNowOnABadLink_data();
+    void applyNowOnABadLink();
     void okWithMismatchWritesAndRestarts();
     void restartGoesOnceOnABadLink_data();
     void restartGoesOnceOnABadLink();
@@ -333,6 +335,60 @@ void TestOhuv02Form::applyNowLostLinkIsTold()
     QCOMPARE(m.sim->writes.size(), 1);
     QTRY_COMPARE(d.taskStep(), 0);
     QVERIFY(!m.f.oif().isModified());
+}
+
+void TestOhuv02Form::applyNowOnABadLink_data()
+{
+    addBadBusRows(true);
+}
+
+// "Apply now" under each fault of the bus, which the status read the dialog
+// opens with met too: the master takes the five settings in their order and
+// the session ends, with no word; only a master that goes away stops it, and
+// the installer is told at which step. A setting a lost answer made go again
+// is the same setting again; on a steady link none goes twice.
+void TestOhuv02Form::applyNowOnABadLink()
+{
+    QFETCH(BadBusFault, fault);
+    RecordingPrompts prompts;
+    Master m;
+    if (fault != BadBusFault::MasterGone)
+        applyBadBusFault(m.f.master(), fault);
+    QVERIFY(m.open(Master::Wss, false));
+    ohuv02form &d = m.d();
+    QVERIFY(QTest::qWaitFor([&] { return !m.f.master().receivedFrames().isEmpty() && d.taskStep() == 0; }, 90000));
+    if (fault == BadBusFault::MasterGone) {
+        m.f.master().restartFaultCount();
+        applyBadBusFault(m.f.master(), fault); // at the second setting
+    }
+    prompts.shown.clear();
+    m.sim->writes.clear();
+    child<QPushButton>(d, "pbApplyIp")->click();
+    const QString notApplied = QStringLiteral("The network settings were not applied: ");
+    QVERIFY(QTest::qWaitFor([&] { return !prompts.shown.isEmpty() || !m.f.engine()->isConnected(); }, 120000));
+    QVERIFY(QTest::qWaitFor([&] { return d.taskStep() == 0; }, 30000));
+    const QList<QByteArray> settings{QByteArray::fromHex("0300c0a8010affffff00"), QByteArray::fromHex("100c00c0a80101"),
+                                     QByteArray::fromHex("100100c0a80102"), QByteArray::fromHex("0a00"),
+                                     QByteArray("\x20") + MyFrameConstants::guardWord()};
+    QList<QByteArray> taken;
+    for (const QByteArray &write : qAsConst(m.sim->writes))
+        if (taken.isEmpty() || taken.last() != write)
+            taken << write;
+    QStringList takenHex;
+    for (const QByteArray &write : qAsConst(taken))
+        takenHex << QString::fromLatin1(write.toHex());
+    const QString seenText = takenHex.join(' ') + " / " + prompts.shown.join(" / ");
+    if (fault == BadBusFault::MasterGone) {
+        QCOMPARE(prompts.shown, QStringList{notApplied + "the connection to the master was lost (step 2 of 5)."});
+        QCOMPARE(taken, settings.mid(0, 1));
+        return;
+    }
+    QVERIFY2(prompts.shown.isEmpty(), qPrintable(seenText));
+    QVERIFY2(taken == settings, qPrintable(seenText));
+    QVERIFY(!m.f.engine()->isConnected());
+    if (endsAsOnASteadyLink(fault))
+        QCOMPARE(m.sim->writes.size(), settings.size());
+    QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(m.f.master(), fault)), 0);
 }
 
 void TestOhuv02Form::applyNowSendsTheFields()

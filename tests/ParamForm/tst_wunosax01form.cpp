@@ -4,6 +4,7 @@
 #include "enginehold.h"
 
 #include "logcapture.h"
+#include "meterresetpresses.h"
 #include "myframeconstants.h"
 #include "ovclock.h"
 #include "paramformfixture.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+
+using E = MyFrameDecEnum;
 
 namespace {
 
@@ -101,6 +104,8 @@ private slots:
     void readingGivesWayToTheUpload();
     void readingAndResetUnderABadBus_data() { addBadBusRows(true); }
     void readingAndResetUnderABadBus();
+    void resetGoesOnceAndUnansweredIsTold_data();
+    void resetGoesOnceAndUnansweredIsTold();
 };
 
 void TestWunosax01Form::settingsRoundTrip_data()
@@ -392,7 +397,49 @@ void TestWunosax01Form::readingAndResetUnderABadBus()
     QCOMPARE(b.sim->counters[0] == 0, !b.sim->resetRequests.isEmpty());
     if (after == since("0 Wh", QDate(2026, 1, 5)))
         QVERIFY(!b.sim->resetRequests.isEmpty());
-    QCOMPARE(prompts.shown, QStringList{QStringLiteral("Do you really want to reset counters ?")});
+    // the question, and what an unacknowledged reset is told as
+    MeterResetPresses::checkOnePress(prompts, b.sim->resetRequests.size(), fault);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY_LET_GO(hold, b.f.master());
+}
+
+void TestWunosax01Form::resetGoesOnceAndUnansweredIsTold_data()
+{
+    // the second reset's is the ninth answer, after the first reset and the reading it runs again
+    MeterResetPresses::addRows({QStringLiteral("reset"), QStringLiteral("maybe reset, told")});
+}
+
+// A reset acts on reading: two presses reach the meter as two requests at
+// most, whatever the bus loses, and a reset whose acknowledgement did not
+// come is told as one that may not have acted; one that never went, as one
+// that did not.
+void TestWunosax01Form::resetGoesOnceAndUnansweredIsTold()
+{
+    QFETCH(BadBusFault, fault);
+    QFETCH(int, unacknowledged);
+    QFETCH(bool, silentHello);
+    QFETCH(QStringList, expected);
+    MeterBench b;
+    QVERIFY(b.open(5, 5));
+    b.sim->counters[0] = 36000000;
+    b.sim->unacknowledgedResets = unacknowledged;
+    // the reading at opening asks the first hello
+    if (silentHello)
+        b.sim->failAt(E::COREADLOCALADR, 2, SimBusModule::Failure::NoAnswer,
+                      b.f.engine()->getRetryDefault().maxRetries + 1);
+    RecordingPrompts prompts;
+    EngineHold hold(b.f.engine());
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    const auto idle = [&] { return d.step() == int(wunosax01form::kIdle); };
+    QVERIFY(QTest::qWaitFor(idle, 30000));
+    // the first reset request is the second frame from here, where the master goes away
+    applyBadBusFault(b.f.master(), fault, 2);
+    b.f.master().restartFaultCount();
+    MeterResetPresses::pressTwiceAndCheck("three-phase meter", child<QPushButton>(d, "pushButtonReset"), prompts,
+                                          *b.sim, idle, expected);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY_LET_GO(hold, b.f.master());
 }
 

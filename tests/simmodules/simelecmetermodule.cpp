@@ -86,6 +86,10 @@ void SimElecMeterModule::handleFrame(const MyFrameDec &request, QList<MyFrameDec
         for (quint64 &c : counters)
             c = 0;
         resetDate = QDate(2000 + quint8(d.at(dateAt)), quint8(d.at(dateAt + 1)), quint8(d.at(dateAt + 2)));
+        if (unacknowledgedResets > 0) {
+            --unacknowledgedResets;
+            return;
+        }
         answers << answerTo(request, E::COACKN, QByteArray());
         return;
     }

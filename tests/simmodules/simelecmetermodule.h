@@ -29,6 +29,9 @@ public:
     // Replaces the whole data of the counter or hello answer when set.
     QByteArray counterAnswerOverride;
     QByteArray helloOverride;
+    // The next so many reset requests clear the counters, their
+    // acknowledgement lost on the way.
+    int unacknowledgedResets = 0;
 
     // What the program asked.
     QList<QByteArray> counterRequests;

@@ -1,0 +1,140 @@
+#ifndef METERRESETPRESSES_H
+#define METERRESETPRESSES_H
+
+// What the presses of an energy meter's Reset did, as the meter and the
+// installer met them. A meter clears its counters the moment it reads the
+// request: each press reaches it once at most, whatever the bus loses, and a
+// press whose acknowledgement did not come is told, as one that may have
+// acted once its request went and as one that did not before.
+#include <functional>
+
+#include <QPushButton>
+#include <QtTest>
+
+#include "badbus.h"
+#include "paramformfixture.h"
+#include "simelecmetermodule.h"
+
+namespace MeterResetPresses {
+
+inline const QString &question()
+{
+    static const QString text = QStringLiteral("Do you really want to reset counters ?");
+    return text;
+}
+inline const QString &mayNotHaveActed()
+{
+    static const QString text =
+        QStringLiteral("The meter did not answer the reset request: its counters may not have been reset.");
+    return text;
+}
+inline const QString &notResetNoAnswer()
+{
+    static const QString text = QStringLiteral("The counters were not reset: the meter did not answer.");
+    return text;
+}
+inline const QString &notResetNotSent()
+{
+    static const QString text = QStringLiteral("The counters were not reset: the request could not be sent.");
+    return text;
+}
+
+// One press: "reset" (the meter took the request, nothing told), "maybe
+// reset, told" (the request went, at most once, and no acknowledgement came:
+// told it may not have acted), "not reset, told" (no request went, told so),
+// or what went otherwise.
+inline QString outcome(int requests, const QStringList &told)
+{
+    if (requests == 1 && told.isEmpty())
+        return QStringLiteral("reset");
+    if (requests <= 1 && told == QStringList{mayNotHaveActed()})
+        return QStringLiteral("maybe reset, told");
+    if (requests == 0 && (told == QStringList{notResetNoAnswer()} || told == QStringList{notResetNotSent()}))
+        return QStringLiteral("not reset, told");
+    return QStringLiteral("%1 request(s), told: %2").arg(requests).arg(told.join(QStringLiteral(" / ")));
+}
+
+// Presses Reset `times` times, each once the task before has ended, and
+// gives each press's outcome; an empty entry for a press whose task did not end.
+inline QStringList press(QPushButton *reset, RecordingPrompts &prompts, const SimElecMeterModule &meter,
+                         const std::function<bool()> &idle, int times)
+{
+    QStringList outcomes;
+    for (int i = 0; i < times; ++i) {
+        const int before = meter.resetRequests.size();
+        prompts.answer = QMessageBox::Yes;
+        prompts.shown.clear();
+        reset->click();
+        if (!QTest::qWaitFor(idle, 40000)) {
+            outcomes << QString();
+            return outcomes;
+        }
+        const QStringList told = prompts.shown.mid(1);
+        outcomes << (prompts.shown.value(0) == question() ? outcome(meter.resetRequests.size() - before, told)
+                                                          : QStringLiteral("not asked"));
+    }
+    return outcomes;
+}
+
+// Every press kept to the rule, whatever the bus did.
+inline bool keptToTheRule(const QString &outcome)
+{
+    return outcome == QLatin1String("reset") || outcome == QLatin1String("maybe reset, told")
+        || outcome == QLatin1String("not reset, told");
+}
+
+// The question of one press and what it was told, over a bus with `fault`.
+inline void checkOnePress(const RecordingPrompts &prompts, int requests, BadBusFault fault)
+{
+    QCOMPARE(prompts.shown.value(0), question());
+    QVERIFY2(keptToTheRule(outcome(requests, prompts.shown.mid(1))), qPrintable(prompts.shown.join(" / ")));
+    if (endsAsOnASteadyLink(fault))
+        QCOMPARE(prompts.shown, QStringList{question()});
+}
+
+// The rows of a reset test: every fault of the bad-bus table, the
+// acknowledgement of the first reset lost, the hello before it unanswered;
+// with the outcome of each of two presses where a row settles it
+// (`everyThirdLost` for that row, where the meter's frames put the lost answer).
+inline void addRows(const QStringList &everyThirdLost)
+{
+    QTest::addColumn<BadBusFault>("fault");
+    QTest::addColumn<int>("unacknowledged"); // resets the meter takes without acknowledging
+    QTest::addColumn<bool>("silentHello");   // the meter leaves the hello before the first reset unanswered
+    QTest::addColumn<QStringList>("expected"); // of each press; empty: only the rule
+    const QStringList steady{QStringLiteral("reset"), QStringLiteral("reset")};
+    for (const auto &row : badBusFaults()) {
+        QStringList expected;
+        if (endsAsOnASteadyLink(row.second))
+            expected = steady;
+        else if (row.second == BadBusFault::DropEveryThird)
+            expected = everyThirdLost;
+        QTest::newRow(row.first) << row.second << 0 << false << expected;
+    }
+    QTest::newRow("every answer twice, first try refused") << BadBusFault::TwiceAndRefused << 0 << false
+                                                           << QStringList();
+    QTest::newRow("the first reset's acknowledgement lost")
+        << BadBusFault::None << 1 << false << QStringList{QStringLiteral("maybe reset, told"), QStringLiteral("reset")};
+    QTest::newRow("the hello before the first reset unanswered")
+        << BadBusFault::None << 0 << true << QStringList{QStringLiteral("not reset, told"), QStringLiteral("reset")};
+}
+
+// Two presses of `reset`, each kept to the rule, with the outcomes the row expects.
+inline void pressTwiceAndCheck(const char *meter, QPushButton *reset, RecordingPrompts &prompts,
+                               const SimElecMeterModule &sim, const std::function<bool()> &idle,
+                               const QStringList &expected)
+{
+    const QStringList outcomes = press(reset, prompts, sim, idle, 2);
+    qInfo().noquote() << "TABLE" << meter << "resets |" << QTest::currentDataTag() << "|"
+                      << outcomes.join(QStringLiteral(" ; "));
+    QCOMPARE(outcomes.size(), 2);
+    for (const QString &outcome : outcomes)
+        QVERIFY2(keptToTheRule(outcome), qPrintable(outcome));
+    if (!expected.isEmpty())
+        QCOMPARE(outcomes, expected);
+    QCOMPARE(sim.counters[0] == 0, !sim.resetRequests.isEmpty());
+}
+
+} // namespace MeterResetPresses
+
+#endif // METERRESETPRESSES_H
