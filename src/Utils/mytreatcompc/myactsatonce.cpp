@@ -46,6 +46,8 @@ const QList<Command> &commands()
         {E::COPINPUK, QT_TRANSLATE_NOOP("MyActsAtOnce", "PUK code"), nullptr},
         {E::COSETDATA, QT_TRANSLATE_NOOP("MyActsAtOnce", "counter reset"), isCounterReset},
         {E::COETH, QT_TRANSLATE_NOOP("MyActsAtOnce", "order to take the network settings"), isTakeNetworkSettings},
+        // an infrared emitter plays the code each time it reads the order
+        {E::COIRACTION, QT_TRANSLATE_NOOP("MyActsAtOnce", "infrared code emit"), nullptr},
     };
     return table;
 }

@@ -58,6 +58,7 @@ void TestMyActsAtOnce::sentOnceWhenNoAnswerComes_data()
         {"single-phase counter reset", E::COSETDATA, singleReset, 1},
         {"three-phase counter reset", E::COSETDATA, threeReset, 1},
         {"order to take the network settings", E::COETH, takeSettings, 1},
+        {"infrared code emit", E::COIRACTION, QByteArray::fromHex("07002300030000"), 1},
         // a read may be asked again, a setting written again holds what one
         // write leaves, and an erase repeated before any write leaves the
         // memory as one does: the first try and three resends
