@@ -593,12 +593,10 @@ bool QSun::getSunApplicationData(int position, const QTimeZone &zone, SSunData &
         useZone = m_zone;
     }
     if (!isInList(position)) {
-        // an unknown city must not make the installation impossible to save:
-        // the table then describes the default city
+        // a table for another city would be no answer: the caller chooses
+        // what stands in for a city the list does not have
         qWarning() << "bad myCity";
-        if (cityList.isEmpty())
-            return false;
-        position = 0;
+        return false;
     }
     const sCity city = cityList.at(position);
     // text fields of the table default to Latin-1

@@ -959,9 +959,11 @@ bool MyOifFileReader::finishLink(QBaseLink *link, const QByteArray &bytes)
         if (!link->setParamFromStruct(char(table), &copy, OvBytes::getU8(bytes, TLink::Command), m_tables.getCodec()))
             qWarning() << "unable to create link parameters";
     }
+    // the input side does not depend on the parameter: a camera or station
+    // that is gone costs the link its own set-up only
+    HandleInputDataLink(link, bytes);
     if (!resolveReferenceLinkParam(link, table, paramOffset))
         return false;
-    HandleInputDataLink(link, bytes);
     if (QBaseParam *param = link->getParamLink())
         param->setOv2Offset(paramOffset);
     return addConditionToLink(link, bytes);

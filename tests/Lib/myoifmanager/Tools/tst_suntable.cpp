@@ -51,7 +51,7 @@ private slots:
     void texts_data();
     void texts();
     void selectedCityAndName();
-    void unknownPositionUsesDefaultCity();
+    void unknownPositionFailsAndKeepsTheRecord();
     void polarDatesKeepTheTable_data();
     void polarDatesKeepTheTable();
     void everyCityInItsZone();
@@ -218,16 +218,16 @@ void TestSunTable::selectedCityAndName()
     QCOMPARE(byName.bytes, expected.bytes);
 }
 
-void TestSunTable::unknownPositionUsesDefaultCity()
+void TestSunTable::unknownPositionFailsAndKeepsTheRecord()
 {
     const QSun sun(QStringLiteral("Paris"), QTimeZone("Europe/Paris"));
     SSunData data;
-    SSunData brussels;
-    QVERIFY(sun.getSunApplicationData(0, kBrussels, brussels, nullptr));
+    data.bytes.fill('\x77');
+    const QByteArray before = data.bytes;
     LogCapture cap;
-    QVERIFY(sun.getSunApplicationData(576, kBrussels, data, nullptr));
+    QVERIFY(!sun.getSunApplicationData(576, kBrussels, data, nullptr));
     QCOMPARE(cap.messages(QtWarningMsg), QStringList{ "bad myCity" });
-    QCOMPARE(data.bytes, brussels.bytes);
+    QCOMPARE(data.bytes, before);
 }
 
 void TestSunTable::polarDatesKeepTheTable_data()

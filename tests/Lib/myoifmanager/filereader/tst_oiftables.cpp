@@ -12,6 +12,7 @@
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qiremitio.h"
 #include "ParamObj/qparamlinkir.h"
+#include "ParamObj/myparamlinkaccessctrl.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "LinkObj/qparamlinkstation.h"
 #include "LinkObj/qlinkgsm.h"
@@ -418,6 +419,21 @@ QBaseLink *addLink(MyOifManager &oif, QBaseIo *input, QBaseIo *output, int event
     link->setActionWithEvent(event, QBaseLinkDefs::EnumCommand(command));
     input->addLink(link, false);
     return link;
+}
+
+// A link of the first push input that tunes the first sound output to
+// the station of the id; null when the link cannot be made.
+QBaseLink *addStationLink(MyOifManager &oif, int stationId)
+{
+    QBaseIo *push = firstIoOfType(oif, QBaseIoDefs::TypeInputIo);
+    QBaseLink *tune = oif.CreateNewLinkItem(push, firstIoOfType(oif, QBaseIoDefs::TypeSoundIo));
+    MyStationClass station;
+    if (!tune || !oif.getGlobalData()->getStationById(station, stationId))
+        return nullptr;
+    tune->setAction(QBaseLinkDefs::CmdStation);
+    tune->setStation(station);
+    push->addLink(tune, false);
+    return tune;
 }
 
 // A rich installation: one module of every family with a class, named IOs,
@@ -1543,20 +1559,34 @@ private slots:
         MyGlobalData *global = a.getGlobalData();
         global->addStation(QStringLiteral("Jazz"), 101.5);
         const int kitchen = global->addStation(QStringLiteral("Jazz kitchen"), 101.5);
-        QBaseIo *push = firstIoOfType(a, QBaseIoDefs::TypeInputIo);
-        QBaseLink *tune = a.CreateNewLinkItem(push, firstIoOfType(a, QBaseIoDefs::TypeSoundIo));
-        QVERIFY(tune);
-        tune->setAction(QBaseLinkDefs::CmdStation);
-        MyStationClass station;
-        QVERIFY(global->getStationById(station, kitchen));
-        tune->setStation(station);
-        push->addLink(tune, false);
+        QVERIFY(addStationLink(a, kitchen));
 
         MyOifManager b;
         QVERIFY(openBytes(b, saveBytes(a)));
         QBaseIo *pushB = firstIoOfType(b, QBaseIoDefs::TypeInputIo);
         QCOMPARE(pushB->getNumberOfLink(), 1);
         QCOMPARE(pushB->getLink(0)->getStation().getName(), QStringLiteral("Jazz kitchen"));
+    }
+
+    // A station link whose station is gone keeps, once opened, what its
+    // input side holds (its access-control check): only the station and
+    // the conditions are lost with it.
+    void stationLinkWithoutStationKeepsItsInputData()
+    {
+        MyOifManager a;
+        buildInstallation(a);
+        MyGlobalData *global = a.getGlobalData();
+        const int jazz = global->addStation(QStringLiteral("Jazz"), 101.5);
+        QBaseLink *tune = addStationLink(a, jazz);
+        QVERIFY(tune);
+        tune->setAccessCtrlParam(new MyParamLinkAccessCtrl());
+        QVERIFY(global->removeStation(jazz));
+
+        MyOifManager b;
+        QVERIFY(openBytes(b, saveBytes(a)));
+        QBaseIo *pushB = firstIoOfType(b, QBaseIoDefs::TypeInputIo);
+        QCOMPARE(pushB->getNumberOfLink(), 1);
+        QVERIFY(pushB->getLink(0)->getAccessCtrlParam());
     }
 
     // A table with more records than 16-bit indexes can name: the open is
