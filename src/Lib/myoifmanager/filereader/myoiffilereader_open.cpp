@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "IoObj/qbaseio.h"
+#include "ModuleObj/myhuv04module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoifqtdatarecords.h"
@@ -499,6 +500,10 @@ bool MyOifFileReader::buildModel()
     if (!CreateModuleItems())
         return false;
     loadParamNgModule();
+    // Links, groups and the send to the bus go through a master: a file
+    // without one gets a new master, tied to no unit on the bus yet.
+    if (m_installation->getMasterModuleHash().isEmpty())
+        m_installation->addModule(new MyHuv04Module(0, QVersionNumber(0, 0, 0)));
     createModuleRelations();
     MyOifBindings::bindModbusDeviceModules(*m_installation);
     if (!CreateModIoObjects())

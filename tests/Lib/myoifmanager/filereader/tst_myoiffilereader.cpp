@@ -27,6 +27,7 @@
 #include "logcapture.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -675,6 +676,7 @@ private slots:
         auto build = [](MyOifManager &oif, bool reversed) {
             if (oif.getAstroClocks().isEmpty())
                 oif.createSystemClocks(true);
+            addMaster(oif);
             oif.getParamGlobal()->setCodePage(1250);
             oif.getParamGlobal()->setCloudMode(1);
             // values another writer keeps per module type
@@ -1183,6 +1185,7 @@ private slots:
         MyOifManager oif;
         oif.getParamGlobal()->setCloudMode(0);
         oif.createSystemClocks(true);
+        addMaster(oif);
         const QByteArray file = saveBytes(oif);
         const QByteArray head("Version Fichier\r\nnot of this file\r\n");
         QTemporaryDir dir;
@@ -1203,6 +1206,33 @@ private slots:
             QCOMPARE(saveBytes(opened), file);
             device->close();
         }
+    }
+
+    // An installation always has a master: a file without one opens with a
+    // new master of number 0 and no version yet, which the other modules
+    // join; a file that has its master gets no second one.
+    void fileWithoutMasterOpensWithOne()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(1), 5, QVersionNumber(3, 0, 0)));
+        const quint32 relay = made.getModuleList().first()->getSerial();
+        QVERIFY(made.getMasterModuleHash().isEmpty());
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, saveBytes(made)));
+        QCOMPARE(opened.getMasterModuleHash().size(), 1);
+        const QBaseModule *master = opened.getModuleBySerial(opened.getMasterModuleHash().keys().first());
+        QVERIFY(master);
+        QCOMPARE(master->getModuleType(), QBaseModuleDefs::TypeOhuv04);
+        QCOMPARE(master->getSerial() & 0xFFFFFFu, 0u);
+        QCOMPARE(master->getVersion(), QVersionNumber(0, 0, 0));
+        QCOMPARE(opened.getModuleList().size(), 2);
+        QCOMPARE(quint32(opened.getModuleBySerial(relay)->getParent().first), master->getSerial());
+
+        MyOifManager again;
+        QVERIFY(openBytes(again, saveBytes(opened)));
+        QCOMPARE(again.getMasterModuleHash().keys(), opened.getMasterModuleHash().keys());
+        QCOMPARE(again.getModuleList().size(), 2);
     }
 
     void readFromPath()

@@ -224,6 +224,7 @@ void TestOifScreens::ownLayoutsRoundTrip()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    addMaster(a);
     a.createSystemClocks(true);   // as File > New makes them
     QStringList problems;
     const QByteArray first = saveOifBytes(a, &problems);
@@ -344,6 +345,7 @@ void TestOifScreens::hiddenFloorsAndRoomsComeBack()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    addMaster(a);
     hideSome(a, f);
     a.createSystemClocks(true);   // as File > New makes them
     const QStringList house{"Attic: shown", "Ground: hidden", "Hall: shown", "Kitchen: hidden, kitchen.png",
@@ -376,6 +378,7 @@ void TestOifScreens::olderFileShowsEveryFloorAndRoom()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    addMaster(a);
     hideSome(a, f);
     a.createSystemClocks(true);
     const QByteArray older = withoutHiddenFlags(saveOifBytes(a));

@@ -3,6 +3,7 @@
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
+#include "oiffilebytes.h"
 #include "globalclass/mysceneitemdata.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
@@ -1632,7 +1633,7 @@ private slots:
         meter->setWiring(4);
         MyOifManager b;
         QVERIFY(openBytes(b, saveBytes(a)));
-        auto *read = dynamic_cast<QTriElecModule *>(b.getModuleList().last());
+        auto *read = dynamic_cast<QTriElecModule *>(b.getModuleBySerial(meter->getSerial()));
         QVERIFY(read);
         QCOMPARE(read->getFrequency(), int(MyOvEnum::Frequency60Hz));
         QCOMPARE(read->getWiring(), 4);
@@ -1831,10 +1832,11 @@ private slots:
             io->setName(QStringLiteral("Lb %1").arg(k));
             QVERIFY(driver->addIo(io));
         }
+        addMaster(a);
         MyOifManager b;
         MyOifFileReader reader(&b);
         QVERIFY(openBytes(b, saveBytes(a), &reader));
-        QCOMPARE(b.getModuleList().size(), 5);
+        QCOMPARE(b.getModuleList().size(), 6);
         QCOMPARE(b.getModuleList().at(4)->getIoCount(), 2);
         QCOMPARE(b.getModuleList().at(4)->getIo(1)->getName(), QStringLiteral("Dali 1"));
         QCOMPARE(b.getModuleList().at(0)->getIoCount(), 2);
