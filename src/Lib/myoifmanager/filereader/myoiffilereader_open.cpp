@@ -669,7 +669,10 @@ bool MyOifFileReader::readIoParam(QBaseIo *io, const QByteArray &record)
         OvTables::info(tableNumber)->recordSize <= 0 || !OvTables::info(tableNumber)->sectionName) {
         qWarning() << "Unable to convert Data[0] to Table enum " << tableNumber;
         addWarning(
-            10, tr("The item %1 uses an unknown type of parameters (%2) ! Abort.").arg(io->getName()).arg(tableNumber),
+            10,
+            tr("The item %1 uses an unknown type of parameters (%2) ! Abort.")
+                .arg(io->getIoText(false, false, false))
+                .arg(tableNumber),
             QByteArray());
         return false;
     }
@@ -681,7 +684,7 @@ bool MyOifFileReader::readIoParam(QBaseIo *io, const QByteArray &record)
         addWarning(
             10,
             tr("Parameters of the item %1 are broken. The line %2 of table %3 is missing ! Abort.")
-                .arg(io->getName())
+                .arg(io->getIoText(false, false, false))
                 .arg(paramIndex)
                 .arg(tableNumber),
             QByteArray());

@@ -390,12 +390,12 @@ private slots:
         LogCapture log;
         QVERIFY(!reader.CreateModIoObjects());
         QCOMPARE(oif.getMigrationWarningList().textAt(0),
-                 QString("Parameters of the item Entry are broken. The line 5 of table 13 is missing ! Abort."));
+                 QString("Parameters of the item Entry [4660-1] are broken. The line 5 of table 13 is missing ! Abort."));
         broken[8] = 7;
         *t.getItemInOif(2, 0) = broken;
         QVERIFY(!reader.CreateModIoObjects());
         QCOMPARE(oif.getMigrationWarningList().textAt(1),
-                 QString("The item Entry uses an unknown type of parameters (7) ! Abort."));
+                 QString("The item Entry [4660-1] uses an unknown type of parameters (7) ! Abort."));
     }
 
     // A module record of a kind without class stays in a placeholder until
