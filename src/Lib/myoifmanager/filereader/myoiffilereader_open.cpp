@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "IoObj/qbaseio.h"
-#include "ModuleObj/myhuv04module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoifqtdatarecords.h"
 #include "globalclass/mycardaccessitem.h"
@@ -502,8 +502,11 @@ bool MyOifFileReader::buildModel()
     loadParamNgModule();
     // Links, groups and the send to the bus go through a master: a file
     // without one gets a new master, tied to no unit on the bus yet.
-    if (m_installation->getMasterModuleHash().isEmpty())
-        m_installation->addModule(new MyHuv04Module(0, QVersionNumber(0, 0, 0)));
+    if (m_installation->getMasterModuleHash().isEmpty()) {
+        const auto type = QBaseModuleDefs::TypeOhuv04;
+        if (QBaseModule *master = QModuleClassTable::createModule(type, quint32(type) << 24, QVersionNumber(0, 0, 0)))
+            m_installation->addModule(master);
+    }
     createModuleRelations();
     MyOifBindings::bindModbusDeviceModules(*m_installation);
     if (!CreateModIoObjects())

@@ -1226,6 +1226,7 @@ private slots:
         QCOMPARE(master->getModuleType(), QBaseModuleDefs::TypeOhuv04);
         QCOMPARE(master->getSerial() & 0xFFFFFFu, 0u);
         QCOMPARE(master->getVersion(), QVersionNumber(0, 0, 0));
+        QCOMPARE(master->getName(), QStringLiteral("Module OHUV04"));
         QCOMPARE(opened.getModuleList().size(), 2);
         QCOMPARE(quint32(opened.getModuleBySerial(relay)->getParent().first), master->getSerial());
 
