@@ -452,9 +452,14 @@ bool MyOifFileReader::createFollowersList(const QTextCodec *)
         }
     }
     for (QVarObj *variable : m_installation->getVariableList()) {
+        if (!variable->isFollower())
+            continue;
         QByteArray *record = m_tables.getItemInOif(OvTableVariable, quint16(variable->getOv2Offset()));
-        if (variable->isFollower() && record)
-            writeFollow(variable, *record, kVarFollowTable);
+        if (!record) {
+            qDebug() << "struct Svar not found";
+            continue;
+        }
+        writeFollow(variable, *record, kVarFollowTable);
     }
     for (QVarSysObj *varSys : m_installation->getVarSysList()) {
         QByteArray *record = m_tables.getItemInOif(OvTableVarSys, quint16(varSys->ov2_getOffset()));
