@@ -324,7 +324,10 @@ private:
                    int firstWord);
     // The (kind, offset) pairs of a chain, ending on index 0, a missing
     // record, a record already visited or `maxElements` elements.
-    QList<QPair<quint8, quint16>> readList(quint8 table, quint16 first, int maxElements) const;
+    // An element not in use is passed over, or ends the chain with
+    // `endAtUnused`.
+    QList<QPair<quint8, quint16>> readList(quint8 table, quint16 first, int maxElements,
+                                           bool endAtUnused = false) const;
     // What a condition record tests: its object, built into `condition`;
     // false when the object is missing or the kind unknown.
     struct TestedObject {

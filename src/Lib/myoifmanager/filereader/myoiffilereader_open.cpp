@@ -19,6 +19,7 @@
 
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "ParamObj/myparamglobal.h"
 #include "filereader/myoifqtdatarecords.h"
 #include "globalclass/mycardaccessitem.h"
@@ -499,6 +500,13 @@ bool MyOifFileReader::buildModel()
     if (!CreateModuleItems())
         return false;
     loadParamNgModule();
+    // Links, groups and the send to the bus go through a master: a file
+    // without one gets a new master, tied to no unit on the bus yet.
+    if (m_installation->getMasterModuleHash().isEmpty()) {
+        const auto type = QBaseModuleDefs::TypeOhuv04;
+        if (QBaseModule *master = QModuleClassTable::createModule(type, quint32(type) << 24, QVersionNumber(0, 0, 0)))
+            m_installation->addModule(master);
+    }
     createModuleRelations();
     MyOifBindings::bindModbusDeviceModules(*m_installation);
     if (!CreateModIoObjects())
@@ -664,7 +672,10 @@ bool MyOifFileReader::readIoParam(QBaseIo *io, const QByteArray &record)
         OvTables::info(tableNumber)->recordSize <= 0 || !OvTables::info(tableNumber)->sectionName) {
         qWarning() << "Unable to convert Data[0] to Table enum " << tableNumber;
         addWarning(
-            10, tr("The item %1 uses an unknown type of parameters (%2) ! Abort.").arg(io->getName()).arg(tableNumber),
+            10,
+            tr("The item %1 uses an unknown type of parameters (%2) ! Abort.")
+                .arg(io->getIoText(false, false, false))
+                .arg(tableNumber),
             QByteArray());
         return false;
     }
@@ -676,7 +687,7 @@ bool MyOifFileReader::readIoParam(QBaseIo *io, const QByteArray &record)
         addWarning(
             10,
             tr("Parameters of the item %1 are broken. The line %2 of table %3 is missing ! Abort.")
-                .arg(io->getName())
+                .arg(io->getIoText(false, false, false))
                 .arg(paramIndex)
                 .arg(tableNumber),
             QByteArray());

@@ -115,7 +115,8 @@ int MyOifFileReader::appendList(quint8 table, const QList<QPair<quint8, int>> &m
     return first;
 }
 
-QList<QPair<quint8, quint16>> MyOifFileReader::readList(quint8 table, quint16 first, int maxElements) const
+QList<QPair<quint8, quint16>> MyOifFileReader::readList(quint8 table, quint16 first, int maxElements,
+                                                        bool endAtUnused) const
 {
     QList<QPair<quint8, quint16>> members;
     QSet<quint16> seen;
@@ -125,6 +126,8 @@ QList<QPair<quint8, quint16>> MyOifFileReader::readList(quint8 table, quint16 fi
         if (!element)
             break;
         seen.insert(index);
+        if (endAtUnused && OvBytes::getU8(*element, 0) == 0)
+            break;
         if (OvBytes::getU8(*element, 0) != 0)
             members.append(qMakePair(OvBytes::getU8(*element, 1), OvBytes::getLe16(*element, 2)));
         index = OvBytes::getLe16(*element, 4);
@@ -371,7 +374,7 @@ bool MyOifFileReader::createZoneObjects()
         zone->setOv2Offset(i);
         zone->setRoom(roomOfRecord(OvBytes::getLe16(raw, kZoneRoom)));
         const QList<QPair<quint8, quint16>> members =
-            readList(OvTableZoneList, OvBytes::getLe16(raw, kZoneFirst), kMaxZoneSensors + 1);
+            readList(OvTableZoneList, OvBytes::getLe16(raw, kZoneFirst), kMaxZoneSensors + 1, true);
         for (int m = 0; m < members.size(); ++m) {
             if (m == kMaxZoneSensors) {
                 qDebug() << "Number of sensors in Zone exceed 64";
@@ -449,9 +452,14 @@ bool MyOifFileReader::createFollowersList(const QTextCodec *)
         }
     }
     for (QVarObj *variable : m_installation->getVariableList()) {
+        if (!variable->isFollower())
+            continue;
         QByteArray *record = m_tables.getItemInOif(OvTableVariable, quint16(variable->getOv2Offset()));
-        if (variable->isFollower() && record)
-            writeFollow(variable, *record, kVarFollowTable);
+        if (!record) {
+            qDebug() << "struct Svar not found";
+            continue;
+        }
+        writeFollow(variable, *record, kVarFollowTable);
     }
     for (QVarSysObj *varSys : m_installation->getVarSysList()) {
         QByteArray *record = m_tables.getItemInOif(OvTableVarSys, quint16(varSys->ov2_getOffset()));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "filereader/myoiffilereader.h"
+#include "myoifmanager.h"
 
 // An installation saved to and opened from the bytes of a file, as the open
 // and save commands do with a file on disk.
@@ -51,6 +52,16 @@ inline bool openOifBytes(MyOifManager &oif, const QByteArray &file)
 inline bool openOifBytesKeepingUnknown(MyOifManager &oif, const QByteArray &file)
 {
     return openOifBytesWith(oif, file, false);
+}
+
+// An opened installation always holds a master: a file without one comes
+// back with a new master, which takes the other modules as its children. A
+// fixture that is to come back from its file as it was made holds a master,
+// which its modules join.
+inline void addMaster(MyOifManager &oif)
+{
+    if (oif.getMasterModuleHash().isEmpty())
+        oif.CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 0, QVersionNumber(0, 0, 0));
 }
 
 #endif // OIFFILEBYTES_H

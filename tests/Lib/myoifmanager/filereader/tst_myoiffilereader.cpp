@@ -27,6 +27,7 @@
 #include "logcapture.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -389,12 +390,12 @@ private slots:
         LogCapture log;
         QVERIFY(!reader.CreateModIoObjects());
         QCOMPARE(oif.getMigrationWarningList().textAt(0),
-                 QString("Parameters of the item Entry are broken. The line 5 of table 13 is missing ! Abort."));
+                 QString("Parameters of the item Entry [4660-1] are broken. The line 5 of table 13 is missing ! Abort."));
         broken[8] = 7;
         *t.getItemInOif(2, 0) = broken;
         QVERIFY(!reader.CreateModIoObjects());
         QCOMPARE(oif.getMigrationWarningList().textAt(1),
-                 QString("The item Entry uses an unknown type of parameters (7) ! Abort."));
+                 QString("The item Entry [4660-1] uses an unknown type of parameters (7) ! Abort."));
     }
 
     // A module record of a kind without class stays in a placeholder until
@@ -675,6 +676,7 @@ private slots:
         auto build = [](MyOifManager &oif, bool reversed) {
             if (oif.getAstroClocks().isEmpty())
                 oif.createSystemClocks(true);
+            addMaster(oif);
             oif.getParamGlobal()->setCodePage(1250);
             oif.getParamGlobal()->setCloudMode(1);
             // values another writer keeps per module type
@@ -1183,6 +1185,7 @@ private slots:
         MyOifManager oif;
         oif.getParamGlobal()->setCloudMode(0);
         oif.createSystemClocks(true);
+        addMaster(oif);
         const QByteArray file = saveBytes(oif);
         const QByteArray head("Version Fichier\r\nnot of this file\r\n");
         QTemporaryDir dir;
@@ -1203,6 +1206,34 @@ private slots:
             QCOMPARE(saveBytes(opened), file);
             device->close();
         }
+    }
+
+    // An installation always has a master: a file without one opens with a
+    // new master of number 0 and no version yet, which the other modules
+    // join; a file that has its master gets no second one.
+    void fileWithoutMasterOpensWithOne()
+    {
+        MyOifManager made;
+        made.createSystemClocks(true);
+        QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(1), 5, QVersionNumber(3, 0, 0)));
+        const quint32 relay = made.getModuleList().first()->getSerial();
+        QVERIFY(made.getMasterModuleHash().isEmpty());
+        MyOifManager opened;
+        QVERIFY(openBytes(opened, saveBytes(made)));
+        QCOMPARE(opened.getMasterModuleHash().size(), 1);
+        const QBaseModule *master = opened.getModuleBySerial(opened.getMasterModuleHash().keys().first());
+        QVERIFY(master);
+        QCOMPARE(master->getModuleType(), QBaseModuleDefs::TypeOhuv04);
+        QCOMPARE(master->getSerial() & 0xFFFFFFu, 0u);
+        QCOMPARE(master->getVersion(), QVersionNumber(0, 0, 0));
+        QCOMPARE(master->getName(), QStringLiteral("Module OHUV04"));
+        QCOMPARE(opened.getModuleList().size(), 2);
+        QCOMPARE(quint32(opened.getModuleBySerial(relay)->getParent().first), master->getSerial());
+
+        MyOifManager again;
+        QVERIFY(openBytes(again, saveBytes(opened)));
+        QCOMPARE(again.getMasterModuleHash().keys(), opened.getMasterModuleHash().keys());
+        QCOMPARE(again.getModuleList().size(), 2);
     }
 
     void readFromPath()

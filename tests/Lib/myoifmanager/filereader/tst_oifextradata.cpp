@@ -54,6 +54,7 @@ void TestOifExtraData::amplifierEmittersAndGroups()
     a.createSystemClocks(true);   // as File > New makes them
     QBaseModule *emitters = addModule(a, 37, 1);
     auto *amplifier = static_cast<QAmpliModule *>(addModule(a, 35, 1));
+    addMaster(a);
     const int music = a.getGlobalData()->addStationGroup(QStringLiteral("Music"));
     QIrEmitIo *emitter = dynamic_cast<QIrEmitIo *>(emitters->getIo(1));
     QVERIFY(emitter);
@@ -125,6 +126,7 @@ void TestOifExtraData::analogInputSensorKeepsItsProfiles()
     MyOifManager a;
     a.createSystemClocks(true);
     auto *in10V = static_cast<QIn10VModule *>(addModule(a, 31, 1));
+    addMaster(a);
     QVERIFY(in10V->setConfigurationType(In10VTypes::TypeIn10VSensor));
     MyTempPlageItem slot;
     slot.setTemp(21.0);

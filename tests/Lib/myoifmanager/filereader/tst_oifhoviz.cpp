@@ -162,6 +162,7 @@ void TestOifHoviz::lcdButtonsRoundTrip()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    addMaster(a);
     const QStringList hovizBefore = describe(f.hoviz);
     const QStringList jemvotBefore = describe(f.jemvot);
     const QByteArray first = saveOifBytes(a);

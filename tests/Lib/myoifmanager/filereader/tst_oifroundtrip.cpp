@@ -130,19 +130,22 @@ QBaseIo *addModuleWithIo(MyOifManager &oif, QBaseIoDefs::TypeIo type, quint32 se
 // The file as the writer wrote it before a module's stream carried its full
 // firmware version: the touch screen's stream in its earlier form (the
 // module base's block of version 1, without the version behind it) and no
-// stream at all for `plain`, a module without parameters of its own.
-QByteArray beforeFullVersions(const QByteArray &file, quint32 screen, quint32 plain)
+// stream at all for `plain`, a module without parameters of its own. The
+// screen is a child of the master `parent`.
+QByteArray beforeFullVersions(const QByteArray &file, quint32 screen, quint32 plain, quint32 parent)
 {
     QByteArray prefix;
     {
         QDataStream s(&prefix, QIODevice::WriteOnly);
         s << quint32(QMetaType::User) << qint8(0) << "MyParamNgForOif";
     }
-    // the screen's base block, without parent, children or built-in flag,
-    // as version 2 with the version 10.1 behind it and as version 1
-    const QByteArray newer = QByteArray::fromHex("00000002" "00000000" "00000000" "00"
+    // the screen's base block, with its parent and without children or
+    // built-in flag, as version 2 with the version 10.1 behind it and as
+    // version 1
+    const QByteArray parentHex = QByteArray::number(parent, 16).rightJustified(8, '0');
+    const QByteArray newer = QByteArray::fromHex("00000002" + parentHex + "00000000" "00"
                                                  "00000002" "0000000a" "00000001");
-    const QByteArray older = QByteArray::fromHex("00000001" "00000000" "00000000" "00");
+    const QByteArray older = QByteArray::fromHex("00000001" + parentHex + "00000000" "00");
     // after the prefix: record version, serial, IO type, IO offset, block length
     const int serialAt = prefix.size() + 4, ioTypeAt = prefix.size() + 8, lengthAt = prefix.size() + 16;
     QList<QByteArray> lines = file.split('\n');
@@ -206,6 +209,7 @@ private slots:
         QFETCH(QByteArray, zone);
         ZoneScope scope(zone);
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(1), 1, QVersionNumber(3, 0, 0)));
         const QByteArray first = saveDatedOifBytes(made);
@@ -220,6 +224,7 @@ private slots:
     void interleavedRoomsKeepTheirImages()
     {
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         MyHouseLayout &house = made.getHouseLayout();
         MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground"));
@@ -335,8 +340,9 @@ private slots:
     void serialInterfacesKeepTheirNames()
     {
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
-        QStringList names;
+        QStringList names{made.getModuleList().first()->getName()};
         for (int code : {22, 28}) {
             QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), quint32(code), QVersionNumber(3, 0, 0)));
             const QBaseModule *module = made.getModuleList().last();
@@ -358,6 +364,7 @@ private slots:
     void mendedKindsComeBackEqual()
     {
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         QBaseIo *relay = addModuleWithIo(made, QBaseIoDefs::TypeTorIo, 0x100);
         QBaseIo *lamp = addModuleWithIo(made, QBaseIoDefs::TypeTorIo, 0x110);
@@ -465,6 +472,7 @@ private slots:
             return lines;
         };
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         make(made, port);
         const QByteArray file = saveDatedOifBytes(made);
@@ -578,6 +586,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QList<int>, doorLocks);
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 5, QVersionNumber(3, 0, 0)));
         QBaseModule *module = made.getModuleList().last();
@@ -721,6 +730,7 @@ private slots:
         QBaseModule *module = QModuleClassTable::createModule(type, (quint32(type) << 24) | 3, QVersionNumber(3, 0, 0));
         QVERIFY(module);
         made.addModule(module);
+        addMaster(made);
         auto *water = dynamic_cast<QPulseIo *>(module->getIo(0));
         auto *gas = dynamic_cast<QPulseIo *>(module->getIo(2));
         auto *combined = dynamic_cast<QPulseCombinationIo *>(module->getIo(3));
@@ -766,6 +776,7 @@ private slots:
     void doorStationsComeBack()
     {
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         auto item = QSharedPointer<MyDoorBirdItem>::create();
         item->setMac(QStringLiteral("1C:CA:E3:00:11:22"));
@@ -798,6 +809,7 @@ private slots:
     void touchScreenParametersHaveTheirRecord()
     {
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         QVERIFY(made.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 9, QVersionNumber(3, 0, 0)));
         auto *screen = dynamic_cast<MyOkvo05Module *>(made.getModuleList().last());
@@ -838,6 +850,7 @@ private slots:
         QFETCH(bool, answered);
         QFETCH(QVersionNumber, version);
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         QVERIFY(made.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 9, QVersionNumber(1)));
         QBaseModule *module = made.getModuleList().last();
@@ -868,6 +881,7 @@ private slots:
     void fileBeforeFullVersionsOpensAsBefore()
     {
         MyOifManager made;
+        addMaster(made);
         made.createSystemClocks(true);
         QVERIFY(made.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 9, QVersionNumber(1)));
         QBaseModule *screen = made.getModuleList().last();
@@ -876,7 +890,8 @@ private slots:
         QBaseModule *meter = made.getModuleList().last();
         meter->setSubVersion(QVersionNumber(2, 4));
         const QByteArray current = saveDatedOifBytes(made);
-        const QByteArray older = beforeFullVersions(current, screen->getSerial(), meter->getSerial());
+        const QByteArray older = beforeFullVersions(current, screen->getSerial(), meter->getSerial(),
+                                                    made.getMasterModuleHash().keys().first());
         QVERIFY(older != current);
         // the older form is what this writer gives for the records' numbers
         screen->setSubVersion(QVersionNumber(10));

@@ -225,6 +225,7 @@ void TestOifScreens::ownLayoutsRoundTrip()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    addMaster(a);
     a.createSystemClocks(true);   // as File > New makes them
     QStringList problems;
     const QByteArray first = saveOifBytes(a, &problems);
@@ -365,6 +366,7 @@ void TestOifScreens::hiddenFloorsAndRoomsComeBack()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    addMaster(a);
     hideSome(a, f);
     a.createSystemClocks(true);   // as File > New makes them
     const QStringList house{"Attic: shown", "Ground: hidden", "Hall: shown", "Kitchen: hidden, kitchen.png",
@@ -397,6 +399,7 @@ void TestOifScreens::olderFileShowsEveryFloorAndRoom()
 {
     MyOifManager a;
     const Fixture f = build(a);
+    addMaster(a);
     hideSome(a, f);
     a.createSystemClocks(true);
     const QByteArray older = withoutHiddenFlags(saveOifBytes(a));

@@ -1,8 +1,10 @@
 #include <QtTest>
+#include <QTextCodec>
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
+#include "oiffilebytes.h"
 #include "globalclass/mysceneitemdata.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
@@ -53,6 +55,7 @@
 #include "filereader/ovtable.h"
 #include "filereader/myoiffilemigration.h"
 #include "myoifmanager.h"
+#include "logcapture.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 #include "../tst_myoifmanager_fixture.h"
@@ -1662,7 +1665,7 @@ private slots:
         meter->setWiring(4);
         MyOifManager b;
         QVERIFY(openBytes(b, saveBytes(a)));
-        auto *read = dynamic_cast<QTriElecModule *>(b.getModuleList().last());
+        auto *read = dynamic_cast<QTriElecModule *>(b.getModuleBySerial(meter->getSerial()));
         QVERIFY(read);
         QCOMPARE(read->getFrequency(), int(MyOvEnum::Frequency60Hz));
         QCOMPARE(read->getWiring(), 4);
@@ -1833,6 +1836,68 @@ private slots:
     // come back from a save, a DMX module of either kind without outputs
     // reopens, and a light-bus chain longer than the driver's 64 outputs
     // stops at 64.
+    // A zone holds at most 64 sensors: a longer chain is read up to the
+    // 64th, with one line in the log; an element not in use ends the chain.
+    void zoneSensorChainsEnd_data()
+    {
+        QTest::addColumn<int>("elements");
+        QTest::addColumn<int>("unused");   // element not in use, -1 for none
+        QTest::addColumn<int>("read");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("64 sensors") << 64 << -1 << 64 << false;
+        QTest::newRow("65 sensors") << 65 << -1 << 64 << true;
+        QTest::newRow("third element not in use") << 5 << 2 << 2 << false;
+    }
+    void zoneSensorChainsEnd()
+    {
+        QFETCH(int, elements);
+        QFETCH(int, unused);
+        QFETCH(int, read);
+        QFETCH(bool, logged);
+        MyOifManager a;
+        for (quint32 n = 1; a.getTempIoList().size() < elements && n < 200; ++n) {
+            for (int code = 1; code < 250; ++code) {
+                MyOifManager scratch;
+                if (code != QBaseModuleDefs::TypeOwej01 &&
+                    scratch.CreateModuleItem(QBaseModuleDefs::ModuleType(code), 1, QVersionNumber(3, 0, 0)) &&
+                    !scratch.getTempIoList().isEmpty()) {
+                    QVERIFY(a.CreateModuleItem(QBaseModuleDefs::ModuleType(code), n, QVersionNumber(3, 0, 0)));
+                    break;
+                }
+            }
+        }
+        QVERIFY(a.getTempIoList().size() >= elements);
+        auto *zone = new QZoneObj();
+        zone->setName(QStringLiteral("Living"));
+        a.appendZone(zone);
+        MyOifFileReader reader(&a);
+        QVERIFY(reader.createAllTables(QTextCodec::codecForName("Windows-1252")));
+        qOV2_TableManager &t = reader.getTables();
+        // the zone's chain as another writer may have left it
+        int previous = -1;
+        for (int e = 0; e < elements; ++e) {
+            QByteArray element(8, '\0');
+            element[0] = e == unused ? 0 : 1;
+            element[1] = char(OvTableInputs);
+            OvBytes::putLe16(element, 2, quint16(a.getTempIoList().at(e)->getOv2Offset()));
+            const int at = t.AddInTable(OvTableZoneList, element);
+            if (previous < 0) {
+                QByteArray *record = t.getItemInOif(OvTableZone, quint16(zone->getOv2Offset()));
+                QVERIFY(record);
+                record->data()[15] = char(OvTableZoneList);
+                OvBytes::putLe16(*record, 16, quint16(at));
+            } else {
+                OvBytes::putLe16(*t.getItemInOif(OvTableZoneList, quint16(previous)), 4, quint16(at));
+            }
+            previous = at;
+        }
+        LogCapture log;
+        QVERIFY(reader.buildModel());
+        QCOMPARE(a.getZoneList().size(), 1);
+        QCOMPARE(a.getZoneList().first()->getTempIoList().size(), read);
+        QCOMPARE(log.containsPart(QStringLiteral("Number of sensors in Zone exceed 64")), logged);
+    }
+
     void ioListsCreatedFromRecords()
     {
         MyOifManager a;
@@ -1861,10 +1926,11 @@ private slots:
             io->setName(QStringLiteral("Lb %1").arg(k));
             QVERIFY(driver->addIo(io));
         }
+        addMaster(a);
         MyOifManager b;
         MyOifFileReader reader(&b);
         QVERIFY(openBytes(b, saveBytes(a), &reader));
-        QCOMPARE(b.getModuleList().size(), 5);
+        QCOMPARE(b.getModuleList().size(), 6);
         QCOMPARE(b.getModuleList().at(4)->getIoCount(), 2);
         QCOMPARE(b.getModuleList().at(4)->getIo(1)->getName(), QStringLiteral("Dali 1"));
         QCOMPARE(b.getModuleList().at(0)->getIoCount(), 2);
