@@ -102,6 +102,9 @@ void openReadApplication(MainWindow &window)
 
 void openAbout(MainWindow &window)
 {
+    // the box shows the versions the engine reads from the master
+    if (!window.engine())
+        return;
     auto *box = new MyAboutForm(&window, window.engine(), window.dialogs());
     box->setModal(true);
     if (const MyParamGlobal *global = window.installation() ? window.installation()->getParamGlobal() : nullptr) {

@@ -25,12 +25,13 @@ void MainWindow::cb_editRoomStage()
 }
 
 // What a touch screen shows; the installation counts as changed whenever the
-// dialog is accepted, whatever was edited.
+// dialog is accepted, whatever was edited. Only the nodes that stand for a
+// touch screen's own inputs, sensors and IR receivers open it.
 void MainWindow::cb_screenLayout()
 {
     QNodeData *node = nodeOfAction(sender());
     QBaseIo *io = nullptr;
-    if (!m_oif || !node || !node->getData(&io))
+    if (!m_oif || !node || !QList<int>{3, 11, 12}.contains(node->getNodeType()) || !node->getData(&io))
         return;
     auto *form = new MyScreenLayoutForm(this, io, m_oif, m_dialogs);
     form->setModal(true);

@@ -162,6 +162,29 @@ private slots:
         QVERIFY(static_cast<QOkvo02Module *>(screen)->isUseDefaultLayout());
     }
 
+    // The screen layout opens only from the node of an input, a temperature
+    // sensor or an IR receiver; the same IO reached through another node
+    // (a group member, an output node) opens nothing.
+    void screenLayoutOnlyFromItsNodes()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MyOifManager *oif = w.window.installation();
+        QBaseModule *screen = TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, 0x701, QVersionNumber(2, 0));
+        QVERIFY(screen);
+        QStringList opened;
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Cancel));
+        for (int nodeType : {3, 4, 7, 11, 12, 23, 28}) {
+            QNodeData node(nodeType, screen->getInputIo(0), 0);
+            QAction action;
+            action.setData(QVariant::fromValue(&node));
+            connect(&action, &QAction::triggered, &w.window, &MainWindow::cb_screenLayout);
+            opened.clear();
+            action.trigger();
+            QCOMPARE(opened.size(), QList<int>({3, 11, 12}).contains(nodeType) ? 1 : 0);
+        }
+    }
+
     // What the icon selection changed reaches the objects' picture numbers
     // and marks the installation however the dialog is left: OK, Escape or
     // the window's close button, which leave the changes in place; a dialog
