@@ -579,6 +579,36 @@ private slots:
         QCOMPARE(editor.getActionButton(16), nullptr);
     }
 
+    // A relay link that holds an Up pulse (a command its output does not
+    // offer): no button shows a command the link does not hold, an
+    // untouched OK keeps the link's command, a button picked replaces it.
+    void commandNotOfferedClaimsNoButton_data()
+    {
+        QTest::addColumn<int>("picked"); // button index, -1: none
+        QTest::addColumn<int>("saved");
+        QTest::newRow("untouched") << -1 << 48;
+        QTest::newRow("first button picked") << 0 << 1;
+    }
+    void commandNotOfferedClaimsNoButton()
+    {
+        QFETCH(int, picked);
+        QFETCH(int, saved);
+        QBaseLink *link = f.link(button(), f.io(1));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(48));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QStringList checked;
+        for (int i = 0; i < 16; ++i)
+            if (editor.getActionButton(i)->isChecked())
+                checked << editor.getActionButton(i)->text();
+        QCOMPARE(checked, QStringList());
+        if (picked >= 0)
+            editor.getActionButton(picked)->click();
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getAction()), saved);
+    }
+
     // The "Actions" title shows whole however few commands the output offers,
     // and the list and the buttons stay inside a dialog no taller than a small
     // screen.
