@@ -961,6 +961,52 @@ private slots:
         QVERIFY(editor.result() != QDialog::Accepted);
     }
 
+    // The pause between two IR codes and the camera's auto-disconnect time
+    // go no further than the link keeps them: what the box shows after the
+    // installer typed more is what the link holds after OK.
+    void boxesStopWhereTheLinkStops()
+    {
+        auto *emitter = dynamic_cast<QIrEmitIo *>(f.io(19));
+        QVERIFY(emitter);
+        MyCodeIrClass code;
+        code.setName(QStringLiteral("Power"));
+        const int id = f.oif->getGlobalData()->addIrCode(code);
+        emitter->addIrCode(f.oif->getGlobalData()->getIrCodePtrById(id));
+        QBaseLink *irLink = f.link(button(), emitter);
+        QVERIFY(irLink);
+        irLink->setAction(QBaseLinkDefs::EnumCommand(42));
+        auto *irParam = new QParamLinkIr;
+        irParam->setIrCodeOffset(id);
+        irLink->setParamLink(irParam);
+        link_form ir(nullptr, irLink, f.oif.get(), &prompts);
+        ir.form()->spinBoxPauseBetween2Code->setValue(60000);
+        const int pause = ir.form()->spinBoxPauseBetween2Code->value();
+        ir.on_buttonBox_accepted();
+        QCOMPARE(ir.result(), int(QDialog::Accepted));
+        QCOMPARE(int(irLink->getTime()), pause);
+
+        auto *camera = new QCameraObj;
+        camera->setName("Hall");
+        camera->setVideoType(QCameraObj::VideoStream);
+        f.oif->appendCamera(camera);
+        QBaseLink *camLink = f.link(button(), f.io(31, 0, 55));
+        QVERIFY(camLink);
+        camLink->setAction(QBaseLinkDefs::EnumCommand(80));
+        auto *camParam = new QParamLinkCamera;
+        camParam->setCamera(camera);
+        camLink->setParamLink(camParam);
+        link_form cam(nullptr, camLink, f.oif.get(), &prompts);
+        QCOMPARE(cam.form()->comboBoxSelectCamera->currentText(), QStringLiteral("Hall"));
+        cam.form()->timeEditTimeDisconnectCam->setTime(QTime(0, 30, 0));
+        const int shown = QTime(0, 0).secsTo(cam.form()->timeEditTimeDisconnectCam->time());
+        cam.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList());
+        QCOMPARE(cam.result(), int(QDialog::Accepted));
+        quint16 kept = 0;
+        QVERIFY(camLink->getDisconnectCamTime(kept));
+        QCOMPARE(int(kept), shown);
+    }
+
     // A link whose camera the screen does not offer shows that camera by
     // name; OK says it is not found.
     void cameraNotOfferedShowsItsName()
