@@ -65,6 +65,11 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     ui->tabLink->setTabText(1, tr("Output"));
     ui->tabLink->setTabText(2, tr("Condition"));
     fillTimerCombos();
+    // The link keeps the pause between two IR codes and the camera's
+    // auto-disconnect time up to its own limits: a box that went further
+    // would show a value the link cannot hold.
+    ui->spinBoxPauseBetween2Code->setMaximum(QBaseLink::kMaxTime);
+    ui->timeEditTimeDisconnectCam->setMaximumTime(QTime(0, 0).addSecs(QBaseLink::kMaxCameraTime));
     ui->checkBoxDaliBroadcast->hide();
     ui->radioButtonAutoHvac->hide();
     ui->radioButtonDry->hide();

@@ -95,12 +95,26 @@ bool link_form::enableActions()
             getActionButton(i)->setCheckable(false);
         }
     }
+    bool offered = false;
     for (int k = n; k >= 1; --k) {
         QRadioButton *button = getActionButton(k - 1);
         button->show();
         button->setText(m_link->getActionText(m_actions[k - 1]));
-        if (m_actions[k - 1] == m_link->getAction())
+        if (m_actions[k - 1] == m_link->getAction()) {
             button->setChecked(true);
+            offered = true;
+        }
+    }
+    if (!offered) {
+        // A command the output no longer offers (a link of an older file or
+        // of a replaced module) stays the link's until the installer picks
+        // another: no button claims to be it.
+        for (int i = 0; i < 16; ++i) {
+            QRadioButton *button = getActionButton(i);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
     }
 
     ui->teDelayTime->setTime(secondsToTime(m_link->getDelay()));

@@ -579,6 +579,36 @@ private slots:
         QCOMPARE(editor.getActionButton(16), nullptr);
     }
 
+    // A relay link that holds an Up pulse (a command its output does not
+    // offer): no button shows a command the link does not hold, an
+    // untouched OK keeps the link's command, a button picked replaces it.
+    void commandNotOfferedClaimsNoButton_data()
+    {
+        QTest::addColumn<int>("picked"); // button index, -1: none
+        QTest::addColumn<int>("saved");
+        QTest::newRow("untouched") << -1 << 48;
+        QTest::newRow("first button picked") << 0 << 1;
+    }
+    void commandNotOfferedClaimsNoButton()
+    {
+        QFETCH(int, picked);
+        QFETCH(int, saved);
+        QBaseLink *link = f.link(button(), f.io(1));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(48));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QStringList checked;
+        for (int i = 0; i < 16; ++i)
+            if (editor.getActionButton(i)->isChecked())
+                checked << editor.getActionButton(i)->text();
+        QCOMPARE(checked, QStringList());
+        if (picked >= 0)
+            editor.getActionButton(picked)->click();
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getAction()), saved);
+    }
+
     // The "Actions" title shows whole however few commands the output offers,
     // and the list and the buttons stay inside a dialog no taller than a small
     // screen.
@@ -929,6 +959,52 @@ private slots:
         editor.on_buttonBox_accepted();
         QCOMPARE(prompts.shown, QStringList{shown});
         QVERIFY(editor.result() != QDialog::Accepted);
+    }
+
+    // The pause between two IR codes and the camera's auto-disconnect time
+    // go no further than the link keeps them: what the box shows after the
+    // installer typed more is what the link holds after OK.
+    void boxesStopWhereTheLinkStops()
+    {
+        auto *emitter = dynamic_cast<QIrEmitIo *>(f.io(19));
+        QVERIFY(emitter);
+        MyCodeIrClass code;
+        code.setName(QStringLiteral("Power"));
+        const int id = f.oif->getGlobalData()->addIrCode(code);
+        emitter->addIrCode(f.oif->getGlobalData()->getIrCodePtrById(id));
+        QBaseLink *irLink = f.link(button(), emitter);
+        QVERIFY(irLink);
+        irLink->setAction(QBaseLinkDefs::EnumCommand(42));
+        auto *irParam = new QParamLinkIr;
+        irParam->setIrCodeOffset(id);
+        irLink->setParamLink(irParam);
+        link_form ir(nullptr, irLink, f.oif.get(), &prompts);
+        ir.form()->spinBoxPauseBetween2Code->setValue(60000);
+        const int pause = ir.form()->spinBoxPauseBetween2Code->value();
+        ir.on_buttonBox_accepted();
+        QCOMPARE(ir.result(), int(QDialog::Accepted));
+        QCOMPARE(int(irLink->getTime()), pause);
+
+        auto *camera = new QCameraObj;
+        camera->setName("Hall");
+        camera->setVideoType(QCameraObj::VideoStream);
+        f.oif->appendCamera(camera);
+        QBaseLink *camLink = f.link(button(), f.io(31, 0, 55));
+        QVERIFY(camLink);
+        camLink->setAction(QBaseLinkDefs::EnumCommand(80));
+        auto *camParam = new QParamLinkCamera;
+        camParam->setCamera(camera);
+        camLink->setParamLink(camParam);
+        link_form cam(nullptr, camLink, f.oif.get(), &prompts);
+        QCOMPARE(cam.form()->comboBoxSelectCamera->currentText(), QStringLiteral("Hall"));
+        cam.form()->timeEditTimeDisconnectCam->setTime(QTime(0, 30, 0));
+        const int shown = QTime(0, 0).secsTo(cam.form()->timeEditTimeDisconnectCam->time());
+        cam.on_buttonBox_accepted();
+        QCOMPARE(prompts.shown, QStringList());
+        QCOMPARE(cam.result(), int(QDialog::Accepted));
+        quint16 kept = 0;
+        QVERIFY(camLink->getDisconnectCamTime(kept));
+        QCOMPARE(int(kept), shown);
     }
 
     // A link whose camera the screen does not offer shows that camera by
