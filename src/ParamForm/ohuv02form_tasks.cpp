@@ -272,11 +272,20 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
     // the settings go one frame after the other: the master may hold part of them
     if (failed && entry == ApplyNetwork) {
         const bool lost = !m_com || !m_com->isConnected();
-        ParamFormPrompts::current().warning(
-            this, tr("Apply now"),
-            tr("The network settings were not applied: %1 (step %2 of 5).")
-                .arg(lost ? tr("the connection to the master was lost") : tr("no answer from the master"))
-                .arg(qBound(1, step - ApplyNetwork, 5)));
+        const int applyStep = qBound(1, step - ApplyNetwork, 5);
+        // the order to take the settings goes once, as the master acts on
+        // reading it: without its answer nobody knows whether it was taken
+        if (applyStep == 5 && !lost)
+            ParamFormPrompts::current().warning(
+                this, tr("Apply now"),
+                tr("The master did not answer the order to take the network settings: they may not have been "
+                   "applied."));
+        else
+            ParamFormPrompts::current().warning(
+                this, tr("Apply now"),
+                tr("The network settings were not applied: %1 (step %2 of 5).")
+                    .arg(lost ? tr("the connection to the master was lost") : tr("no answer from the master"))
+                    .arg(applyStep));
     }
     // the next account change waits behind the read its answer queued
     if (!m_accountRequests.isEmpty())

@@ -406,8 +406,10 @@ void TestWunosax01Form::readingAndResetUnderABadBus()
 
 void TestWunosax01Form::resetGoesOnceAndUnansweredIsTold_data()
 {
-    // the second reset's is the ninth answer, after the first reset and the reading it runs again
-    MeterResetPresses::addRows({QStringLiteral("reset"), QStringLiteral("maybe reset, told")});
+    // the lost answers fall on the readings and the hellos: a hello whose
+    // answer an earlier reading may still owe is asked again, and both
+    // resets are acknowledged
+    MeterResetPresses::addRows({QStringLiteral("reset"), QStringLiteral("reset")});
 }
 
 // A reset acts on reading: two presses reach the meter as two requests at
