@@ -16,8 +16,10 @@
 #include "referencesite.h"
 #include "ModuleObj/qzev04module.h"
 #include "mainwindow_objecteditors.h"
+#include "linkform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 
 class TestTreeDelete : public QObject {
@@ -544,6 +546,65 @@ private slots:
         QCOMPARE(f.button(1)->getNumberOfLink(), pasted ? 1 : 0);
         QCOMPARE(f.button(1)->getLongPushMode() != 0, tempo);
         QCOMPARE(window.installation()->isModified(), pasted);
+    }
+
+
+    // The link editor opens on a pasted link with the target's long-push
+    // wait already following the source's: what the installer leaves the
+    // editor with on OK is what the target keeps, and a cancelled paste
+    // leaves the target and its own links as they were.
+    void pasteKeepsWhatTheEditorIsLeftWith_data()
+    {
+        QTest::addColumn<bool>("otherLongPush");
+        QTest::addColumn<int>("tick"); // -1: the box as the editor shows it; 0/1 the installer's choice
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("tempo");
+        QTest::newRow("source plain, installer ticks") << false << 1 << true << false << true;
+        QTest::newRow("source plain, box left") << false << -1 << true << false << false;
+        QTest::newRow("source waits, box left") << true << -1 << true << true << true;
+        QTest::newRow("source waits, installer unticks") << true << 0 << true << true << false;
+        QTest::newRow("source waits, cancelled") << true << -1 << false << true << false;
+    }
+    void pasteKeepsWhatTheEditorIsLeftWith()
+    {
+        QFETCH(bool, otherLongPush);
+        QFETCH(int, tick);
+        QFETCH(bool, accept);
+        QFETCH(bool, shown);
+        QFETCH(bool, tempo);
+        FixtureWindow site;
+        QVERIFY(site.built);
+        MainWindow &window = site.window;
+        TreeFixture &f = site.f;
+        QBaseLink *link = TreeFixture::link(window, f.button(0), f.relayOutput());
+        if (otherLongPush)
+            TreeFixture::link(window, f.button(0), f.relayOutput(1))->setInputEvent(QBaseLink::EventLongPush);
+        // the target's own link, on a push
+        QBaseLink *own = TreeFixture::link(window, f.button(1), f.relayOutput(2));
+        own->setInputEvent(QBaseLink::EventPush);
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        window.copyItem(in->findItemByNodeType(17, link));
+        bool boxShown = !shown;
+        window.treeEditors.linkEditor = [&](MainWindow *w, QBaseLink *duplicate) {
+            link_form editor(w, duplicate, w->installation());
+            boxShown = editor.handleLongPushBox()->isChecked();
+            if (!accept)
+                return false;
+            if (tick >= 0)
+                editor.handleLongPushBox()->setChecked(tick == 1);
+            editor.on_buttonBox_accepted();
+            return editor.result() == QDialog::Accepted;
+        };
+        window.pasteItem(in->findItemByNodeType(3, f.button(1)));
+        QCOMPARE(boxShown, shown);
+        QCOMPARE(f.button(1)->getNumberOfLink(), accept ? 2 : 1);
+        QCOMPARE(f.button(1)->getLongPushMode() != 0, tempo);
+        if (!accept) {
+            QCOMPARE(f.button(1)->getLongPushMode(), quint8(0));
+            QCOMPARE(own->getInputEvent(), 1);
+        }
     }
 
     // Pasting fits the copy to the target's kind.
