@@ -270,10 +270,7 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                 const bool longPush = irSource->getLongPushValue(copied, key);
                 const quint8 kept = irTarget->getLongPush(key);
                 applyRules = [irTarget, key, longPush] { irTarget->setLongPush(key, longPush); };
-                undoRules = [irTarget, key, kept] {
-                    if (irTarget->getLongPush(key) != kept)
-                        irTarget->setLongPush(key, kept != 0);
-                };
+                undoRules = [irTarget, key, kept] { irTarget->setLongPushByte(key, kept); };
             } else if (sourceType == 2) {
                 auto *inSource = dynamic_cast<QInputIo *>(source);
                 if (!inSource) {

@@ -7,6 +7,7 @@
 #include "IoObj/myabstractobject.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qirio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
@@ -549,6 +550,23 @@ private slots:
     }
 
 
+    // The installer in the real link editor of a pasted link: `shown` gets
+    // the long-push box as the editor opens; Cancel, or the box left as shown
+    // (tick -1) or set (0, 1), then OK.
+    static std::function<bool(MainWindow *, QBaseLink *)> linkEditorLeftWith(bool accept, int tick, bool *shown)
+    {
+        return [accept, tick, shown](MainWindow *w, QBaseLink *duplicate) {
+            link_form editor(w, duplicate, w->installation());
+            *shown = editor.handleLongPushBox()->isChecked();
+            if (!accept)
+                return false;
+            if (tick >= 0)
+                editor.handleLongPushBox()->setChecked(tick == 1);
+            editor.on_buttonBox_accepted();
+            return editor.result() == QDialog::Accepted;
+        };
+    }
+
     // The link editor opens on a pasted link with the target's long-push
     // wait already following the source's: what the installer leaves the
     // editor with on OK is what the target keeps, and a cancelled paste
@@ -587,16 +605,7 @@ private slots:
         MyTreeWidget *in = window.form()->inputTree;
         window.copyItem(in->findItemByNodeType(17, link));
         bool boxShown = !shown;
-        window.treeEditors.linkEditor = [&](MainWindow *w, QBaseLink *duplicate) {
-            link_form editor(w, duplicate, w->installation());
-            boxShown = editor.handleLongPushBox()->isChecked();
-            if (!accept)
-                return false;
-            if (tick >= 0)
-                editor.handleLongPushBox()->setChecked(tick == 1);
-            editor.on_buttonBox_accepted();
-            return editor.result() == QDialog::Accepted;
-        };
+        window.treeEditors.linkEditor = linkEditorLeftWith(accept, tick, &boxShown);
         window.pasteItem(in->findItemByNodeType(3, f.button(1)));
         QCOMPARE(boxShown, shown);
         QCOMPARE(f.button(1)->getNumberOfLink(), accept ? 2 : 1);
@@ -605,6 +614,52 @@ private slots:
             QCOMPARE(f.button(1)->getLongPushMode(), quint8(0));
             QCOMPARE(own->getInputEvent(), 1);
         }
+    }
+
+
+    // The same for a key of an IR receiver: the editor opens with the key's
+    // long-push wait following the source's key, OK keeps what the installer
+    // leaves, Cancel gives the key back the byte it had.
+    void pasteOntoAnIrKeyKeepsWhatTheEditorIsLeftWith_data()
+    {
+        QTest::addColumn<int>("tick"); // -1: left as shown; 0: the installer unticks
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("left as shown") << -1 << true << 8;
+        QTest::newRow("installer unticks") << 0 << true << 0;
+        QTest::newRow("cancelled") << -1 << false << 3;
+    }
+    void pasteOntoAnIrKeyKeepsWhatTheEditorIsLeftWith()
+    {
+        QFETCH(int, tick);
+        QFETCH(bool, accept);
+        QFETCH(int, kept);
+        FixtureWindow site;
+        QVERIFY(site.built);
+        MainWindow &window = site.window;
+        QBaseModule *first = TreeFixture::make(window.installation(), 13, 0x701, QVersionNumber(2, 0));
+        QBaseModule *second = TreeFixture::make(window.installation(), 13, 0x702, QVersionNumber(2, 0));
+        QVERIFY(first && second);
+        auto *source = dynamic_cast<QIrIo *>(TreeFixture::io(first, 9));
+        auto *target = dynamic_cast<QIrIo *>(TreeFixture::io(second, 9));
+        QVERIFY(source && target);
+        QBaseLink *link = TreeFixture::link(window, source, site.f.relayOutput());
+        link->setTouche(1);
+        QBaseLink *longPush = TreeFixture::link(window, source, site.f.relayOutput(1));
+        longPush->setTouche(1);
+        longPush->setInputEvent(QBaseLink::EventLongPush);
+        target->setLongPushByte(1, 3); // a byte as a file may hold it
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        window.copyItem(in->findItemByNodeType(17, link));
+        bool shown = false;
+        window.treeEditors.linkEditor = linkEditorLeftWith(accept, tick, &shown);
+        QTreeWidgetItem *targetItem = in->findItemByNodeType(12, target);
+        QVERIFY(targetItem);
+        window.pasteItem(targetItem);
+        QVERIFY(shown);
+        QCOMPARE(target->getNumberOfLink(), accept ? 1 : 0);
+        QCOMPARE(int(target->getLongPush(1)), kept);
     }
 
     // Pasting fits the copy to the target's kind.
