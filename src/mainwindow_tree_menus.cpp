@@ -659,32 +659,6 @@ void MainWindow::cb_addNewScene()
 }
 
 // ------------------------------------------------- output-side objects added
-//
-// The variable and notification dialogs are not in this build: each entry
-// makes its object with the default name the dialog would propose, in the
-// installation's language, and keeps it.
-
-namespace {
-
-// Makes an object with the translations of the installation's language
-// loaded, opens the title it goes under and draws the trees again.
-template <typename F>
-void addObject(MainWindow *window, int titleKind, F make)
-{
-    MyOifManager *oif = window->installation();
-    if (!oif)
-        return;
-    const QLocale kept;
-    Utils::loadLanguage(QLocale(QLocale::Language(oif->getParamGlobal()->getLanguage())));
-    make(oif, oif->getHouseLayout().getRoomById(window->roomFilter()));
-    Utils::loadLanguage(kept);
-    if (titleKind)
-        window->setTitleExpanded(titleKind, true);
-    oif->setModified(true);
-    window->drawTrees(0, 0);
-}
-
-} // namespace
 
 void MainWindow::cb_AddMemoItem()
 {

@@ -75,6 +75,23 @@ bool isInstallationRegulationLink(const MyOifManager *oif, const void *link)
     return false;
 }
 
+// What the long-push rule of a paste changes on a push-button input: its
+// long-push mode and the push events of its links; the result gives it back.
+std::function<void()> keepLongPushOf(QInputIo *input)
+{
+    QList<QPair<QBaseLink *, int>> events;
+    for (QBaseLink *link : input->getLinkList())
+        if (link)
+            events << qMakePair(link, link->getInputEvent());
+    const quint8 mode = input->getLongPushMode();
+    return [input, events, mode] {
+        input->setLongPushMode(mode);
+        for (const auto &each : events)
+            if (each.first->getInputEvent() != each.second)
+                each.first->setActionWithEvent(each.second, each.first->getAction());
+    };
+}
+
 bool runLinkEditor(MainWindow *window, QBaseLink *link)
 {
     // Without an editor in this build the copy is taken as it is.
@@ -187,8 +204,12 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
     }
     QBaseLink *duplicate = nullptr;
     std::function<void(QBaseLink *)> attach;
-    // the target's long-push settings follow the source's, on OK only
+    // The target's long-push settings follow the source's before the editor
+    // opens, so that the editor shows them and what it is left with on OK is
+    // what the target keeps; a cancelled paste gives the target back what it
+    // had, its other links' push events included.
     std::function<void()> applyRules = [] {};
+    std::function<void()> undoRules = [] {};
     switch (copied->getInputType()) {
     case 2: {
         QHorlObj *clock = nullptr;
@@ -247,7 +268,9 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                     return;
                 const quint8 key = copied->getTouche();
                 const bool longPush = irSource->getLongPushValue(copied, key);
+                const quint8 kept = irTarget->getLongPush(key);
                 applyRules = [irTarget, key, longPush] { irTarget->setLongPush(key, longPush); };
+                undoRules = [irTarget, key, kept] { irTarget->setLongPushByte(key, kept); };
             } else if (sourceType == 2) {
                 auto *inSource = dynamic_cast<QInputIo *>(source);
                 if (!inSource) {
@@ -259,6 +282,7 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
                     return;
                 const bool tempo = inSource->hasOtherLinkOfKind8(copied);
                 applyRules = [inTarget, tempo] { inTarget->setLinksTempoMode(tempo); };
+                undoRules = keepLongPushOf(inTarget);
             }
         }
         if (!targetIo || refuseLinkTheFileLoses(targetIo, OifLinkFactory::outputKindOf(copied)))
@@ -276,11 +300,12 @@ void MainWindow::pasteItem(QTreeWidgetItem *item)
     }
     if (!duplicate)
         return;
+    applyRules();
     if (!runLinkEditor(this, duplicate)) {
         delete duplicate;
+        undoRules();
         return;
     }
-    applyRules();
     m_oif->setModified(true);
     // Only the target's link nodes change.
     attach(duplicate);

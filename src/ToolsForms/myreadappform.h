@@ -35,7 +35,6 @@ public:
     QString tmpFilePath() const { return m_tmpFilePath; }
     MyTaskbarProgress *taskbarProgress() const { return m_taskbarProgress; }
     void setFileServerPort(quint16 port) { m_fileServerPort = port; }
-    // How long a file transfer may go without bringing a byte; tests shorten it.
 
 public slots:
     void cb_taskManager(MyTreatComPc::returnOfTaskStatus taskStatus);

@@ -7,6 +7,7 @@
 #include "IoObj/myabstractobject.h"
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qirio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
@@ -16,8 +17,10 @@
 #include "referencesite.h"
 #include "ModuleObj/qzev04module.h"
 #include "mainwindow_objecteditors.h"
+#include "linkform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 
 class TestTreeDelete : public QObject {
@@ -544,6 +547,119 @@ private slots:
         QCOMPARE(f.button(1)->getNumberOfLink(), pasted ? 1 : 0);
         QCOMPARE(f.button(1)->getLongPushMode() != 0, tempo);
         QCOMPARE(window.installation()->isModified(), pasted);
+    }
+
+
+    // The installer in the real link editor of a pasted link: `shown` gets
+    // the long-push box as the editor opens; Cancel, or the box left as shown
+    // (tick -1) or set (0, 1), then OK.
+    static std::function<bool(MainWindow *, QBaseLink *)> linkEditorLeftWith(bool accept, int tick, bool *shown)
+    {
+        return [accept, tick, shown](MainWindow *w, QBaseLink *duplicate) {
+            link_form editor(w, duplicate, w->installation());
+            *shown = editor.handleLongPushBox()->isChecked();
+            if (!accept)
+                return false;
+            if (tick >= 0)
+                editor.handleLongPushBox()->setChecked(tick == 1);
+            editor.on_buttonBox_accepted();
+            return editor.result() == QDialog::Accepted;
+        };
+    }
+
+    // The link editor opens on a pasted link with the target's long-push
+    // wait already following the source's: what the installer leaves the
+    // editor with on OK is what the target keeps, and a cancelled paste
+    // leaves the target and its own links as they were.
+    void pasteKeepsWhatTheEditorIsLeftWith_data()
+    {
+        QTest::addColumn<bool>("otherLongPush");
+        QTest::addColumn<int>("tick"); // -1: the box as the editor shows it; 0/1 the installer's choice
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("tempo");
+        QTest::newRow("source plain, installer ticks") << false << 1 << true << false << true;
+        QTest::newRow("source plain, box left") << false << -1 << true << false << false;
+        QTest::newRow("source waits, box left") << true << -1 << true << true << true;
+        QTest::newRow("source waits, installer unticks") << true << 0 << true << true << false;
+        QTest::newRow("source waits, cancelled") << true << -1 << false << true << false;
+    }
+    void pasteKeepsWhatTheEditorIsLeftWith()
+    {
+        QFETCH(bool, otherLongPush);
+        QFETCH(int, tick);
+        QFETCH(bool, accept);
+        QFETCH(bool, shown);
+        QFETCH(bool, tempo);
+        FixtureWindow site;
+        QVERIFY(site.built);
+        MainWindow &window = site.window;
+        TreeFixture &f = site.f;
+        QBaseLink *link = TreeFixture::link(window, f.button(0), f.relayOutput());
+        if (otherLongPush)
+            TreeFixture::link(window, f.button(0), f.relayOutput(1))->setInputEvent(QBaseLink::EventLongPush);
+        // the target's own link, on a push
+        QBaseLink *own = TreeFixture::link(window, f.button(1), f.relayOutput(2));
+        own->setInputEvent(QBaseLink::EventPush);
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        window.copyItem(in->findItemByNodeType(17, link));
+        bool boxShown = !shown;
+        window.treeEditors.linkEditor = linkEditorLeftWith(accept, tick, &boxShown);
+        window.pasteItem(in->findItemByNodeType(3, f.button(1)));
+        QCOMPARE(boxShown, shown);
+        QCOMPARE(f.button(1)->getNumberOfLink(), accept ? 2 : 1);
+        QCOMPARE(f.button(1)->getLongPushMode() != 0, tempo);
+        if (!accept) {
+            QCOMPARE(f.button(1)->getLongPushMode(), quint8(0));
+            QCOMPARE(own->getInputEvent(), 1);
+        }
+    }
+
+
+    // The same for a key of an IR receiver: the editor opens with the key's
+    // long-push wait following the source's key, OK keeps what the installer
+    // leaves, Cancel gives the key back the byte it had.
+    void pasteOntoAnIrKeyKeepsWhatTheEditorIsLeftWith_data()
+    {
+        QTest::addColumn<int>("tick"); // -1: left as shown; 0: the installer unticks
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("left as shown") << -1 << true << 8;
+        QTest::newRow("installer unticks") << 0 << true << 0;
+        QTest::newRow("cancelled") << -1 << false << 3;
+    }
+    void pasteOntoAnIrKeyKeepsWhatTheEditorIsLeftWith()
+    {
+        QFETCH(int, tick);
+        QFETCH(bool, accept);
+        QFETCH(int, kept);
+        FixtureWindow site;
+        QVERIFY(site.built);
+        MainWindow &window = site.window;
+        QBaseModule *first = TreeFixture::make(window.installation(), 13, 0x701, QVersionNumber(2, 0));
+        QBaseModule *second = TreeFixture::make(window.installation(), 13, 0x702, QVersionNumber(2, 0));
+        QVERIFY(first && second);
+        auto *source = dynamic_cast<QIrIo *>(TreeFixture::io(first, 9));
+        auto *target = dynamic_cast<QIrIo *>(TreeFixture::io(second, 9));
+        QVERIFY(source && target);
+        QBaseLink *link = TreeFixture::link(window, source, site.f.relayOutput());
+        link->setTouche(1);
+        QBaseLink *longPush = TreeFixture::link(window, source, site.f.relayOutput(1));
+        longPush->setTouche(1);
+        longPush->setInputEvent(QBaseLink::EventLongPush);
+        target->setLongPushByte(1, 3); // a byte as a file may hold it
+        window.drawTrees();
+        MyTreeWidget *in = window.form()->inputTree;
+        window.copyItem(in->findItemByNodeType(17, link));
+        bool shown = false;
+        window.treeEditors.linkEditor = linkEditorLeftWith(accept, tick, &shown);
+        QTreeWidgetItem *targetItem = in->findItemByNodeType(12, target);
+        QVERIFY(targetItem);
+        window.pasteItem(targetItem);
+        QVERIFY(shown);
+        QCOMPARE(target->getNumberOfLink(), accept ? 1 : 0);
+        QCOMPARE(int(target->getLongPush(1)), kept);
     }
 
     // Pasting fits the copy to the target's kind.

@@ -38,6 +38,8 @@ public:
     bool isInverted() const { return m_inverted; }
     bool isLongPushSelected() const { return m_longPushMode != 0; }
     quint8 getLongPushMode() const { return m_longPushMode; }
+    // The mode as the record holds it, given back after a change let go.
+    void setLongPushMode(quint8 mode) { m_longPushMode = mode; }
     int getPushStatus() const { return m_pushStatus; }
     bool setPushStatus(const MyOvEnum::InputPushStatusEvent &event);
 

@@ -25,6 +25,12 @@ public:
     bool getLongPushValue(QBaseLink *link, quint8 key) override;
 
     quint8 getLongPush(int key) const;
+    // The key's byte as the record holds it, given back after a change let go.
+    void setLongPushByte(int key, quint8 value)
+    {
+        if (key >= 1 && key <= kKeyCount)
+            m_longPush[key - 1] = value;
+    }
     bool setTelecoPushStatus(const MyOvEnum::TelecoPushStatusEvent &event);
     MyOvEnum::TelecoPushStatusEvent getTelecoPushStatus() const { return m_lastTelecoEvent; }
 
