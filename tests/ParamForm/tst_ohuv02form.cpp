@@ -383,7 +383,12 @@ void TestOhuv02Form::applyNowOnABadLink()
         QCOMPARE(taken, settings.mid(0, 1));
         return;
     }
-    QVERIFY2(prompts.shown.isEmpty(), qPrintable(seenText));
+    // the order to take them goes once: when its answer is lost, the
+    // installer is told that the settings may not have been applied
+    const QStringList unanswered{
+        "The master did not answer the order to take the network settings: they may not have been applied."};
+    QVERIFY2(prompts.shown.isEmpty() || (!endsAsOnASteadyLink(fault) && prompts.shown == unanswered),
+             qPrintable(seenText));
     QVERIFY2(taken == settings, qPrintable(seenText));
     QVERIFY(!m.f.engine()->isConnected());
     if (endsAsOnASteadyLink(fault))
