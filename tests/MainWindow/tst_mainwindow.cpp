@@ -788,7 +788,9 @@ void TestMainWindow::saveAsAnotherUser()
         before = fileBytes(path);
         QVERIFY(setMode(path, target));
     }
-    // an edit to save
+    // an edit to save; a file opens with a master, so the installation holds one
+    if (window.installation()->getMasterModuleHash().isEmpty())
+        QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOhuv04, 0, QVersionNumber(0, 0, 0)));
     QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::TypeOkuj01, 0x202, QVersionNumber(2, 0), 0));
     window.installation()->setModified(true);
     const int modules = window.installation()->getModuleList().size();

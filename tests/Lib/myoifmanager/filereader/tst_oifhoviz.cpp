@@ -325,6 +325,7 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     QFETCH(bool, savedBefore);
     MyOifManager oif;
     oif.createSystemClocks(true);
+    addMaster(oif);
     oif.addModule(new QJemvot02Module(kJemvot, QVersionNumber(1)));
     auto *hoviz = new QHoViz01Module(kHoviz, QVersionNumber(85));
     oif.addModule(hoviz);
@@ -344,7 +345,8 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     QHovizModule *reopened = lcd(back, kHoviz);
     QVERIFY(reopened);
     const quint16 record = reopened->getOv2Offset();
-    QCOMPARE(record, quint16(savedBefore ? 1 : 2));
+    // the master holds record 1
+    QCOMPARE(record, quint16(savedBefore ? 2 : 3));
     QCOMPARE(reopened->getScreenParam()->getBacklightParam()->getScreensaverData(),
              (QList<quint8>{quint8(record >> 8), quint8(record & 0xFF)}));
     QCOMPARE(saveOifBytes(back), file);
