@@ -325,10 +325,10 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     QFETCH(bool, savedBefore);
     MyOifManager oif;
     oif.createSystemClocks(true);
-    addMaster(oif);
     oif.addModule(new QJemvot02Module(kJemvot, QVersionNumber(1)));
     auto *hoviz = new QHoViz01Module(kHoviz, QVersionNumber(85));
     oif.addModule(hoviz);
+    addMaster(oif);
     if (savedBefore)
         QVERIFY(!saveOifBytes(oif).isEmpty());
     // as the screen editor stores it: the record number the module has now
@@ -345,8 +345,7 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     QHovizModule *reopened = lcd(back, kHoviz);
     QVERIFY(reopened);
     const quint16 record = reopened->getOv2Offset();
-    // the master holds record 1
-    QCOMPARE(record, quint16(savedBefore ? 2 : 3));
+    QCOMPARE(record, quint16(savedBefore ? 1 : 2));
     QCOMPARE(reopened->getScreenParam()->getBacklightParam()->getScreensaverData(),
              (QList<quint8>{quint8(record >> 8), quint8(record & 0xFF)}));
     QCOMPARE(saveOifBytes(back), file);
