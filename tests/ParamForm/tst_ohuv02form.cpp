@@ -390,7 +390,10 @@ void TestOhuv02Form::applyNowOnABadLink()
     QVERIFY2(prompts.shown.isEmpty() || (!endsAsOnASteadyLink(fault) && prompts.shown == unanswered),
              qPrintable(seenText));
     QVERIFY2(taken == settings, qPrintable(seenText));
-    QVERIFY(!m.f.engine()->isConnected());
+    // a taken order ends the session; an unanswered one leaves the link to
+    // tell whether the master is still there
+    if (prompts.shown.isEmpty())
+        QVERIFY(!m.f.engine()->isConnected());
     if (endsAsOnASteadyLink(fault))
         QCOMPARE(m.sim->writes.size(), settings.size());
     QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(m.f.master(), fault)), 0);

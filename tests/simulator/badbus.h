@@ -115,17 +115,18 @@ inline bool endsAsOnASteadyLink(BadBusFault fault)
 // first one byte for byte the same (the program's own acknowledgements
 // aside), over the whole task on a steady link, over the clean phase of a
 // lossy-then-clean one. There a frame first written in the lossy phase may
-// be resent, and the frame after the last lost answer is resent once: its
-// acknowledgement is byte for byte the earlier frame's possible repeat, so
-// the clean phase is counted from the frame after it. -1 on the rows with
-// no clean phase.
+// be resent, and the frames after the last lost answer may go once more:
+// their acknowledgements are byte for byte the earlier frame's possible
+// repeats, which stay owed for a whole wait after its last try, so the
+// clean phase is counted from the third distinct frame after it. -1 on the
+// rows with no clean phase.
 inline int framesWrittenAgainOnACleanLink(const MasterSimulator &master, BadBusFault fault)
 {
     const QList<MyFrameDec> &frames = master.receivedFrames();
     int from = 0;
     if (fault == BadBusFault::LossyThenClean) {
         from = master.cleanPhaseStart() < 0 ? frames.size() : master.cleanPhaseStart();
-        for (int distinct = 0; from < frames.size() && distinct < 2; ++from)
+        for (int distinct = 0; from < frames.size() && distinct < 3; ++from)
             if (from + 1 < frames.size() && frames.at(from + 1) != frames.at(from)
                 && frames.at(from + 1).getCommand() != MyFrameDecEnum::COACKN)
                 ++distinct;
