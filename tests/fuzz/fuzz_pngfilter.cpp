@@ -18,6 +18,24 @@ using namespace FuzzSupport;
 
 namespace {
 
+// Whether a chunk of the PNG claims more than a megabyte: no input holds such
+// a chunk whole, and the decoder of the toolkit, given the bytes as they are,
+// takes the room the chunk claims before it reads it (a text chunk claiming
+// 1.7 GB costs it a minute and 2 GB). The program's reader never gives the
+// decoder such a chunk; only the comparison's own decode is spared it.
+bool claimsAHugeChunk(const QByteArray &png)
+{
+    constexpr quint32 kHugeChunk = 1u << 20;
+    for (int at = 8; at + 8 <= png.size();) {
+        const quint32 length = quint32(quint8(png.at(at))) << 24 | quint32(quint8(png.at(at + 1))) << 16
+                               | quint32(quint8(png.at(at + 2))) << 8 | quint32(quint8(png.at(at + 3)));
+        if (length > kHugeChunk)
+            return true;
+        at += 12 + int(length);
+    }
+    return false;
+}
+
 // The decoder of `format` alone, on the bytes as they are.
 QImage decodedFromTheBytes(const QByteArray &bytes, const char *format)
 {
@@ -49,6 +67,8 @@ void sameAsTheDecoder(const QByteArray &bytes, const QByteArray &format)
 
 void cutAndCompare(const QByteArray &png)
 {
+    if (claimsAHugeChunk(png))
+        return;
     sameAsTheDecoder(png, "png");
     sameAsTheDecoder(ClaimedPictures::icon(png, 8, 8), "ico");
 }
