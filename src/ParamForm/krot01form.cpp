@@ -230,8 +230,9 @@ bool krot01form::checkInputs()
         const Row r = row(n);
         const int type = r.type->currentData().toInt();
         qDebug() << "type " << type;
-        // an input of the combination is metered by the combination's ratio
-        if (type == kTypeUnused || type == kTypeCombination)
+        // an input of the combination keeps a ratio of its own too, which
+        // must hold even while its editors are locked
+        if (type == kTypeUnused)
             continue;
         QSpinBox *atFault = r.value->value() == 0 ? r.value : r.pulses->value() == 0 ? r.pulses : nullptr;
         if (atFault) {

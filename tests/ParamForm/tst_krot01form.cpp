@@ -160,7 +160,12 @@ void TestKrot01Form::okRefusals_data()
     QTest::newRow("no value") << 2 << 10 << 0 << 0 << "Please enter a value for input in1" << "spinBoxValue1";
     QTest::newRow("no pulses") << 2 << 0 << 5 << 0 << "Please enter a value for input in1" << "spinBoxPulses1";
     QTest::newRow("unused input") << 0 << 0 << 0 << 0 << QString() << QString();
-    QTest::newRow("input of the combination") << 1 << 0 << 0 << 0 << QString() << QString();
+    // the editors of an input of the combination are locked, so none takes the focus
+    QTest::newRow("input of the combination, no value")
+        << 1 << 10 << 0 << 0 << "Please enter a value for input in1" << QString();
+    QTest::newRow("input of the combination, no pulses")
+        << 1 << 0 << 5 << 0 << "Please enter a value for input in1" << QString();
+    QTest::newRow("input of the combination with its ratio") << 1 << 10 << 5 << 0 << QString() << QString();
     QTest::newRow("first sensor, other pulses")
         << 2 << 10 << 1 << 1 << "All combinations in configuration must have the same configuration." << QString();
     QTest::newRow("second sensor, other pulses")
