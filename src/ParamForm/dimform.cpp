@@ -404,6 +404,9 @@ void dim_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 void dim_form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
     Q_UNUSED(frame)
+    // a retry that could not be written: the engine waits on and sends again
+    if (mCom->isWaiting())
+        return;
     // the module never answered: the engine gives up without ending a task
     qDebug() << "dim_form read ended by a send error" << error << "at taskindex:" << mTaskIndex;
     cb_formEndOfTask(MyTreatComPc::TaskTimeout);

@@ -502,6 +502,9 @@ void krot01form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec
     Q_UNUSED(frame)
     if (mTaskIndex < kPresenceAsked || mTaskIndex >= kReadEnded)
         return;
+    // a retry that could not be written: the engine waits on and sends again
+    if (mCom->isWaiting())
+        return;
     qDebug() << "Counter read ended by a send error" << error << "at step" << mTaskIndex;
     cb_formEndOfTask(MyTreatComPc::TaskTimeout);
 }

@@ -96,6 +96,7 @@ private slots:
     void readAtOpening_data();
     void readAtOpening();
     void unansweredReadEnds();
+    void readOutlivesAFailedRetry();
     void readAtOpeningUnderABadBus_data() { addBadBusRows(true); }
     void readAtOpeningUnderABadBus();
     void helloAnswers_data();
@@ -512,6 +513,29 @@ void TestDimForm::unansweredReadEnds()
     QTRY_VERIFY(update->isEnabled());
     QVERIFY(sim->requestsOf(E::COTIMEOUTPUT).isEmpty());
     QCOMPARE(row<QLabel>(d, "labelDuree_", 1)->text(), QStringLiteral("-"));
+}
+
+// A retry that could not be written is told while the engine still waits
+// and sends again: the answer to the next try still counts.
+void TestDimForm::readOutlivesAFailedRetry()
+{
+    QVERIFY(m_f->connect());
+    QDimModule *module = dimmer(QVersionNumber(44));
+    auto *sim = new SimOutputModule(module->getSerial(), 46);
+    sim->setSilent(E::COREADLOCALADR);
+    sim->setOperatingMinutes({1441});
+    m_f->master().addModule(sim);
+    dim_form d(nullptr, module->getIo(0), m_f->engine());
+    d.show();
+    QTRY_COMPARE_WITH_TIMEOUT(sim->requestsOf(E::COREADLOCALADR).size(), 1, 10000);
+    QVERIFY(m_f->engine()->isWaiting());
+    MyFrameDec asked;
+    asked.setCommandAndData(E::COREADLOCALADR, QByteArray());
+    // what the engine tells when a retry's write fails and its wait goes on
+    emit m_f->engine()->errorSendFrame(MyTreatComPc::ErrorTaskComFail, asked);
+    sim->setSilent(E::COREADLOCALADR, false);
+    QTRY_COMPARE_WITH_TIMEOUT(row<QLabel>(d, "labelDuree_", 1)->text(), QStringLiteral("1 days 00:01:00"), 10000);
+    QCOMPARE(module->getVersion(), QVersionNumber(46));
 }
 
 // Over a bad bus the read at opening ends by its own time-outs with the

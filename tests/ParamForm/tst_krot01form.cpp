@@ -63,6 +63,7 @@ private slots:
     void countersAreRead_data();
     void countersAreRead();
     void onlyTheAnswerMovesTheReadOn();
+    void readOutlivesAFailedRetry();
     void countersUnderABadBus_data() { addBadBusRows(true); }
     void countersUnderABadBus();
 
@@ -399,6 +400,27 @@ void TestKrot01Form::countersAreRead()
 
 // While a counter is awaited, a refusal or another counter frame is not its
 // answer; a request the module never answers ends the read.
+// A retry that could not be written is told while the engine still waits
+// and sends again: the answer to the next try still counts.
+void TestKrot01Form::readOutlivesAFailedRetry()
+{
+    QVERIFY(m_f->connect());
+    meter(0, 2, 1, 1, QStringLiteral("m3"));
+    auto *sim = new SimOutputModule(m_module->getSerial(), 2);
+    sim->setCounter(1, 1, 201, QDateTime(QDate(2024, 3, 5), QTime(8, 30, 0)));
+    sim->setSilent(E::CODATAPULSE);
+    m_f->master().addModule(sim);
+    krot01form d(nullptr, m_module, m_f->engine());
+    QTRY_COMPARE_WITH_TIMEOUT(sim->requestsOf(E::CODATAPULSE).size(), 1, 10000);
+    QVERIFY(m_f->engine()->isWaiting());
+    MyFrameDec asked;
+    asked.setCommandAndData(E::CODATAPULSE, sim->requestsOf(E::CODATAPULSE).first());
+    // what the engine tells when a retry's write fails and its wait goes on
+    emit m_f->engine()->errorSendFrame(MyTreatComPc::ErrorTaskComFail, asked);
+    sim->setSilent(E::CODATAPULSE, false);
+    QTRY_COMPARE_WITH_TIMEOUT(input(0)->getPartialCounter(), quint64(201), 10000);
+}
+
 void TestKrot01Form::onlyTheAnswerMovesTheReadOn()
 {
     QVERIFY(m_f->connect());
