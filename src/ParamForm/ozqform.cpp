@@ -17,11 +17,9 @@ const int kRowIoIndex[kRows] = {0, 3, 4};
 ozqform::ozqform(QWidget *parent, QBaseIo *io) : QDialog(parent), ui(new Ui::ozqform), mIo(io)
 {
     ui->setupUi(this);
-    if (!io) {
-        // without an IO there is no module to write to
-        OutputModuleFrame::rejectWithLog(this, "ozqform must be associated to an IO");
+    // without an IO the form stays as built: there is no module to show or write to
+    if (!io)
         return;
-    }
     m_module = dynamic_cast<QOzqModule *>(io->getParentModule());
     if (!m_module) {
         OutputModuleFrame::rejectWithLog(this, "Unable to convert QBaseModule to QOzqModule");

@@ -280,18 +280,31 @@ void TestShutterForms::ventilationRows()
 
 void TestShutterForms::ventilationWithoutModule()
 {
-    QTorIo orphan(nullptr, 0);
-    for (QBaseIo *io : {static_cast<QBaseIo *>(nullptr), static_cast<QBaseIo *>(&orphan)}) {
+    // an IO without module: the dialog says why and closes at once
+    {
+        QTorIo orphan(nullptr, 0);
         LogCapture log;
-        ozqform d(nullptr, io);
+        ozqform d(nullptr, &orphan);
         QTimer::singleShot(0, &d, [] {});
         QCOMPARE(d.exec(), int(QDialog::Rejected));
-        QVERIFY2(log.contains(io ? QStringLiteral("Unable to convert QBaseModule to QOzqModule")
-                                 : QStringLiteral("ozqform must be associated to an IO")),
+        QVERIFY2(log.contains(QStringLiteral("Unable to convert QBaseModule to QOzqModule")),
                  qPrintable(log.messages().join('|')));
         clickButton(d, "buttonBox", QDialogButtonBox::Ok);
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
+    // no IO at all: the form stays as built, untitled, and its Ok writes nothing
+    LogCapture log;
+    ozqform d(nullptr, nullptr);
+    d.show();
+    settle();
+    QVERIFY(d.isVisible());
+    QVERIFY(d.windowTitle().isEmpty());
+    QCOMPARE(child<QLineEdit>(d, "lineEdit1")->text(), QString());
+    QVERIFY2(!log.containsPart(QStringLiteral("ozqform")), qPrintable(log.messages().join('|')));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    QVERIFY(!d.isVisible());
 }
 
 QTEST_MAIN(TestShutterForms)
