@@ -165,8 +165,13 @@ bool buildWriteRequest(QDataStream &stream, Request &request, const WriteValues 
     // the raw values give the count of a register write only: a coil write
     // sends the coils of the grid, whichever write mode the register page
     // last showed
-    if (values.mode == WriteMode::Raw && request.registerType == MyModbusRegItem::RegTypeHolding)
-        request.nbrItems = qBound(1, rawParts(values.raw).size(), kMaxItems);
+    if (values.mode == WriteMode::Raw && request.registerType == MyModbusRegItem::RegTypeHolding) {
+        // values past what the count byte can name would be left out unsaid
+        const int count = rawParts(values.raw).size();
+        if (count > kMaxItems)
+            return false;
+        request.nbrItems = qMax(1, count);
+    }
     if (request.registerType == MyModbusRegItem::RegTypeHolding)
         putU8(stream, request.nbrItems);
     else if (request.registerType == MyModbusRegItem::RegTypeCoil)

@@ -155,6 +155,16 @@ void TestMyModbusTestFrames::writeWords_data()
     QTest::newRow("raw, two blanks") << int(WriteMode::Raw) << "500  4" << 1 << QList<quint16>{};
     QTest::newRow("raw, negative") << int(WriteMode::Raw) << "-1 2" << 1 << QList<quint16>{0xFFFF, 0x0002};
     QTest::newRow("raw, a value above 16 bits") << int(WriteMode::Raw) << "1 0x10000" << 1 << QList<quint16>{};
+    QList<quint16> most;
+    for (int i = 0; i < MyModbusTestFrames::kMaxItems; ++i)
+        most << quint16(i);
+    QStringList mostTexts;
+    for (quint16 w : most)
+        mostTexts << QString::number(w);
+    QTest::newRow("raw, as many values as one request holds") << int(WriteMode::Raw) << mostTexts.join(' ') << 1 << most;
+    // the values past the count byte would be left out of the write
+    QTest::newRow("raw, one value more") << int(WriteMode::Raw) << mostTexts.join(' ') + QStringLiteral(" 1") << 1
+                                         << QList<quint16>{};
     QTest::newRow("no mode") << int(WriteMode::None) << "1" << 1 << QList<quint16>{};
 }
 
