@@ -89,6 +89,14 @@ void ImgImporterDialog::loadSelectedImageProperties(const QModelIndex &current, 
             m_listModel->item(previous.row())->setDisplayName(QStringLiteral("UserImage_%1").arg(previous.row()));
             m_listModel->itemChanged(previous.row());
         }
+    } else if (m_shownRow >= 0 && m_shownRow != current.row()) {
+        // the image shown without being current was named in the fields:
+        // leaving it without a name gives it one, as for the current row
+        ImgListModelItem *left = m_listModel->item(m_shownRow);
+        if (left && left->isPending() && left->displayName().isEmpty()) {
+            left->setDisplayName(QStringLiteral("UserImage_%1").arg(m_shownRow));
+            m_listModel->itemChanged(m_shownRow);
+        }
     }
     QString tooLarge;
     const QPixmap thumbnail = item->thumbnail(&tooLarge);
@@ -103,6 +111,7 @@ void ImgImporterDialog::loadSelectedImageProperties(const QModelIndex &current, 
     m_ui->editWidth->setText(QString::number(size.width()));
     m_ui->editHeight->setText(QString::number(size.height()));
     m_ui->editName->setText(item->displayName());
+    m_shownRow = current.row();
     m_ui->groupboxImageProperties->setEnabled(true);
     m_sizeModel->checkSize(size);
     if (m_sizeModel->fitsNone()) {
@@ -157,6 +166,7 @@ void ImgImporterDialog::clearProperties()
     m_ui->editWidth->clear();
     m_ui->editHeight->clear();
     m_ui->editName->clear();
+    m_shownRow = -1;
 }
 
 void ImgImporterDialog::removeSelectedImageFromView()
@@ -164,6 +174,7 @@ void ImgImporterDialog::removeSelectedImageFromView()
     const int row = selectedRow();
     if (row < 0)
         return;
+    m_shownRow = -1;  // the rows below move up
     m_listModel->removeItem(row);
     if (m_listModel->rowCount() == 0) {
         clearProperties();
@@ -174,8 +185,9 @@ void ImgImporterDialog::removeSelectedImageFromView()
 
 void ImgImporterDialog::onTextEditedChangeDisplayName(const QString &text)
 {
-    const int row = selectedRow();
-    if (row < 0)
+    // with no row selected the name is that of the image the fields show
+    const int row = selectedRow() >= 0 ? selectedRow() : m_shownRow;
+    if (row < 0 || !m_listModel->item(row))
         return;
     ImgListModelItem *item = m_listModel->item(row);
     item->setDisplayName(text);

@@ -53,6 +53,9 @@ private:
     std::unique_ptr<Ui::ImgImporterDialog> m_ui;
     bool m_installationEmpty;
     QString m_lastDirectory;
+    // The row whose properties the fields show; it need not be the current
+    // row (right after opening, the first image is shown with none current).
+    int m_shownRow = -1;
     ImgListModel *m_listModel;
     ImgSizeCheckerModel *m_sizeModel;
     std::unique_ptr<ImgImporterPrompts> m_ownPrompts;

@@ -59,6 +59,7 @@ private slots:
     void opensEmpty();
     void contextMenuFollowsSelectionAndInstallation();
     void leavingAnEmptyNameRenamesThePreviousRow();
+    void nameTypedForTheImageShownAtOpeningIsKept();
     void okChecksNameAndDuplicates();
     void okWritesOnTheWorkerAndCancelWritesNothing();
     void removingShowsTheNextImage();
@@ -190,6 +191,39 @@ void TestImgImporterDialog::leavingAnEmptyNameRenamesThePreviousRow()
     QCOMPARE(model->item(0)->displayName(), QStringLiteral("UserImage_0"));
     QVERIFY(model->item(0)->isPending());
     QCOMPARE(model->data(model->index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Pending..."));
+}
+
+// Right after opening the first image is shown without being the current
+// row: the name typed for it is its name, and an empty one is not written.
+void TestImgImporterDialog::nameTypedForTheImageShownAtOpeningIsKept()
+{
+    storeUserImage(QStringLiteral("first.png"), 50, 50);
+    storeUserImage(QStringLiteral("second.png"), 60, 40);
+    {
+        std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+        QVERIFY(!m_table->currentIndex().isValid());
+        m_name->selectAll();
+        QTest::keyClicks(m_name, QStringLiteral("porch"));
+        QCOMPARE(dialog->listModel()->item(0)->displayName(), QStringLiteral("porch"));
+        QVERIFY(dialog->listModel()->item(0)->isPending());
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(column(QStringLiteral("SELECT imageDisplayName FROM images ORDER BY pk_imageId")),
+             QStringList({"porch", "second"}));
+
+    {
+        std::unique_ptr<ImgImporterDialog> dialog(openDialog());
+        clearName();
+        m_table->selectRow(1);
+        QCOMPARE(dialog->listModel()->item(0)->displayName(), QStringLiteral("UserImage_0"));
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(column(QStringLiteral("SELECT imageDisplayName FROM images ORDER BY pk_imageId")),
+             QStringList({"UserImage_0", "second"}));
 }
 
 void TestImgImporterDialog::okChecksNameAndDuplicates()

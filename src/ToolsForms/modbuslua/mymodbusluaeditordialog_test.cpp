@@ -246,10 +246,12 @@ QString MyModBusLuaEditorDialog::inputResultLines(const QList<QVariant> &results
     QString lines;
     for (const QVariant &result : results) {
         const int asInt = result.toInt();
+        // the pane reads markup: a text value keeps its "<" and "&"
+        const QString text = result.toString().toHtmlEscaped();
         if (m_constants && m_constants->contains(asInt))
-            lines += m_constants->value(asInt) + QLatin1Char('(') + result.toString() + QStringLiteral(")<br>");
+            lines += m_constants->value(asInt) + QLatin1Char('(') + text + QStringLiteral(")<br>");
         else
-            lines += result.toString() + QStringLiteral("<br>");
+            lines += text + QStringLiteral("<br>");
     }
     if (results.size() > m_valueCount)
         counts += tooMuchMessage();

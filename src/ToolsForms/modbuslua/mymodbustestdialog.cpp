@@ -684,19 +684,21 @@ void MyModbusTestDialog::reject()
     QDialog::reject();
 }
 
+// The status line reads markup: the texts it is given are plain (a module's
+// name, a session message) and keep their "<" and "&".
 void MyModbusTestDialog::showInfo(const QString &text)
 {
-    m_ui->lbStatus->setText(QStringLiteral("<font color='blue'>%1</font>").arg(text));
+    m_ui->lbStatus->setText(QStringLiteral("<font color='blue'>%1</font>").arg(text.toHtmlEscaped()));
 }
 
 void MyModbusTestDialog::showSuccess(const QString &text)
 {
-    m_ui->lbStatus->setText(QStringLiteral("<font color='green'>%1</font>").arg(text));
+    m_ui->lbStatus->setText(QStringLiteral("<font color='green'>%1</font>").arg(text.toHtmlEscaped()));
 }
 
 void MyModbusTestDialog::showError(const QString &text)
 {
-    m_ui->lbStatus->setText(QStringLiteral("<font color='red'>%1</font>").arg(text));
+    m_ui->lbStatus->setText(QStringLiteral("<font color='red'>%1</font>").arg(text.toHtmlEscaped()));
 }
 
 void MyModbusTestDialog::showConnected(const QString &message)

@@ -18,9 +18,15 @@ void putU8(QDataStream &s, int value)
     s << qint8(quint8(value));
 }
 
-bool parseSigned(const QString &text, qint32 &value)
+// One register word, typed signed or as its unsigned pattern: a number
+// outside both ranges would reach the device cut to another one.
+bool parse16(const QString &text, quint16 &word)
 {
-    return TypedNumber::readSigned(text, 0, value);
+    qint32 value = 0;
+    if (!TypedNumber::readSigned(text, 0, value) || value < -32768 || value > 65535)
+        return false;
+    word = quint16(value);
+    return true;
 }
 
 // The 32-bit field takes the whole 32-bit range, signed or written as an
@@ -50,13 +56,8 @@ bool valueWord(const Request &r, const WriteValues &v, int i, quint16 &word)
         return true;
     }
     switch (v.mode) {
-    case WriteMode::Int16: {
-        qint32 value = 0;
-        if (!parseSigned(v.int16, value))
-            return false;
-        word = quint16(value);
-        return true;
-    }
+    case WriteMode::Int16:
+        return parse16(v.int16, word);
     case WriteMode::Int32: {
         quint32 value = 0;
         if (!parse32(v.int32, value))
@@ -80,11 +81,7 @@ bool valueWord(const Request &r, const WriteValues &v, int i, quint16 &word)
             word = 0;
             return true;
         }
-        qint32 value = 0;
-        if (!parseSigned(parts.at(i), value))
-            return false;
-        word = quint16(value);
-        return true;
+        return parse16(parts.at(i), word);
     }
     case WriteMode::None:
         break;
@@ -168,8 +165,13 @@ bool buildWriteRequest(QDataStream &stream, Request &request, const WriteValues 
     // the raw values give the count of a register write only: a coil write
     // sends the coils of the grid, whichever write mode the register page
     // last showed
-    if (values.mode == WriteMode::Raw && request.registerType == MyModbusRegItem::RegTypeHolding)
-        request.nbrItems = qBound(1, rawParts(values.raw).size(), kMaxItems);
+    if (values.mode == WriteMode::Raw && request.registerType == MyModbusRegItem::RegTypeHolding) {
+        // values past what the count byte can name would be left out unsaid
+        const int count = rawParts(values.raw).size();
+        if (count > kMaxItems)
+            return false;
+        request.nbrItems = qMax(1, count);
+    }
     if (request.registerType == MyModbusRegItem::RegTypeHolding)
         putU8(stream, request.nbrItems);
     else if (request.registerType == MyModbusRegItem::RegTypeCoil)

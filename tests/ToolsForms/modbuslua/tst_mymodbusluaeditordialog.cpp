@@ -330,6 +330,9 @@ void TestMyModBusLuaEditorDialog::inputTest_data()
     QTest::newRow("float") << ieee << QStringList{"0x41ac", "0"} << "return mb_v" << "21.5\n";
     MyModBusModel raw = withExtensions(makeRegister("mb_v", 1, 10, F::DataFormatRaw, 2), 1);
     QTest::newRow("raw text") << raw << QStringList{"0x6948", "0x0021"} << "return #mb_v .. mb_v" << "3Hi!\n";
+    // a text value is shown as the script returned it, markup characters included
+    QTest::newRow("text with markup") << raw << QStringList{"0x6948", "0x0021"} << "return \"a<b & \" .. mb_v"
+                                      << "a<b & Hi!\n";
     // what a script prints is not its answer
     QTest::newRow("prints") << wide << QStringList{"0x0001", "0x0002"}
                             << "print(mb_v)\nfor i = 1, 100000 do print(i) end\nreturn mb_v" << "65538\n";

@@ -141,10 +141,12 @@ void TestMyModbusTestDialog::request(const char *button, int type, const QString
 
 void TestMyModbusTestDialog::openingClearsOnce()
 {
+    // the installer's name of the module is shown as typed, not read as markup
+    module->setName(QStringLiteral("Pump <north> & co"));
     dialog = open(serial9600());
     QVERIFY(status().contains("<font color='blue'>Clearing the current configuration...</font>")
             || waitStatus("Clearing the current configuration..."));
-    QVERIFY(waitStatus("<font color='green'>The configuration in "));
+    QVERIFY(waitStatus("<font color='green'>The configuration in Pump &lt;north&gt; &amp; co ["));
     QVERIFY(status().contains(" has been cleared.</font>"));
     QCOMPARE(sim->configFrames(true), 1);
     QVERIFY(sim->cleared());

@@ -138,6 +138,11 @@ void TestMyModbusTestFrames::writeWords_data()
     QTest::addColumn<QList<quint16>>("expected");   // empty: refused
     QTest::newRow("16 bits") << int(WriteMode::Int16) << "0x98FE" << 1 << QList<quint16>{0x98FE};
     QTest::newRow("16 bits, negative") << int(WriteMode::Int16) << "-1" << 1 << QList<quint16>{0xFFFF};
+    QTest::newRow("16 bits, most negative") << int(WriteMode::Int16) << "-32768" << 1 << QList<quint16>{0x8000};
+    QTest::newRow("16 bits, largest") << int(WriteMode::Int16) << "65535" << 1 << QList<quint16>{0xFFFF};
+    // cut to 16 bits the device would get another number than the one typed
+    QTest::newRow("16 bits, too large") << int(WriteMode::Int16) << "70000" << 1 << QList<quint16>{};
+    QTest::newRow("16 bits, too small") << int(WriteMode::Int16) << "-32769" << 1 << QList<quint16>{};
     QTest::newRow("32 bits") << int(WriteMode::Int32) << "12000" << 2 << QList<quint16>{0x0000, 0x2EE0};
     // the field's own example, above the signed range
     QTest::newRow("32 bits, unsigned pattern") << int(WriteMode::Int32) << "0xC27853EF" << 2
@@ -148,6 +153,18 @@ void TestMyModbusTestFrames::writeWords_data()
     QTest::newRow("float") << int(WriteMode::Float) << "1.23" << 2 << QList<quint16>{0x3F9D, 0x70A4};
     QTest::newRow("raw") << int(WriteMode::Raw) << "500 0xF213 4" << 1 << QList<quint16>{0x01F4, 0xF213, 0x0004};
     QTest::newRow("raw, two blanks") << int(WriteMode::Raw) << "500  4" << 1 << QList<quint16>{};
+    QTest::newRow("raw, negative") << int(WriteMode::Raw) << "-1 2" << 1 << QList<quint16>{0xFFFF, 0x0002};
+    QTest::newRow("raw, a value above 16 bits") << int(WriteMode::Raw) << "1 0x10000" << 1 << QList<quint16>{};
+    QList<quint16> most;
+    for (int i = 0; i < MyModbusTestFrames::kMaxItems; ++i)
+        most << quint16(i);
+    QStringList mostTexts;
+    for (quint16 w : most)
+        mostTexts << QString::number(w);
+    QTest::newRow("raw, as many values as one request holds") << int(WriteMode::Raw) << mostTexts.join(' ') << 1 << most;
+    // the values past the count byte would be left out of the write
+    QTest::newRow("raw, one value more") << int(WriteMode::Raw) << mostTexts.join(' ') + QStringLiteral(" 1") << 1
+                                         << QList<quint16>{};
     QTest::newRow("no mode") << int(WriteMode::None) << "1" << 1 << QList<quint16>{};
 }
 
