@@ -24,6 +24,7 @@
 #include "ipv4entryrows.h"
 #include "paramformfixture.h"
 #include "utils.h"
+#include "filereader/myoiffilemigration.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ private slots:
     void ioPagesStayInsideTheDialog();
     void ioWidgetKindsAndEditor();
     void editorShowsEveryRegister();
+    void helpTextTypedInTheEditorStaysTheInstallers();
 };
 
 void TestMyModbusModuleForm::tabsFollowTheDeviceIos_data()
@@ -514,6 +516,46 @@ void TestMyModbusModuleForm::editorShowsEveryRegister()
         widget->luaItems().value(MyOvEnumBase::RegisterRelayState).getModbusOvItem().getModbusRegs();
     QCOMPARE(kept.size(), 2);
     QCOMPARE(kept.first().getRegisterName(), QStringLiteral("RelayCoil"));
+}
+
+void TestMyModbusModuleForm::helpTextTypedInTheEditorStaysTheInstallers()
+{
+    // the help text of the input script, rewritten in the editor, is kept by
+    // the opening that brings the kinds' own texts up to date; typed back to
+    // the kind's text, it follows the kind again
+    Bus b;
+    MyGenModbusModule *device = b.add(kGeneric + 1, 1);
+    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    auto *modbus = dynamic_cast<MyBaseModbusIo *>(relay);
+    const auto kind = MyOvEnumBase::RegisterRelayState;
+    const QString typed = QStringLiteral("Coil 10 of the pump <north> & co");
+    QString answer = typed;
+    ScriptedEditor editor;
+    editor.answer = [&answer](MyModbusLuaEditRequest &request) {
+        request.description = answer;
+        request.modified = true;
+        return true;
+    };
+    RecordingPrompts prompts;
+    {
+        MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
+        auto *widget = qobject_cast<MyGenModbusIoWidget *>(form.ioListWidget(QBaseIoDefs::TypeTorIo)->widgetOf(relay));
+        widget->scriptButtonOf(kind)->click();
+        clickButton(form, "buttonBox", QDialogButtonBox::Ok);
+    }
+    QVERIFY(modbus->getLuaModbusItem(kind).getModbusOvItem().isInstallerDescription());
+    MyOifFileMigration::updateRegisterDescriptions(&b.f.oif());
+    QCOMPARE(modbus->getLuaModbusItem(kind).getModbusOvItem().getDescription(), typed);
+
+    answer = MyLuaModbusItem::getRegisterDescription(kind);
+    {
+        MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
+        auto *widget = qobject_cast<MyGenModbusIoWidget *>(form.ioListWidget(QBaseIoDefs::TypeTorIo)->widgetOf(relay));
+        widget->scriptButtonOf(kind)->click();
+        QCOMPARE(editor.seen.description, typed);
+        clickButton(form, "buttonBox", QDialogButtonBox::Ok);
+    }
+    QVERIFY(!modbus->getLuaModbusItem(kind).getModbusOvItem().isInstallerDescription());
 }
 
 QTEST_MAIN(TestMyModbusModuleForm)

@@ -157,7 +157,14 @@ void MyBaseModbusIoWidget::openEditor(MyLuaModbusItem &item)
         qInfo() << "Modif content";
         item.setScriptIn(request.scriptIn);
         item.setScriptOut(request.scriptOut);
-        item.getModbusOvItem().setDescription(request.description);
+        // A help text the installer rewrote is theirs: a newer program's
+        // wording of the kind's own text no longer replaces it at opening.
+        if (request.description != ovItem.getDescription()) {
+            if (request.description == request.registerDescription)
+                item.getModbusOvItem().setDescription(request.description);
+            else
+                item.getModbusOvItem().setInstallerDescription(request.description);
+        }
         item.getModbusOvItem().setOutDescription(request.outputDescription);
         item.getModbusOvItem().setModbusRegs(fromEditorRegisters(request.registers));
     }

@@ -142,7 +142,8 @@ bool updateRegisterDescriptionsOf(MyOifManager *oif, const QList<ModbusRegister>
     for (const ModbusRegister &r : registers) {
         MyLuaModbusItem &item = r.io->getLuaModbusItemRef(r.kind);
         const QString description = MyLuaModbusItem::getRegisterDescription(int(r.kind));
-        if (item.getModbusOvItem().getDescription() == description)
+        // The installer's own help text is not the kind's text grown old.
+        if (item.getModbusOvItem().getDescription() == description || item.getModbusOvItem().isInstallerDescription())
             continue;
         item.getModbusOvItem().setDescription(description);
         oif->getMigrationWarningList().addWarning(

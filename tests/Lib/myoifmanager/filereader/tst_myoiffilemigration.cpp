@@ -352,6 +352,26 @@ private slots:
             texts << oif.getMigrationWarningList().textAt(i);
         QCOMPARE(texts, expected);
     }
+    // A help text the installer wrote for the input script stays at every
+    // opening; only a kind's own text in older wording is brought up to date.
+    void installerHelpTextIsKeptAtOpening()
+    {
+        MyOifManager oif;
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(243), 1, QVersionNumber(1)));
+        auto *sensor = dynamic_cast<MyBaseModbusIo *>(oif.getModuleList().last()->getIoAt(0));
+        QVERIFY(sensor);
+        using Kind = MyBaseModbusIo::Kind;
+        const QString typed = QStringLiteral("Reads register 12 of the heat pump");
+        sensor->getLuaModbusItemRef(Kind(2)).getModbusOvItem().setInstallerDescription(typed);
+        sensor->getLuaModbusItemRef(Kind(1)).getModbusOvItem().setDescription(QStringLiteral("older wording"));
+
+        QVERIFY(MyOifFileMigration::updateRegisterDescriptions(&oif));
+        QCOMPARE(sensor->getLuaModbusItem(Kind(2)).getModbusOvItem().getDescription(), typed);
+        QCOMPARE(sensor->getLuaModbusItem(Kind(1)).getModbusOvItem().getDescription(),
+                 MyLuaModbusItem::getRegisterDescription(1));
+        QCOMPARE(oif.getMigrationWarningList().count(), 1);
+        QVERIFY(oif.getMigrationWarningList().textAt(0).contains(QStringLiteral("(ov_temperature)")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMyOifFileMigration)

@@ -46,6 +46,13 @@ void MyModbusOvItem::addModbusRegs(const QList<MyModbusRegItem> &regs)
 void MyModbusOvItem::setDescription(const QString &description)
 {
     m_description = description;
+    m_installerDescription = false;
+}
+
+void MyModbusOvItem::setInstallerDescription(const QString &description)
+{
+    m_description = description;
+    m_installerDescription = true;
 }
 
 void MyModbusOvItem::setOutDescription(const QString &description)
@@ -91,17 +98,21 @@ bool MyModbusOvItem::operator==(const MyModbusOvItem &other) const
 {
     return m_sendOnChange == other.m_sendOnChange && m_ovRegister == other.m_ovRegister
         && m_modbusRegs == other.m_modbusRegs && m_description == other.m_description
-        && m_outDescription == other.m_outDescription;
+        && m_outDescription == other.m_outDescription && m_installerDescription == other.m_installerDescription;
 }
 
 QDataStream &operator<<(QDataStream &s, const MyModbusOvItem &v)
 {
-    s << qint32(1) << qint32(v.m_ovRegister) << quint8(v.m_sendOnChange ? 1 : 0)
+    // Version 2 only adds that the installer wrote the help text: an item
+    // without one keeps the bytes of version 1, which every file holds.
+    s << qint32(v.m_installerDescription ? 2 : 1) << qint32(v.m_ovRegister) << quint8(v.m_sendOnChange ? 1 : 0)
       << qint32(v.m_modbusRegs.size());
     for (const MyModbusRegItem &reg : v.m_modbusRegs)
         s << reg;
     OvStream::writeUtf8(s, v.m_description);
     OvStream::writeUtf8(s, v.m_outDescription);
+    if (v.m_installerDescription)
+        s << quint8(1);
     return s;
 }
 
@@ -111,7 +122,7 @@ QDataStream &operator>>(QDataStream &s, MyModbusOvItem &v)
     s >> version;
     if (s.status() != QDataStream::Ok)
         return s;
-    if (version != 1) {
+    if (version != 1 && version != 2) {
         qWarning() << "!! version of MyModbusOvItem not handled" << version;
         s.setStatus(QDataStream::ReadCorruptData);
         return s;
@@ -143,11 +154,18 @@ QDataStream &operator>>(QDataStream &s, MyModbusOvItem &v)
     QString outDescription;
     if (!OvStream::readUtf8(s, description) || !OvStream::readUtf8(s, outDescription))
         return s;
+    quint8 installerDescription = 0;
+    if (version == 2) {
+        s >> installerDescription;
+        if (s.status() != QDataStream::Ok)
+            return s;
+    }
 
     v.m_ovRegister = validKind;
     v.m_sendOnChange = sendOnChange != 0;
     v.m_modbusRegs.append(regs);
     v.m_description = description;
     v.m_outDescription = outDescription;
+    v.m_installerDescription = installerDescription != 0;
     return s;
 }

@@ -28,8 +28,12 @@ public:
     QList<MyModbusRegItem> &getModbusRegs() { return m_modbusRegs; }
     const QList<MyModbusRegItem> &getModbusRegs() const { return m_modbusRegs; }
 
+    // The help text of the input script: the register kind's own text, which
+    // a newer program may reword, or one the installer wrote, which is kept.
     void setDescription(const QString &description);
+    void setInstallerDescription(const QString &description);
     const QString &getDescription() const { return m_description; }
+    bool isInstallerDescription() const { return m_installerDescription; }
     void setOutDescription(const QString &description);
     const QString &getOutDescription() const { return m_outDescription; }
 
@@ -61,6 +65,7 @@ private:
     QList<MyModbusRegItem> m_modbusRegs;
     QString m_description;
     QString m_outDescription;
+    bool m_installerDescription = false;
 };
 
 MY_MODBUS_DECLARE_METATYPES(MyModbusOvItem)

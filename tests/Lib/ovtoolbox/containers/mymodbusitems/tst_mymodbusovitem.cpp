@@ -73,6 +73,7 @@ private slots:
     void equality();
     void streamLayout();
     void roundTripAppendsRegisters();
+    void installerHelpTextSurvivesTheStream();
     void readRefusesKind41();
     void readUnknownVersion();
     void readCutInsideRegisters();
@@ -231,6 +232,30 @@ void TestMyModbusOvItem::roundTripAppendsRegisters()
     MyModbusOvItem fresh;
     QCOMPARE(readInto(streamed(written), fresh), QDataStream::Ok);
     QCOMPARE(fresh, written);
+}
+
+// A help text the installer wrote is known as theirs after a reopen; an item
+// whose text is the kind's own keeps the older form byte for byte.
+void TestMyModbusOvItem::installerHelpTextSurvivesTheStream()
+{
+    MyModbusOvItem own = sampleGroup();
+    const QByteArray older = streamed(own);
+    own.setInstallerDescription(QStringLiteral("Reads the pump's set-point"));
+    const QByteArray newer = streamed(own);
+    QCOMPARE(newer.left(4), QByteArray::fromHex("00000002"));
+    MyModbusOvItem read;
+    QCOMPARE(readInto(newer, read), QDataStream::Ok);
+    QVERIFY(read.isInstallerDescription());
+    QCOMPARE(read, own);
+
+    own.setDescription(sampleGroup().getDescription());
+    QVERIFY(!own.isInstallerDescription());
+    QCOMPARE(streamed(own), older);
+    QCOMPARE(readInto(older, read), QDataStream::Ok);
+    QVERIFY(!read.isInstallerDescription());
+
+    MyModbusOvItem cut;
+    QCOMPARE(readInto(newer.left(newer.size() - 1), cut), QDataStream::ReadPastEnd);
 }
 
 void TestMyModbusOvItem::readRefusesKind41()
