@@ -641,6 +641,10 @@ void OwosKefaForm::on_pushButtonUpdate_clicked()
     // the colour of the last commissioning text does not belong to the upgrade's
     statusLabel()->setStyleSheet(QString());
     m_update->start();
+    // a firmware file that cannot be read has ended the upgrade as failed
+    // already, without the engine
+    if (m_update->step() == Stm32UpdateFlow::Idle)
+        statusLabel()->setStyleSheet(QStringLiteral("color: red"));
 }
 
 void OwosKefaForm::stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus status)

@@ -134,13 +134,9 @@ void ZiqFormBase::setUp(QBaseIo *io)
     m_modes = QParamBacklight::getNightIntensityModeMap();
     auto *mode = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
     mode->clear();
-    if (m_family.keepUnknownMode) {
+    if (m_family.unknownModeOnFirstItem) {
         MapCombo::fill(mode, m_modes);
-        const QString stored = m_modes.key(m_param->getNightIntensityMode());
-        if (stored.isEmpty())
-            mode->setCurrentIndex(-1);
-        else
-            mode->setCurrentText(stored);
+        MapCombo::select(mode, m_modes, m_param->getNightIntensityMode());
     } else {
         MapCombo::fillAndSelectKnown(mode, m_modes, m_param->getNightIntensityMode(), "night mode");
     }

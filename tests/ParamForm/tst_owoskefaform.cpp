@@ -980,9 +980,9 @@ void TestOwosKefaForm::upgrade()
         d.cb_stopSendOsButton(true);
     }
     QTRY_COMPARE_WITH_TIMEOUT(d.updateFlow()->step(), int(Stm32UpdateFlow::Idle), 30000);
+    // a failure is red in this dialog, also one the file stopped at once
     QCOMPARE(statusText(d), QStringLiteral("Error while upgrading version."));
-    if (fileReadable)
-        QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
+    QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
 }

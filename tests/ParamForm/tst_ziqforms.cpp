@@ -80,7 +80,7 @@ private slots:
     void okWritesEverythingCancelNothing();
     void nightModeRules_data();
     void nightModeRules();
-    void sixKeysKeepAnUnknownNightMode();
+    void sixKeysShowAnUnknownNightModeAsTheFirstItem();
     void linkThatForcesLongPushLocksTheBox();
     void refusals_data();
     void refusals();
@@ -184,9 +184,10 @@ void TestZiqForms::nightModeRules()
     QCOMPARE(int(paramOf(module)->getNightIntensityMode()), stored > 2 ? 0 : stored);
 }
 
-// The six-key dialog shows a stored mode no item carries as no item and
-// keeps it, where the smaller ones show and save it as off.
-void TestZiqForms::sixKeysKeepAnUnknownNightMode()
+// The six-key dialog leaves a stored mode no item carries on the first item
+// of the list, shows what that item allows and stores it on OK, where the
+// smaller ones show and save it as off; Cancel keeps the stored mode.
+void TestZiqForms::sixKeysShowAnUnknownNightModeAsTheFirstItem()
 {
     ParamFormFixture f;
     QBaseModule *module = newModule(f, QBaseModuleDefs::TypeOyok06);
@@ -195,12 +196,19 @@ void TestZiqForms::sixKeysKeepAnUnknownNightMode()
     {
         ziq06form d(nullptr, module->getIo(0));
         auto *mode = child<QComboBox>(d, "comboBoxMode");
-        QCOMPARE(mode->currentIndex(), -1);
+        QCOMPARE(mode->currentIndex(), 0);
+        QCOMPARE(mode->currentText(), QStringLiteral("Astronomical"));
         QVERIFY(!child<QTimeEdit>(d, "timeEditBegin")->isEnabled());
+        QVERIFY(child<QSpinBox>(d, "spinBoxNightOn")->isEnabled());
+        clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+    }
+    QCOMPARE(int(paramOf(module)->getNightIntensityMode()), 3);
+    {
+        ziq06form d(nullptr, module->getIo(0));
         clickButton(d, "buttonBox", QDialogButtonBox::Ok);
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
-    QCOMPARE(int(paramOf(module)->getNightIntensityMode()), 3);
+    QCOMPARE(paramOf(module)->getNightIntensityMode(), QParamBacklight::AstronomicalNight);
     ziq06form d(nullptr, module->getIo(0));
     child<QComboBox>(d, "comboBoxMode")->setCurrentText(QStringLiteral("User"));
     QVERIFY(child<QTimeEdit>(d, "timeEditBegin")->isEnabled());
