@@ -6,14 +6,17 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QScopedPointer>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <iterator>
 
 #include "globalclass/myhouselayout.h"
 #include "ParamObj/myparamglobal.h"
+#include "filereader/ovtable.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
@@ -72,6 +75,22 @@ QTreeWidgetItem *newNameItem(QTreeWidget *tree, QTreeWidgetItem *parent, const Q
     return item;
 }
 
+// The file keeps so many characters of a floor's or room's name: a longer
+// one typed in place would come back cut.
+class HouseNameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(OvTextFields::kNameChars);
+        return editor;
+    }
+};
+
 bool roomIdOf(const QTreeWidgetItem *item, QNodeData::structTranslateRoomId *out)
 {
     const QNodeData *node = item ? MyTreeWidget::nodeData(item) : nullptr;
@@ -127,6 +146,7 @@ MyHouseCreationForm::MyHouseCreationForm(QWidget *parent, MyHouseLayout *layout,
     connect(ui->houseTree, &MyTreeWidget::dragDropSignal, this, &MyHouseCreationForm::houseTreeDropDrag);
     connect(ui->houseTree, &MyTreeWidget::keyPressSignal, this, &MyHouseCreationForm::houseKeyPressed);
     ui->houseTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->houseTree->setItemDelegate(new HouseNameDelegate(ui->houseTree));
 
     fillDefaultNames();
     if (layout)

@@ -312,13 +312,14 @@ void MyScreenLayoutForm::setTreesDragEnabled(bool enabled)
         tree->setDragEnabled(enabled);
 }
 
-// The pictures are chosen on the dialog's copies of the floors and rooms;
-// they reach the screen, and the installation counts as changed, only when
-// this dialog is accepted.
+// The pictures are chosen on the dialog's copies of the floors and rooms and
+// reach the screen only when this dialog is accepted; an accepted choice
+// tells the installation it changed at once.
 void MyScreenLayoutForm::cb_selectImage()
 {
     auto *form = new MyIconeSelectionForm(this, m_roomList, m_manager);
-    ObjectEditors::run(nullptr, form);
+    if (ObjectEditors::run(nullptr, form) == QDialog::Accepted && m_manager)
+        emit m_manager->modified(true);
     delete form;
 }
 

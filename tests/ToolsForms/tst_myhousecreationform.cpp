@@ -1,6 +1,7 @@
 // The floors and rooms editor: its name lists, the drops, keys and removal
 // on the house tree, and the rebuild of the installation's house on OK.
 #include <QApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ToolsForms/houselayoutrebuild.h"
 #include "ToolsForms/myhousecreationform.h"
+#include "filereader/myoiffilereader.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
@@ -379,6 +381,36 @@ private slots:
         } else {
             QVERIFY(!s.push->getRoom() && !s.memo->getRoom() && !s.zone->getRoom() && !s.scene->getRoom());
         }
+    }
+
+    // A floor or room name typed in place is what the reopened file holds:
+    // the editor takes no more than the file keeps of a name.
+    void typedNamesComeBackFromTheFile()
+    {
+        House h;
+        const QString typed(70, QLatin1Char('n'));
+        {
+            MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            MyTreeWidget *house = tree(form, "houseTree");
+            house->editItem(find(house, "C"), 0);
+            auto *editor = house->viewport()->findChild<QLineEdit *>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+            clickOk(form);
+        }
+        QBuffer file;
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(MyOifFileReader(&h.oif).saveOifToDisk(file, QStringLiteral("house.oif"), false, true, false));
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        MyOifManager reopened;
+        QVERIFY(MyOifFileReader(&reopened).openOif(file, QStringLiteral("house.oif"), true));
+        QCOMPARE(outline(reopened.getHouseLayout()), outline(h.layout()));
+        QVERIFY(h.layout().getFloor(2)->getName().startsWith(typed.left(60)));
     }
 
     void cancelWritesNothing()

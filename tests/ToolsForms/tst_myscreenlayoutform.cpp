@@ -201,13 +201,16 @@ bool showsIcon(QTreeWidgetItem *item, const char *icon)
 
 // The icon selection as the user works it: the image `name` (key `picture`)
 // dropped on the first picture of the selected floor or room, then the
-// dialog closed, which counts as OK.
-std::function<int(QDialog *)> choosingImage(quint32 picture, const QString &name)
+// window closed (rejected; the picture stays on the floor or room) or OK.
+std::function<int(QDialog *)> choosingImage(quint32 picture, const QString &name, bool pressOk = false)
 {
-    return [picture, name](QDialog *dialog) {
+    return [picture, name, pressOk](QDialog *dialog) {
         auto *target = dialog->findChild<myCustomLabel *>(QStringLiteral("labelPicture1"));
         emit target->dropDone(target, name, int(picture));
-        dialog->reject();
+        if (pressOk)
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        else
+            dialog->reject();
         return dialog->result();
     };
 }
@@ -670,8 +673,9 @@ private slots:
         QCOMPARE(h.okvo02->getClockLayout(), QList<QHorlObj *>{h.clockB});
     }
 
-    // The pictures chosen for floors and rooms stay in the dialog until OK;
-    // nothing tells the installation it changed before then.
+    // An icon selection closed without OK leaves its pictures on the
+    // dialog's floors and rooms, which reach the screen with OK; nothing
+    // tells the installation it changed before then.
     void selectImageWaitsForOk()
     {
         ScreenHouse h;
@@ -697,6 +701,28 @@ private slots:
         }
         QCOMPARE(modified.count(), 0);
         QCOMPARE(h.okvo02->getHouseLayout()->getFloor(1)->getPicDbIdx(), int(picture));
+    }
+
+    // An icon selection accepted with OK tells the installation it changed
+    // at once, even when the screen layout dialog is then cancelled.
+    void acceptedIconSelectionMarksTheInstallation()
+    {
+        ScreenHouse h;
+        const quint32 picture = OifDbImagesManager().insertImage(
+            OifDbTest::writeImage(h.dir.path(), "pic.png", 8, 8, "PNG"), "pic");
+        h.okvo02->setUseDefaultLayout(false);
+        h.ownHouse(h.okvo02);
+        QSignalSpy modified(&h.oif, &MyOifManager::modified);
+        ObjectEditors::setDialogRunner(choosingImage(picture, QStringLiteral("pic.png"), true));
+        {
+            MyScreenLayoutForm form(nullptr, h.okvo02->getIo(0), &h.oif, nullptr);
+            form.cb_selectImage();
+            QCOMPARE(modified.count(), 1);
+            QCOMPARE(modified.at(0).at(0).toBool(), true);
+            form.reject();
+        }
+        QCOMPARE(modified.count(), 1);
+        QVERIFY(h.okvo02->getHouseLayout()->getFloor(1)->getPicDbIdx() != int(picture));
     }
 
     // A picture chosen in the dialog for a floor of the OKVO05's own layout

@@ -3,6 +3,7 @@
 // zones with their sensor lists.
 #include "filereader/myoiffilereader.h"
 #include "filereader/ovtable.h"
+#include "filereader/myoifroomnumbers.h"
 
 #include <QHash>
 #include <QSet>
@@ -279,10 +280,17 @@ bool MyOifFileReader::createMemoObjects()
 
 bool MyOifFileReader::createHorlogeList(const QTextCodec *codec)
 {
+    // A clock names its room by id; the file names floors and rooms by the
+    // number the reader gives them, which differs from the id as soon as
+    // floors and rooms were made in another order than the file's.
+    const MyHouseLayout &house = m_installation->getHouseLayout();
+    const QList<MyRoomObject *> rooms = MyOifRoomNumbers::inFileOrder(house);
     for (QHorlObj *clock : m_installation->getHorlObjList()) {
         THorloge record;
         clock->fillOv2Table(&record, codec);
         OvBytes::putU8(record.bytes(), 0, 1);
+        if (const int number = rooms.indexOf(house.getRoomById(clock->getRoomId())) + 1; number > 0)
+            OvBytes::putLe16(record.bytes(), THorloge::RoomId, quint16(number));
         const int index = m_tables.AddInTable(OvTableHorloge, record.bytes());
         if (index >= 0)
             clock->setOv2Offset(index);

@@ -247,6 +247,42 @@ private slots:
         QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
     }
 
+    // Floors and rooms made in turn, as the house editor makes them: a clock
+    // placed in a room is in that room again once the file is reopened, and
+    // one placed in no room stays in none.
+    void interleavedRoomsKeepTheirClocks()
+    {
+        MyOifManager made;
+        addMaster(made);
+        made.createSystemClocks(true);
+        MyHouseLayout &house = made.getHouseLayout();
+        MyRoomObject *ground = house.addnewFloor(QStringLiteral("Ground"));
+        MyRoomObject *kitchen = house.addnewRoom(QStringLiteral("Kitchen"), ground->getId());
+        MyRoomObject *upstairs = house.addnewFloor(QStringLiteral("Upstairs"));
+        MyRoomObject *bedroom = house.addnewRoom(QStringLiteral("Bedroom"), upstairs->getId());
+        const QList<QPair<QString, MyRoomObject *>> placed{
+            {"in the kitchen", kitchen}, {"in the bedroom", bedroom}, {"upstairs", upstairs}, {"nowhere", nullptr}};
+        for (const auto &p : placed) {
+            auto *clock = new QHorlObj(QHorlObj::KindClock);
+            clock->setName(p.first);
+            clock->setRoomId(quint16(p.second ? p.second->getId() : 0));
+            made.appendClock(clock);
+        }
+        const QByteArray first = saveDatedOifBytes(made);
+        MyOifManager opened;
+        QVERIFY(openOifBytesKeepingUnknown(opened, first));
+        QMap<QString, QString> rooms;
+        for (const QHorlObj *clock : opened.getHorlObjList()) {
+            const MyRoomObject *room = opened.getHouseLayout().getRoomById(clock->getRoomId());
+            rooms.insert(clock->getName(), room ? room->getName() : QStringLiteral("-"));
+        }
+        QCOMPARE(rooms.value("in the kitchen"), QStringLiteral("Kitchen"));
+        QCOMPARE(rooms.value("in the bedroom"), QStringLiteral("Bedroom"));
+        QCOMPARE(rooms.value("upstairs"), QStringLiteral("Upstairs"));
+        QCOMPARE(rooms.value("nowhere"), QStringLiteral("-"));
+        QCOMPARE(firstDifferingLine(first, saveDatedOifBytes(opened)), QString());
+    }
+
     // Cloud notifications, the links that send them and the clocks' own
     // parameters are in the file and come back.
     void notificationsAndClockParametersSurvive()
