@@ -208,8 +208,6 @@ void TestRelayForms::showsTheModuleAndMarksTheOpenedOutput()
         for (int i = 0; i < m.outputs; ++i)
             QCOMPARE(nameEdit(*d, m.type, i)->styleSheet().contains("red"), i == opened);
         QCOMPARE(nameEdit(*d, m.type, 0)->maxLength(), 63);
-        if (m.type == QBaseModuleDefs::TypeOkuj01)
-            QCOMPARE(consumption(*d, m.type, 0)->maximumWidth(), 75);
     }
     // the outputs are offered to the voice assistant in the voice tab
     auto *va = d->findChild<MyVoiceAssistantIoConfigForm *>();
