@@ -536,8 +536,10 @@ void ohuv02form::cb_pbDhcpServer_clicked()
 void ohuv02form::cb_refreshStatusTimer_timeout()
 {
     cb_module_newUpdateStatus(m_module->getUpdateStatus());
-    if (m_taskStep != 0)
+    if (m_taskStep != 0) {
+        qInfo() << "Not idle task, ignore timer" << m_taskStep;
         return;
+    }
     addPendingStep(Ohuv02Steps::StatusRead);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }
@@ -749,11 +751,10 @@ void ohuv02form::writeIos()
 
 void ohuv02form::cb_buttonBoxOkCancel_ok_clicked()
 {
+    // the status read ends with OK, also when OK is refused
     m_refreshStatusTimer.stop();
-    if (!checkAndWrite()) {
-        m_refreshStatusTimer.start();
+    if (!checkAndWrite())
         return;
-    }
     if (isVersionAtLeast(QVersionNumber(15)) && m_com->isConnected())
         cb_askDeviceNetworkCfg();
     else

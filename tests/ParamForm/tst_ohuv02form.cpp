@@ -168,6 +168,7 @@ private slots:
     void cardLogOfTheMaster();
     void malformedRecordAnswersAreLogged_data();
     void malformedRecordAnswersAreLogged();
+    void refreshWaitsForTheRunningTask();
     void formAsBuilt();
 };
 
@@ -660,7 +661,8 @@ void TestOhuv02Form::refusedOkWritesNothing()
     QVERIFY(prompts.shown.first().startsWith(QStringLiteral("You do not explicitly setup Orvanta cloud !")));
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
-    // nothing of the edits reached the model, and the status refresh goes on
+    // nothing of the edits reached the model, and the status refresh ended with OK
+    QVERIFY(!d.isRefreshingStatus());
     QCOMPARE(m.module->getName(), d.windowTitle());
     QCOMPARE(m.module->getParam().getEthCfg(),
              fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
@@ -1257,6 +1259,24 @@ void TestOhuv02Form::malformedRecordAnswersAreLogged()
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(warning), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(log.containsPart(QStringLiteral("No reply from Module.")), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(m.d().taskStep(), 0, 15000);
+}
+
+// A tick of the status refresh while a task runs queues nothing and says so.
+void TestOhuv02Form::refreshWaitsForTheRunningTask()
+{
+    RecordingPrompts prompts;
+    Master m;
+    // the read waits at the MAC address, which the master leaves unanswered
+    m.sim->silentEth.insert(0x02);
+    QVERIFY(m.open(Master::Wss, false));
+    ohuv02form &d = m.d();
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 4, 15000);
+    LogCapture log;
+    const int step = d.taskStep();
+    d.cb_refreshStatusTimer_timeout();
+    QVERIFY2(log.contains(QStringLiteral("Not idle task, ignore timer %1").arg(step)),
+             qPrintable(log.messages().join(QLatin1Char('\n'))));
+    QVERIFY(d.pendingSteps().isEmpty());
 }
 
 void TestOhuv02Form::formAsBuilt()
