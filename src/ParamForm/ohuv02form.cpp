@@ -410,12 +410,13 @@ QByteArray ohuv02form::currentCardKey() const
 
 void ohuv02form::on_tableCardMgmt_itemSelectionChanged()
 {
-    const bool selected = !ui->tableCardMgmt->selectedItems().isEmpty();
+    ui->pbAssignToken->setEnabled(true);
+    if (!ui->tableCardMgmt->currentIndex().isValid())
+        return;
     // a card an access-control link uses keeps its token
     const QByteArray key = currentCardKey();
     const bool used = m_oif && m_oif->isCardUsed(qMakePair(key, static_cast<QBaseIo *>(nullptr)));
-    ui->pbAssignToken->setEnabled(selected);
-    ui->pbReleaseToken->setEnabled(selected && !used);
+    ui->pbReleaseToken->setEnabled(!used);
 }
 
 void ohuv02form::on_pbAssignToken_clicked()

@@ -165,6 +165,7 @@ private slots:
     void accountsReadPastStaleAnswers();
     void updateStatusIsPlainText();
     void accessEventsAndCards();
+    void tokenButtonsFollowTheCurrentCard();
     void cardLogOfTheMaster();
     void malformedRecordAnswersAreLogged_data();
     void malformedRecordAnswersAreLogged();
@@ -1185,6 +1186,35 @@ void TestOhuv02Form::accessEventsAndCards()
     event->setAddress(m.module->getSerial() + 1);
     emit m.f.oif().moduleStatusChanged(event);
     QCOMPARE(log->rowCount(), logged);
+}
+
+// "Assign token" comes on with any change of the selection; "Remove token"
+// follows the card of the current row while there is one.
+void TestOhuv02Form::tokenButtonsFollowTheCurrentCard()
+{
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv04, QVersionNumber(27, 2));
+    MyCardAccessItem card;
+    card.setUuid("0A1B");
+    card.setName(QStringLiteral("Front door"));
+    m.f.oif().addCardAccessItem(card.getFullUuid(), QSharedPointer<MyCardAccessItem>::create(card));
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    auto *cards = child<QTableWidget>(d, "tableCardMgmt");
+    auto *assign = child<QPushButton>(d, "pbAssignToken");
+    auto *release = child<QPushButton>(d, "pbReleaseToken");
+    QCOMPARE(cards->rowCount(), 1);
+    cards->setCurrentCell(0, 1);
+    QVERIFY(assign->isEnabled() && release->isEnabled());
+    // the row stays current without being selected
+    cards->clearSelection();
+    QVERIFY(cards->currentIndex().isValid());
+    QVERIFY(assign->isEnabled());
+    QVERIFY(release->isEnabled());
+    // and with an alias typed, the current row's card takes it
+    prompts.texts = QStringList{QStringLiteral("Garage tag")};
+    assign->click();
+    QCOMPARE(cards->item(0, 1)->text(), QStringLiteral("Garage tag"));
 }
 
 // The events the master keeps are shown as the live ones are: each row its
