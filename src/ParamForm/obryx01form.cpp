@@ -52,14 +52,14 @@ Obryx01Form::Obryx01Form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
     ui->cb_refresh->addItem(QIcon(), tr("%n minute", nullptr, 1), 60);
 
     ui->ch_enableCorr->setChecked(wind->isAngleCorrectionEnabled());
-    ui->dsb_corr->setValue(wind->getAngleCorrection() / 10.0);
+    m_angleCorrection.show(ui->dsb_corr, wind->getAngleCorrection() / 10.0, wind->getAngleCorrection());
     ui->dsb_corr->setEnabled(wind->isAngleCorrectionEnabled());
     Utils::selectComboItemByData(ui->cb_refresh, wind->getRefreshTime());
     ui->ch_alertS->setChecked(wind->isSpeedAlertEnabled());
-    ui->dsb_alertS->setValue(kmhOfTenthsOfKnot(wind->getSpeedAlert()));
+    m_speedAlert.show(ui->dsb_alertS, kmhOfTenthsOfKnot(wind->getSpeedAlert()), wind->getSpeedAlert());
     ui->dsb_alertS->setEnabled(wind->isSpeedAlertEnabled());
     ui->ch_alertA->setChecked(wind->isAngleAlertEnabled());
-    ui->dsb_alertA->setValue(wind->getAngleAlert() / 10.0);
+    m_angleAlert.show(ui->dsb_alertA, wind->getAngleAlert() / 10.0, wind->getAngleAlert());
     ui->dsb_alertA->setEnabled(wind->isAngleAlertEnabled());
 }
 
@@ -74,14 +74,14 @@ void Obryx01Form::writeSensor(QBaseIo *io)
     if (!wind)
         return;
     wind->setAngleCorrectionEnabled(ui->ch_enableCorr->isChecked());
-    wind->setAngleCorrection(tenthsOf(ui->dsb_corr->value()));
+    wind->setAngleCorrection(m_angleCorrection.value(tenthsOf));
     // a stored time no item carries is kept unless the user picks one
     if (ui->cb_refresh->currentIndex() >= 0)
         wind->setRefreshTime(quint8(ui->cb_refresh->currentData().toInt()));
     wind->setSpeedAlertEnabled(ui->ch_alertS->isChecked());
-    wind->setSpeedAlert(tenthsOfKnotOfKmh(ui->dsb_alertS->value()));
+    wind->setSpeedAlert(m_speedAlert.value(tenthsOfKnotOfKmh));
     wind->setAngleAlertEnabled(ui->ch_alertA->isChecked());
-    wind->setAngleAlert(tenthsOf(ui->dsb_alertA->value()));
+    wind->setAngleAlert(m_angleAlert.value(tenthsOf));
 }
 
 void Obryx01Form::on_ch_enableCorr_stateChanged(int state)

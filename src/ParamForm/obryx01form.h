@@ -2,6 +2,7 @@
 #define OBRYX01FORM_H
 
 #include "envsensorform.h"
+#include "Widgets/keptspinvalue.h"
 
 class MyWindIo;
 
@@ -31,6 +32,9 @@ private:
     void writeSensor(QBaseIo *io) override;
 
     Ui::Obryx01Form *ui;
+    KeptSpinValue m_angleCorrection;
+    KeptSpinValue m_speedAlert;
+    KeptSpinValue m_angleAlert;
 };
 
 #endif // OBRYX01FORM_H

@@ -410,12 +410,13 @@ QByteArray ohuv02form::currentCardKey() const
 
 void ohuv02form::on_tableCardMgmt_itemSelectionChanged()
 {
-    const bool selected = !ui->tableCardMgmt->selectedItems().isEmpty();
+    ui->pbAssignToken->setEnabled(true);
+    if (!ui->tableCardMgmt->currentIndex().isValid())
+        return;
     // a card an access-control link uses keeps its token
     const QByteArray key = currentCardKey();
     const bool used = m_oif && m_oif->isCardUsed(qMakePair(key, static_cast<QBaseIo *>(nullptr)));
-    ui->pbAssignToken->setEnabled(selected);
-    ui->pbReleaseToken->setEnabled(selected && !used);
+    ui->pbReleaseToken->setEnabled(!used);
 }
 
 void ohuv02form::on_pbAssignToken_clicked()
@@ -536,8 +537,10 @@ void ohuv02form::cb_pbDhcpServer_clicked()
 void ohuv02form::cb_refreshStatusTimer_timeout()
 {
     cb_module_newUpdateStatus(m_module->getUpdateStatus());
-    if (m_taskStep != 0)
+    if (m_taskStep != 0) {
+        qInfo() << "Not idle task, ignore timer" << m_taskStep;
         return;
+    }
     addPendingStep(Ohuv02Steps::StatusRead);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }
@@ -749,11 +752,10 @@ void ohuv02form::writeIos()
 
 void ohuv02form::cb_buttonBoxOkCancel_ok_clicked()
 {
+    // the status read ends with OK, also when OK is refused
     m_refreshStatusTimer.stop();
-    if (!checkAndWrite()) {
-        m_refreshStatusTimer.start();
+    if (!checkAndWrite())
         return;
-    }
     if (isVersionAtLeast(QVersionNumber(15)) && m_com->isConnected())
         cb_askDeviceNetworkCfg();
     else

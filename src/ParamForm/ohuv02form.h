@@ -57,6 +57,7 @@ public:
     int taskStep() const { return m_taskStep; }
     const QList<int> &pendingSteps() const { return m_pendingSteps; }
     MyIpStatusWidget *ipStatusWidget() const { return m_ipStatusWidget; }
+    bool isRefreshingStatus() const { return m_refreshStatusTimer.isActive(); }
     void addPendingStep(int step);
     bool isGatewayValid() const;
     void updateApplyIpButton();

@@ -567,8 +567,12 @@ bool ohuv02form::treatRecordAnswer(const MyFrameDec &frame)
     const quint8 type = quint8(m_module->getModuleType());
     switch (m_taskStep) {
     case 20: {
-        if (data.size() < 4 || quint8(data.at(0)) != type || quint8(data.at(1)) != 0x05 || quint8(data.at(2)) != 0x28)
+        if (!dataAnswerIs(data, 4, type, 0x05))
             return false;
+        if (quint8(data.at(2)) != 0x28) {
+            qWarning().noquote() << "Incorrect IO type" << data.toHex();
+            return false;
+        }
         QDataStream in(data.mid(5));
         in.setByteOrder(QDataStream::BigEndian);
         quint32 count = 0;
@@ -584,20 +588,15 @@ bool ohuv02form::treatRecordAnswer(const MyFrameDec &frame)
         }
         if (in.status() == QDataStream::Ok && quint32(log.size()) == count && log != m_cardLog) {
             ui->tableCardLog->setRowCount(0);
-            for (const auto &event : log) {
-                const int row = ui->tableCardLog->rowCount();
-                ui->tableCardLog->insertRow(row);
-                ui->tableCardLog->setItem(row, 0, new QTableWidgetItem(event.second.toString(Qt::ISODate)));
-                ui->tableCardLog->setItem(row, 1, new QTableWidgetItem(cardIdText(event.first.getUuid())));
-                ui->tableCardLog->setItem(row, 2, new QTableWidgetItem(event.first.getName()));
-            }
+            for (const auto &event : log)
+                addCardLogRow(event);
             m_cardLog = log;
         }
         advance();
         return true;
     }
     case 21: {
-        if (data.size() < 2 || quint8(data.at(0)) != type || quint8(data.at(1)) != 0x07)
+        if (!dataAnswerIs(data, 2, type, 0x07))
             return false;
         if (data.size() < 18) {
             qWarning() << "Not enough param";
@@ -606,8 +605,14 @@ bool ohuv02form::treatRecordAnswer(const MyFrameDec &frame)
         }
         const qint32 service = qint32(be32(data, 2));
         const qint32 protocol = qint32(be32(data, 6));
-        if (service != 1 || protocol != 6)
+        if (service != 1) {
+            qWarning() << "OHUV_SESSIONSCOUNT : Unhandled service" << service;
             return false;
+        }
+        if (protocol != 6) {
+            qWarning() << "OHUV_SESSIONSCOUNT : Unhandled protocol" << protocol;
+            return false;
+        }
         ui->lbStatSessions->setText(tr("%1/%2 sessions used").arg(be32(data, 14)).arg(be32(data, 10)));
         ui->lbStatSessions->show();
         ui->lbStatSessions->setToolTip(QString());
@@ -640,7 +645,7 @@ bool ohuv02form::treatRecordAnswer(const MyFrameDec &frame)
         return true;
     }
     case 23: {
-        if (data.size() < 4 || quint8(data.at(0)) != type || quint8(data.at(1)) != 0x15)
+        if (!dataAnswerIs(data, 4, type, 0x15))
             return false;
         QDataStream in(data.mid(2));
         in.setByteOrder(QDataStream::BigEndian);

@@ -304,9 +304,9 @@ int nextStep(int step, const SkipContext &c)
     return candidate;
 }
 
-bool busGatewayView(const QByteArray &data, quint8 moduleType, BusGatewayView &out)
+bool dataAnswerIs(const QByteArray &data, int minSize, quint8 moduleType, quint8 kind)
 {
-    if (data.size() < 5) {
+    if (data.size() < minSize || data.size() < 2) {
         qWarning() << "Not enough param";
         return false;
     }
@@ -314,10 +314,17 @@ bool busGatewayView(const QByteArray &data, quint8 moduleType, BusGatewayView &o
         qWarning().noquote() << "Incorrect module type" << data.toHex();
         return false;
     }
-    if (quint8(data.at(1)) != 0x0A) {
+    if (quint8(data.at(1)) != kind) {
         qWarning().noquote() << "Incorrect subcommand" << data.toHex();
         return false;
     }
+    return true;
+}
+
+bool busGatewayView(const QByteArray &data, quint8 moduleType, BusGatewayView &out)
+{
+    if (!dataAnswerIs(data, 5, moduleType, 0x0A))
+        return false;
     const int state = quint8(data.at(2));
     const bool running = data.at(3) != 0;
     const int available = qint8(data.at(4));

@@ -91,6 +91,10 @@ struct SkipContext {
 
 int nextStep(int step, const SkipContext &context);
 
+// A CODATA answer of this module of the kind awaited: at least `minSize`
+// bytes, then the module type and the kind. Logs why when it is not.
+bool dataAnswerIs(const QByteArray &data, int minSize, quint8 moduleType, quint8 kind);
+
 // The bus gateway line of the Status page.
 struct BusGatewayView {
     QString icon;

@@ -76,10 +76,13 @@ void TestObryx01Form::unchangedOkKeepsStoredValues_data()
     QTest::addColumn<int>("refresh");
     QTest::addColumn<double>("shownCorrection");
     QTest::addColumn<double>("shownSpeed");
+    QTest::addColumn<double>("shownAngle");
     QTest::addColumn<int>("shownRefresh");  // item data, -1: no item
-    QTest::newRow("270 tenths of a knot") << 53u << 270u << 1234u << 30 << 5.3 << 50.0 << 30;
-    QTest::newRow("odd tenths") << 3599u << 539u << 1u << 60 << 359.9 << 99.8 << 60;
-    QTest::newRow("refresh no item carries") << 0u << 1u << 0u << 45 << 0.0 << 0.2 << -1;
+    QTest::newRow("270 tenths of a knot") << 53u << 270u << 1234u << 30 << 5.3 << 50.0 << 123.4 << 30;
+    QTest::newRow("odd tenths") << 3599u << 539u << 1u << 60 << 359.9 << 99.8 << 0.1 << 60;
+    QTest::newRow("refresh no item carries") << 0u << 1u << 0u << 45 << 0.0 << 0.2 << 0.0 << -1;
+    // a module's values beyond what the boxes show: shown at their ends
+    QTest::newRow("beyond the boxes") << 3605u << 541u << 9000u << 60 << 360.0 << 100.0 << 360.0 << 60;
 }
 
 void TestObryx01Form::unchangedOkKeepsStoredValues()
@@ -90,6 +93,7 @@ void TestObryx01Form::unchangedOkKeepsStoredValues()
     QFETCH(int, refresh);
     QFETCH(double, shownCorrection);
     QFETCH(double, shownSpeed);
+    QFETCH(double, shownAngle);
     QFETCH(int, shownRefresh);
     WindBench b;
     QVERIFY(b.add());
@@ -103,7 +107,7 @@ void TestObryx01Form::unchangedOkKeepsStoredValues()
     QVERIFY(d.windowTitle().isEmpty());
     QCOMPARE(spin(d, "dsb_corr"), shownCorrection);
     QCOMPARE(spin(d, "dsb_alertS"), shownSpeed);
-    QCOMPARE(spin(d, "dsb_alertA"), angleAlert / 10.0);
+    QCOMPARE(spin(d, "dsb_alertA"), shownAngle);
     auto *refreshBox = child<QComboBox>(d, "cb_refresh");
     QCOMPARE(refreshBox->currentIndex() < 0 ? -1 : refreshBox->currentData().toInt(), shownRefresh);
     QVERIFY(!child<QDoubleSpinBox>(d, "dsb_corr")->isEnabled());

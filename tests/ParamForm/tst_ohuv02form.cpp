@@ -165,6 +165,11 @@ private slots:
     void accountsReadPastStaleAnswers();
     void updateStatusIsPlainText();
     void accessEventsAndCards();
+    void tokenButtonsFollowTheCurrentCard();
+    void cardLogOfTheMaster();
+    void malformedRecordAnswersAreLogged_data();
+    void malformedRecordAnswersAreLogged();
+    void refreshWaitsForTheRunningTask();
     void formAsBuilt();
 };
 
@@ -657,7 +662,8 @@ void TestOhuv02Form::refusedOkWritesNothing()
     QVERIFY(prompts.shown.first().startsWith(QStringLiteral("You do not explicitly setup Orvanta cloud !")));
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
-    // nothing of the edits reached the model, and the status refresh goes on
+    // nothing of the edits reached the model, and the status refresh ended with OK
+    QVERIFY(!d.isRefreshingStatus());
     QCOMPARE(m.module->getName(), d.windowTitle());
     QCOMPARE(m.module->getParam().getEthCfg(),
              fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
@@ -1180,6 +1186,127 @@ void TestOhuv02Form::accessEventsAndCards()
     event->setAddress(m.module->getSerial() + 1);
     emit m.f.oif().moduleStatusChanged(event);
     QCOMPARE(log->rowCount(), logged);
+}
+
+// "Assign token" comes on with any change of the selection; "Remove token"
+// follows the card of the current row while there is one.
+void TestOhuv02Form::tokenButtonsFollowTheCurrentCard()
+{
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv04, QVersionNumber(27, 2));
+    MyCardAccessItem card;
+    card.setUuid("0A1B");
+    card.setName(QStringLiteral("Front door"));
+    m.f.oif().addCardAccessItem(card.getFullUuid(), QSharedPointer<MyCardAccessItem>::create(card));
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    auto *cards = child<QTableWidget>(d, "tableCardMgmt");
+    auto *assign = child<QPushButton>(d, "pbAssignToken");
+    auto *release = child<QPushButton>(d, "pbReleaseToken");
+    QCOMPARE(cards->rowCount(), 1);
+    cards->setCurrentCell(0, 1);
+    QVERIFY(assign->isEnabled() && release->isEnabled());
+    // the row stays current without being selected
+    cards->clearSelection();
+    QVERIFY(cards->currentIndex().isValid());
+    QVERIFY(assign->isEnabled());
+    QVERIFY(release->isEnabled());
+    // and with an alias typed, the current row's card takes it
+    prompts.texts = QStringList{QStringLiteral("Garage tag")};
+    assign->click();
+    QCOMPARE(cards->item(0, 1)->text(), QStringLiteral("Garage tag"));
+}
+
+// The events the master keeps are shown as the live ones are: each row its
+// own time, card and alias, in Qt's text date form.
+void TestOhuv02Form::cardLogOfTheMaster()
+{
+    RecordingPrompts prompts;
+    Master m;
+    QVERIFY(m.module->getIoCountOfKind(40) > 0);
+    const QDateTime first(QDate(2026, 3, 2), QTime(8, 30, 5), Qt::UTC);
+    struct Event {
+        const char *uuid;
+        const char *name;
+        QDateTime when;
+    };
+    const Event events[] = {{"0A1B", "Front door", first},
+                            {"00FF", "Garage", first.addDays(-40)},
+                            {"1234", "Cellar", first.addDays(12).addSecs(3600)}};
+    QSet<QString> expected;
+    for (const Event &e : events) {
+        MyCardAccessItem card;
+        card.setUuid(e.uuid);
+        card.setName(QString::fromLatin1(e.name));
+        m.sim->cardLog.append({card, e.when});
+        expected << QStringList{e.when.toString(Qt::TextDate), Ohuv02Steps::cardIdText(e.uuid),
+                                QString::fromLatin1(e.name)}
+                        .join(QLatin1Char('|'));
+    }
+    QVERIFY(m.open());
+    auto *log = child<QTableWidget>(m.d(), "tableCardLog");
+    QTRY_COMPARE_WITH_TIMEOUT(log->rowCount(), 3, 15000);
+    QSet<QString> shown;
+    for (int row = 0; row < log->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column)
+            cells << (log->item(row, column) ? log->item(row, column)->text() : QStringLiteral("(none)"));
+        shown << cells.join(QLatin1Char('|'));
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TestOhuv02Form::malformedRecordAnswersAreLogged_data()
+{
+    QTest::addColumn<quint8>("kind");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("warning");
+    // the data after the module type, by the kind asked
+    QTest::newRow("card log of another IO type") << quint8(0x04) << QByteArray::fromHex("05290000")
+                                                 << QStringLiteral("Incorrect IO type 5205290000");
+    QTest::newRow("sessions of another service")
+        << quint8(0x06) << QByteArray::fromHex("07" "00000002" "00000006" "00000004" "00000001")
+        << QStringLiteral("OHUV_SESSIONSCOUNT : Unhandled service 2");
+    QTest::newRow("sessions of another protocol")
+        << quint8(0x06) << QByteArray::fromHex("07" "00000001" "00000011" "00000004" "00000001")
+        << QStringLiteral("OHUV_SESSIONSCOUNT : Unhandled protocol 17");
+    QTest::newRow("cloud information cut short") << quint8(0x13) << QByteArray::fromHex("15")
+                                                 << QStringLiteral("Not enough param");
+}
+
+// An answer of the right kind that the dialog cannot use says why in the
+// log; the step waits on until its time-out ends the read.
+void TestOhuv02Form::malformedRecordAnswersAreLogged()
+{
+    QFETCH(quint8, kind);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, warning);
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->dataAnswerOverride.insert(kind, answer);
+    LogCapture log;
+    QVERIFY(m.open(Master::Wss, false));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(warning), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.containsPart(QStringLiteral("No reply from Module.")), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m.d().taskStep(), 0, 15000);
+}
+
+// A tick of the status refresh while a task runs queues nothing and says so.
+void TestOhuv02Form::refreshWaitsForTheRunningTask()
+{
+    RecordingPrompts prompts;
+    Master m;
+    // the read waits at the MAC address, which the master leaves unanswered
+    m.sim->silentEth.insert(0x02);
+    QVERIFY(m.open(Master::Wss, false));
+    ohuv02form &d = m.d();
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 4, 15000);
+    LogCapture log;
+    const int step = d.taskStep();
+    d.cb_refreshStatusTimer_timeout();
+    QVERIFY2(log.contains(QStringLiteral("Not idle task, ignore timer %1").arg(step)),
+             qPrintable(log.messages().join(QLatin1Char('\n'))));
+    QVERIFY(d.pendingSteps().isEmpty());
 }
 
 void TestOhuv02Form::formAsBuilt()

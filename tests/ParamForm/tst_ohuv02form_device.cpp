@@ -208,12 +208,20 @@ void SimOhuv02Master::handleData(const MyFrameDec &request, QList<MyFrameDec> &a
         answers.append(answerTo(request, E::COACKN, QByteArray()));
         return;
     }
+    if (dataAnswerOverride.contains(kind)) {
+        answers.append(answerTo(request, E::CODATA, type + dataAnswerOverride.value(kind)));
+        return;
+    }
     switch (kind) {
     case 0x09:
         reply(0x0A, busGateway);
         return;
     case 0x04:
-        reply(0x05, QByteArray::fromHex("280000") + stream([](QDataStream &out) { out << quint32(0); }));
+        reply(0x05, QByteArray::fromHex("280000") + stream([&](QDataStream &out) {
+                        out << quint32(cardLog.size());
+                        for (const auto &event : cardLog)
+                            out << event.first << event.second;
+                    }));
         return;
     case 0x06:
         reply(0x07, be32(1) + be32(6) + be32(quint32(maxSessions)) + be32(quint32(sessions.size())));

@@ -2,6 +2,7 @@
 #define TST_OHUV02FORM_DEVICE_H
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -9,6 +10,7 @@
 
 #include "containers/myaceitem.h"
 #include "containers/myethcfg.h"
+#include "globalclass/mycardaccessitem.h"
 #include "simmodule.h"
 #include "status/mycloudstatus.h"
 
@@ -43,6 +45,10 @@ public:
     qint32 maxSessions = 4;
     QList<QPair<QString, quint32>> sessions;
     MyCloudStatus cloud;
+    // the access events it keeps for its access-control input
+    QList<QPair<MyCardAccessItem, QDateTime>> cardLog;
+    // the whole data of a CODATA answer after the module type, by the kind it answers
+    QHash<quint8, QByteArray> dataAnswerOverride;
     MyEthCfg stored;
     // the whole data of the configuration answer when set
     QByteArray configAnswerOverride;

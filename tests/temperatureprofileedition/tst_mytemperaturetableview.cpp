@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QStyleOptionViewItem>
 #include <QTimeEdit>
@@ -166,6 +167,26 @@ private slots:
         f.table.selectRow(0);
         f.table.getMenu()->getRemoveAction()->trigger();
         QVERIFY(f.model.isEmpty());
+    }
+
+    // Keys other than Up and Down do nothing in the table and reach the
+    // window: Escape closes it as from any other field.
+    void otherKeysReachTheWindow()
+    {
+        QDialog window;
+        TableFixture f({{0, 8, 16}, {8, 24, 20}});
+        f.table.setParent(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        f.table.setFocus();
+        f.table.selectRow(1);
+        QTest::keyClick(&f.table, Qt::Key_Home);
+        QCOMPARE(f.table.currentIndex().row(), 1);
+        QVERIFY(window.isVisible());
+        QTest::keyClick(&f.table, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        f.table.setParent(nullptr);
     }
 };
 
