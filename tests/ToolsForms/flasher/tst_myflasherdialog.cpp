@@ -342,6 +342,20 @@ private slots:
         QCOMPARE(asked(), before + 1);
     }
 
+    // After the scan, an IP module that has installed its O.S. is asked its
+    // version once; its answer reaches the module, whatever the scan's step
+    // (an update's end puts it back at its beginning).
+    void versionAskedAfterAnUpdateReachesTheModule()
+    {
+        cannedMaster(QDateTime::currentDateTime());
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(flasherScanEnded(dialog));
+        dialog.scanManager()->setCurrentTask(MyFlasherEnums::SubTaskBegin);
+        fx.masterInOif->setVersion(QVersionNumber(1, 0, 0));
+        QCOMPARE(MyFlasherFtpUpdater::requestVersionToFtpMod(fx.engine.data(), fx.masterInOif), MyTreatComPc::NoError);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.masterInOif->getDefaultVersion(), QVersionNumber(2, 5, 0), 10000);
+    }
+
     // The open installation reaches a touch screen by anonymous FTP as the
     // application file and its checksum line.
     void installationSentToATouchScreen()
