@@ -531,6 +531,14 @@
         <source>Settings of %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Long push selection is forced due to a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert button status. Usefull for normally closed (NC) pushbuttons and detectors.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeyRows</name>
@@ -14081,6 +14089,14 @@ mode</source>
     </message>
     <message>
         <source>Please contact the support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long push selection is forced due to a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert button status. Usefull for normally closed (NC) pushbuttons and detectors.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,7 +36,7 @@ QCheckBox *DryContactForm::getInvertCheckBox(int index) const
     return m_rows->invertBox(index);
 }
 
-void DryContactForm::fill(MyTreatComPc *com, const ModuleRows &rows, const QString &longPushTip,
+void DryContactForm::fill(MyTreatComPc *com, const ModuleRows &rows, const DryInputRows::Tips &tips,
                           const char *notAnInputWarning)
 {
     m_nameEdit = rows.name;
@@ -45,7 +45,7 @@ void DryContactForm::fill(MyTreatComPc *com, const ModuleRows &rows, const QStri
         rows.version->setText(m_module->getVersionInString());
         rows.address->setText(m_module->getAddressInString(false));
     }
-    const QList<MyVoiceAssistantIoConfig> voiceRows = m_rows->fill(m_module, m_io, longPushTip, notAnInputWarning);
+    const QList<MyVoiceAssistantIoConfig> voiceRows = m_rows->fill(m_module, m_io, tips, notAnInputWarning);
     m_voiceAssistantForm = DryInputRows::embedVoiceForm(this, rows.voiceTab, com ? com->getOif() : nullptr, voiceRows);
 }
 

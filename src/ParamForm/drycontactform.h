@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <QScopedPointer>
 
-class DryInputRows;
+#include "dryinputrows.h"
+
 class MyTreatComPc;
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
@@ -36,9 +37,10 @@ protected:
         QLabel *address;
         QWidget *voiceTab;
     };
-    // Fills the form from the module of the IO; `longPushTip` goes on the
-    // long-push boxes a link does not force.
-    void fill(MyTreatComPc *com, const ModuleRows &rows, const QString &longPushTip, const char *notAnInputWarning);
+    // Fills the form from the module of the IO; the tips are the dialog's
+    // own texts, translated in its context.
+    void fill(MyTreatComPc *com, const ModuleRows &rows, const DryInputRows::Tips &tips,
+              const char *notAnInputWarning);
     void save();
     void cancel();
 

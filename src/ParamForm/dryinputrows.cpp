@@ -11,10 +11,6 @@
 #include "ModuleObj/qbasemodule.h"
 #include "myvoiceassistantioconfigform.h"
 
-namespace {
-const char *const kContext = "DryInputRows";
-} // namespace
-
 DryInputRows::DryInputRows(QWidget *form, int rowCount, const QString &invertPrefix)
     : m_form(form), m_rowCount(rowCount), m_invertPrefix(invertPrefix)
 {
@@ -47,8 +43,16 @@ bool DryInputRows::hasRow(int index) const
     return nameEdit(index) && longPushBox(index) && invertBox(index);
 }
 
-QList<MyVoiceAssistantIoConfig> DryInputRows::fill(QBaseModule *module, const QBaseIo *opened,
-                                                   const QString &longPushTip, const char *notAnInputWarning) const
+DryInputRows::Tips DryInputRows::sharedTips(const QString &freeLongPush)
+{
+    return {freeLongPush,
+            QCoreApplication::translate("DryInputRows", "Long push selection is forced due to a link"),
+            QCoreApplication::translate(
+                "DryInputRows", "Invert button status. Usefull for normally closed (NC) pushbuttons and detectors.")};
+}
+
+QList<MyVoiceAssistantIoConfig> DryInputRows::fill(QBaseModule *module, const QBaseIo *opened, const Tips &tips,
+                                                   const char *notAnInputWarning) const
 {
     QList<MyVoiceAssistantIoConfig> voiceRows;
     if (!module)
@@ -66,16 +70,14 @@ QList<MyVoiceAssistantIoConfig> DryInputRows::fill(QBaseModule *module, const QB
                 nameEdit(i)->setStyleSheet(QStringLiteral("QLineEdit {color:red}"));
             longPushBox(i)->setChecked(input->isLongPushSelected());
             invertBox(i)->setChecked(input->isInverted());
-            invertBox(i)->setToolTip(QCoreApplication::translate(
-                kContext, "Invert button status. Usefull for normally closed (NC) pushbuttons and detectors."));
+            invertBox(i)->setToolTip(tips.invert);
             // a link that acts on a long push needs the long push kept
             const bool forced = input->hasOtherLinkOfKind8(nullptr);
             longPushBox(i)->setEnabled(!forced);
             if (forced)
-                longPushBox(i)->setToolTip(
-                    QCoreApplication::translate(kContext, "Long push selection is forced due to a link"));
-            else if (!longPushTip.isEmpty())
-                longPushBox(i)->setToolTip(longPushTip);
+                longPushBox(i)->setToolTip(tips.forcedLongPush);
+            else if (!tips.freeLongPush.isEmpty())
+                longPushBox(i)->setToolTip(tips.freeLongPush);
         }
         if (MyVoiceAssistantIoConfig::isIoTypeCompatible(input->getTypeIo(), input->getTypeModuleOfParent()))
             voiceRows.append(MyVoiceAssistantIoConfig(MyAbstractObject(input), *input->getParamVoiceControl()));

@@ -29,11 +29,24 @@ public:
     QCheckBox *longPushBox(int index) const;
     QCheckBox *invertBox(int index) const;
 
+    // The tool tips of a row, translated by the dialog that shows them.
+    struct Tips {
+        QString freeLongPush;    // a long-push box no link forces (may be empty)
+        QString forcedLongPush;  // a long-push box a link forces
+        QString invert;          // every invert box
+    };
+    // The tips in this helper's own translation context.
+    static Tips sharedTips(const QString &freeLongPush);
+
     // Fills every input's row; the input the dialog was opened for shows its
-    // name in red. A free long-push box gets `longPushTip` (may be empty).
-    // Returns the voice-assistant rows of the inputs, in index order.
-    QList<MyVoiceAssistantIoConfig> fill(QBaseModule *module, const QBaseIo *opened, const QString &longPushTip,
+    // name in red. Returns the voice-assistant rows of the inputs, in index order.
+    QList<MyVoiceAssistantIoConfig> fill(QBaseModule *module, const QBaseIo *opened, const Tips &tips,
                                          const char *notAnInputWarning) const;
+    QList<MyVoiceAssistantIoConfig> fill(QBaseModule *module, const QBaseIo *opened, const QString &longPushTip,
+                                         const char *notAnInputWarning) const
+    {
+        return fill(module, opened, sharedTips(longPushTip), notAnInputWarning);
+    }
     // Stores names, long push and inversion of every row into the module.
     void write(QBaseModule *module) const;
 

@@ -10,7 +10,9 @@ Kew08_form::Kew08_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
     if (m_module)
         setWindowTitle(tr("Settings of %1").arg(m_module->getReferenceName()));
     fill(com, {ui->lineEditName, ui->labelVersionValue, ui->LabelAdressValue, ui->tabVoiceAssist},
-         tr("Enable long push"), "Unable to convert QBaseIo to QInputIo");
+         {tr("Enable long push"), tr("Long push selection is forced due to a link"),
+          tr("Invert button status. Usefull for normally closed (NC) pushbuttons and detectors.")},
+         "Unable to convert QBaseIo to QInputIo");
 }
 
 Kew08_form::~Kew08_form()

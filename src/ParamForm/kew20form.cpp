@@ -16,7 +16,9 @@ kew20form::kew20form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
         QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
         return;
     }
-    fill(com, {ui->lineEditName, ui->labelVersionValue, ui->LabelAdressValue, ui->tabVoiceAssist}, QString(),
+    fill(com, {ui->lineEditName, ui->labelVersionValue, ui->LabelAdressValue, ui->tabVoiceAssist},
+         {QString(), tr("Long push selection is forced due to a link"),
+          tr("Invert button status. Usefull for normally closed (NC) pushbuttons and detectors.")},
          "Unable to QBaseIo to QInputIo");
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTranslator>
 
 namespace {
 
@@ -38,6 +39,18 @@ QString nth(const char *prefix, int n)
     return QString::fromLatin1(prefix) + QString::number(n);
 }
 
+// Shows every text as the context it is looked up in and its source, so a
+// test sees which dialog's translation a text comes from.
+class ContextEchoTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(KewCase)
@@ -56,6 +69,8 @@ private slots:
     void lookupsStopAtTheRows();
     void linkThatForcesLongPushKeepsItsState_data() { bothDialogs_data(); }
     void linkThatForcesLongPushKeepsItsState();
+    void tipsAreTranslatedAsTheDialogsOwn_data() { bothDialogs_data(); }
+    void tipsAreTranslatedAsTheDialogsOwn();
     void okWritesCancelDoesNot_data();
     void okWritesCancelDoesNot();
     void twentyInputsWithoutModuleClosesItself();
@@ -166,6 +181,26 @@ void TestKewInputForms::linkThatForcesLongPushKeepsItsState()
     QVERIFY(child<QCheckBox>(*form, "cbLong1")->isEnabled());
     clickButton(*form, kew.okBox, QDialogButtonBox::Ok);
     QVERIFY(input(1)->isLongPushSelected());
+}
+
+// A translator finds the row tips under the dialog's own name, the way its
+// other texts are found.
+void TestKewInputForms::tipsAreTranslatedAsTheDialogsOwn()
+{
+    QFETCH(KewCase, kew);
+    QVERIFY(makeModule(kew));
+    QVERIFY(forceLongPushByLink(*m_f, input(1)));
+    ContextEchoTranslator echo;
+    QVERIFY(QCoreApplication::installTranslator(&echo));
+    QScopedPointer<QDialog> form(openKew(kew, input(0), m_f->engine()));
+    QCoreApplication::removeTranslator(&echo);
+    const QString context = QString::fromLatin1(form->metaObject()->className());
+    const auto echoed = [&](const char *text) { return QStringLiteral("[%1] %2").arg(context, QLatin1String(text)); };
+    QCOMPARE(child<QCheckBox>(*form, "cbLong2")->toolTip(), echoed("Long push selection is forced due to a link"));
+    QCOMPARE(child<QCheckBox>(*form, "cbInvert1")->toolTip(),
+             echoed("Invert button status. Usefull for normally closed (NC) pushbuttons and detectors."));
+    if (kew.type == QBaseModuleDefs::TypeOkew08)
+        QCOMPARE(child<QCheckBox>(*form, "cbLong1")->toolTip(), echoed("Enable long push"));
 }
 
 void TestKewInputForms::okWritesCancelDoesNot_data()

@@ -149,6 +149,11 @@ void MyFlasherDialog::connectObjects()
     connect(m_engine, &MyTreatComPc::connectStateChanged, view, &V::cb_connectStateChanged);
     connect(m_treeModel, &MyFlasherDiagnoTreeModel::updateStatusDisplay, m_treeWidget,
             &MyFlasherDiagnoTreeWidget::cb_updateStatusDisplay);
+    // Once the scan has ended, the processor listens to every frame: the
+    // versions that modules give after an update (their hellos, their
+    // answers to the version requests) reach the modules whatever the scan's
+    // step, and a late error of the engine no longer ends a scan already over.
+    connect(scan, &S::formEndOfTask, proc, &P::cb_formEndOfTask);
 }
 
 MyFlasherDialog::~MyFlasherDialog()

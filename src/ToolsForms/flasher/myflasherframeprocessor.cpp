@@ -12,7 +12,6 @@
 #include "myframeconstants.h"
 #include "myframedecenum.h"
 #include "myoifmanager.h"
-#include "ovbytes.h"
 #include "status/mycloudstatus.h"
 #include "utils.h"
 
@@ -182,16 +181,6 @@ QBaseModule *MyFlasherFrameProcessor::moduleAtCounter() const
     return i >= 0 && i < m_modules.size() ? m_modules.at(i) : nullptr;
 }
 
-// An answer whose record cannot be read ends the scan at its step rather
-// than fill the header or the module with what it did not say.
-void MyFlasherFrameProcessor::endOnUnreadable(bool unreadable, const char *what)
-{
-    if (!unreadable)
-        return;
-    qWarning() << what;
-    emit taskReturn(MyTreatComPc::TaskError);
-}
-
 void MyFlasherFrameProcessor::storeVersion(QBaseModule *module, const QVersionNumber &version, bool forceModified)
 {
     if (forceModified || QVersionNumber::compare(version, module->getVersion()) != 0)
@@ -226,8 +215,12 @@ void MyFlasherFrameProcessor::processAppVersion(const MyFrameDec &frame)
     emit newStatus(tr("Processing application version info..."));
     MyAppInformation info;
     const MasterData read = readMasterData(frame, 2, info);
-    if (read != MasterData::Read)
-        return endOnUnreadable(read == MasterData::Unreadable, "Malformed CODATA-APPINFO frame");
+    if (read == MasterData::Other)
+        return;
+    // a header cut short reads as no header: the window shows the empty
+    // header and the scan goes on to the clock and the modules
+    if (read == MasterData::Unreadable)
+        qWarning() << "Malformed CODATA-APPINFO frame";
     emit newAppVersion(info);
     emit taskReturn(MyTreatComPc::TaskWip);
 }
@@ -247,16 +240,12 @@ void MyFlasherFrameProcessor::processMasterNtp(const MyFrameDec &frame)
     const MasterData read = readMasterData(frame, 6, info);
     if (read == MasterData::Other)
         return;
-    // a record of a stream version the reader does not know (a newer
-    // master) gives the default settings and the scan goes on; one of a known
-    // version that does not read is cut short
-    constexpr int kRecordVersionAt = 2;
-    const QByteArray &data = frame.getData();
-    const bool newerRecord = data.size() >= kRecordVersionAt + 4
-                             && !MyNtpInfo::isKnownStreamVersion(OvBytes::getBe<qint32>(data, kRecordVersionAt));
-    if (read == MasterData::Unreadable && !newerRecord)
-        return endOnUnreadable(true, "Malformed CODATA-NTPINFO frame");
-    emit newNtpInfo(newerRecord ? MyNtpInfo() : info);
+    // settings of a stream version the reader does not know (a newer
+    // master) or cut short read as the default settings, and the scan goes
+    // on to the modules
+    if (read == MasterData::Unreadable)
+        qWarning() << "Malformed CODATA-NTPINFO frame";
+    emit newNtpInfo(info);
     emit taskReturn(MyTreatComPc::TaskWip);
 }
 

@@ -63,7 +63,6 @@ private:
     bool switchMode(bool on, bool &mode, const char *onText, const char *offText);
     // Sets the version and marks the installation modified when it changed.
     void storeVersion(QBaseModule *module, const QVersionNumber &version, bool forceModified);
-    void endOnUnreadable(bool unreadable, const char *what);
 
     QList<QBaseModule *> m_modules;
     // The engine may go first when the updater's objects are deleted late.

@@ -477,7 +477,9 @@ void MyFlasherFtpUpdater::finishUpdateTask()
 
 void MyFlasherFtpUpdater::cb_subtask_upDateProcent(int percent) { emit updateSubtaskPercent(percent); }
 
-
+// A window closed during a run ends the whole run: the flag is cleared and
+// the task's links dropped before the abort, whose end would otherwise start
+// the next module.
 void MyFlasherFtpUpdater::endRun()
 {
     m_updateAllRunning = false;
@@ -486,8 +488,6 @@ void MyFlasherFtpUpdater::endRun()
         m_engine->abortSubTask();
 }
 
-// A confirmed stop ends the whole run: the flag is cleared before the
-// abort, whose end would otherwise start the next module.
 void MyFlasherFtpUpdater::cb_stopUpdate()
 {
     emit updateStopped();

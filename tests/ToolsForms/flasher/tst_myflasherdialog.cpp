@@ -205,6 +205,44 @@ private slots:
         QVERIFY(last >= order.indexOf(silent->getSerial()));
     }
 
+    // The master's header or clock settings cut short on the way read as
+    // empty; the scan still reads the clock and every module.
+    void cutMasterRecordLetsTheScanGoOn_data()
+    {
+        QTest::addColumn<char>("subCode");
+        QTest::newRow("application header") << char(2);
+        QTest::newRow("clock settings") << char(6);
+    }
+    void cutMasterRecordLetsTheScanGoOn()
+    {
+        QFETCH(char, subCode);
+        const char type = char(MyOvComDevice::MODOHUV02);
+        QByteArray record;
+        if (subCode == 2) {
+            MyAppInformation app;
+            app.setName(QStringLiteral("Villa"));
+            record = streamed([&](QDataStream &s) { s << app; });
+        } else {
+            MyNtpInfo ntp;
+            ntp.setTimeZone("Asia/Tokyo");
+            record = streamed([&](QDataStream &s) { s << ntp; });
+        }
+        // the first rule that fits answers: the cut record comes before the rest
+        fx.master->cannedAnswers().add(0, E::COASKDATA, pair(type, char(subCode - 1)), E::CODATA,
+                                       (pair(type, subCode) + record).chopped(1));
+        cannedMaster(QDateTime::currentDateTime().addSecs(-30));
+        QBaseModule *answering = fx.addModule(QBaseModuleDefs::TypeB4, 0x111, QVersionNumber(7));
+        fx.master->addModule(new SimBusModule(answering->getSerial(), 9));
+
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(flasherScanEnded(dialog));
+        QCOMPARE(dialog.view()->statusLabel()->text(), QStringLiteral("Done."));
+        QCOMPARE(labelText(dialog.view(), "labelAppName"), subCode == 2 ? MyAppInformation().getName() : QStringLiteral("Villa"));
+        QCOMPARE(labelText(dialog.view(), "labelTzVal"),
+                 subCode == 6 ? QString::fromLatin1(MyNtpInfo::kDefaultTimeZone) : QStringLiteral("Europe/Brussels"));
+        QCOMPARE(answering->getVersion(), QVersionNumber(9));
+    }
+
     // After the scan the module with a newer firmware file is listed, and
     // Update All writes that file into it through the master.
     void updateAllWritesAnStm32Module()
@@ -302,6 +340,20 @@ private slots:
         updater.cb_timer_refreshVersion();
         QTest::qWait(200);
         QCOMPARE(asked(), before + 1);
+    }
+
+    // After the scan, an IP module that has installed its O.S. is asked its
+    // version once; its answer reaches the module, whatever the scan's step
+    // (an update's end puts it back at its beginning).
+    void versionAskedAfterAnUpdateReachesTheModule()
+    {
+        cannedMaster(QDateTime::currentDateTime());
+        MyFlasherDialog dialog(nullptr, fx.engine.data(), &prompts);
+        QVERIFY(flasherScanEnded(dialog));
+        dialog.scanManager()->setCurrentTask(MyFlasherEnums::SubTaskBegin);
+        fx.masterInOif->setVersion(QVersionNumber(1, 0, 0));
+        QCOMPARE(MyFlasherFtpUpdater::requestVersionToFtpMod(fx.engine.data(), fx.masterInOif), MyTreatComPc::NoError);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.masterInOif->getDefaultVersion(), QVersionNumber(2, 5, 0), 10000);
     }
 
     // The open installation reaches a touch screen by anonymous FTP as the

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(capture.containsPart(QStringLiteral("No master module")));
     }
 
-    void unreadableAnswersEndTheScan_data()
+    void cutRecordsGiveTheDefaults_data()
     {
         QTest::addColumn<int>("task");
         QTest::addColumn<MyFrameDec>("frame");
@@ -203,17 +203,24 @@ private slots:
                                                 << frameOf(E::CODATA, app.chopped(1));
         QTest::newRow("clock settings cut") << int(MyFlasherEnums::SubTaskMasterNtp) << frameOf(E::CODATA, ntp.chopped(1));
     }
-    // An answer cut short ends the scan at its step; nothing of it reaches
+    // A record cut short reads as the default: the window shows it, the
+    // scan goes on to the next step, and nothing of the cut record reaches
     // the header or the installation.
-    void unreadableAnswersEndTheScan()
+    void cutRecordsGiveTheDefaults()
     {
         QFETCH(int, task);
         QFETCH(MyFrameDec, frame);
         LogCapture capture;
-        QSignalSpy app(processor.data(), &MyFlasherFrameProcessor::newAppVersion);
-        QSignalSpy ntp(processor.data(), &MyFlasherFrameProcessor::newNtpInfo);
-        QCOMPARE(answer(MyFlasherEnums::EnumTask(task), 0, frame), QList<Status>{MyTreatComPc::TaskError});
-        QCOMPARE(app.count() + ntp.count(), 0);
+        QList<MyAppInformation> apps;
+        QList<MyNtpInfo> ntps;
+        connect(processor.data(), &MyFlasherFrameProcessor::newAppVersion, this, [&](MyAppInformation i) { apps << i; });
+        connect(processor.data(), &MyFlasherFrameProcessor::newNtpInfo, this, [&](MyNtpInfo i) { ntps << i; });
+        QCOMPARE(answer(MyFlasherEnums::EnumTask(task), 0, frame), QList<Status>{MyTreatComPc::TaskWip});
+        QCOMPARE(apps.size() + ntps.size(), 1);
+        if (!apps.isEmpty())
+            QCOMPARE(apps.first().getName(), MyAppInformation().getName());
+        else
+            QCOMPARE(ntps.first().getTimeZone(), QByteArray(MyNtpInfo::kDefaultTimeZone));
         QCOMPARE(button->getVersion(), QVersionNumber(7));
         QVERIFY(!oif->isModified());
         QVERIFY(capture.containsPart(QStringLiteral("Malformed")));
