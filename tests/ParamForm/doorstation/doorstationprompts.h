@@ -28,6 +28,13 @@ public:
     void critical(QWidget *, const QString &, const QString &text) override { shown << text; }
     void warning(QWidget *, const QString &, const QString &text) override { shown << text; }
     void information(QWidget *, const QString &, const QString &text) override { shown << text; }
+    // what a box without a sign told, also in `shown`
+    QStringList plain;
+    void plainMessage(QWidget *, const QString &, const QString &text) override
+    {
+        shown << text;
+        plain << text;
+    }
     QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
                                     QMessageBox::StandardButton) override
     {
