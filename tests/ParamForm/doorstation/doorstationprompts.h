@@ -35,6 +35,13 @@ public:
         shown << text;
         plain << text;
     }
+    // a warning's informative text, after its text in `shown`
+    QStringList informative;
+    void warning(QWidget *, const QString &, const QString &text, const QString &details) override
+    {
+        shown << text;
+        informative << details;
+    }
     QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
                                     QMessageBox::StandardButton) override
     {
