@@ -18,6 +18,11 @@ public:
     {
         return QMessageBox::warning(parent, title, text, buttons, defaultButton);
     }
+    void plainMessage(QWidget *parent, const QString &title, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        box.exec();
+    }
 };
 } // namespace
 

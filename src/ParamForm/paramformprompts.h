@@ -25,6 +25,12 @@ public:
     {
         QMessageBox::information(parent, title, text);
     }
+    // A box that only tells, without a sign; a test's information() answers
+    // it unless the test tells the two apart.
+    virtual void plainMessage(QWidget *parent, const QString &title, const QString &text)
+    {
+        information(parent, title, text);
+    }
     virtual QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton)

@@ -127,11 +127,11 @@ bool MyDoorStationForm::checkFields()
         credentialMissing = credentialMissing || form->isCredentialMissing();
     }
     if (!filled) {
-        ParamFormPrompts::current().information(this, QString(), fieldsMessage);
+        ParamFormPrompts::current().plainMessage(this, QString(), fieldsMessage);
         return false;
     }
     if (credentialMissing)
-        ParamFormPrompts::current().information(
+        ParamFormPrompts::current().plainMessage(
             this, QString(),
             tr("The configuration of inputs can not be received correctly because credentials "
                "(username/password) are missing. Please fill fields with correct information."));

@@ -27,6 +27,15 @@ public:
         box->showMessage(text);
         box->exec();
     }
+    // A warning whose second text stands below the first, in the box's own
+    // place for explanations.
+    virtual void warning(QWidget *parent, const QString &title, const QString &text, const QString &informative)
+    {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box.setInformativeText(informative);
+        box.exec();
+    }
+    using ParamFormPrompts::warning;
     // Runs a modal dialog (the login and the settings dialog).
     virtual int run(QDialog *dialog) { return dialog->exec(); }
 

@@ -366,9 +366,8 @@ void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_removeItem(MyDoorSta
         return;
     if (m_oifManager->isModuleUsed(module)) {
         //: %1 will be the name of the module
-        m_prompts->warning(this, QString(),
-                           tr("Module %1 is used in the application").arg(description) + QStringLiteral("\n")
-                               + tr("Please remove it from all links, conditions, ..."));
+        m_prompts->warning(this, QString(), tr("Module %1 is used in the application").arg(description),
+                           tr("Please remove it from all links, conditions, ..."));
         return;
     }
     m_removedModules.insert(mac, m_installedModules.take(mac));

@@ -28,6 +28,20 @@ public:
     void critical(QWidget *, const QString &, const QString &text) override { shown << text; }
     void warning(QWidget *, const QString &, const QString &text) override { shown << text; }
     void information(QWidget *, const QString &, const QString &text) override { shown << text; }
+    // what a box without a sign told, also in `shown`
+    QStringList plain;
+    void plainMessage(QWidget *, const QString &, const QString &text) override
+    {
+        shown << text;
+        plain << text;
+    }
+    // a warning's informative text, after its text in `shown`
+    QStringList informative;
+    void warning(QWidget *, const QString &, const QString &text, const QString &details) override
+    {
+        shown << text;
+        informative << details;
+    }
     QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
                                     QMessageBox::StandardButton) override
     {

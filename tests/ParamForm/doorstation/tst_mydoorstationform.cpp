@@ -134,6 +134,8 @@ void TestMyDoorStationForm::usersFollowTheButtons()
     Settings s(2, 0, stored);
     QVERIFY(s.pressOk());
     QCOMPARE(s.prompts.shown, messages);
+    // plain boxes: the text only, without a sign
+    QCOMPARE(s.prompts.plain, messages);
     QCOMPARE(s.module->getDoorStationItem()->getUsers(), saved);
 }
 
@@ -180,6 +182,7 @@ void TestMyDoorStationForm::namesAreChecked()
     edit->setText(typed);
     QCOMPARE(s.pressOk(), accepted);
     QCOMPARE(s.prompts.shown, accepted ? QStringList() : QStringList{kFieldsMessage});
+    QCOMPARE(s.prompts.plain, s.prompts.shown);
     if (!accepted) {
         QCOMPARE(s.module->getName(), moduleName);
         if (io)

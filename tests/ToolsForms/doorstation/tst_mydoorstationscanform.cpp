@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "IoObj/myabstractobject.h"
+#include "IoObj/qbaseio.h"
+#include "LinkObj/qbaselink.h"
 #include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/qokvo02module.h"
 #include "doorstationfixture.h"
@@ -87,6 +89,7 @@ private slots:
     void refusedSettingsDropTheNewModule();
     void removingNewAndInstalledModules();
     void removedStationAddedAgainStays();
+    void stationInUseIsNotRemoved();
     void editsOfInstalledModulesMarkTheInstallation();
     void macChangeFilesTheModuleUnderItsNewMac();
     void acceptWithoutChangeMarksNothing();
@@ -311,6 +314,42 @@ void TestMyDoorStationScanForm::removedStationAddedAgainStays()
 
 // An edit kept in an installed module reaches the flag the window asks
 // before closing, not only the signal.
+// A station whose button drives an output stays: the warning names it and
+// says, below, what to do; accept then removes nothing.
+void TestMyDoorStationScanForm::stationInUseIsNotRemoved()
+{
+    Panel p;
+    QVERIFY(p.f.setUp());
+    MyDoorBirdModule *installed = p.install("AABBCC000001");
+    QBaseModule *relays = p.f.addModule(QBaseModuleDefs::TypeOkuj01, 9, QVersionNumber(46));
+    QVERIFY(relays);
+    QBaseIo *output = nullptr;
+    for (int i = 0; i < relays->getIoCount() && !output; ++i)
+        if (relays->getIo(i) && relays->getIo(i)->getOv2Type() == 2)
+            output = relays->getIo(i);
+    QVERIFY(output);
+    QBaseLink *link = p.f.oif().CreateNewLinkItem(installed->getIo(0), output);
+    QVERIFY(link);
+    installed->getIo(0)->addLink(link, false);
+    QVERIFY(p.f.oif().isModuleUsed(installed));
+    p.f.oif().setModified(false);
+    p.open();
+    QCOMPARE(p.moduleRows().size(), 1);
+    const QString description = installed->getModuleDescription(false, false);
+    p.clickOn(p.moduleRows().first(), "pushButtonRemove");
+    dropDeletedRows();
+    QCOMPARE(p.prompts.shown,
+             (QStringList{QStringLiteral("Do you really want to remove module '%1' ?").arg(description),
+                          QStringLiteral("Module %1 is used in the application").arg(description)}));
+    QCOMPARE(p.prompts.informative, QStringList{"Please remove it from all links, conditions, ..."});
+    QCOMPARE(p.moduleRows().size(), 1);
+    QCOMPARE(p.scanRows().size(), 0);
+    p.form->accept();
+    QCOMPARE(p.f.oif().getModuleBySerial(installed->getSerial()), installed);
+    QVERIFY(p.f.gateway->getChildList().contains(installed->getSerial()));
+    QVERIFY(!p.f.oif().isModified());
+}
+
 void TestMyDoorStationScanForm::editsOfInstalledModulesMarkTheInstallation()
 {
     Panel p;
