@@ -87,11 +87,16 @@ void MyDateTimeSetup::on_buttonBox_clicked(QAbstractButton *button)
                         tr("Please choose a time zone."));
         return;
     }
-    // The installation takes the settings once the master has them, so a
-    // write that fails leaves it as it was.
-    m_applied = m_oif->getParamGlobal()->getNtpInfo();
-    m_applied.setTimeZone(chosenZone());
-    m_applied.setEnabled(ui->groupBoxNtp->isChecked());
+    // The installation keeps the zone and NTP state the installer applied,
+    // whatever the master makes of the write: a later send of the
+    // configuration brings them to the master.
+    MyNtpInfo applied = m_oif->getParamGlobal()->getNtpInfo();
+    applied.setTimeZone(chosenZone());
+    applied.setEnabled(ui->groupBoxNtp->isChecked());
+    if (applied != m_oif->getParamGlobal()->getNtpInfo()) {
+        m_oif->getParamGlobal()->setNtpInfo(applied);
+        m_oif->setModified(true);
+    }
     m_taskIndex = TaskWrite;
     queueTask();
 }
@@ -236,10 +241,6 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
         m_writeRefused = m_writeRefused || frame.getCommand() == E::CONACK;
         if (frame.getCommand() != E::COACKN)
             return;
-        if (m_applied != m_oif->getParamGlobal()->getNtpInfo()) {
-            m_oif->getParamGlobal()->setNtpInfo(m_applied);
-            m_oif->setModified(true);
-        }
         ui->buttonBox->setEnabled(true);
         m_taskIndex = TaskRead;
         queueTask();

@@ -69,7 +69,6 @@ private:
     bool m_serversEdited = false;
     bool m_masterRead = false;
     // What Apply keeps in the installation once the master took it.
-    MyNtpInfo m_applied;
 };
 
 #endif // MYDATETIMESETUP_H

@@ -108,7 +108,11 @@ bool MyIpCameraForm::isInstallationCamera(const QCameraObj *camera) const
 
 void MyIpCameraForm::refreshCameraTree()
 {
+    // A rebuild leaves no row current and the edit box as it was: after
+    // Apply the installer stays in edit mode.
+    m_rebuilding = true;
     ui->treeWidget->clearTree();
+    m_rebuilding = false;
     for (QCamIo *io : qAsConst(m_camIos)) {
         QCameraObj *camera = io->getCameraObj();
         ui->treeWidget->addTopLevelNode(new QNodeData(camera), camera->getName(), false, false, false);
@@ -126,7 +130,7 @@ void MyIpCameraForm::enableOkButton(bool on)
 void MyIpCameraForm::on_treeWidget_itemSelectionChanged()
 {
     QTreeWidgetItem *item = ui->treeWidget->currentItem();
-    if (!item)
+    if (!item || m_rebuilding)
         return;
     ui->checkBoxModif->setEnabled(true);
     ui->checkBoxModif->setChecked(false);

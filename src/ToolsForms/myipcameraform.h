@@ -64,6 +64,8 @@ private:
     QList<QCameraObj *> m_cameras;
     QList<QCamIo *> m_camIos;
     QCameraObj *m_currentCamera = nullptr;
+    // while the list is rebuilt, its lost selection is no choice of the user
+    bool m_rebuilding = false;
     MainWindowDialogs *m_dialogs;
     MainWindowDialogs *m_ownDialogs = nullptr;
     // Cameras made by Add: the installation never saw them unless OK keeps

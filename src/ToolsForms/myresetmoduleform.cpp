@@ -33,9 +33,10 @@ MyResetModuleForm::MyResetModuleForm(QWidget *parent, MyOifManager *oif, MyTreat
         ui->cbModList->model()->sort(0);
         ui->cbModList->setCurrentIndex(-1);
     }
-    // the first module of the list is the one chosen at first
-    if (ui->cbModList->count() > 0)
-        ui->cbModList->setCurrentIndex(0);
+    // the installation's first module is the one chosen at first, wherever
+    // the sorting put it
+    if (!oif->getModuleList().isEmpty())
+        ui->cbModList->setCurrentIndex(ui->cbModList->findData(oif->getModuleList().first()->getSerial()));
     connect(m_com, &MyTreatComPc::transfertFrame, this, &MyResetModuleForm::cb_com_newFrame);
     connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyResetModuleForm::cb_com_errorSendFrame);
 }

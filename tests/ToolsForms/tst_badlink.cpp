@@ -186,6 +186,7 @@ private slots:
         auto *buttons = d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
         auto idle = [&] { return d.taskIndex() == 2 && buttons->isEnabled(); };
         Outcome o;
+        bool applied = false;
         o.ended = QTest::qWaitFor(idle, 20000);
         const QString shownZone = d.findChild<QLabel *>(QStringLiteral("labelTzVal"))->text();
         // a zone is shown only from an answer that could be read
@@ -198,14 +199,22 @@ private slots:
             d.findChild<QCalendarWidget *>(QStringLiteral("calendarWidget"))->setSelectedDate(QDate(2030, 5, 6));
             d.findChild<QTimeEdit *>(QStringLiteral("timeEdit"))->setTime(QTime(7, 8, 9));
             buttons->button(QDialogButtonBox::Apply)->click();
+            applied = true;
             o.ended = QTest::qWaitFor([&] { return f.master->clockWrites() > 0 || !prompts.told.isEmpty(); }, 40000)
                    && QTest::qWaitFor(idle, 20000);
         }
         o.messages = prompts.told;
         o.done = f.master->clockWrites() >= 1 && f.master->clock().getTimeZone() == "Asia/Tokyo"
               && f.oif->getParamGlobal()->getNtpInfo().getTimeZone() == "Asia/Tokyo" && prompts.told.isEmpty();
+        // Apply gives the installation the zone and NTP state at once, what
+        // the master then makes of the write; before it nothing changes
+        MyNtpInfo kept = stored;
+        if (applied) {
+            kept.setTimeZone("Asia/Tokyo");
+            kept.setEnabled(false);
+        }
         check(QStringLiteral("clock"), fault, o,
-              f.oif->getParamGlobal()->getNtpInfo() == stored && !f.oif->isModified());
+              f.oif->getParamGlobal()->getNtpInfo() == kept && f.oif->isModified() == (applied && kept != stored));
         letGo(QStringLiteral("clock"), hold, *f.master);
     }
 

@@ -277,8 +277,8 @@ private slots:
         QCOMPARE(f.master->clock().getTimeZone(), QByteArray("Europe/Brussels"));
     }
 
-    // The master going away under the write ends it at once, says so, and
-    // leaves the installation as it was.
+    // The master going away under the write ends it at once and says so;
+    // the installation keeps the zone the installer applied.
     void lostLinkUnderTheWriteSaysSo()
     {
         QScopedPointer<MyDateTimeSetup> d(makeDialog());
@@ -297,8 +297,8 @@ private slots:
         QVERIFY(waitIdle(d.data()));
         QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
         QCOMPARE(f.master->clockWrites(), 0);
-        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
-        QVERIFY(!f.oif->isModified());
+        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Asia/Tokyo"));
+        QVERIFY(f.oif->isModified());
     }
 
     void unansweredWriteSaysSo_data()
@@ -309,8 +309,8 @@ private slots:
         QTest::newRow("refused") << true << "The master refused the clock settings: they are not set.";
     }
     // A write the master never acknowledges ends by its own tries (made
-    // short here), says the settings may not be set, or were refused when
-    // the master said so, and keeps the installation as it was.
+    // short here) and says the settings may not be set, or were refused when
+    // the master said so; the installation keeps what was applied.
     void unansweredWriteSaysSo()
     {
         QFETCH(bool, refused);
@@ -338,8 +338,8 @@ private slots:
             const int command = f.master->receivedFrames().at(i).getCommand();
             QVERIFY(command == E::COSETDATA || (refused && command == E::COACKN)); // the program acknowledges a refusal
         }
-        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Europe/Brussels"));
-        QVERIFY(!f.oif->isModified());
+        QCOMPARE(f.oif->getParamGlobal()->getNtpInfo().getTimeZone(), QByteArray("Asia/Tokyo"));
+        QVERIFY(f.oif->isModified());
     }
 
     // The simulated master refuses a clock write without the guard word.

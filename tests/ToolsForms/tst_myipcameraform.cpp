@@ -252,7 +252,14 @@ void TestMyIpCameraForm::applyWritesAtOnceAndMarksModified()
 
         QVERIFY(site.oif.isModified());
         QCOMPARE(rowTexts(&form), (QStringList{"Door cam", "Front gate", "Yard"}));
+        // the list is rebuilt without a current row, the dialog stays in
+        // edit mode, and OK, enabled again, closes it only out of edit mode
+        QVERIFY(!tree(&form)->currentItem());
+        QVERIFY(child<QCheckBox>(&form, "checkBoxModif")->isChecked());
+        QVERIFY(child<QLineEdit>(&form, "lineEditCamName")->isEnabled());
         QVERIFY(okButton(&form)->isEnabled());
+        okButton(&form)->click();
+        QCOMPARE(form.result(), 0);
         selectRow(&form, 1);
         QCOMPARE(child<QLineEdit>(&form, "lineEditUrl")->text(), QStringLiteral("http://viewer@192.168.1.30/cam"));
         press(&form, QDialogButtonBox::Cancel);

@@ -122,14 +122,17 @@ private slots:
         }
     }
 
-    // The dialog opens on the first module of its sorted list, address
-    // filled; with no module at all there is no address and Apply sends
-    // nothing.
+    // The dialog opens on the installation's first module, wherever the
+    // sorted list shows it, address filled; with no module at all there is
+    // no address and Apply sends nothing.
     void opensOnTheFirstModule()
     {
+        const quint32 first = f.oif->getModuleList().first()->getSerial();
         MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
-        QCOMPARE(list(&d)->currentIndex(), 0);
-        QCOMPARE(address(&d)->text(), QStringLiteral("%1").arg(list(&d)->itemData(0).toUInt(), 8, 16, QLatin1Char('0')));
+        // the demo's first module is not the first by name
+        QVERIFY(list(&d)->itemData(0).toUInt() != first);
+        QCOMPARE(list(&d)->currentData().toUInt(), first);
+        QCOMPARE(address(&d)->text(), QStringLiteral("%1").arg(first, 8, 16, QLatin1Char('0')));
         QCOMPARE(address(&d)->styleSheet(), QString());
 
         MyOifManager empty;
