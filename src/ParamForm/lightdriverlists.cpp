@@ -88,6 +88,24 @@ bool LightDriverLists::isUsed(const MyXwDriverItem &item) const
     return io && m_oif && m_oif->isIoUsed(io);
 }
 
+bool LightDriverLists::createsIo(const MyXwDriverItem &item) const
+{
+    return !m_module->getIoBySerial(item.getSerial()) || m_deleted.contains(item);
+}
+
+int LightDriverLists::room() const
+{
+    int kept = 0;
+    for (const MyXwIo *io : m_module->getIoList())
+        if (!m_deleted.contains(itemOf(io)))
+            ++kept;
+    int created = 0;
+    for (const MyXwDriverItem &item : m_present)
+        if (createsIo(item))
+            ++created;
+    return MyJoqew01Module::kMaxDevices - kept - created;
+}
+
 void LightDriverLists::startScan()
 {
     m_savedPresent = m_present;
@@ -139,8 +157,9 @@ bool LightDriverLists::needsMatching() const
 
 void LightDriverLists::adoptNew()
 {
-    m_present += m_new;
-    m_new.clear();
+    const int taken = qBound(0, room(), m_new.size());
+    m_present += m_new.mid(0, taken);
+    m_new = m_new.mid(taken);
 }
 
 void LightDriverLists::undelete(const MyXwDriverItem &item)
@@ -154,21 +173,28 @@ bool LightDriverLists::add(int newRow)
 {
     if (newRow < 0 || newRow >= m_new.size())
         return false;
+    if (createsIo(m_new.at(newRow)) && room() <= 0)
+        return false;
     const MyXwDriverItem item = m_new.takeAt(newRow);
     undelete(item);
     m_present.append(item);
     return true;
 }
 
-void LightDriverLists::addAll()
+QList<MyXwDriverItem> LightDriverLists::addAll()
 {
+    QList<MyXwDriverItem> refused;
     for (int row = m_new.size() - 1; row >= 0; --row)
-        add(row);
+        if (!add(row))
+            refused.prepend(m_new.at(row));
+    return refused;
 }
 
 bool LightDriverLists::setAsPresent(int missingRow)
 {
     if (missingRow < 0 || missingRow >= m_missing.size())
+        return false;
+    if (createsIo(m_missing.at(missingRow)) && room() <= 0)
         return false;
     const MyXwDriverItem item = m_missing.takeAt(missingRow);
     undelete(item);
@@ -226,8 +252,9 @@ QString LightDriverLists::missingText(const MyXwDriverItem &item)
     return QStringLiteral("%1 (%2)").arg(item.getName()).arg(addressOf(item.getSerial()));
 }
 
-void LightDriverLists::apply()
+QList<MyXwDriverItem> LightDriverLists::apply()
 {
+    QList<MyXwDriverItem> refused;
     for (const MyXwDriverItem &item : qAsConst(m_deleted)) {
         if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
             // the screens and the default layout forget the driver with it
@@ -263,7 +290,10 @@ void LightDriverLists::apply()
         io->setNodeIconOff(QStringLiteral(":/Icons/DaliOffIco"));
         io->setNodeIconOn(QStringLiteral(":/Icons/DaliOnIco"));
         io->setAway(false);
-        if (!m_module->addIo(io))
+        if (!m_module->addIo(io)) {
             delete io;
+            refused.append(item);
+        }
     }
+    return refused;
 }

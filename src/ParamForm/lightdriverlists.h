@@ -52,6 +52,10 @@ public:
 
     static MyXwDriverItem itemOf(const MyXwIo *io);
     bool isUsed(const MyXwDriverItem &item) const;
+    // OK creates an IO for the driver: it has none, or its IO goes with the removals.
+    bool createsIo(const MyXwDriverItem &item) const;
+    // How many more drivers OK can create before the module is full.
+    int room() const;
 
     // --- scan ---
     // Keeps the lists of before the scan, then empties them.
@@ -60,13 +64,17 @@ public:
     void restoreScan();
     void addScanned(const LightBusScan::ScannedDriver &driver);
     void buildMissing();
-    // Nothing to match: every new driver is present.
+    // Nothing to match: every new driver is present, as far as the module
+    // takes them; the others stay new.
     void adoptNew();
     bool needsMatching() const;
 
     // --- matching, by the row of a list ---
+    // Add, Add all and Set as Present refuse a driver the full module could
+    // not take: it stays where it was.
     bool add(int newRow);
-    void addAll();
+    // The drivers refused, still in the new list.
+    QList<MyXwDriverItem> addAll();
     bool setAsPresent(int missingRow);
     bool deletePresent(int row);
     bool deleteMissing(int row);
@@ -77,8 +85,9 @@ public:
     static QString presentText(const MyXwDriverItem &item);
     static QString missingText(const MyXwDriverItem &item);
 
-    // OK: removals, away marks, replacements and new IOs.
-    void apply();
+    // OK: removals, away marks, replacements and new IOs; gives the present
+    // drivers whose IO the module refused.
+    QList<MyXwDriverItem> apply();
 
 private:
     bool deleteFrom(QList<MyXwDriverItem> &list, int row);

@@ -100,6 +100,20 @@ void Ojoqew01Form::disableVoicePage(const QString &tip)
     ui->tabWidget->setTabToolTip(page, tip);
 }
 
+void Ojoqew01Form::tellNotAdded(const QList<MyXwDriverItem> &drivers)
+{
+    if (drivers.isEmpty())
+        return;
+    QStringList names;
+    for (const MyXwDriverItem &item : drivers)
+        names << LightDriverLists::missingText(item);
+    ParamFormPrompts::current().warning(
+        this, tr("Light drivers not added"),
+        tr("The module takes at most %1 light drivers. Not added: %2.")
+            .arg(MyJoqew01Module::kMaxDevices)
+            .arg(names.join(QStringLiteral(", "))));
+}
+
 // ---- the driver table ----
 
 void Ojoqew01Form::refreshTable()
@@ -166,7 +180,7 @@ void Ojoqew01Form::on_buttonBox_accepted()
     // delete some of the IOs their rows point at
     if (m_voiceForm)
         m_voiceForm->accept();
-    m_lists->apply();
+    tellNotAdded(m_lists->apply());
     accept();
 }
 
@@ -456,6 +470,12 @@ void Ojoqew01Form::cb_scanLightBusEndOfTask(MyTreatComPc::returnOfTaskStatus sta
             return;
         }
         m_lists->adoptNew();
+        // the drivers the module cannot take stay new, in the lists
+        if (!m_lists->fresh().isEmpty()) {
+            displayLists();
+            tellNotAdded(m_lists->fresh());
+            return;
+        }
     } else {
         // a scan that failed or was cancelled leaves the lists as they were
         m_lists->restoreScan();
@@ -560,19 +580,26 @@ void Ojoqew01Form::cb_deleteAwayItem(int row)
 
 void Ojoqew01Form::cb_addNewItem(int row)
 {
-    m_lists->add(row);
+    const bool inList = row >= 0 && row < m_lists->fresh().size();
+    const MyXwDriverItem item = m_lists->fresh().value(row);
+    if (!m_lists->add(row) && inList)
+        tellNotAdded({item});
     refreshLists();
 }
 
 void Ojoqew01Form::cb_addAll()
 {
-    m_lists->addAll();
+    const QList<MyXwDriverItem> refused = m_lists->addAll();
     refreshLists();
+    tellNotAdded(refused);
 }
 
 void Ojoqew01Form::cb_setAsPresent(int row)
 {
-    m_lists->setAsPresent(row);
+    const bool inList = row >= 0 && row < m_lists->missing().size();
+    const MyXwDriverItem item = m_lists->missing().value(row);
+    if (!m_lists->setAsPresent(row) && inList)
+        tellNotAdded({item});
     refreshLists();
 }
 

@@ -9,6 +9,7 @@
 #include "mytreatcompc.h"
 
 class LightDriverLists;
+class MyLightDriverItem;
 class MyJoqew01Module;
 class MyOifManager;
 class MyVoiceAssistantIoConfigForm;
@@ -84,6 +85,8 @@ private:
     void failScan(const QString &text);
     bool isFromModule(const MyFrameDec &frame) const;
     void disableVoicePage(const QString &tip);
+    // A box naming the drivers the full module cannot take.
+    void tellNotAdded(const QList<MyLightDriverItem> &drivers);
     Ui::Ojoqew01Form *ui;
     MyJoqew01Module *m_module = nullptr;
     MyTreatComPc *m_com = nullptr;

@@ -128,6 +128,8 @@ private slots:
     void deletionDroppedWhenFoundAgain();
     void newDriverTakesAFreeIndex();
     void addAllReverses();
+    void fullModuleTellsWhatWasNotAdded_data();
+    void fullModuleTellsWhatWasNotAdded();
 };
 
 void TestOjoqew01Form::driverRecords_data()
@@ -603,6 +605,91 @@ void TestOjoqew01Form::addAllReverses()
              (QStringList{"lamp 10 (10)", newName(3) + " (3)", newName(2) + " (2)", newName(1) + " (1)"}));
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(b.module->getIoList().last(), b.io(1));
+}
+
+namespace {
+enum FullRoute { ScanOntoEmpty, AddAllOntoNearlyFull, AddBackOntoFull, SetAsPresentAfterRescan };
+QList<quint32> addresses(int from, int to)
+{
+    QList<quint32> list;
+    for (quint32 a = quint32(from); a <= quint32(to); ++a)
+        list << a;
+    return list;
+}
+} // namespace
+
+void TestOjoqew01Form::fullModuleTellsWhatWasNotAdded_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("drivers");
+    QTest::addColumn<QList<quint32>>("bus");
+    QTest::addColumn<QStringList>("refused");
+    // the list the refused drivers stay in: 1 missing, 2 new
+    QTest::addColumn<int>("stayIn");
+    QTest::newRow("scan onto an empty module") << int(ScanOntoEmpty) << 0 << addresses(1, 66)
+                                               << QStringList{newName(65), newName(66)} << 2;
+    QTest::newRow("add all onto a nearly full module") << int(AddAllOntoNearlyFull) << 63
+                                                       << (addresses(1, 63) << 100 << 101 << 102)
+                                                       << QStringList{newName(100), newName(101)} << 2;
+    QTest::newRow("deleted driver added back onto a full module")
+        << int(AddBackOntoFull) << 64 << (addresses(2, 64) << 100) << QStringList{"lamp 1"} << 2;
+    QTest::newRow("set as present after a rescan filled the module")
+        << int(SetAsPresentAfterRescan) << 64 << (addresses(2, 64) << 100) << QStringList{"lamp 1 (1)"} << 1;
+}
+
+// The module keeps at most 64 drivers: a driver that does not fit is refused
+// in the lists with a box naming it and stays a new driver there; OK then
+// creates every driver the present list shows.
+void TestOjoqew01Form::fullModuleTellsWhatWasNotAdded()
+{
+    QFETCH(int, route);
+    QFETCH(int, drivers);
+    QFETCH(QList<quint32>, bus);
+    QFETCH(QStringList, refused);
+    QFETCH(int, stayIn);
+    LightBusScanBench b;
+    QVERIFY(b.add(addresses(1, drivers)));
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    if (route == SetAsPresentAfterRescan) {
+        d.cb_editOxwList();
+        d.cb_deleteItemPresent(0);
+        d.cb_displayListOK();
+    }
+    b.onBus(bus);
+    QVERIFY(scan(d));
+    QVERIFY(d.areListsShown());
+    switch (route) {
+    case AddAllOntoNearlyFull:
+        d.cb_addAll();
+        break;
+    case AddBackOntoFull:
+        d.cb_deleteAwayItem(0);
+        d.cb_addNewItem(0);
+        QVERIFY(b.prompts.shown.isEmpty());
+        d.cb_addNewItem(0);
+        break;
+    case SetAsPresentAfterRescan:
+        d.cb_addNewItem(0);
+        QVERIFY(b.prompts.shown.isEmpty());
+        d.cb_setAsPresent(0);
+        break;
+    default:
+        break;
+    }
+    QCOMPARE(b.prompts.shown.size(), 1);
+    for (const QString &name : qAsConst(refused)) {
+        QVERIFY2(b.prompts.shown.first().contains(name), qPrintable(b.prompts.shown.first()));
+        QVERIFY(rows(d.matchingList(stayIn)).contains(name));
+    }
+    QCOMPARE(rows(d.matchingList(stayIn)).size(), refused.size());
+    const QList<MyXwDriverItem> present = d.lists()->present();
+    QCOMPARE(present.size(), MyJoqew01Module::kMaxDevices);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(b.prompts.shown.size(), 1);
+    QCOMPARE(b.module->getIoCount(), MyJoqew01Module::kMaxDevices);
+    for (const MyXwDriverItem &item : present)
+        QVERIFY2(b.module->getIoBySerial(item.getSerial()), qPrintable(item.getName()));
 }
 
 QTEST_MAIN(TestOjoqew01Form)
