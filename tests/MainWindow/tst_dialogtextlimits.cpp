@@ -514,7 +514,12 @@ const DialogPlay kPlays[] = {
          if (auto *url = d->findChild<QLineEdit *>(QStringLiteral("lineEditUrl")))
              url->setText(QStringLiteral("http://10.0.0.7/video"));
      },
-     [](QDialog *d) { click(d, "pushButtonApply"); },
+     [](QDialog *d) {
+         click(d, "pushButtonApply");
+         // the editor stays in edit mode after Apply: OK closes once it is left
+         if (auto *modify = d->findChild<QCheckBox *>(QStringLiteral("checkBoxModif")))
+             modify->setChecked(false);
+     },
      [](QDialog *d) {
          selectLast(d, "treeWidget");
          if (auto *modify = d->findChild<QCheckBox *>(QStringLiteral("checkBoxModif")))
