@@ -389,9 +389,7 @@ void TestOhuv02Form::applyNowOnABadLink()
         "The master did not answer the order to take the network settings: they may not have been applied."};
     QVERIFY2(prompts.shown.isEmpty() || (!endsAsOnASteadyLink(fault) && prompts.shown == unanswered),
              qPrintable(seenText));
-    // told so, the order may not have been taken: the four settings before it were
-    QVERIFY2(taken == settings || (prompts.shown == unanswered && taken == settings.mid(0, 4)),
-             qPrintable(seenText));
+    QVERIFY2(taken == settings, qPrintable(seenText));
     // a taken order ends the session; an unanswered one leaves the link to
     // tell whether the master is still there
     if (prompts.shown.isEmpty())
