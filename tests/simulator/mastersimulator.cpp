@@ -406,6 +406,7 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         if (!retry && !m_repeats.isEmpty()) {
             const QList<QByteArray> late = m_repeats;
             m_repeats.clear();
+            ++m_afterNextHold;
             QTimer::singleShot(0, this, [late, reply] {
                 for (const QByteArray &b : late)
                     reply(b);
@@ -414,6 +415,16 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         if (!retry && n % 3 == 0 && request.getAckRequest() != 0) {
             m_repeats.append(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK,
                                                    QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
+            // or a while after, when no frame follows
+            const int hold = ++m_afterNextHold;
+            QTimer::singleShot(kStaleHoldMs, this, [this, hold, reply] {
+                if (hold != m_afterNextHold)
+                    return;
+                const QList<QByteArray> late = m_repeats;
+                m_repeats.clear();
+                for (const QByteArray &b : late)
+                    reply(b);
+            });
             return;
         }
     }

@@ -71,7 +71,8 @@ public:
         // after a while when none comes.
         bool answersAfterTheNextFrame = false;
         // Every third frame's first try is refused, the refusal held until
-        // the next frame comes and sent just after it; its retry is taken.
+        // the next frame comes and sent just after it (or a while after,
+        // when none comes); its retry is taken.
         bool lateRefusals = false;
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
         // Answers of the Nth frame wait from `variedMinMs` to `variedMaxMs`,
