@@ -397,7 +397,12 @@ void TestGsmForm::presenceStatusAndPukUnderABadBus()
     int puks = 0;
     for (const MyFrameDec &frame : g.f.master().receivedFrames())
         puks += frame.getCommand() == E::COPINPUK ? 1 : 0;
-    QCOMPARE(puks, cycled ? 1 : 0);
+    // a late refusal is the PUK's own when its first try was the one
+    // refused: then it goes again, and the card takes one
+    if (fault == BadBusFault::LateRefusal && cycled && puks == 2)
+        QCOMPARE(g.device->pukFrames.size(), 1);
+    else
+        QCOMPARE(puks, cycled ? 1 : 0);
     const bool told = !prompts.shown.isEmpty() && prompts.shown.last().endsWith(QLatin1String("it may not have acted."));
     if (cycled)
         QVERIFY2(pukSent || told, "a PUK without an answer and without a word");

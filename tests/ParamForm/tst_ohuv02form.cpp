@@ -394,9 +394,10 @@ void TestOhuv02Form::applyNowOnABadLink()
         "The master did not answer the order to take the network settings: they may not have been applied."};
     QVERIFY2(prompts.shown.isEmpty() || (!endsAsOnASteadyLink(fault) && prompts.shown == unanswered),
              qPrintable(seenText));
-    // told so, the order may not have been taken: the four settings before it were
-    QVERIFY2(taken == settings || (prompts.shown == unanswered && taken == settings.mid(0, 4)),
-             qPrintable(seenText));
+    // an order whose only try was lost on its way never reached the master,
+    // and it goes once: the installer is told
+    const bool orderLost = fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered;
+    QVERIFY2(taken == settings || (orderLost && taken == settings.mid(0, 4)), qPrintable(seenText));
     // a taken order ends the session; an unanswered one leaves the link to
     // tell whether the master is still there
     if (prompts.shown.isEmpty())
@@ -570,7 +571,12 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
     // A try the master refused (busy, left undone) did not restart it: that
     // one goes again, and the master restarts once.
     const bool refusedFirst = fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused;
-    QCOMPARE(restartFrames, refusedFirst ? 2 : 1);
+    // a late refusal is the restart's own when its first try was the one
+    // refused: then, and only then, it goes again
+    if (fault == BadBusFault::LateRefusal && restartFrames == 2)
+        QCOMPARE(m.sim->restarts, 1);
+    else
+        QCOMPARE(restartFrames, refusedFirst ? 2 : 1);
     QVERIFY(m.sim->restarts <= 1);
     if (refusedFirst)
         QCOMPARE(m.sim->restarts, 1);

@@ -7,9 +7,12 @@
 // answer coming after the retry, the first try refused, records of a newer
 // version in the answers, and a retry's answers repeated just before the
 // next frame is refused; a clean link whose answers take from 10 to 400 ms,
-// one frame slow, the next quick; a lossy phase followed by a clean one; and,
-// where a table asks for it, every answer doubled while first tries are
-// refused.
+// one frame slow, the next quick; a lossy phase followed by a clean one;
+// every answer held until the frame after its own came (later than the retry,
+// on a link whose round trip at rest is 0); a first try's refusal held until
+// the next frame came; a retry's answers repeated just after the next frame,
+// whose first try is lost; and, where a table asks for it, every answer
+// doubled while first tries are refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
@@ -28,7 +31,10 @@ enum class BadBusFault {
     RepeatedLate,
     VariedTimes,
     LossyThenClean,
-    TwiceAndRefused
+    TwiceAndRefused,
+    AfterTheNextFrame,
+    LateRefusal,
+    RepeatBeforeALoss
 };
 
 // Frames of the lossy phase of LossyThenClean: every third answer lost.
@@ -84,6 +90,15 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
         sw.answerTwice = true;
         sw.refuseFirstTry = true;
         break;
+    case BadBusFault::AfterTheNextFrame:
+        sw.answersAfterTheNextFrame = true;
+        break;
+    case BadBusFault::LateRefusal:
+        sw.lateRefusals = true;
+        break;
+    case BadBusFault::RepeatBeforeALoss:
+        sw.repeatBeforeALoss = true;
+        break;
     }
 }
 
@@ -102,7 +117,10 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
             {"records of a newer version", BadBusFault::NewerRecord},
             {"a retry's answers repeated before the next frame, refused", BadBusFault::RepeatedLate},
             {"answer times varying from 10 to 400 ms", BadBusFault::VariedTimes},
-            {"a lossy phase, then a clean one", BadBusFault::LossyThenClean}};
+            {"a lossy phase, then a clean one", BadBusFault::LossyThenClean},
+            {"every answer later than the retry, after the next frame", BadBusFault::AfterTheNextFrame},
+            {"a refusal late, just after the next frame", BadBusFault::LateRefusal},
+            {"a retry's answers repeated before the next frame, lost", BadBusFault::RepeatBeforeALoss}};
 }
 
 // The rows on which every task ends as on a steady link.

@@ -394,20 +394,58 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     const bool retry = faulty && text == m_lastTry;
     if (faulty)
         m_lastTry = text;
+    if (faulty && m_switches.answersAfterTheNextFrame && !m_afterNext.isEmpty()) {
+        // the answers of the frame before go out now, after this one came
+        const QList<QByteArray> held = m_afterNext;
+        m_afterNext.clear();
+        ++m_afterNextHold;
+        for (const QByteArray &b : held)
+            reply(b);
+    }
+    if (faulty && m_switches.lateRefusals && request.getCommand() != MyFrameDecEnum::COACKN) {
+        if (!retry && !m_repeats.isEmpty()) {
+            const QList<QByteArray> late = m_repeats;
+            m_repeats.clear();
+            ++m_afterNextHold;
+            QTimer::singleShot(0, this, [late, reply] {
+                for (const QByteArray &b : late)
+                    reply(b);
+            });
+        }
+        if (!retry && n % 3 == 0 && request.getAckRequest() != 0) {
+            m_repeats.append(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK,
+                                                   QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
+            // or a while after, when no frame follows
+            const int hold = ++m_afterNextHold;
+            QTimer::singleShot(kStaleHoldMs, this, [this, hold, reply] {
+                if (hold != m_afterNextHold)
+                    return;
+                const QList<QByteArray> late = m_repeats;
+                m_repeats.clear();
+                for (const QByteArray &b : late)
+                    reply(b);
+            });
+            return;
+        }
+    }
     if (faulty && !retry && m_switches.refuseFirstTry && request.getAckRequest() != 0) {
         // the first try is refused before anything is done with it
         reply(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
         return;
     }
     // the program's own acknowledgements are no requests
-    if (faulty && m_switches.repeatLateAnswers && request.getCommand() != MyFrameDecEnum::COACKN) {
+    const bool repeats = m_switches.repeatLateAnswers || m_switches.repeatBeforeALoss;
+    if (faulty && repeats && request.getCommand() != MyFrameDecEnum::COACKN) {
         if (!retry && !m_repeats.isEmpty()) {
-            const QList<QByteArray> repeats = m_repeats;
+            const QList<QByteArray> held = m_repeats;
             m_repeats.clear();
+            // the next frame's first try is left undone: refused, or lost
+            // just after the repeats went out; its retry is answered
             m_firstTryLost = false;
-            for (const QByteArray &b : repeats)
+            for (const QByteArray &b : held)
                 reply(b);
-            reply(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
+            if (m_switches.repeatLateAnswers)
+                reply(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
             return;
         }
         if (!retry) {
@@ -416,8 +454,10 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
                 return;
         } else if (m_firstTryLost) {
             m_firstTryLost = false;
-            for (const MyFrameDec &answer : answersFor(request))
+            for (const MyFrameDec &answer : answersFor(request)) {
+                noteAcknowledged(request, answer);
                 m_repeats.append(wireForm(answer));
+            }
             for (const QByteArray &b : qAsConst(m_repeats))
                 reply(b);
             return;
@@ -426,10 +466,26 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     if (faulty && !retry && m_switches.staleAnswers)
         releaseStaleAnswers(); // an earlier frame was given up: its answers come now
     QList<QByteArray> out;
-    for (const MyFrameDec &answer : answersFor(request))
+    for (const MyFrameDec &answer : answersFor(request)) {
+        noteAcknowledged(request, answer);
         out.append(wireForm(answer));
+    }
     if (faulty)
         applyFaults(n, out, reply);
+    if (faulty && m_switches.answersAfterTheNextFrame) {
+        // held until the next frame comes, or a while
+        m_afterNext = out;
+        const int hold = ++m_afterNextHold;
+        QTimer::singleShot(kStaleHoldMs, this, [this, hold, reply] {
+            if (hold != m_afterNextHold)
+                return;
+            const QList<QByteArray> held = m_afterNext;
+            m_afterNext.clear();
+            for (const QByteArray &b : held)
+                reply(b);
+        });
+        return;
+    }
     if (faulty && m_switches.staleAnswers) {
         if (!retry) {
             // taken now, answered once the retry has gone out
@@ -456,6 +512,12 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         for (const QByteArray &b : out)
             reply(b);
     }
+}
+
+void MasterSimulator::noteAcknowledged(const MyFrameDec &request, const MyFrameDec &answer)
+{
+    if (answer.getCommand() == MyFrameDecEnum::COACKN && m_acknowledged.size() < kMaxAcknowledged)
+        m_acknowledged.append(request);
 }
 
 int MasterSimulator::answerDelayMs(int frame) const

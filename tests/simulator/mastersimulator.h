@@ -63,6 +63,17 @@ public:
         // answers go out, and again, held until the next frame comes, just
         // before that frame's first try is refused and left undone.
         bool repeatLateAnswers = false;
+        // As `repeatLateAnswers`, but the next frame's first try is lost
+        // (left undone) instead of refused, so only its retry is acknowledged.
+        bool repeatBeforeALoss = false;
+        // The answers of every try wait for the frame after it and go out
+        // just after that frame came (later than the retry interval), or
+        // after a while when none comes.
+        bool answersAfterTheNextFrame = false;
+        // Every third frame's first try is refused, the refusal held until
+        // the next frame comes and sent just after it (or a while after,
+        // when none comes); its retry is taken.
+        bool lateRefusals = false;
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
         // Answers of the Nth frame wait from `variedMinMs` to `variedMaxMs`,
         // one frame slow, the next quick, in a fixed order; 0: no wait.
@@ -138,6 +149,9 @@ public:
     const QStringList &receivedTexts() const { return m_texts; }
     const QList<QByteArray> &receivedUdp() const { return m_udpDatagrams; }
     const QList<MyFrameDec> &receivedFrames() const { return m_frames; }
+    // The frames the master or a module behind it took and acknowledged,
+    // whatever the bus did to the acknowledgement.
+    const QList<MyFrameDec> &acknowledgedFrames() const { return m_acknowledged; }
     int helloCount() const { return m_hellos; }
     int sessionTimeout() const { return m_sessionTimeout; }
     int openSessions() const;
@@ -181,6 +195,7 @@ private:
     // A stale first try's answers go out this late when no retry follows
     // (frames a module appends are never sent twice).
     static constexpr int kStaleHoldMs = 2500;
+    static constexpr int kMaxAcknowledged = 100000;
     void releaseStaleAnswers();
     int answerDelayMs(int frame) const;
     bool clockAnswer(const MyFrameDec &request, QList<MyFrameDec> &answers);
@@ -210,6 +225,10 @@ private:
     int m_cleanPhaseStart = -1;
     QList<QByteArray> m_heldAnswers; // out of order: answers waiting for the next frame's
     QList<QByteArray> m_repeats;     // repeated late answers waiting for the next frame
+    QList<QByteArray> m_afterNext;   // answers waiting for the frame after theirs
+    int m_afterNextHold = 0;
+    QList<MyFrameDec> m_acknowledged;
+    void noteAcknowledged(const MyFrameDec &request, const MyFrameDec &answer);
     bool m_firstTryLost = false;     // the last frame's first try was lost: its retry's answers are repeated
     QByteArray m_lastTry;            // the last faulty frame taken, to tell a retry from a first try
     QList<QByteArray> m_staleAnswers; // stale: the first try's answers, waiting for its retry

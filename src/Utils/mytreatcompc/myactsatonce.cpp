@@ -33,6 +33,13 @@ bool isTakeNetworkSettings(const QByteArray &data)
     return !data.isEmpty() && quint8(data.at(0)) == kTakeSettings && data.mid(1) == MyFrameConstants::guardWord();
 }
 
+// A switch to the loader or to the program: the command guard word, without
+// which the module does not switch.
+bool isGuardedSwitch(const QByteArray &data)
+{
+    return data.startsWith(MyFrameConstants::guardWord());
+}
+
 // A carrier may relay a frame to another carrier: the chain is followed this
 // deep, the bytes of a frame bounding it long before.
 constexpr int kMaxCarriers = 8;
@@ -48,13 +55,18 @@ const QList<Command> &commands()
         {E::COETH, QT_TRANSLATE_NOOP("MyActsAtOnce", "order to take the network settings"), isTakeNetworkSettings},
         // an infrared emitter plays the code each time it reads the order
         {E::COIRACTION, QT_TRANSLATE_NOOP("MyActsAtOnce", "infrared code emit"), nullptr},
+        // each switch restarts the module, into its loader or its program:
+        // a repeat restarts it again while it starts; within a firmware
+        // upload the upload's own steps settle a repeat (see actsAtOnce)
+        {E::COMODELOADER, QT_TRANSLATE_NOOP("MyActsAtOnce", "switch to the loader"), isGuardedSwitch, true},
+        {E::COMODEPROGRAM, QT_TRANSLATE_NOOP("MyActsAtOnce", "switch to the program"), isGuardedSwitch, true},
     };
     return table;
 }
 
 namespace {
 
-const Command *find(const MyFrameDec &frame)
+const Command *find(const MyFrameDec &frame, bool inUpload = false)
 {
     MyFrameDec carried = frame;
     for (int depth = 0; carried.getCommand() == E::COFRAMECOPY; ++depth) {
@@ -66,16 +78,17 @@ const Command *find(const MyFrameDec &frame)
         carried = inner;
     }
     for (const Command &c : commands())
-        if (c.command == carried.getCommand() && (!c.carries || c.carries(carried.getData())))
+        if (c.command == carried.getCommand() && (!c.carries || c.carries(carried.getData()))
+            && !(inUpload && c.settledByUpload))
             return &c;
     return nullptr;
 }
 
 } // namespace
 
-bool actsAtOnce(const MyFrameDec &frame)
+bool actsAtOnce(const MyFrameDec &frame, bool inUpload)
 {
-    return find(frame) != nullptr;
+    return find(frame, inUpload) != nullptr;
 }
 
 QString noAnswerText(const MyFrameDec &frame, const QString &module)

@@ -13,12 +13,16 @@
 // while the module starts, a second PUK counted against the card, a second
 // reset dated anew, the network restarted again), so the engine writes such
 // a frame once and only waits for its answer; only a try the module refused
-// goes again. When no answer comes, the module may have acted or not, and
-// the installer is told so rather than that the command failed.
+// goes again. So does a switch to the loader or to the program outside a
+// firmware upload: each restarts the module. When no answer comes, the
+// module may have acted or not, and the installer is told so rather than
+// that the command failed.
 // An erase is not one of them: repeated before anything is written (the
 // writes wait for its acknowledgement) it leaves the memory as one erase
 // does, and it keeps its resends. Nor are plain writes of settings: written
-// twice they hold what one write leaves.
+// twice they hold what one write leaves, and neither are the master's
+// account writes: an account written again under its name holds what one
+// write leaves, and one removed again stays removed.
 namespace MyActsAtOnce {
 
 struct Command {
@@ -27,12 +31,18 @@ struct Command {
     // Whether the frame's data make it that request (null: every frame of
     // the command does).
     bool (*carries)(const QByteArray &data);
+    // Sent by a firmware upload, it keeps its resends: the loader switch is
+    // repeated before anything is written (the erase waits for its
+    // acknowledgement), the switch to the program after the checksums
+    // passed, and the upload reads what runs after it.
+    bool settledByUpload = false;
 };
 
 const QList<Command> &commands();
 // True for a frame of one of those commands, or one that carries such a
 // frame to a module behind a carrier, however many carriers it goes through.
-bool actsAtOnce(const MyFrameDec &frame);
+// `inUpload`: the frame is a step of a firmware upload.
+bool actsAtOnce(const MyFrameDec &frame, bool inUpload = false);
 // What the installer is told when `module` did not answer such a frame.
 QString noAnswerText(const MyFrameDec &frame, const QString &module);
 

@@ -409,16 +409,41 @@ qint64 MyAnswerWait::answersOwedUntilMs() const
     return m_lastTryMs + m_params.wholeWaitMs();
 }
 
+namespace {
+
+// Both frames go to the same module: only its answers can be taken for either.
+bool sameAddressee(const MyFrameDec &a, const MyFrameDec &b)
+{
+    return a.getRxType() == b.getRxType() && a.getAddressSize() == b.getAddressSize()
+        && a.getRxAbsAddress() == b.getRxAbsAddress() && a.getRxLocalAddress() == b.getRxLocalAddress();
+}
+
+} // namespace
+
 qint64 MyAnswerWait::holdUntilMs(const MyFrameDec &next, const MyRetryParams &params, qint64 nowMs) const
 {
-    if (!m_frame.isValid() || m_params.timeUnit == 0 || params.checkedByTask || m_countedToEarlier == 0
-        || unansweredTries() == 0)
+    if (params.checkedByTask)
         return 0;
-    // only a frame its module answers can take the answer
-    if (next.getRxType() != m_frame.getRxType() || next.getAddressSize() != m_frame.getAddressSize()
-        || next.getRxAbsAddress() != m_frame.getRxAbsAddress() || next.getRxLocalAddress() != m_frame.getRxLocalAddress())
-        return 0;
-    const qint64 until = answersOwedUntilMs();
+    qint64 until = 0;
+    const bool awaitedOwes = m_frame.isValid() && m_params.timeUnit != 0 && unansweredTries() > 0
+                          && sameAddressee(next, m_frame);
+    // a chain of like frames: the answer the awaited frame may owe could be
+    // taken from the next one's
+    if (awaitedOwes && m_countedToEarlier > 0)
+        until = answersOwedUntilMs();
+    // A frame that goes once is sent again only on its own refusal, and a
+    // refusal carries nothing of the frame it refuses. A frame given up with
+    // no answer at all owes nothing but refusals, which no answer counted to
+    // it can settle: while one of its module's may still come, the first try
+    // waits, so that a refusal in its wait is its own. What a frame that was
+    // answered owes, its late or repeated answer settles by counting.
+    if (!params.resend) {
+        if (awaitedOwes && m_ownAnswers == 0 && m_acknowledgements == 0)
+            until = qMax(until, answersOwedUntilMs());
+        for (const Earlier &e : m_earlier)
+            if (e.refusals > 0 && e.answers == 0 && e.acknowledgements == 0 && sameAddressee(next, e.frame))
+                until = qMax(until, e.untilMs);
+    }
     return until > nowMs ? until : 0;
 }
 
@@ -442,7 +467,11 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         countedToEarlier(received, pcType, true);
         return Verdict::None;
     }
-    if (soonerThanTheLink(nowMs) && fromItsModule) {
+    // a frame that goes once is sent again on its own refusal: whose a
+    // refusal is, counting tells (its first try waited for what an earlier
+    // frame may still owe), not how soon it came
+    const bool refusalOfAFrameSentOnce = !m_params.resend && verdict == Verdict::Refusal;
+    if (soonerThanTheLink(nowMs) && fromItsModule && !refusalOfAFrameSentOnce) {
         // it left the module before this frame could reach it: an earlier
         // frame's for sure
         countedToEarlier(received, pcType, true);

@@ -50,7 +50,12 @@
 // - A refusal reaches the caller while the frame's tries go on; it is no
 //   answer and counts for no frame. For a frame that goes once, a refusal is
 //   what sends it again: a refusal an earlier frame may still owe is
-//   counted to that frame, so a late refusal sends no restart twice.
+//   counted to that frame, so a late refusal sends no restart twice. A
+//   refusal carries nothing of the frame it refuses, so the first try of a
+//   frame that goes once waits (`holdUntilMs`) while a frame of its module
+//   given up with no answer may still be refused (what it owes no answer
+//   can settle): a refusal in its wait is then its own and sends it again,
+//   however soon it came.
 //
 // What the bus may do within these rules is what tests/fuzz/fuzz_enginewait
 // runs the rules under.

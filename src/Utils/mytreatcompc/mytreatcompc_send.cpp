@@ -53,7 +53,8 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     }
     // A command the module carries out on reading it goes once, whatever
     // the caller asked: its wait only runs out.
-    if (MyActsAtOnce::actsAtOnce(frame))
+    const bool upload = m_currentSubTask == SubTaskSendArmOs || m_currentSubTask == SubTaskSendOxwArmOs;
+    if (MyActsAtOnce::actsAtOnce(frame, upload))
         params.resend = false;
     // A frame that could take an answer the awaited one may still owe waits
     // until that answer can no longer come: the wait starts now, the first

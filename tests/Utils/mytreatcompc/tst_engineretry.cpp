@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ModuleObj/qdimmodule.h"
+#include "badbus.h"
 #include "enginetestfixture.h"
 #include "logcapture.h"
 
@@ -49,6 +50,8 @@ private slots:
     void memoryCommandsCheckTheLinkBuffer();
     void frameCopyAndOutputTimers();
     void releasingTheAwaitedFrame();
+    void noWriteDoneWithoutItsAcknowledgement_data();
+    void noWriteDoneWithoutItsAcknowledgement();
 };
 
 void TestEngineRetry::matching_data()
@@ -502,6 +505,65 @@ void TestEngineRetry::releasingTheAwaitedFrame()
     f.engine().releaseAwaitedFrame(a);
     QVERIFY(!f.engine().isWaiting());
     QVERIFY(f.engine().getAwaitedFrame().getMd5().isEmpty());
+}
+
+void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement_data()
+{
+    addBadBusRows(true);
+}
+
+// A chain of memory writes, each sent as soon as the one before is done or
+// given up, under each fault of the bus: a write the engine reports done is
+// one the module took and acknowledged, whatever became of that
+// acknowledgement on its way, and none is reported done twice.
+void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement()
+{
+    QFETCH(BadBusFault, fault);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    f.addSimModule(kModule, 40);
+    QDimModule module(kModule, QVersionNumber(40));
+    f.master().restartFaultCount();
+    applyBadBusFault(f.master(), fault, 4);
+    constexpr int kWrites = 8;
+    QList<MyFrameDec> sent;
+    QList<MyFrameDec> done;
+    bool waiting = false;
+    const std::function<void()> sendNext = [&] {
+        waiting = false;
+        if (sent.size() >= kWrites || !f.engine().isConnected())
+            return;
+        const int n = sent.size();
+        MyFrameDec frame;
+        const QByteArray data = QByteArray::fromHex("0000") + char(16 * n) + QByteArray::fromHex("0001") + char(n);
+        if (f.engine().sendFrameToModule(E::COWRITEMEM, &module, data, f.engine().getRetryDefault(), frame)
+            == MyTreatComPc::NoError) {
+            sent << frame;
+            waiting = true;
+        }
+    };
+    QObject::connect(&f.engine(), &MyTreatComPc::newFrameReceived, [&](const MyFrameDec &answer) {
+        if (!waiting || answer.getCommand() != E::COACKN)
+            return; // a refusal: the write goes again
+        done << sent.last();
+        waiting = false;
+        QMetaObject::invokeMethod(&f.engine(), sendNext, Qt::QueuedConnection);
+    });
+    QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame, [&](MyTreatComPc::ComError, const MyFrameDec &) {
+        if (waiting)
+            QMetaObject::invokeMethod(&f.engine(), sendNext, Qt::QueuedConnection);
+        waiting = false;
+    });
+    sendNext();
+    QVERIFY(QTest::qWaitFor([&] { return !waiting && (sent.size() >= kWrites || !f.engine().isConnected()); },
+                            120000));
+    for (int i = 0; i < done.size(); ++i) {
+        QVERIFY2(f.master().acknowledgedFrames().contains(done.at(i)),
+                 qPrintable(QStringLiteral("write %1 reported done, never acknowledged").arg(sent.indexOf(done.at(i)))));
+        QVERIFY2(done.indexOf(done.at(i)) == i, "a write reported done twice");
+    }
+    if (endsAsOnASteadyLink(fault))
+        QCOMPARE(done, sent);
 }
 
 QTEST_GUILESS_MAIN(TestEngineRetry)

@@ -62,6 +62,7 @@ private slots:
     void armUploadOk();
     void armUploadFails_data();
     void armUploadFails();
+    void armUploadResendsALoaderSwitchLeftUnanswered();
     void failedSendEndsAtOnce_data();
     void failedSendEndsAtOnce();
     void startWithLinkDownOrAwayModule();
@@ -184,6 +185,26 @@ void TestEngineSubTasks::armUploadFails()
         QCOMPARE(module.getVersion(), QVersionNumber(0));
     else
         QCOMPARE(module.getVersion(), QVersionNumber(40));
+}
+
+// Outside an upload a loader switch goes once (a repeat restarts the module
+// again); within one it is repeated before anything is written, and the
+// upload goes on from its acknowledgement.
+void TestEngineSubTasks::armUploadResendsALoaderSwitchLeftUnanswered()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    SimBusModule *sim = f.addSimModule(kArmSerial, 40);
+    sim->setVersionAfterProgram(41);
+    sim->failAt(E::COMODELOADER, 1, Failure::TakeButNoAnswer);
+    QDimModule module(kArmSerial, QVersionNumber(40));
+    const QByteArray image = randomImage(256 + f.engine().getBufLen() + 100, 3);
+    QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
+    QCOMPARE(f.engine().subTask_sendArmOSFile(&module, image), MyTreatComPc::NoError);
+    QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));
+    QCOMPARE(sim->framesOf(E::COMODELOADER), 2);
+    QCOMPARE(sim->memory().left(image.size()), image);
+    QCOMPARE(module.getVersion(), QVersionNumber(41));
 }
 
 void TestEngineSubTasks::failedSendEndsAtOnce_data()

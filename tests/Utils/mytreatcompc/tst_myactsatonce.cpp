@@ -59,6 +59,9 @@ void TestMyActsAtOnce::sentOnceWhenNoAnswerComes_data()
         {"three-phase counter reset", E::COSETDATA, threeReset, 1},
         {"order to take the network settings", E::COETH, takeSettings, 1},
         {"infrared code emit", E::COIRACTION, QByteArray::fromHex("07002300030000"), 1},
+        // each switch restarts the module
+        {"switch to the loader", E::COMODELOADER, guard, 1},
+        {"switch to the program", E::COMODEPROGRAM, guard, 1},
         // a read may be asked again, a setting written again holds what one
         // write leaves, and an erase repeated before any write leaves the
         // memory as one does: the first try and three resends
@@ -68,6 +71,12 @@ void TestMyActsAtOnce::sentOnceWhenNoAnswerComes_data()
         {"counter read", E::COASKDATA, QByteArray::fromHex("2f0703"), 4},
         {"setting of a meter's other block", E::COSETDATA, QByteArray::fromHex("2e0400") + guard, 4},
         {"network address written", E::COETH, QByteArray::fromHex("0300c0a80114ffffff00"), 4},
+        // an account written again under its name holds what one write
+        // leaves, one removed again stays removed
+        {"account written", E::COETH, QByteArray(1, '\x1e') + guard + QByteArray::fromHex("00000010789c"), 4},
+        {"account removed", E::COETH, QByteArray(1, '\x1f') + guard + QByteArray::fromHex("00000010789c"), 4},
+        // without the guard word the module does not switch
+        {"switch to the loader without the guard word", E::COMODELOADER, QByteArray(), 4},
     };
     for (const Row &row : rows) {
         QTest::newRow(row.name) << row.command << row.data << 0 << row.writes;

@@ -60,6 +60,8 @@ class TestMyAnswerWait : public QObject {
 private slots:
     void chains_data();
     void chains();
+    void aFrameSentOnceWaitsForEarlierRefusals_data();
+    void aFrameSentOnceWaitsForEarlierRefusals();
 };
 
 void TestMyAnswerWait::chains_data()
@@ -126,6 +128,11 @@ void TestMyAnswerWait::chains_data()
     QTest::newRow("a restart refused") << 20 << qint64(0)
                                        << QList<Step>{send(0), nack(100, refused), resend(1000), ack(1010, taken)}
                                        << true;
+    // the round trip measured while the machine was busy is longer than
+    // the module takes to refuse: with no earlier request owing a refusal,
+    // the refusal is the restart's own, and it goes again
+    QTest::newRow("a restart refused sooner than the measured round trip")
+        << 20 << qint64(30) << QList<Step>{send(0), nack(5, refused), resend(1000), ack(1010, taken)} << true;
     // what the lossy write left owed ends with its wait: 4 s after its
     // last try the link is clean again
     QTest::newRow("lossy phase, then a clean one")
@@ -165,6 +172,62 @@ void TestMyAnswerWait::chains()
             break;
         }
     }
+}
+
+void TestMyAnswerWait::aFrameSentOnceWaitsForEarlierRefusals_data()
+{
+    QTest::addColumn<QList<Step>>("before"); // the writes before the next frame, resent when not answered
+    QTest::addColumn<bool>("once");          // the next frame goes once (a restart)
+    QTest::addColumn<bool>("sameModule");
+    QTest::addColumn<qint64>("heldUntilMs"); // 0: its first try goes at once
+    // a write with no answer at all (the caller went on) may still be
+    // refused until a whole wait (4 x 1 s) after its try
+    QTest::newRow("after a write left unanswered") << QList<Step>{send(0)} << true << true << qint64(4000);
+    // what an answered write owes, a late or repeated answer of it settles
+    // by counting (the bus repeats it as the next frame goes out)
+    QTest::newRow("after a write answered at its second try")
+        << QList<Step>{send(0), resend(1000), ack(1001, Verdict::Answer)} << true << true << qint64(0);
+    // what the unanswered write may owe stays owed behind the write after it
+    QTest::newRow("after a write left unanswered and one answered")
+        << QList<Step>{send(0), send(300), ack(310, Verdict::Answer)} << true << true << qint64(4000);
+    QTest::newRow("after a write answered at once") << QList<Step>{send(0), ack(10, Verdict::Answer)} << true << true
+                                                    << qint64(0);
+    // a frame that is resent takes no refusal for its own: it goes again anyway
+    QTest::newRow("a frame that is resent") << QList<Step>{send(0)} << false << true << qint64(0);
+    QTest::newRow("to another module") << QList<Step>{send(0)} << true << false << qint64(0);
+}
+
+// A refusal carries nothing of the frame it refuses: a frame that goes once
+// (and goes again only on its own refusal) waits while an earlier frame of
+// its module may still be refused.
+void TestMyAnswerWait::aFrameSentOnceWaitsForEarlierRefusals()
+{
+    QFETCH(QList<Step>, before);
+    QFETCH(bool, once);
+    QFETCH(bool, sameModule);
+    QFETCH(qint64, heldUntilMs);
+    MyAnswerWait wait;
+    const MyRetryParams params(20, 3, E::COACKN);
+    int writes = 0;
+    qint64 now = 0;
+    for (const Step &s : qAsConst(before)) {
+        wait.newPass();
+        now = s.atMs;
+        if (s.kind == Step::Send) {
+            wait.newRequest();
+            wait.startWait(write(++writes), params, now);
+        }
+        if (s.kind == Step::Send || s.kind == Step::Resend)
+            wait.tryWritten(now);
+        else
+            QCOMPARE(wait.judge(acknowledgement(), kPcType, now), s.verdict);
+    }
+    MyFrameDec next;
+    next.buildFrame(1, 4, 0x18, 0x20, kPcType, E::TXRX_ADDRESSED, 0, sameModule ? kModule : kModule + 1,
+                    E::CORESETSOFT, QByteArray("GUARD"));
+    MyRetryParams nextParams(20, 3, E::COACKN);
+    nextParams.resend = !once;
+    QCOMPARE(wait.holdUntilMs(next, nextParams, now + 1), heldUntilMs);
 }
 
 QTEST_GUILESS_MAIN(TestMyAnswerWait)
