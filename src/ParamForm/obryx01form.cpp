@@ -52,15 +52,18 @@ Obryx01Form::Obryx01Form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
     ui->cb_refresh->addItem(QIcon(), tr("%n minute", nullptr, 1), 60);
 
     ui->ch_enableCorr->setChecked(wind->isAngleCorrectionEnabled());
-    m_angleCorrection.show(ui->dsb_corr, wind->getAngleCorrection() / 10.0, wind->getAngleCorrection());
+    ui->dsb_corr->setValue(wind->getAngleCorrection() / 10.0);
     ui->dsb_corr->setEnabled(wind->isAngleCorrectionEnabled());
     Utils::selectComboItemByData(ui->cb_refresh, wind->getRefreshTime());
     ui->ch_alertS->setChecked(wind->isSpeedAlertEnabled());
-    m_speedAlert.show(ui->dsb_alertS, kmhOfTenthsOfKnot(wind->getSpeedAlert()), wind->getSpeedAlert());
+    ui->dsb_alertS->setValue(kmhOfTenthsOfKnot(wind->getSpeedAlert()));
     ui->dsb_alertS->setEnabled(wind->isSpeedAlertEnabled());
     ui->ch_alertA->setChecked(wind->isAngleAlertEnabled());
-    m_angleAlert.show(ui->dsb_alertA, wind->getAngleAlert() / 10.0, wind->getAngleAlert());
+    ui->dsb_alertA->setValue(wind->getAngleAlert() / 10.0);
     ui->dsb_alertA->setEnabled(wind->isAngleAlertEnabled());
+    // a module's value beyond a box's range is kept until that box is edited
+    for (QDoubleSpinBox *box : {ui->dsb_corr, ui->dsb_alertS, ui->dsb_alertA})
+        m_edits.watch(box);
 }
 
 Obryx01Form::~Obryx01Form()
@@ -74,14 +77,16 @@ void Obryx01Form::writeSensor(QBaseIo *io)
     if (!wind)
         return;
     wind->setAngleCorrectionEnabled(ui->ch_enableCorr->isChecked());
-    wind->setAngleCorrection(m_angleCorrection.value(tenthsOf));
+    wind->setAngleCorrection(
+        m_edits.keep(ui->dsb_corr, wind->getAngleCorrection(), tenthsOf(ui->dsb_corr->value())));
     // a stored time no item carries is kept unless the user picks one
     if (ui->cb_refresh->currentIndex() >= 0)
         wind->setRefreshTime(quint8(ui->cb_refresh->currentData().toInt()));
     wind->setSpeedAlertEnabled(ui->ch_alertS->isChecked());
-    wind->setSpeedAlert(m_speedAlert.value(tenthsOfKnotOfKmh));
+    wind->setSpeedAlert(
+        m_edits.keep(ui->dsb_alertS, wind->getSpeedAlert(), tenthsOfKnotOfKmh(ui->dsb_alertS->value())));
     wind->setAngleAlertEnabled(ui->ch_alertA->isChecked());
-    wind->setAngleAlert(m_angleAlert.value(tenthsOf));
+    wind->setAngleAlert(m_edits.keep(ui->dsb_alertA, wind->getAngleAlert(), tenthsOf(ui->dsb_alertA->value())));
 }
 
 void Obryx01Form::on_ch_enableCorr_stateChanged(int state)

@@ -2,7 +2,7 @@
 #define OBRYX01FORM_H
 
 #include "envsensorform.h"
-#include "Widgets/keptspinvalue.h"
+#include "Widgets/untouched.h"
 
 class MyWindIo;
 
@@ -32,9 +32,7 @@ private:
     void writeSensor(QBaseIo *io) override;
 
     Ui::Obryx01Form *ui;
-    KeptSpinValue m_angleCorrection;
-    KeptSpinValue m_speedAlert;
-    KeptSpinValue m_angleAlert;
+    Untouched::Edits m_edits;
 };
 
 #endif // OBRYX01FORM_H
