@@ -88,6 +88,9 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     m_accountModel = new QStandardItemModel(0, 2, this);
     m_accountModel->setHorizontalHeaderLabels({tr("Username"), QStringLiteral("Orvanta Pilota")});
     ui->tvPasswords->setModel(m_accountModel);
+    // the rows show the module's accounts: they change only through the
+    // account editor, whose tasks reach the module
+    ui->tvPasswords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tvPasswords->setItemDelegateForColumn(1, new MyCheckBoxDelegate(this));
     ui->tvPasswords->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 

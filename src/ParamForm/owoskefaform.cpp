@@ -250,23 +250,15 @@ void OwosKefaForm::cb_HelloTaskManager(MyTreatComPc::returnOfTaskStatus status)
                        << connect(m_com, &MyTreatComPc::newFrameReceived, this, &OwosKefaForm::cb_helloFrame);
     m_helloStep = HelloWaiting;
     MyFrameDec sent;
-    // a link closed already refuses the request before the send returns
-    m_helloSending = true;
     m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(), m_com->getRetryDefault().expecting(E::COHELLO),
                              sent);
-    m_helloSending = false;
 }
 
 void OwosKefaForm::cb_helloErrorManager(MyTreatComPc::ComError error, const MyFrameDec &)
 {
     if (m_helloStep != HelloWaiting)
         return;
-    // a module that does not answer only disables the commissioning; a link
-    // that goes away while the hello waits is said, or the module would be
-    // blamed
-    if (error == MyTreatComPc::ErrorTaskComFail && !m_helloSending && m_comStep != ComRunning)
-        setStatus(tr("The connection to the master was lost while asking the module's version."),
-                  QStringLiteral("color: red"));
+    // a silent module and a lost link alike only disable the commissioning
     cb_HelloTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
     m_helloStep = HelloEnded;
 }

@@ -107,7 +107,6 @@ private:
     int m_helloStep = HelloEnded;
     int m_comStep = ComEnded;
     bool m_cancelRequested = false;
-    bool m_helloSending = false;
     int m_unreadReports = 0;
     bool m_startResent = false; // the start was refused once and sent again
     QList<QMetaObject::Connection> m_helloConnections;

@@ -54,15 +54,19 @@ xw01_form::xw01_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
         }
         if (QLabel *name = getLabelName(i))
             name->setText(output->getName());
-        if (QSpinBox *conso = getSpinBoxConso(i))
+        if (QSpinBox *conso = getSpinBoxConso(i)) {
             conso->setValue(output->getConso());
+            m_edits.watch(conso);
+        }
         auto *param = dynamic_cast<QParamDimmer *>(output->getParam());
         if (!param) {
             qWarning() << "Error param for IO at offset" << i << "is nullptr";
             continue;
         }
-        if (QSpinBox *min = getSpinBoxValMin(i))
+        if (QSpinBox *min = getSpinBoxValMin(i)) {
             min->setValue(param->getValMin());
+            m_edits.watch(min);
+        }
         if (QCheckBox *memo = getCheckBoxValMemo(i))
             memo->setChecked(param->getValMemo() != 0);
         if (QLabel *time = getLabelDuree(i))
@@ -333,14 +337,16 @@ void xw01_form::on_buttonBox_accepted()
             continue;
         }
         output->setName(getLineEditName(i)->text());
-        output->setConso(quint16(getSpinBoxConso(i)->value()));
+        QSpinBox *conso = getSpinBoxConso(i);
+        output->setConso(m_edits.keep(conso, output->getConso(), quint16(conso->value())));
         auto *param = dynamic_cast<QParamDimmer *>(output->getParam());
         if (!param) {
             qWarning() << "Error param for IO at offset" << i << "is nullptr";
             continue;
         }
         param->setValMemo(getCheckBoxValMemo(i)->isChecked() ? 1 : 0);
-        param->setValMin(quint8(getSpinBoxValMin(i)->value()));
+        QSpinBox *min = getSpinBoxValMin(i);
+        param->setValMin(m_edits.keep(min, param->getValMin(), quint8(min->value())));
     }
     if (m_voiceForm)
         m_voiceForm->accept();

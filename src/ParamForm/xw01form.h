@@ -5,6 +5,7 @@
 
 #include "myframedec.h"
 #include "mytreatcompc.h"
+#include "Widgets/untouched.h"
 
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
@@ -68,6 +69,8 @@ private:
     MyTreatComPc *m_com = nullptr;
     MyVoiceAssistantIoConfigForm *m_voiceForm = nullptr;
     Stm32UpdateFlow *m_update = nullptr;
+    // a consumption or minimum the boxes cannot show stays as stored until edited
+    Untouched::Edits m_edits;
     int m_taskIndex = ReadIdle;
     QList<QMetaObject::Connection> m_readConnections;
 };

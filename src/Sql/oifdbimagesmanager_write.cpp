@@ -204,8 +204,8 @@ quint32 OifDbImagesManager::selectExtensionId(const QString &extensionName)
         "SELECT pk_extensionId FROM imageExtensions WHERE extensionName = :extension"));
     query.bindValue(QStringLiteral(":extension"), extensionName);
     OifDbConnector::run(query);
-    query.first();
-    return query.value(0).toUInt();
+    // an extension that is not listed has no row: 0, without a warning
+    return query.first() ? query.value(0).toUInt() : 0u;
 }
 
 QByteArray OifDbImagesManager::getBlobFromPixmap(const QPixmap &pixmap, const QString &format)

@@ -161,6 +161,7 @@ private slots:
     void accountWriteAsksOverAPlainLink_data();
     void accountWriteAsksOverAPlainLink();
     void accountsOverTheSecureLink();
+    void accountTableShowsOnlyWhatTheModuleHolds();
     void accountOperationsMadeDuringATaskEachReachTheModule_data();
     void accountOperationsMadeDuringATaskEachReachTheModule();
     void okChecksTheDeviceConfiguration_data();
@@ -961,6 +962,38 @@ void TestOjyw01Form::accountsOverTheSecureLink()
         QVERIFY(!frames.contains(password));
         QVERIFY(!frames.toUpper().contains(password.toHex().toUpper()));
     }
+}
+
+// The account table shows what the module holds: neither a user name nor a
+// smartphone right can be changed in the cell, where nothing would reach
+// the module and Edit or Remove would then act on the altered row.
+void TestOjyw01Form::accountTableShowsOnlyWhatTheModuleHolds()
+{
+    Gateway g(QVersionNumber(16, 1), 0, false);
+    QVERIFY(g.openHolding("anna", "Hid3n5"));
+    g.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.dialog.data()));
+    g.child<QTabWidget>("tabWidget")->setCurrentWidget(g.child<QWidget>("tabPasswords"));
+    auto *table = g.child<QTableView>("tvPasswords");
+    QAbstractItemModel *model = table->model();
+    QCOMPARE(accountNames(model), QStringList{"anna"});
+    for (int column : {0, 1}) {
+        const QModelIndex cell = model->index(0, column);
+        const QVariant shown = cell.data(Qt::DisplayRole);
+        table->setCurrentIndex(cell);
+        const QRect rect = table->visualRect(cell);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::keyClick(table, Qt::Key_F2);
+        QTest::keyClicks(table, "x");
+        // an open cell editor is a child of the viewport
+        const QList<QWidget *> editors = table->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(std::none_of(editors.begin(), editors.end(), [](QWidget *w) { return w->isVisible(); }),
+                 qPrintable(QStringLiteral("column %1").arg(column)));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(cell.data(Qt::DisplayRole), shown);
+    }
+    QCOMPARE(model->index(0, 1).data(Qt::UserRole), QVariant(true));
 }
 
 void TestOjyw01Form::accountOperationsMadeDuringATaskEachReachTheModule_data()

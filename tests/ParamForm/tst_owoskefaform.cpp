@@ -167,7 +167,7 @@ private slots:
     void hello();
     void silentModuleDisablesCommissioning();
     void strayHelloIgnored();
-    void helloLostLinkIsTold();
+    void helloLostLinkOnlyDisablesCommissioning();
     void shortHelloKeepsVersion();
     void commissioningReplaceMissingSlave();
     void commissioningAdoptsNewSlaves();
@@ -372,15 +372,15 @@ void TestOwosKefaForm::strayHelloIgnored()
 }
 
 // The master goes away at the hello: the commissioning is disabled as for a
-// silent module, and the status says why.
-void TestOwosKefaForm::helloLostLinkIsTold()
+// silent module, and the status keeps what it said.
+void TestOwosKefaForm::helloLostLinkOnlyDisablesCommissioning()
 {
     DaliBench b;
     QVERIFY(b.add(DaliBench::Secure));
     b.f.master().switches().closeAtFrame = 1;
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitHello(d));
-    QCOMPARE(statusText(d), QStringLiteral("The connection to the master was lost while asking the module's version."));
+    QCOMPARE(statusText(d), QStringLiteral("No DALI Devices. Please Start Commissioning."));
     QVERIFY(!child<QPushButton>(d, "pushButtonComDali")->isEnabled());
     QCOMPARE(b.module->getVersion(), QVersionNumber(3));
 }

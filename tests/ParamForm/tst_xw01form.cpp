@@ -58,6 +58,8 @@ private slots:
     void readAtOpeningUnderABadBus_data() { addBadBusRows(true); }
     void readAtOpeningUnderABadBus();
     void settingsWrittenOnlyOnOk();
+    void valuesBeyondTheBoxesKeptUntilEdited_data();
+    void valuesBeyondTheBoxesKeptUntilEdited();
     void upgradeReadsTheModuleAgain();
     void upgradeUnderABadBus_data() { addBadBusRows(true); }
     void upgradeUnderABadBus();
@@ -187,6 +189,40 @@ void TestXw01Form::settingsWrittenOnlyOnOk()
     QCOMPARE(int(b.param()->getValMin()), 25);
     QCOMPARE(int(b.param()->getValMemo()), 1);
     QCOMPARE(int(b.output()->getConso()), 120);
+}
+
+void TestXw01Form::valuesBeyondTheBoxesKeptUntilEdited_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<int>("conso");
+    QTest::addColumn<int>("minimum");
+    QTest::newRow("untouched") << QString() << 40000 << 150;
+    QTest::newRow("consumption edited") << "spinBoxConsumption1" << 34463 << 150;
+    QTest::newRow("minimum edited") << "spinBoxMinimalValue1" << 40000 << 100;
+}
+
+// A stored consumption or minimum beyond what the boxes can show survives
+// an OK that did not touch it; an edited box writes what it shows.
+void TestXw01Form::valuesBeyondTheBoxesKeptUntilEdited()
+{
+    QFETCH(QString, edited);
+    QFETCH(int, conso);
+    QFETCH(int, minimum);
+    LightBusBench b;
+    QVERIFY(b.add(5));
+    b.output()->setConso(40000);
+    b.param()->setValMin(150);
+    xw01_form d(nullptr, b.output(), b.f.engine());
+    QCOMPARE(child<QSpinBox>(d, "spinBoxConsumption1")->value(), 34463);
+    QCOMPARE(child<QSpinBox>(d, "spinBoxMinimalValue1")->value(), 100);
+    if (!edited.isEmpty()) {
+        auto *box = child<QSpinBox>(d, edited.toLatin1().constData());
+        box->setValue(box->value() - 1);
+        box->setValue(box->value() + 1);
+    }
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(int(b.output()->getConso()), conso);
+    QCOMPARE(int(b.param()->getValMin()), minimum);
 }
 
 void TestXw01Form::upgradeReadsTheModuleAgain()

@@ -198,7 +198,9 @@ void TestOifDbImagesManager::selectsWithoutRowsLogNothing()
     QVERIFY(!m_manager.selectImages(DeviceJemvot, FilterFlat).next());
     QVERIFY(!m_manager.selectUserImages().next());
     QCOMPARE(m_manager.selectOjemvotImageIndex("none.png", FilterFlat), 0u);
-    QVERIFY(log.messages().isEmpty());
+    QCOMPARE(m_manager.selectExtensionId(QStringLiteral("TIF")), 0u);
+    QCOMPARE(m_manager.selectExtensionId(QStringLiteral("PNG")), 5u);
+    QVERIFY2(log.messages().isEmpty(), qPrintable(log.messages().join('\n')));
 
     QVERIFY(m_manager.getPixmapForThisImage(quint32(42)).isNull());
     QVERIFY(log.contains(QStringLiteral("Image not found  42")));

@@ -246,6 +246,22 @@ void MyModBusLuaCodeEditor::updateCompleterWords()
 
 void MyModBusLuaCodeEditor::keyPressEvent(QKeyEvent *event)
 {
+    // The completer hands the popup's keys to the editor first and chooses
+    // or closes only what the editor leaves: a typed line break or tab would
+    // take the place of the chosen word.
+    if (m_completer->popup()->isVisible() && !(event->modifiers() & Qt::ControlModifier)) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            break;
+        }
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         switch (event->key()) {
         case Qt::Key_Return:

@@ -14,6 +14,8 @@ private slots:
     void returnMarks();
     void returnMarksWaitForTheText();
     void completion();
+    void choosingFromThePopup_data();
+    void choosingFromThePopup();
     void controlKeys();
 };
 
@@ -112,6 +114,34 @@ void TestMyModBusLuaCodeEditor::completion()
     completer->setCompletionPrefix(QStringLiteral("mb_speed"));
     QMetaObject::invokeMethod(&editor, "cb_completer_activated", Q_ARG(QString, QStringLiteral("mb_speed")));
     QCOMPARE(editor.toPlainText(), QStringLiteral("mb_speed"));
+}
+
+void TestMyModBusLuaCodeEditor::choosingFromThePopup_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("return chooses") << int(Qt::Key_Return) << QStringLiteral("x = mb_speed");
+    QTest::newRow("enter chooses") << int(Qt::Key_Enter) << QStringLiteral("x = mb_speed");
+    QTest::newRow("tab chooses") << int(Qt::Key_Tab) << QStringLiteral("x = mb_speed");
+    QTest::newRow("escape closes") << int(Qt::Key_Escape) << QStringLiteral("x = mb_s");
+}
+
+// The keys go to the popup as the installer presses them; the word comes in,
+// never a line break or a tab in its place.
+void TestMyModBusLuaCodeEditor::choosingFromThePopup()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    MyModBusLuaCodeEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setModBusList({makeRegister("mb_speed", 1, 1)});
+    QTest::keyClicks(&editor, QStringLiteral("x = mb_s"));
+    QAbstractItemView *popup = editor.completer()->popup();
+    QVERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key(key));
+    QCOMPARE(editor.toPlainText(), text);
+    QVERIFY(!popup->isVisible());
 }
 
 void TestMyModBusLuaCodeEditor::controlKeys()
