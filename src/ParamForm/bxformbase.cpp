@@ -187,13 +187,14 @@ void BxFormBase::showBacklight(int family)
 }
 
 // Filling the list moves its current entry, so the night-handling rules of
-// the stored mode hold once this returns.
+// the stored mode hold once this returns; a mode no entry carries leaves the
+// first entry current, and OK stores that entry's mode.
 void BxFormBase::fillNightModes()
 {
     m_nightModes = QParamBacklight::getNightIntensityModeMap();
     m_widgets.nightHandling->clear();
-    MapCombo::fillAndSelectKnown(m_widgets.nightHandling, m_nightModes, m_param->getNightIntensityMode(),
-                                 "night mode");
+    MapCombo::fill(m_widgets.nightHandling, m_nightModes);
+    MapCombo::select(m_widgets.nightHandling, m_nightModes, m_param->getNightIntensityMode());
     m_loaded.mode = true;
 }
 

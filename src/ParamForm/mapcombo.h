@@ -21,18 +21,6 @@ inline void select(QComboBox *combo, const QMap<QString, int> &map, int value)
     combo->setCurrentText(map.key(value));
 }
 
-// A stored value the map does not know is shown as the value 0 (off), with a
-// log line, so OK never stores a value the user did not see.
-inline void fillAndSelectKnown(QComboBox *combo, const QMap<QString, int> &map, int value, const char *what)
-{
-    fill(combo, map);
-    if (map.key(value).isEmpty()) {
-        qWarning() << "Unknown" << what << value << "shown as" << map.key(0);
-        value = 0;
-    }
-    combo->setCurrentText(map.key(value));
-}
-
 // 0 for a text the map does not know.
 inline int value(const QComboBox *combo, const QMap<QString, int> &map)
 {

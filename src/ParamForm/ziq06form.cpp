@@ -12,7 +12,7 @@ bool isYoka06(QBaseModule *m)
 
 // The line has no six-key Ziq model: both sides of the family are the OYOK06.
 ziq06form::ziq06form(QWidget *parent, QBaseIo *io)
-    : ZiqFormBase(parent, {6, 79, 79, "QYoka06Module", "QYoka06Module", &isYoka06, &isYoka06, true}),
+    : ZiqFormBase(parent, {6, 79, 79, "QYoka06Module", "QYoka06Module", &isYoka06, &isYoka06}),
       ui(new Ui::ziq06form)
 {
     ui->setupUi(this);

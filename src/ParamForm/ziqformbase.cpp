@@ -134,12 +134,10 @@ void ZiqFormBase::setUp(QBaseIo *io)
     m_modes = QParamBacklight::getNightIntensityModeMap();
     auto *mode = findChild<QComboBox *>(QStringLiteral("comboBoxMode"));
     mode->clear();
-    if (m_family.unknownModeOnFirstItem) {
-        MapCombo::fill(mode, m_modes);
-        MapCombo::select(mode, m_modes, m_param->getNightIntensityMode());
-    } else {
-        MapCombo::fillAndSelectKnown(mode, m_modes, m_param->getNightIntensityMode(), "night mode");
-    }
+    // a stored mode no item carries leaves the list on its first item,
+    // whose rules then hold and which OK stores
+    MapCombo::fill(mode, m_modes);
+    MapCombo::select(mode, m_modes, m_param->getNightIntensityMode());
     findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"))->setValue(m_param->getDayOnIntensity());
     findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn"))->setValue(m_param->getNightOnIntensity());
     findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->setTime(m_param->getNightEndTime());

@@ -36,9 +36,6 @@ protected:
         const char *yokaClass;
         std::function<bool(QBaseModule *)> isZiq;
         std::function<bool(QBaseModule *)> isYoka;
-        // a stored night mode no item carries: the list stays on its first
-        // item, which OK stores, instead of showing and saving it as off
-        bool unknownModeOnFirstItem = false;
     };
     ZiqFormBase(QWidget *parent, Family family);
     void setUp(QBaseIo *io);

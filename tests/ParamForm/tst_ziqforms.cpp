@@ -161,7 +161,7 @@ void TestZiqForms::nightModeRules_data()
     QTest::newRow("disabled") << 0 << "Disabled" << false << false;
     QTest::newRow("astronomical") << 1 << "Astronomical" << false << true;
     QTest::newRow("user") << 2 << "User" << true << true;
-    QTest::newRow("unknown shows as disabled") << 5 << "Disabled" << false << false;
+    QTest::newRow("unknown leaves the first item") << 5 << "Astronomical" << false << true;
 }
 
 void TestZiqForms::nightModeRules()
@@ -172,21 +172,19 @@ void TestZiqForms::nightModeRules()
     ParamFormFixture f;
     QBaseModule *module = newModule(f, QBaseModuleDefs::TypeOziq02);
     paramOf(module)->setNightIntensityMode(QParamBacklight::NightIntensityMode(stored));
-    LogCapture log;
     ziq02form d(nullptr, module->getIo(0));
     QTEST(child<QComboBox>(d, "comboBoxMode")->currentText(), "shown");
     QCOMPARE(child<QTimeEdit>(d, "timeEditBegin")->isEnabled(), times);
     QCOMPARE(child<QTimeEdit>(d, "timeEditEnd")->isEnabled(), times);
     QCOMPARE(child<QSpinBox>(d, "spinBoxNightOn")->isEnabled(), nightIntensity);
     QVERIFY(child<QSpinBox>(d, "spinBoxDayOn")->isEnabled());
-    QCOMPARE(log.containsPart(QStringLiteral("Unknown night mode")), stored > 2);
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
-    QCOMPARE(int(paramOf(module)->getNightIntensityMode()), stored > 2 ? 0 : stored);
+    QCOMPARE(int(paramOf(module)->getNightIntensityMode()), stored > 2 ? 1 : stored);
 }
 
 // The six-key dialog leaves a stored mode no item carries on the first item
-// of the list, shows what that item allows and stores it on OK, where the
-// smaller ones show and save it as off; Cancel keeps the stored mode.
+// of the list, shows what that item allows and stores it on OK, as the
+// smaller ones do; Cancel keeps the stored mode.
 void TestZiqForms::sixKeysShowAnUnknownNightModeAsTheFirstItem()
 {
     ParamFormFixture f;
