@@ -128,8 +128,9 @@ void MyPreviewDialog::importImageFile()
     const QString target = directory + QDir::separator() + source.fileName();
     const QFileInfo targetInfo(target);
     if (targetInfo.exists()) {
-        if (ParamFormPrompts::current().ask(nullptr, tr("The file already exists"), tr("Do you wish to overwrite ?"),
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        if (ParamFormPrompts::current().askInformation(nullptr, tr("The file already exists"),
+                                                       tr("Do you wish to overwrite ?"),
+                                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
             return;
         if (source.canonicalFilePath() == targetInfo.canonicalFilePath())

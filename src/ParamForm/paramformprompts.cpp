@@ -18,6 +18,12 @@ public:
     {
         return QMessageBox::warning(parent, title, text, buttons, defaultButton);
     }
+    QMessageBox::StandardButton askInformation(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton) override
+    {
+        return QMessageBox::information(parent, title, text, buttons, defaultButton);
+    }
     void plainMessage(QWidget *parent, const QString &title, const QString &text) override
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);

@@ -45,6 +45,14 @@ public:
     {
         return ask(parent, title, text, buttons, defaultButton);
     }
+    // The same question under the information sign, for one that only
+    // tells what is about to happen; a test's answers to ask() answer it too.
+    virtual QMessageBox::StandardButton askInformation(QWidget *parent, const QString &title, const QString &text,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton)
+    {
+        return ask(parent, title, text, buttons, defaultButton);
+    }
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter);
     // A line of text typed by the user; `ok` false when the user cancelled.

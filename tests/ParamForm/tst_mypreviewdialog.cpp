@@ -42,6 +42,20 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Tells under which sign each question was asked, and its title.
+class SignedPrompts : public RecordingPrompts
+{
+public:
+    QStringList signs;
+    QMessageBox::StandardButton askInformation(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton) override
+    {
+        signs << QStringLiteral("information: ") + title;
+        return ask(parent, title, text, buttons, defaultButton);
+    }
+};
+
 QString text(QWidget *w, const char *name)
 {
     return child<QLabel>(*w, name)->text();
@@ -154,7 +168,7 @@ void TestMyPreviewDialog::importImage()
         QVERIFY(!ClaimedPictures::write(elsewhere.path(), QStringLiteral("module.bmp"), ClaimedPictures::bmp(11000, 11000))
                      .isEmpty());
     const QByteArray before = bytesOf(target);
-    RecordingPrompts prompts;
+    SignedPrompts prompts;
     prompts.answer = QMessageBox::StandardButton(answer);
     whenChooserRuns([&](QFileDialog *chooser) {
         chooser->selectFile(chosen);
@@ -162,6 +176,8 @@ void TestMyPreviewDialog::importImage()
     });
     MyPreviewDialog::importImageFile();
     QCOMPARE(prompts.shown.contains(QStringLiteral("Do you wish to overwrite ?")), asked);
+    // the question only tells what is about to happen
+    QCOMPARE(prompts.signs, asked ? QStringList{QStringLiteral("information: The file already exists")} : QStringList());
     QCOMPARE(prompts.shown.size(), int(asked) + int(failureShown));
     if (existing == QLatin1String("huge"))
         QCOMPARE(prompts.shown, QStringList{ImgPictureReader::tooLargeText(QSize(11000, 11000))});
