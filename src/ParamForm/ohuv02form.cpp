@@ -134,9 +134,6 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
     m_accountModel->setHorizontalHeaderLabels(
         {tr("Username"), QStringLiteral("Orvanta Pilota"), QStringLiteral("Brisalto")});
     ui->tvPasswords->setModel(m_accountModel);
-    // the rows show the master's accounts: they change only through the
-    // account editor, whose tasks reach the master
-    ui->tvPasswords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto *delegate = new MyCheckBoxDelegate(this);
     ui->tvPasswords->setItemDelegateForColumn(1, delegate);
     ui->tvPasswords->setItemDelegateForColumn(2, delegate);

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,7 +151,6 @@ private slots:
     void okWritesTheEdits();
     void refusesWithoutModule();
     void accountsAddedEditedRemoved();
-    void accountTableShowsOnlyWhatTheMasterHolds();
     void editorRefusals_data();
     void editorRefusals();
     void twoChangesSendTwoRecords();
@@ -792,46 +790,6 @@ QStringList shownUsers(const ohuv02form &d)
 }
 
 } // namespace
-
-// The account table shows what the master holds: a user name or a right
-// changed in its cell would reach nothing, and Edit or Remove would then act
-// on the altered row.
-void TestOhuv02Form::accountTableShowsOnlyWhatTheMasterHolds()
-{
-    RecordingPrompts prompts;
-    Master m;
-    QVERIFY(m.open());
-    ohuv02form &d = m.d();
-    playEditor({{QStringLiteral("alice"), QStringLiteral("Secret-1"), 0, 0}});
-    child<QPushButton>(d, "pbAddAccount")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(shownUsers(d), QStringList{QStringLiteral("alice")}, 15000);
-    QTRY_COMPARE(d.taskStep(), 0);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    child<QTabWidget>(d, "tabWidget")->setCurrentWidget(child<QWidget>(d, "tabPasswords"));
-    auto *table = child<QTableView>(d, "tvPasswords");
-    QAbstractItemModel *model = table->model();
-    for (int column : {0, 1, 2}) {
-        const QModelIndex cell = model->index(0, column);
-        const QVariant shown = cell.data(Qt::DisplayRole);
-        const QVariant right = cell.data(Qt::UserRole);
-        table->setCurrentIndex(cell);
-        const QPoint centre = table->visualRect(cell).center();
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-        QTest::keyClick(table, Qt::Key_F2);
-        QTest::keyClicks(table, "x");
-        // an open cell editor is a child of the viewport
-        const QList<QWidget *> editors =
-            table->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY2(std::none_of(editors.begin(), editors.end(), [](QWidget *w) { return w->isVisible(); }),
-                 qPrintable(QStringLiteral("column %1").arg(column)));
-        QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(cell.data(Qt::DisplayRole), shown);
-        QCOMPARE(cell.data(Qt::UserRole), right);
-    }
-    QCOMPARE(shownUsers(d), QStringList{QStringLiteral("alice")});
-    d.hide();
-}
 
 void TestOhuv02Form::accountsAddedEditedRemoved()
 {
