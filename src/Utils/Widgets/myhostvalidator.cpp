@@ -87,6 +87,9 @@ QString MyHostValidator::parse(const QString &text)
         const QHostAddress address(text);
         return address.protocol() == QAbstractSocket::IPv6Protocol ? address.toString() : QString();
     }
+    // a name is labels between dots, none of them empty
+    if (text.startsWith(QLatin1Char('.')) || text.contains(QLatin1String("..")))
+        return QString();
     QUrl url;
     url.setHost(text, QUrl::DecodedMode);
     if (!url.isValid() || url.host().isEmpty())

@@ -19,6 +19,8 @@ private slots:
         QTest::newRow("international name") << "müller.de" << "müller.de";
         QTest::newRow("international name kept in its ASCII form") << "maître.example" << "";
         QTest::newRow("serial device") << "com3" << "com3";
+        QTest::newRow("empty label") << "v8.8..5" << "";
+        QTest::newRow("leading dot") << ".example.net" << "";
         QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
         QTest::newRow("IPv6 address in capitals") << "FE80::1" << "fe80::1";
         QTest::newRow("IPv6 address with a blank") << "fe80:: 1" << "";
