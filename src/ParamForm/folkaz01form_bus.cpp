@@ -220,7 +220,11 @@ void folkaz01form::cb_UpdateTaskWriteIr(MyTreatComPc::returnOfTaskStatus status)
 
 void folkaz01form::sendIrAction(quint8 output, quint8 codeNumber)
 {
-    subscribe(m_testFrames, connect(m_engine, &MyTreatComPc::transfertFrame, this, &folkaz01form::cb_TestCodeManager));
+    // Only the engine knows which acknowledgement is the emit's: the bus may
+    // repeat one of an earlier frame to the module just after the emit went
+    // out, and a module's acknowledgements carry nothing of what they answer.
+    subscribe(m_testFrames,
+              connect(m_engine, &MyTreatComPc::newFrameReceived, this, &folkaz01form::cb_TestCodeManager));
     subscribe(m_testTimeouts,
               connect(m_engine, &MyTreatComPc::timeoutOccurs, this, &folkaz01form::cb_TestCodeTimeout));
     subscribe(m_testLinkLoss, connect(m_engine, &MyTreatComPc::errorSendFrame, this,

@@ -171,6 +171,7 @@ private slots:
     void learnUnderABadBus();
     void testCodeUnderABadBus_data() { addBadBusRows(true); }
     void testCodeUnderABadBus();
+    void anEarlierAcknowledgementRepeatedIsNotTheEmits();
 };
 
 void TestFolkaz01Form::frames()
@@ -881,6 +882,40 @@ void TestFolkaz01Form::testCodeUnderABadBus()
     QVERIFY(prompts.shown.isEmpty());
     QVERIFY(!b.f.oif().isModified());
     QVERIFY_LET_GO(hold, b.f.master());
+}
+
+// The write's last frame is answered only at its retry, and the bus repeats
+// that acknowledgement just after the emit went out, while the emit itself
+// goes unanswered: the module's acknowledgement of the write is no answer to
+// the emit, and the test fails as for any emit left unanswered.
+void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheEmits()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    assign(b.f.oif(), b.module, 0, QStringLiteral("code"), 3);
+    const QByteArray table = b.module->getFatAndCodeTable(&b.f.oif());
+    // one block read back, the blocks written, then the end of the write
+    const int endOfWrite = 1 + (table.size() + 127) / 128 + 1;
+    b.sim->failAt(E::COPARAMIRCODE, endOfWrite, SimBusModule::Failure::NoAnswer);
+    b.sim->answerEmits = false;
+    QObject::connect(&b.f.master(), &MasterSimulator::frameReceived, &b.f.master(), [&](const MyFrameDec &request) {
+        if (request.getCommand() != E::COIRACTION)
+            return;
+        MyFrameDec repeat;
+        repeat.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, request.getTxType(), b.module->getSerial(),
+                          request.getTxAddress(), E::COACKN, QByteArray());
+        b.f.master().sendFrame(repeat);
+    });
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    tree(d)->setCurrentItem(tree(d)->topLevelItem(0)->child(0));
+    d.on_pushButtonTestCode_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown() || d.statusText().startsWith(QLatin1String("IR code test failed")),
+                             30000);
+    QCOMPARE(b.sim->framesOf(E::COPARAMIRCODE), endOfWrite + 1);
+    QCOMPARE(b.sim->emits.size(), 1);
+    QVERIFY(d.isStatusShown());
+    QCOMPARE(d.statusText(),
+             QStringLiteral("IR code test failed: no answer from module %1").arg(b.module->getModuleDescription(false, false)));
 }
 
 QTEST_MAIN(TestFolkaz01Form)
