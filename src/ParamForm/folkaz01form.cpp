@@ -72,6 +72,7 @@ folkaz01form::folkaz01form(QWidget *parent, QIrEmitIo *io, MyTreatComPc *engine)
 folkaz01form::~folkaz01form()
 {
     unsubscribe(m_learnFrames);
+    unsubscribe(m_learnAnswers);
     unsubscribe(m_learnTimeouts);
     unsubscribe(m_writeEnd);
     unsubscribe(m_testFrames);

@@ -50,6 +50,7 @@ public slots:
     void on_pushButtonAddModify_clicked();
     void on_pushButtonLearn_clicked();
     void cb_formOfolkazTreatFrame(MyFrameDec frame);
+    void cb_learnAnswer(MyFrameDec frame);
     void cb_TestCodeManager(MyFrameDec frame);
     void cb_formOfolkazTimeout(MyFrameDec frame);
     void on_treeWidgetCodeIr_customContextMenuRequested(const QPoint &pos);
@@ -86,6 +87,7 @@ private:
     QByteArray m_learned;
     // each engine signal is connected at most once
     QMetaObject::Connection m_learnFrames;
+    QMetaObject::Connection m_learnAnswers;
     QMetaObject::Connection m_learnTimeouts;
     QMetaObject::Connection m_learnLinkLoss;
     int m_lastPiece = 0; // the piece of the learned code taken last

@@ -43,6 +43,7 @@ void folkaz01form::on_pushButtonLearn_clicked()
 void folkaz01form::endLearning()
 {
     unsubscribe(m_learnFrames);
+    unsubscribe(m_learnAnswers);
     unsubscribe(m_learnTimeouts);
     unsubscribe(m_learnLinkLoss);
     m_learnStep = LearnIdle;
@@ -64,8 +65,13 @@ void folkaz01form::cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus status)
     MyFrameDec frame;
     switch (m_learnStep) {
     case LearnCheck:
+        // the pieces of the code come by themselves; the hello and the
+        // acknowledgement answer what the dialog sent, and only the engine
+        // knows which of the module's hellos and acknowledgements those are
         subscribe(m_learnFrames,
                   connect(m_engine, &MyTreatComPc::transfertFrame, this, &folkaz01form::cb_formOfolkazTreatFrame));
+        subscribe(m_learnAnswers,
+                  connect(m_engine, &MyTreatComPc::newFrameReceived, this, &folkaz01form::cb_learnAnswer));
         subscribe(m_learnTimeouts,
                   connect(m_engine, &MyTreatComPc::timeoutOccurs, this, &folkaz01form::cb_formOfolkazTimeout));
         // no time-out comes once the master has gone away: the loss ends the learning
@@ -107,20 +113,21 @@ void folkaz01form::cb_formOfolkazTimeout(MyFrameDec)
     cb_learnCodeManager(MyTreatComPc::TaskTimeout);
 }
 
+void folkaz01form::cb_learnAnswer(MyFrameDec frame)
+{
+    if (!F::fromModule(frame, m_module))
+        return;
+    const int command = frame.getCommand();
+    if ((m_learnStep == LearnWaitHello && command == E::COHELLO) || (m_learnStep == LearnWaitAck && command == E::COACKN))
+        cb_learnCodeManager(MyTreatComPc::TaskOk);
+}
+
 void folkaz01form::cb_formOfolkazTreatFrame(MyFrameDec frame)
 {
     if (!F::fromModule(frame, m_module))
         return;
     const int command = frame.getCommand();
     switch (m_learnStep) {
-    case LearnWaitHello:
-        if (command == E::COHELLO)
-            cb_learnCodeManager(MyTreatComPc::TaskOk);
-        return;
-    case LearnWaitAck:
-        if (command == E::COACKN)
-            cb_learnCodeManager(MyTreatComPc::TaskOk);
-        return;
     case LearnWaitCode: {
         F::Piece piece;
         if (command != E::COPARAMIRCODE || !F::readPiece(frame.getData(), &piece))

@@ -172,6 +172,7 @@ private slots:
     void testCodeUnderABadBus_data() { addBadBusRows(true); }
     void testCodeUnderABadBus();
     void anEarlierAcknowledgementRepeatedIsNotTheEmits();
+    void anEarlierAcknowledgementRepeatedIsNotTheLearningStarts();
 };
 
 void TestFolkaz01Form::frames()
@@ -916,6 +917,45 @@ void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheEmits()
     QVERIFY(d.isStatusShown());
     QCOMPARE(d.statusText(),
              QStringLiteral("IR code test failed: no answer from module %1").arg(b.module->getModuleDescription(false, false)));
+}
+
+// A frame to the module answered only at its retry, then Learn: the bus
+// repeats that acknowledgement just after the learning start went out, while
+// the start itself is lost. The module does not learn; the dialog says so.
+void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheLearningStarts()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    b.sim->learnedCode = le16s({1000});
+    b.sim->answerLearnStarts = false;
+    b.sim->failAt(E::COPARAMIRCODE, 1, SimBusModule::Failure::NoAnswer);
+    bool repeated = false;
+    QObject::connect(&b.f.master(), &MasterSimulator::frameReceived, &b.f.master(), [&](const MyFrameDec &request) {
+        if (repeated || request.getCommand() != E::COPARAMIRCODE || request.getData() != QByteArray(1, '\x01'))
+            return;
+        repeated = true;
+        MyFrameDec repeat;
+        repeat.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, request.getTxType(), b.module->getSerial(),
+                          request.getTxAddress(), E::COACKN, QByteArray());
+        b.f.master().sendFrame(repeat);
+    });
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    // the end of a code write, its first try lost
+    bool acknowledged = false;
+    const QMetaObject::Connection answers = QObject::connect(
+        b.f.engine(), &MyTreatComPc::newFrameReceived, &d,
+        [&](const MyFrameDec &frame) { acknowledged = acknowledged || frame.getCommand() == E::COACKN; });
+    MyFrameDec sent;
+    QCOMPARE(b.f.engine()->sendFrameToModule(E::COPARAMIRCODE, b.module, QByteArray(1, '\x08'),
+                                             MyTreatComPc::retryParams(30, 2, E::COACKN), sent),
+             MyTreatComPc::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(acknowledged, 10000);
+    QObject::disconnect(answers);
+    QCOMPARE(b.sim->framesOf(E::COPARAMIRCODE), 2);
+    QVERIFY(learn(b, d));
+    QVERIFY(repeated);
+    QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(),
+             QStringLiteral("No answer from module %1.").arg(b.module->getModuleDescription(false, false)));
 }
 
 QTEST_MAIN(TestFolkaz01Form)

@@ -12,6 +12,8 @@ void SimIrEmitModule::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &
     const QByteArray &d = request.getData();
     if (request.getCommand() == E::COPARAMIRCODE && d.size() == 1 && quint8(d.at(0)) == 0x01) {
         answers.clear();
+        if (!answerLearnStarts)
+            return;
         ++learnStarts;
         answers << answerTo(request, E::COACKN, QByteArray());
         const int count = pieces;

@@ -20,6 +20,7 @@ public:
     QByteArray learnedCode;
     int pieces = 1;
     bool answerEmits = true;
+    bool answerLearnStarts = true; // false: a learning start is lost on the way
 
     QList<QByteArray> emits;  // data of each emit command received
     int learnStarts = 0;
