@@ -165,6 +165,8 @@ void MyDoorstationScanner::connectEngine()
     disconnectEngine();
     m_connections << connect(m_treatCom, &MyTreatComPc::transfertFrame, this,
                              &MyDoorstationScanner::cb_treatCom_transfertFrame)
+                  << connect(m_treatCom, &MyTreatComPc::newFrameReceived, this,
+                             [this](const MyFrameDec &frame) { treatLoginAnswer(frame); })
                   << connect(m_treatCom, &MyTreatComPc::errorSendFrame, this,
                              &MyDoorstationScanner::cb_treatCom_errorSendFrame)
                   << connect(m_treatCom, &MyTreatComPc::timeoutOccurs, this,
@@ -245,10 +247,32 @@ MyTreatComPc::ComError MyDoorstationScanner::sendLoginCommand(
                                          retryFor(kLoginTimeUnit, gatewayType(), kInfoAnswer), frame, 4);
 }
 
+// The info answer is what the logins await: while they are being sent, it
+// comes from the engine, which tells the answer of this request from a late
+// or repeated answer of earlier logins.
+bool MyDoorstationScanner::isLoginAnswer(const MyFrameDec &frame)
+{
+    const QByteArray &data = frame.getData();
+    return frame.getCommand() == E::CODATA && data.size() >= 2 && quint8(data.at(1)) == kInfoAnswer;
+}
+
 void MyDoorstationScanner::cb_treatCom_transfertFrame(MyFrameDec frame)
 {
     if (m_task != TaskScan && m_task != TaskLogins)
         return;
+    if (m_task == TaskLogins && isLoginAnswer(frame))
+        return;
+    treatGatewayFrame(frame);
+}
+
+void MyDoorstationScanner::treatLoginAnswer(const MyFrameDec &frame)
+{
+    if (m_task == TaskLogins && isLoginAnswer(frame))
+        treatGatewayFrame(frame);
+}
+
+void MyDoorstationScanner::treatGatewayFrame(const MyFrameDec &frame)
+{
     // Another module's CODATA or CONACK is not the gateway's answer.
     if (!m_gatewayModule || frame.getTxAddress() != m_gatewayModule->getSerial())
         return;

@@ -16,7 +16,8 @@ class QBaseModule;
 // The PC side of the door-station exchange with a network gateway: asks the
 // gateway which IP door stations it sees and sends their logins. One task at
 // a time; the engine's signals reach the scanner only while a task runs, and
-// only frames sent by the gateway itself are read.
+// only frames sent by the gateway itself are read. The info answer ends the
+// logins only as the engine matched it to their request.
 class MyDoorstationScanner : public QObject
 {
     Q_OBJECT
@@ -78,6 +79,10 @@ private:
     void reportSendResult(MyTreatComPc::ComError result, MyDoorStationTaskType task);
     void connectEngine();
     void disconnectEngine();
+    static bool isLoginAnswer(const MyFrameDec &frame);
+    // An answer the engine took for the request it waits for.
+    void treatLoginAnswer(const MyFrameDec &frame);
+    void treatGatewayFrame(const MyFrameDec &frame);
     void treatConack(const MyFrameDec &frame);
     void treatCodata(const MyFrameDec &frame);
     void treatDoorStationSearch(QDataStream &stream);

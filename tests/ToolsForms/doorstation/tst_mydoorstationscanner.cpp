@@ -41,6 +41,7 @@ private slots:
     void scanEndsByItsOwnLimitWhenTheGatewayIsSilent();
     void loginsCarryEveryUserAndEndWithTheInfoAnswer();
     void refusedPasswordEndsTheLogins();
+    void loginsEndOnTheAnswerOfTheirOwnRequestOnly();
     void framesOfAnotherModuleAreNotTheGateways();
     void sendErrorEndsTheTaskThatWasAnnounced_data();
     void sendErrorEndsTheTaskThatWasAnnounced();
@@ -145,6 +146,60 @@ void TestMyDoorstationScanner::refusedPasswordEndsTheLogins()
     scanner.cb_myDoorStationScanForm_pbSendLogins({doorBird("AABBCC000001", "a", {{"u", "p"}})});
     QTRY_COMPARE_WITH_TIMEOUT(trace.events, (QStringList{"loginStart", "loginEnd", "error"}), 10000);
     QCOMPARE(trace.errors, QStringList{"Wrong username/password!"});
+    QVERIFY(!scanner.isRunning());
+}
+
+// The first logins' first try is lost and their retry answered; the bus
+// repeats that answer just as the next logins go out, which the gateway never
+// takes. The repeat is the first logins' answer: the second logins are not
+// told sent, and end on the engine's no-answer once their tries are over.
+void TestMyDoorstationScanner::loginsEndOnTheAnswerOfTheirOwnRequestOnly()
+{
+    DoorStationFixture f;
+    QVERIFY(f.setUp());
+    const QList<QSharedPointer<MyDoorStationItem>> first{doorBird("AABBCC000001", "a", {{"u", "p"}})};
+    const QList<QSharedPointer<MyDoorStationItem>> second{doorBird("AABBCC000002", "b", {{"v", "q"}})};
+    // the same gateway's answer to the first logins, built by a twin of it
+    SimNetworkGateway twin(f.peer->serial(), f.peer->version());
+    int loginTries = 0;
+    MyFrameDec firstLogins;
+    QObject::connect(&f.master(), &MasterSimulator::frameReceived, &f.master(), [&](const MyFrameDec &request) {
+        const QByteArray &d = request.getData();
+        if (request.getCommand() != E::COASKDATA || d.size() < 2 || quint8(d.at(1)) != MyDoorstationScanner::kLogins)
+            return;
+        switch (++loginTries) {
+        case 1: // the first logins' first try is lost
+            firstLogins = request;
+            f.peer->silent = true;
+            break;
+        case 2: // their retry is answered
+            f.peer->silent = false;
+            break;
+        case 3: { // the second logins are lost, and the first ones' answer comes again
+            f.peer->silent = true;
+            QList<MyFrameDec> answers;
+            twin.handleFrame(firstLogins, answers);
+            f.master().sendFrame(answers.value(0));
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    MyDoorstationScanner scanner(nullptr, f.engine(), f.gateway);
+    ScannerTrace trace(&scanner);
+    scanner.cb_myDoorStationScanForm_pbSendLogins(first);
+    QTRY_COMPARE_WITH_TIMEOUT(trace.events, (QStringList{"loginStart", "loginEnd", "info"}), 60000);
+    QCOMPARE(loginTries, 2);
+    scanner.cb_myDoorStationScanForm_pbSendLogins(second);
+    QTRY_VERIFY_WITH_TIMEOUT(trace.events.size() > 4, 90000);
+    QCOMPARE(trace.events, (QStringList{"loginStart", "loginEnd", "info", "loginStart", "error"}));
+    QCOMPARE(trace.errors, QStringList{f.engine()->getComErrorText(MyTreatComPc::ErrorTaskNoAnswer)});
+    QCOMPARE(trace.info.size(), 1);
+    QCOMPARE(trace.info.first().first()->getMac(), QStringLiteral("AABBCC000001"));
+    // the gateway took the first logins only
+    QCOMPARE(f.peer->logins.size(), 1);
+    QCOMPARE(loginTries, 4);
     QVERIFY(!scanner.isRunning());
 }
 
