@@ -235,6 +235,14 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
         }
         m_lists->startScan();
         connectEngine();
+        // An acknowledgement carries nothing of the frame it answers: one
+        // the bus repeats for an earlier frame of the module would pass for
+        // the scan's, and a scan the module never got would wait for ever.
+        // The engine tells the scan's own.
+        m_engineConnections << connect(m_com, &MyTreatComPc::newFrameReceived, this, [this](MyFrameDec frame) {
+            if (m_step == ScanRunning && frame.getCommand() == E::COACKN && isFromModule(frame) && m_ackTimer)
+                m_ackTimer->stop();
+        });
         // no answer can come over a link that is gone
         m_engineConnections << connect(m_com, &MyTreatComPc::connectStateChanged, this, [this](bool connected) {
             if (!connected && m_step == ScanRunning)
@@ -347,12 +355,8 @@ void Ojoqew01Form::treatHello(const MyFrameDec &frame)
 void Ojoqew01Form::treatScanFrame(const MyFrameDec &frame)
 {
     // an acknowledged scan has no time limit: the light bus takes the time
-    // it takes, and the installer can cancel it
-    if (frame.getCommand() == E::COACKN) {
-        if (m_ackTimer)
-            m_ackTimer->stop();
-        return;
-    }
+    // it takes, and the installer can cancel it; the scan's acknowledgement
+    // is the one the engine took for it (cb_scanLightBusTaskManager)
     if (frame.getCommand() != E::CODATA)
         return;
     const QByteArray d = frame.getData();

@@ -270,6 +270,7 @@ void XwIoForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             // answers come as every frame the engine takes; an unanswered
             // request ends through the engine's send error
             m_connections << connect(m_com, &MyTreatComPc::transfertFrame, this, &XwIoForm::cb_formTreatFrame)
+                          << connect(m_com, &MyTreatComPc::newFrameReceived, this, &XwIoForm::cb_formTreatAnswer)
                           << connect(m_com, &MyTreatComPc::errorSendFrame, this,
                                      [this](MyTreatComPc::ComError error, const MyFrameDec &) { cb_sendError(error); });
         }
@@ -307,10 +308,7 @@ void XwIoForm::cb_formTreatFrame(MyFrameDec frame)
             treatDuration(frame);
         break;
     case StepReset:
-        if (frame.getCommand() == E::COACKN && sender == m_module->getSerial()) {
-            m_step = StepDuration;
-            cb_formTaskManager(MyTreatComPc::TaskOk);
-        }
+        // the reset's acknowledgement is the engine's to judge
         break;
     case StepDeviceHello:
         if (frame.getCommand() == E::COHELLO)
@@ -319,6 +317,20 @@ void XwIoForm::cb_formTreatFrame(MyFrameDec frame)
     default:
         cb_formTaskManager(MyTreatComPc::TaskOk);
         break;
+    }
+}
+
+// The answers the engine took for the request in flight. An acknowledgement
+// carries nothing of the frame it answers: one the bus repeats for an earlier
+// frame of the driver would pass for the reset's, and the new duration would
+// be read as if the driver had reset it.
+void XwIoForm::cb_formTreatAnswer(MyFrameDec frame)
+{
+    if (m_operation == NoOperation || m_step != StepReset)
+        return;
+    if (frame.getCommand() == E::COACKN && frame.getTxAbsAddress() == m_module->getSerial()) {
+        m_step = StepDuration;
+        cb_formTaskManager(MyTreatComPc::TaskOk);
     }
 }
 

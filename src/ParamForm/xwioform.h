@@ -38,6 +38,7 @@ public slots:
     void reject() override;
     void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
     void cb_formTreatFrame(MyFrameDec frame);
+    void cb_formTreatAnswer(MyFrameDec frame);
     void cb_stm32UpdateTaskManager(MyTreatComPc::returnOfTaskStatus status);
     void cb_stopSendOsButton(bool checked);
 

@@ -59,16 +59,19 @@ void MyAssignSerialForm::sendToRow(const QString &step, int command, const QByte
         m_sentAnswer = answer;
         m_stepErrors =
             connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this, &MyAssignSerialForm::cb_com_errorSendFrame);
+        m_stepAnswers =
+            connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, &MyAssignSerialForm::cb_com_newFrameReceived);
     }
     ui->lbStatus->setText(error == MyTreatComPc::NoError ? tr("Frame sent") : m_treatComPc->getComErrorText(error));
 }
 
-// The step's answer came or its wait ended: the engine's errors are no
-// longer this dialog's.
+// The step's answer came or its wait ended: the engine's errors and answers
+// are no longer this dialog's.
 void MyAssignSerialForm::endStep()
 {
     m_sentStep.clear();
     disconnect(m_stepErrors);
+    disconnect(m_stepAnswers);
 }
 
 void MyAssignSerialForm::on_pbSet_clicked()
@@ -149,18 +152,35 @@ void MyAssignSerialForm::cb_com_transfertFrame(MyFrameDec frame)
         break;
     }
     case E::COACKN:
-        if (m_waitingSetAck && (sender == rowSerial() || sender == m_newSerial)) {
-            // the module acknowledges under its new number, which the engine
-            // cannot match with the frame it sent to the old one
+        // the module acknowledges under its new number, which the engine
+        // cannot match with the frame it sent to the old one; no earlier
+        // frame can have been answered under a number the module did not have
+        if (m_waitingSetAck && sender == m_newSerial && sender != rowSerial()) {
             m_treatComPc->releaseAwaitedFrame(m_sentFrame);
             renumberRow();
+            if (!m_sentStep.isEmpty() && m_sentAnswer == E::COACKN)
+                endStep();
         }
         break;
     default:
         break;
     }
-    if (!m_sentStep.isEmpty() && frame.getCommand() == m_sentAnswer && (sender == rowSerial() || sender == m_newSerial))
-        endStep();
+}
+
+// The answer the engine took for the frame in flight, under the row's
+// number. An acknowledgement carries nothing of the frame it answers: one
+// the bus repeats for an earlier frame of the module would otherwise pass
+// for the Set's, and the installation would renumber a module that kept its
+// number, or "Frame sent" would stand for a switch the module never got.
+void MyAssignSerialForm::cb_com_newFrameReceived(MyFrameDec frame)
+{
+    if (m_sentStep.isEmpty() || !hasRow() || frame.getTxType() != E::TXRX_ADDRESSED
+        || frame.getAddressSize() != 0x18 || frame.getTxAbsAddress() != rowSerial()
+        || frame.getCommand() != m_sentAnswer)
+        return;
+    if (m_sentAnswer == E::COACKN && m_waitingSetAck)
+        renumberRow();
+    endStep();
 }
 
 // The wait for the module's answer ended without it: "Frame sent" would

@@ -34,6 +34,7 @@ private slots:
     void on_pbLoader_clicked();
     void on_pbOs_clicked();
     void cb_com_transfertFrame(MyFrameDec frame);
+    void cb_com_newFrameReceived(MyFrameDec frame);
     void cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
 
 private:
@@ -54,6 +55,7 @@ private:
     QString m_sentStep; // the button whose answer is awaited
     int m_sentAnswer = 0;
     QMetaObject::Connection m_stepErrors;
+    QMetaObject::Connection m_stepAnswers;
     bool m_waitingSetAck = false;
 };
 

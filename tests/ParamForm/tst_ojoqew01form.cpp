@@ -5,6 +5,7 @@
 #include "lightdriverlists.h"
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
+#include "repeatedacknowledgement.h"
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "simlightbusdriver.h"
 #include "simshorthellomodule.h"
@@ -119,6 +120,7 @@ private slots:
     void failedScanKeepsLists_data();
     void failedScanKeepsLists();
     void acknowledgedScanHasNoTimeLimit();
+    void lostScanNotTakenForAcknowledged();
     void noDriverFound();
     void scanUnderABadBus_data() { addBadBusRows(true); }
     void scanUnderABadBus();
@@ -407,6 +409,32 @@ void TestOjoqew01Form::acknowledgedScanHasNoTimeLimit()
     QCOMPARE(d.lists()->missing().size(), 1);
     QCOMPARE(d.lists()->fresh().size(), 1);
     QCOMPARE(d.statusLabel()->text(), QString());
+}
+
+// A scan request that never reaches the module: the acknowledgement the bus
+// repeats for the module's earlier scan, whose first try was lost and its
+// retry acknowledged, is no acknowledgement of it. The scan fails as one the
+// module did not acknowledge instead of waiting for a result for ever.
+void TestOjoqew01Form::lostScanNotTakenForAcknowledged()
+{
+    LightBusScanBench b;
+    QVERIFY(b.add({10}));
+    b.onBus({10});
+    Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
+    QVERIFY(waitIdle(d));
+    RepeatedAcknowledgement bus(b.f.engine(), b.f.master(), b.module->getSerial(), [](const MyFrameDec &frame) {
+        return frame.getCommand() == E::COSETDATA && frame.getData() == QByteArray::fromHex("5a06");
+    });
+    QVERIFY(scan(d));
+    QCOMPARE(bus.tries(), 2);
+    QCOMPARE(b.sim->scans, 1);
+    QCOMPARE(d.statusLabel()->text(), QString());
+    bus.loseNextRequest();
+    QVERIFY(scan(d));
+    QVERIFY(bus.repeated());
+    QCOMPARE(b.sim->scans, 1);
+    QCOMPARE(d.statusLabel()->text(), QStringLiteral("Light bus scan failed: the module did not acknowledge the scan."));
+    QVERIFY(child<QPushButton>(d, "pb_scanLB")->isEnabled());
 }
 
 // The version read at opening and a scan, on a clean link and under each

@@ -3,6 +3,7 @@
 #include "badbus.h"
 #include "enginehold.h"
 #include "paramformfixture.h"
+#include "repeatedacknowledgement.h"
 #include "stm32updateflow.h"
 #include "simlightbusdriver.h"
 #include "xwioform.h"
@@ -96,6 +97,7 @@ private slots:
     void durationProcedures();
     void secondProcedureRefused();
     void silentDriverEndsTheProcedure();
+    void lostResetNotTakenForDone();
     void resetUnderABadBus_data() { addBadBusRows(true); }
     void resetUnderABadBus();
     void versionUnderABadBus_data() { addBadBusRows(true); }
@@ -225,6 +227,41 @@ void TestXwIoForm::silentDriverEndsTheProcedure()
     QCOMPARE(b.driver->framesOf(E::COFRAMECOPY), 0);
     child<QPushButton>(d, "pb_updateTime")->click();
     QCOMPARE(d.operation(), int(XwIoForm::ReadDuration));
+}
+
+// A reset that never reaches the driver: the acknowledgement the bus repeats
+// for the driver's earlier reset, whose first try was lost and its retry
+// acknowledged, is no answer to it. The wait runs out, no new duration is
+// read, and the label keeps the duration read after the earlier reset.
+void TestXwIoForm::lostResetNotTakenForDone()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.driver->setLightOnSeconds(kDeviceSerial, 3605);
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    RepeatedAcknowledgement bus(b.f.engine(), b.f.master(), b.module->getSerial(), [](const MyFrameDec &frame) {
+        return frame.getCommand() == E::COASKDATA && frame.getData() == QByteArray::fromHex("5a0551000123");
+    });
+    child<QPushButton>(d, "pb_reset")->click();
+    QVERIFY(waitIdle(d));
+    QCOMPARE(bus.tries(), 2);
+    QCOMPARE(b.driver->resets, 1);
+    QCOMPARE(text(d, "lb_lightOnValue"), QStringLiteral("0 days 00:00:00"));
+    b.driver->setLightOnSeconds(kDeviceSerial, 3605);
+    bus.loseNextRequest();
+    child<QPushButton>(d, "pb_reset")->click();
+    QVERIFY(waitIdle(d));
+    QVERIFY(bus.repeated());
+    QCOMPARE(b.driver->resets, 1);
+    QCOMPARE(text(d, "lb_lightOnValue"), QStringLiteral("0 days 00:00:00"));
+    QCOMPARE(prompts.shown, QStringList());
+    int reads = 0;
+    for (const MyFrameDec &frame : b.f.master().receivedFrames())
+        reads += frame.getCommand() == E::COASKDATA && frame.getData() == QByteArray::fromHex("5a0451000123");
+    QCOMPARE(reads, 1);
 }
 
 // Every request the driver took is one the clean run sends.

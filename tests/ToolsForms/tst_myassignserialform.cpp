@@ -125,6 +125,41 @@ private slots:
         verifyRenumbered(&d);
     }
 
+    // A Set that never reaches the module: the acknowledgement the bus
+    // repeats for the module's hello, whose first try was lost and its retry
+    // acknowledged, is no answer to it. The module is named as silent and
+    // keeps its number in the installation.
+    void repeatedAcknowledgementIsNoSet()
+    {
+        int hellos = 0;
+        int sets = 0;
+        QObject::connect(f.master.data(), &MasterSimulator::frameReceived, this, [&](const MyFrameDec &frame) {
+            const bool hello = frame.getCommand() == E::COREADLOCALADR;
+            const bool setFrame = frame.getCommand() == E::COGIVEABSOLADR;
+            hellos += hello;
+            sets += setFrame;
+            f.master->switches().dropFrames = (hello && hellos == 1) || setFrame;
+            // the module acknowledges the hello's retry before it answers it
+            if (hello && hellos == 2)
+                f.master->sendFrame(ackFrom(kUnset));
+            if (setFrame && sets == 1)
+                f.master->sendFrame(ackFrom(kUnset));
+        });
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        child<QPushButton>(&d, "pbHello")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).endsWith(QLatin1String(" : version 3")), 30000);
+        QCOMPARE(hellos, 2);
+        set(&d, QStringLiteral("123"));
+        const QString module = QBaseModuleDefs::getModuleNameWithSerial(kUnset, QVersionNumber());
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set.")),
+                                 30000);
+        QVERIFY(sets > 1);
+        QCOMPARE(m_bus->serial(), kUnset);
+        QCOMPARE(m_module->getSerial(), kUnset);
+        QCOMPARE(child<QComboBox>(&d, "cbModList")->currentData().toUInt(), kUnset);
+        QVERIFY(!f.oif->isModified());
+    }
+
     void setUnderABadBus_data() { addBadBusRows(true); }
     // Whatever the bus does, Set ends within the engine's retries with the
     // number given, or says that the module did not answer or that the

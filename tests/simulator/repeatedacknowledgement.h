@@ -1,0 +1,60 @@
+#ifndef REPEATEDACKNOWLEDGEMENT_H
+#define REPEATEDACKNOWLEDGEMENT_H
+
+// A bus that repeats a module's acknowledgement late, for requests of one
+// kind (those `isRequest` picks): the first request's first try is lost and
+// its retry goes through. Once `loseNextRequest` is called, every try of the
+// next request is lost, and when its first try reaches the master, the last
+// acknowledgement of `serial` the program got is sent again, byte for byte,
+// as the bus's repeat of the earlier request's answer.
+#include <functional>
+
+#include <QObject>
+
+#include "mastersimulator.h"
+#include "mytreatcompc.h"
+
+class RepeatedAcknowledgement {
+public:
+    using Pick = std::function<bool(const MyFrameDec &)>;
+
+    RepeatedAcknowledgement(MyTreatComPc *engine, MasterSimulator &master, quint32 serial, Pick isRequest)
+    {
+        m_links << QObject::connect(engine, &MyTreatComPc::transfertFrame, [this, serial](const MyFrameDec &frame) {
+            if (frame.getCommand() == MyFrameDecEnum::COACKN && frame.getTxAbsAddress() == serial)
+                m_acknowledgement = frame;
+        });
+        m_links << QObject::connect(&master, &MasterSimulator::frameReceived,
+                                    [this, &master, isRequest](const MyFrameDec &frame) {
+                                        const bool request = isRequest(frame);
+                                        m_tries += request;
+                                        // the master looks at the switch once this signal returns
+                                        master.switches().dropFrames = request && (m_loseAll || m_tries == 1);
+                                        if (!request || !m_loseAll || m_repeated || !m_acknowledgement.isValid())
+                                            return;
+                                        m_repeated = true;
+                                        master.sendFrame(m_acknowledgement);
+                                    });
+    }
+    ~RepeatedAcknowledgement()
+    {
+        for (const QMetaObject::Connection &c : qAsConst(m_links))
+            QObject::disconnect(c);
+    }
+    RepeatedAcknowledgement(const RepeatedAcknowledgement &) = delete;
+    RepeatedAcknowledgement &operator=(const RepeatedAcknowledgement &) = delete;
+
+    void loseNextRequest() { m_loseAll = true; }
+    // Tries of the picked requests the master received.
+    int tries() const { return m_tries; }
+    bool repeated() const { return m_repeated; }
+
+private:
+    MyFrameDec m_acknowledgement;
+    int m_tries = 0;
+    bool m_loseAll = false;
+    bool m_repeated = false;
+    QList<QMetaObject::Connection> m_links;
+};
+
+#endif // REPEATEDACKNOWLEDGEMENT_H
