@@ -68,7 +68,6 @@ private:
     // master's first answer.
     bool m_serversEdited = false;
     bool m_masterRead = false;
-    // What Apply keeps in the installation once the master took it.
 };
 
 #endif // MYDATETIMESETUP_H

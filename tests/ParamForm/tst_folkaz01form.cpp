@@ -136,6 +136,16 @@ struct EmitterBench {
     int sent(int command) const { return sim->framesOf(command); }
 };
 
+// The module's acknowledgement as the bus would carry it back for `request`:
+// nothing in it tells which of the module's frames it answers.
+MyFrameDec acknowledgementOf(const QIrEmitModule *module, const MyFrameDec &request)
+{
+    MyFrameDec ack;
+    ack.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, request.getTxType(), module->getSerial(),
+                   request.getTxAddress(), E::COACKN, QByteArray());
+    return ack;
+}
+
 // Learns the simulator's code through the dialog.
 bool learn(EmitterBench &b, folkaz01form &d)
 {
@@ -900,12 +910,8 @@ void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheEmits()
     b.sim->failAt(E::COPARAMIRCODE, endOfWrite, SimBusModule::Failure::NoAnswer);
     b.sim->answerEmits = false;
     QObject::connect(&b.f.master(), &MasterSimulator::frameReceived, &b.f.master(), [&](const MyFrameDec &request) {
-        if (request.getCommand() != E::COIRACTION)
-            return;
-        MyFrameDec repeat;
-        repeat.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, request.getTxType(), b.module->getSerial(),
-                          request.getTxAddress(), E::COACKN, QByteArray());
-        b.f.master().sendFrame(repeat);
+        if (request.getCommand() == E::COIRACTION)
+            b.f.master().sendFrame(acknowledgementOf(b.module, request));
     });
     folkaz01form d(nullptr, b.io(0), b.f.engine());
     tree(d)->setCurrentItem(tree(d)->topLevelItem(0)->child(0));
@@ -934,10 +940,7 @@ void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheLearningStarts()
         if (repeated || request.getCommand() != E::COPARAMIRCODE || request.getData() != QByteArray(1, '\x01'))
             return;
         repeated = true;
-        MyFrameDec repeat;
-        repeat.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, request.getTxType(), b.module->getSerial(),
-                          request.getTxAddress(), E::COACKN, QByteArray());
-        b.f.master().sendFrame(repeat);
+        b.f.master().sendFrame(acknowledgementOf(b.module, request));
     });
     folkaz01form d(nullptr, b.io(0), b.f.engine());
     // the end of a code write, its first try lost
