@@ -603,7 +603,8 @@ void MyRegionalSettingsForm::cb_buttonBoxOkCancel_ok_clicked()
         const QString host = MyHostValidator::typedHostOfUrl(updateUrl);
         m_prompts.tell(this, QMessageBox::Warning, windowTitle(),
                        tr("The update URL cannot be kept as typed. %1")
-                           .arg(host.isEmpty() ? tr("It is no URL.") : MyHostValidator::problem(host)));
+                           .arg(host.isEmpty() ? tr("It is no URL.")
+                                                 : MyHostValidator::problem(MyHostValidator::fromUrlHost(host))));
         return;
     }
     // The cloud question comes before anything is written, so that staying

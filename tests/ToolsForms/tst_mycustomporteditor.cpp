@@ -246,6 +246,17 @@ private slots:
         QTest::newRow("name") << "master.example.net" << "master.example.net";
         QTest::newRow("name between blanks") << " master.example.net " << "master.example.net";
         QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
+        QTest::newRow("IPv6 address and its interface") << "fe80::1%eth0" << "fe80::1%eth0";
+        QTest::newRow("IPv6 address and its interface number") << "fe80::1%3" << "fe80::1%3";
+        // a zone is an interface name or number: the URL would end its host,
+        // or read a user, a port or a query, at the other signs
+        QTest::newRow("zone of signs") << "::%?#0" << "";
+        QTest::newRow("zone with a bracket") << "fe80::1%e]x" << "";
+        QTest::newRow("zone with an at sign") << "fe80::1%e@x" << "";
+        QTest::newRow("zone with a slash") << "fe80::1%e/x" << "";
+        QTest::newRow("zone with a colon") << "fe80::1%e:1" << "";
+        QTest::newRow("zone with a letter beyond ASCII") << "fe80::1%ethé" << "";
+        QTest::newRow("empty zone") << "fe80::1%" << "";
         QTest::newRow("with its port") << "192.168.1.5:17481" << "";
         QTest::newRow("with a scheme") << "http://192.168.1.5" << "";
         QTest::newRow("name with a space") << "master .example.net" << "";
@@ -285,6 +296,42 @@ private slots:
         QCOMPARE(url.port(), 17483);
         QCOMPARE(field(&editor, "leHost")->text(), saved);
         QVERIFY(!editing(&editor));
+    }
+
+    // A stored port shows its host in the box as the box takes it back: the
+    // same text typed again is no edit, and the port keeps its URL.
+    void storedHostIsShownAsTakenBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("IPv4") << "wss://10.0.0.2:17483" << "10.0.0.2";
+        QTest::newRow("name") << "wss://master.example.net:17483" << "master.example.net";
+        QTest::newRow("IPv6") << "udp://[fe80::1]:17481" << "fe80::1";
+        QTest::newRow("IPv6 and interface") << "wss://[fe80::1%25eth0]:17483" << "fe80::1%eth0";
+        QTest::newRow("IPv6 and interface number") << "udp://[fe80::1%253]:17481" << "fe80::1%3";
+        QTest::newRow("IPv6 and interface 25") << "wss://[fe80::1%2525]:17483" << "fe80::1%25";
+        QTest::newRow("IPv6 and VLAN interface") << "wss://[fe80::1%25br0.100]:17483" << "fe80::1%br0.100";
+    }
+    void storedHostIsShownAsTakenBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        MyCustomPortEditor editor(nullptr, {portOf(stored, "house")}, &prompts);
+        const QUrl before = editor.getPortList().first().getUrl(false);
+        QCOMPARE(before, QUrl(stored));
+        select(&editor, QStringLiteral("house"));
+        QLineEdit *host = field(&editor, "leHost");
+        QCOMPARE(host->text(), shown);
+        QVERIFY(host->hasAcceptableInput());
+        QVERIFY(!marked(&editor, "leHost"));
+        QVERIFY(!editing(&editor));
+        host->setText(QStringLiteral("10.9.9.9"));
+        QVERIFY(editing(&editor));
+        host->setText(shown);
+        QVERIFY(!marked(&editor, "leHost"));
+        QVERIFY(!editing(&editor));
+        QVERIFY(preview(&editor).startsWith(stored));
+        QCOMPARE(editor.getPortList().first().getUrl(false), before);
     }
 
     // Every text an installer meets, typed or pasted into the host box: the

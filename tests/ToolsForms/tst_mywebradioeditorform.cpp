@@ -179,6 +179,8 @@ private slots:
     void selectionQuestion();
     void yesWithBadFieldsKeepsTheRow();
     void afterSaveNoRowIsCurrent();
+    void shownUrlIsSavedAgainUnchanged_data();
+    void shownUrlIsSavedAgainUnchanged();
     void removeAndDeleteKey();
     void helpOpensWebradioDocument();
 };
@@ -404,6 +406,10 @@ void TestMyWebradioEditorForm::saveChecksFields_data()
     // typed without a scheme, the host is read by the same rule
     QTest::newRow("no scheme, host with a leading zero") << "Delta" << "//192.168.1.010:8000/live" << "leUrl";
     QTest::newRow("no scheme, one number") << "Delta" << "//0" << "leUrl";
+    // a zone names an interface: the URL would read another host or none
+    QTest::newRow("zone with a comma") << "Delta" << "http://[fe80::1%25e,x]/live" << "leUrl";
+    QTest::newRow("zone with an escape") << "Delta" << "http://[fe80::1%25eth%30]/live" << "leUrl";
+    QTest::newRow("empty zone") << "Delta" << "http://[fe80::1%25]/live" << "leUrl";
 }
 
 void TestMyWebradioEditorForm::saveChecksFields()
@@ -498,6 +504,51 @@ void TestMyWebradioEditorForm::afterSaveNoRowIsCurrent()
     desk.click("pbSave");
     QCOMPARE(desk.radios().size(), 4);
     QCOMPARE(desk.rowTexts(), (QStringList{"Add new Webradio", "Alpha", "Beta", "Gamma", "Gamma"}));
+}
+
+// What the editor shows of a saved web radio is taken back at OK as the
+// same URL, typed in whichever form the installer met.
+void TestMyWebradioEditorForm::shownUrlIsSavedAgainUnchanged_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("IPv4 and port") << "http://192.168.1.5:8000/live" << "http://192.168.1.5:8000/live";
+    QTest::newRow("name, user and query") << "http://me@radio.example/live?x=1" << "http://me@radio.example/live?x=1";
+    QTest::newRow("international name") << "http://müller.de/radio" << "http://müller.de/radio";
+    QTest::newRow("IPv6") << "http://[fe80::1]:8000/radio.mp3" << "http://[fe80::1]:8000/radio.mp3";
+    QTest::newRow("IPv6 zone, typed after %") << "http://[fe80::1%eth0]/radio.mp3" << "http://[fe80::1%25eth0]/radio.mp3";
+    QTest::newRow("IPv6 zone, as the URL writes it") << "http://[fe80::1%25eth0]/radio.mp3"
+                                                    << "http://[fe80::1%25eth0]/radio.mp3";
+    QTest::newRow("IPv6 zone number and port") << "http://[fe80::1%3]:8000/" << "http://[fe80::1%253]:8000/";
+    QTest::newRow("IPv6 zone 25") << "http://[fe80::1%2525]/" << "http://[fe80::1%2525]/";
+}
+
+void TestMyWebradioEditorForm::shownUrlIsSavedAgainUnchanged()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    RadioDesk desk;
+    desk.list()->setCurrentRow(0);
+    desk.fill(QStringLiteral("Link"), typed);
+    desk.click("pbSave");
+    QCOMPARE(desk.radios().size(), 3);
+    const Radio saved = desk.radios().last();
+    const QUrl url = saved->getUrl();
+
+    desk.list()->setCurrentRow(3);
+    QCOMPARE(desk.url()->text(), shown);
+    // taken back as it is shown, then as the installer typed it
+    for (const QString &text : {shown, typed}) {
+        desk.url()->setText(text);
+        emit desk.url()->editingFinished();
+        QCOMPARE(desk.url()->styleSheet(), QString());
+        desk.dialogs.answers = {QMessageBox::Yes};
+        desk.click("pbSave");
+        QCOMPARE(desk.radios().size(), 3);
+        QCOMPARE(saved->getUrl(), url);
+        desk.list()->setCurrentRow(3);
+        QCOMPARE(desk.url()->text(), shown);
+    }
 }
 
 void TestMyWebradioEditorForm::removeAndDeleteKey()

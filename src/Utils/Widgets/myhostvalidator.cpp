@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "myipv4validator.h"
 
 namespace {
@@ -17,6 +19,30 @@ bool isDigitsAndDots(const QString &text)
 {
     for (const QChar c : text)
         if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('.'))
+            return false;
+    return true;
+}
+
+// An IPv6 zone names the interface the address is reached through: its
+// name ("eth0", "wlan-1", "br0.100") or its number. Nothing else goes in
+// it: a URL would end its host at "]", "/", "?" or "#", read a user before
+// "@", a port after ":", and keep only escaped the rest.
+bool isZoneCharacter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('_')
+        || c == QLatin1Char('.');
+}
+
+bool holdsOnlyZoneCharacters(const QString &zone)
+{
+    return std::all_of(zone.begin(), zone.end(), isZoneCharacter);
+}
+
+bool isIpv6Address(const QString &text)
+{
+    for (const QChar c : text)
+        if (!isHexDigit(c) && c != QLatin1Char(':') && c != QLatin1Char('.'))
             return false;
     return true;
 }
@@ -76,13 +102,12 @@ QString MyHostValidator::parse(const QString &text)
     }
     if (text.contains(QLatin1Char(':'))) {
         // an IPv6 address, in any of its written forms: hexadecimal digits,
-        // colons and the dots of an IPv4 tail, then its zone; the address
-        // reader passes over blanks, which no host holds
+        // colons and the dots of an IPv4 tail, then "%" and its zone; the
+        // address reader passes over blanks, which no host holds
         const int zone = text.indexOf(QLatin1Char('%'));
-        for (const QChar c : text.left(zone < 0 ? text.size() : zone))
-            if (!isHexDigit(c) && c != QLatin1Char(':') && c != QLatin1Char('.'))
-                return QString();
-        if (zone >= 0 && text.mid(zone).contains(QRegularExpression(QStringLiteral("\\s"))))
+        if (!isIpv6Address(text.left(zone < 0 ? text.size() : zone)))
+            return QString();
+        if (zone >= 0 && (zone + 1 == text.size() || !holdsOnlyZoneCharacters(text.mid(zone + 1))))
             return QString();
         const QHostAddress address(text);
         return address.protocol() == QAbstractSocket::IPv6Protocol ? address.toString() : QString();
@@ -111,6 +136,18 @@ QString MyHostValidator::problem(const QString &text)
         return MyIpv4Validator::problem(text);
     if (isHost(text))
         return QString();
+    const int zone = text.indexOf(QLatin1Char('%'));
+    if (zone > 0 && text.contains(QLatin1Char(':')) && isIpv6Address(text.left(zone))) {
+        const QString name = text.mid(zone + 1);
+        if (name.isEmpty())
+            return tr("\"%1\" ends with \"%\": after it comes the zone of the address, the name or the number of "
+                      "the interface, as fe80::1%eth0.")
+                .arg(text);
+        if (!holdsOnlyZoneCharacters(name))
+            return tr("The zone \"%1\" of \"%2\" is no interface: the name or the number of an interface holds "
+                      "only letters, digits, \"-\", \"_\" and \".\", as fe80::1%eth0.")
+                .arg(name, text);
+    }
     return tr("\"%1\" is no host: type an IP address as 192.168.1.10 or a name as master.example.net, without "
               "scheme, port, path or spaces.")
         .arg(text);
@@ -120,6 +157,14 @@ QString MyHostValidator::typedHostOfUrl(const QString &text)
 {
     QString authority;
     return typedAuthority(text, &authority) ? hostOfAuthority(authority) : QString();
+}
+
+QString MyHostValidator::fromUrlHost(const QString &typedHost)
+{
+    const int zone = typedHost.indexOf(QLatin1Char('%'));
+    if (zone < 0 || !typedHost.contains(QLatin1Char(':')) || typedHost.midRef(zone + 1, 2) != QLatin1String("25"))
+        return typedHost;
+    return typedHost.left(zone + 1) + typedHost.mid(zone + 3);
 }
 
 QUrl MyHostValidator::parseUrl(const QString &text)
@@ -134,7 +179,7 @@ QUrl MyHostValidator::parseUrl(const QString &text)
         return url.host().isEmpty() ? url : QUrl();
     }
     // the host the URL keeps is the typed one as the host rule reads it
-    const QString host = parse(hostOfAuthority(authority));
+    const QString host = parse(fromUrlHost(hostOfAuthority(authority)));
     if (host.isEmpty() || QString::compare(url.host(QUrl::FullyDecoded), host, Qt::CaseInsensitive) != 0)
         return QUrl();
     return url;

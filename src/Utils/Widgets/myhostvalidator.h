@@ -10,6 +10,9 @@
 // rather than read as 192.168.1.8, and "192.168.1.09" is no host name. Any
 // other host is taken only when the URL keeps it as it was typed: no port,
 // scheme, path or blank in it, and no numeric form the URL would rewrite.
+// An IPv6 address may name its interface after "%" ("fe80::1%eth0"): a name
+// or a number of letters, digits, "-", "_" and "."; inside a URL that "%"
+// is written "%25" ("http://[fe80::1%25eth0]/"), as the URL shows it.
 // Every box that takes a host or a URL reads it here.
 class MyHostValidator : public QValidator
 {
@@ -33,6 +36,11 @@ public:
     // no authority (a path, "about:blank") or an empty one. Every URL with a
     // host is split here, whatever its form.
     static QString typedHostOfUrl(const QString &text);
+    // The host of a host box for a host typed in a URL: an IPv6 zone
+    // written "%25" + zone there is "%" + zone here ("fe80::1%25eth0" is
+    // "fe80::1%eth0"); a zone typed after "%" alone, and every other host,
+    // stays as it is.
+    static QString fromUrlHost(const QString &typedHost);
     // The URL `text` reads as (tolerant), or an invalid URL when it does not
     // read, or when it names an authority whose typed host the host rule
     // above refuses or the URL keeps as another host.

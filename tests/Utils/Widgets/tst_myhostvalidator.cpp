@@ -25,6 +25,17 @@ private slots:
         QTest::newRow("IPv6 address in capitals") << "FE80::1" << "fe80::1";
         QTest::newRow("IPv6 address with a blank") << "fe80:: 1" << "";
         QTest::newRow("IPv6 address with blanks after") << "f::        0" << "";
+        // the zone names an interface: its name or its number
+        QTest::newRow("zone: interface name") << "fe80::1%eth0" << "fe80::1%eth0";
+        QTest::newRow("zone: interface number") << "fe80::1%3" << "fe80::1%3";
+        QTest::newRow("zone: VLAN interface") << "fe80::1%br-lan_2.100" << "fe80::1%br-lan_2.100";
+        QTest::newRow("zone: number 25") << "fe80::1%25" << "fe80::1%25";
+        QTest::newRow("zone: empty") << "fe80::1%" << "";
+        QTest::newRow("zone: a blank") << "fe80::1%eth 0" << "";
+        for (const char *zone : {"?#0", "e?x", "e#x", "e]x", "e@x", "e/x", "e:x", "e\\x", "e,x", "e|x", "e%x",
+                                 "e[x", "e\tx", "e\x01x", "e\x7fx", "ethé"})
+            QTest::newRow(qPrintable(QStringLiteral("zone: ") + QString::fromUtf8(zone).toUtf8().toPercentEncoding()))
+                << QStringLiteral("::%") + QString::fromUtf8(zone) << "";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("with a port") << "192.168.1.5:17481" << "";
         QTest::newRow("with a scheme") << "http://192.168.1.5" << "";
@@ -60,6 +71,13 @@ private slots:
         QTest::newRow("name, port and path") << "http://radio.example:8000/live?x=1" << "radio.example" << true;
         QTest::newRow("user and address") << "rtsp://me:pw@192.168.1.30:554/s" << "192.168.1.30" << true;
         QTest::newRow("IPv6 in brackets") << "http://[fe80::1]:80/" << "fe80::1" << true;
+        QTest::newRow("zone as the URL writes it") << "http://[fe80::1%25eth0]/radio.mp3" << "fe80::1%25eth0" << true;
+        QTest::newRow("zone as an installer types it") << "http://[fe80::1%eth0]/radio.mp3" << "fe80::1%eth0"
+                                                       << true;
+        QTest::newRow("zone numbered 25") << "http://[fe80::1%2525]:80/" << "fe80::1%2525" << true;
+        QTest::newRow("zone: empty") << "http://[fe80::1%25]/" << "fe80::1%25" << false;
+        QTest::newRow("zone: a comma") << "http://[fe80::1%25e,x]/" << "fe80::1%25e,x" << false;
+        QTest::newRow("zone: escaped") << "http://[fe80::1%25eth%30]/" << "fe80::1%25eth%30" << false;
         // no authority typed: no host to check, the URL reads a path
         QTest::newRow("no scheme: a path") << "radio.example/live" << "" << true;
         QTest::newRow("scheme, then a path") << "http:192.168.1.010" << "" << true;
@@ -91,6 +109,68 @@ private slots:
         QCOMPARE(url.isValid(), valid);
         if (valid)
             QCOMPARE(url, QUrl(typed, QUrl::TolerantMode));
+    }
+
+    void zoneReasons_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty zone") << "fe80::1%"
+                                    << "\"fe80::1%\" ends with \"%\": after it comes the zone of the address, the name "
+                                       "or the number of the interface, as fe80::1%eth0.";
+        QTest::newRow("question mark") << "::%?#0"
+                                       << "The zone \"?#0\" of \"::%?#0\" is no interface: the name or the number of "
+                                          "an interface holds only letters, digits, \"-\", \"_\" and \".\", as "
+                                          "fe80::1%eth0.";
+    }
+    void zoneReasons()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QCOMPARE(MyHostValidator::problem(typed), reason);
+    }
+
+    // Every form the program writes or shows is taken back as it was: the
+    // host a host box shows is the host of the URL it made, and the text of
+    // that URL is taken back as the same URL with the same host.
+    void shownFormsAreTakenBack_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("IPv4") << "192.168.1.5" << 17481;
+        QTest::newRow("IPv4, no port") << "10.0.0.1" << -1;
+        QTest::newRow("IPv6") << "fe80::1" << 17483;
+        QTest::newRow("IPv6 with an IPv4 tail") << "::ffff:192.168.1.5" << 80;
+        QTest::newRow("IPv6, zone name") << "fe80::1%eth0" << 80;
+        QTest::newRow("IPv6, zone name, no port") << "fe80::1%eth0" << -1;
+        QTest::newRow("IPv6, zone number") << "fe80::1%3" << 8000;
+        QTest::newRow("IPv6, zone 25") << "fe80::1%25" << 8000;
+        QTest::newRow("IPv6, zone with signs") << "fe80::1%br-lan_2.100" << 554;
+        QTest::newRow("name") << "master.example.net" << 17483;
+        QTest::newRow("international name") << "müller.de" << 8000;
+        QTest::newRow("serial device") << "com3" << -1;
+    }
+    void shownFormsAreTakenBack()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QCOMPARE(MyHostValidator::parse(host), host);
+        for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("wss"), QStringLiteral("udp")}) {
+            QUrl url;
+            url.setScheme(scheme);
+            url.setHost(host, QUrl::DecodedMode);
+            url.setPort(port);
+            url.setPath(QStringLiteral("/radio.mp3"));
+            QVERIFY(url.isValid());
+            QCOMPARE(url.host(QUrl::FullyDecoded), host);
+            const QString shown = url.toString();
+            const QUrl taken = MyHostValidator::parseUrl(shown);
+            QVERIFY2(taken.isValid(), qPrintable(shown));
+            QCOMPARE(taken, url);
+            QCOMPARE(taken.toString(), shown);
+            QCOMPARE(MyHostValidator::parse(MyHostValidator::fromUrlHost(MyHostValidator::typedHostOfUrl(shown))),
+                     host);
+        }
     }
 };
 
