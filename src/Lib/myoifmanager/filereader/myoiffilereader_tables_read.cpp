@@ -157,13 +157,35 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
     }
     const quint16 paramIndex = OvBytes::getLe16(*stored, 17);
     const QByteArray *param = m_tables.getItemInOif(tableNumber, paramIndex);
+    bool taken = false;
     if (param) {
         const QOv2TableRecord copy(*param);
-        module->setParamFromStruct(char(tableNumber), qintptr(&copy), m_tables.getTableVersion(tableNumber), codec);
+        taken = module->setParamFromStruct(char(tableNumber), qintptr(&copy), m_tables.getTableVersion(tableNumber),
+                                           codec);
     } else {
-        module->setParamFromStruct(char(tableNumber), 0, m_tables.getTableVersion(tableNumber), codec);
+        taken = module->setParamFromStruct(char(tableNumber), 0, m_tables.getTableVersion(tableNumber), codec);
     }
     module->setParamOv2Offset(paramIndex);
+    if (!taken && module->getParamTypeOv2() == 0) {
+        // A module whose parameters lie in its own record, named in a table
+        // by another writer, a hand edit or damage. The save writes them
+        // inline: the module gets now what the next open reads back from
+        // that save (an RGBW dimmer its mode and its outputs), so the file
+        // keeps the same module from the first save on.
+        quint8 own[2] = {0, 0};
+        if (module->fillOv2Table(own, codec)) {
+            const QByteArray inlineBytes(reinterpret_cast<const char *>(own), 2);
+            module->setParamFromStruct(0, qintptr(&inlineBytes), 0, nullptr);
+            addWarning(5,
+                       tr("The parameters of the module %1-%2 could not be read: its record names them in table %3, "
+                          "which does not hold this module's parameters. It has been given its default parameters; "
+                          "please check its settings.")
+                           .arg(recordName(*stored), QBaseModuleDefs::getReferenceNameFromSerial(serial, version))
+                           .arg(tableNumber),
+                       *stored);
+            m_modified = true;
+        }
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "IoObj/qinputio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/qintdalimodule.h"
@@ -723,6 +724,103 @@ private slots:
         QCOMPARE(c.getParamGlobal()->getCodePage(), quint16(1250));
         QCOMPARE(c.getParamGlobal()->getModuleTypeValues(), a.getParamGlobal()->getModuleTypeValues());
         QCOMPARE(saveBytes(c), first);
+    }
+
+    // A module that keeps its parameters in its own record, whose record
+    // names a parameter table instead (another writer, a hand edit, damage):
+    // the RGBW dimmer gets the mode and the outputs the save writes for it,
+    // keeps what the file holds of them, the user is told, and every later
+    // save writes the same bytes.
+    void inlineModuleWithAParameterTable_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("index");
+        QTest::newRow("a table of module parameters") << 13 << 0;
+        QTest::newRow("a table of other records") << 28 << 3;
+    }
+    void inlineModuleWithAParameterTable()
+    {
+        QFETCH(int, table);
+        QFETCH(int, index);
+        const quint32 serial = (quint32(QBaseModuleDefs::TypeOvezk01) << 24) | 0x31;
+        MyOifManager built;
+        built.getParamGlobal()->setCloudMode(1);
+        built.createSystemClocks(true);
+        addMaster(built);
+        QVERIFY(built.CreateModuleItem(QBaseModuleDefs::TypeOvezk01, serial, QVersionNumber(1, 2, 0), 0));
+        auto *dimmer = dynamic_cast<MyOvezk01Module *>(built.getModuleBySerial(serial));
+        QVERIFY(dimmer);
+        // four dimmer outputs, each named
+        const QList<QBaseIo *> colour = dimmer->getIoList();
+        dimmer->setIoList({});
+        qDeleteAll(colour);
+        dimmer->setCurrentMode(MyOvezk01Module::Classic4Channel);
+        dimmer->createIos();
+        for (int i = 0; i < dimmer->getIoCount(); ++i)
+            dimmer->getIo(i)->setName(QStringLiteral("Dimmer %1").arg(i));
+        const QByteArray saved = saveBytes(built);
+        QVERIFY(!saved.isEmpty());
+
+        // the module's record, as the file holds it, and the same record
+        // naming a parameter table
+        MyOifManager scratch;
+        MyOifFileReader scratchReader(&scratch);
+        {
+            QBuffer buffer;
+            buffer.setData(saved);
+            buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+            QVERIFY(scratchReader.openOif(buffer, QStringLiteral("house.oif"), false));
+        }
+        const qOV2_TableManager &tables = scratchReader.getTables();
+        QByteArray record;
+        for (int i = 0; i < tables.GetTableCount(OvTableModules); ++i) {
+            const QByteArray *r = tables.getItemInOif(OvTableModules, quint16(i));
+            if (r && OvBytes::getU8(*r, 0) != 0 && OvBytes::getLe32(*r, 4) == serial)
+                record = *r;
+        }
+        QCOMPARE(OvBytes::getU8(record, 16), quint8(0));
+        QCOMPARE(OvBytes::getU8(record, 17), quint8(MyOvezk01Module::Classic4Channel));
+        QByteArray other = record;
+        OvBytes::putU8(other, 16, quint8(table));
+        OvBytes::putLe16(other, 17, quint16(index));
+        const QByteArray line = MyOifFileReader::recordLine(OvTableModules, record);
+        QCOMPARE(saved.count(line), 1);
+        QByteArray damaged = saved;
+        damaged.replace(line, MyOifFileReader::recordLine(OvTableModules, other));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("house.oif"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(damaged), qint64(damaged.size()));
+        }
+        MyOifManager opened;
+        MyOifFileReader reader(&opened);
+        LogCapture log;
+        QVERIFY(reader.read(path, false));
+        auto *read = dynamic_cast<MyOvezk01Module *>(opened.getModuleBySerial(serial));
+        QVERIFY(read);
+        QCOMPARE(read->getCurrentMode(), MyOvezk01Module::Classic4Channel);
+        QCOMPARE(read->getIoCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(read->getIo(i)->getName(), QStringLiteral("Dimmer %1").arg(i));
+        QVERIFY(opened.isModified());
+        const MyMigrationWarningList &warnings = opened.getMigrationWarningList();
+        int told = 0;
+        for (int i = 0; i < warnings.count(); ++i) {
+            if (!warnings.textAt(i).startsWith(QStringLiteral("The parameters of the module ")))
+                continue;
+            ++told;
+            QVERIFY2(warnings.textAt(i).contains(QStringLiteral("in table %1,").arg(table)),
+                     qPrintable(warnings.textAt(i)));
+        }
+        QCOMPARE(told, 1);
+
+        // the first save writes the module as the file first held it
+        const QPair<QByteArray, QByteArray> saves = saveAndResave(opened);
+        QCOMPARE(saves.first, saved);
+        QCOMPARE(saves.second, saves.first);
     }
 
     // A cover of a hundred kilobytes that announces a hundred megabytes: the
