@@ -601,14 +601,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("name") << "https://update.example/?h=home" << true;
-        QTest::newRow("address and port") << "http://192.168.1.20:8245/nic/update" << true;
-        QTest::newRow("leading zero") << "http://192.168.1.020/nic/update" << false;
-        QTest::newRow("three numbers") << "http://192.168.1/nic/update" << false;
-        QTest::newRow("space in the name") << "https://update .example/" << false;
-        QTest::newRow("no scheme, leading zero") << "//192.168.1.020/nic/update" << false;
-        QTest::newRow("no scheme, above 255") << "//192.168.1.256/nic/update" << false;
-        QTest::newRow("no scheme, name") << "//update.example/nic/update" << true;
+        QTest::addColumn<QString>("reason"); // part of what the refusal tells
+        QTest::newRow("name") << "https://update.example/?h=home" << true << "";
+        QTest::newRow("address and port") << "http://192.168.1.20:8245/nic/update" << true << "";
+        QTest::newRow("leading zero") << "http://192.168.1.020/nic/update" << false << "";
+        QTest::newRow("three numbers") << "http://192.168.1/nic/update" << false << "";
+        QTest::newRow("space in the name") << "https://update .example/" << false << "";
+        QTest::newRow("no scheme, leading zero") << "//192.168.1.020/nic/update" << false << "";
+        QTest::newRow("no scheme, above 255") << "//192.168.1.256/nic/update" << false << "";
+        QTest::newRow("no scheme, name") << "//update.example/nic/update" << true << "";
+        QTest::newRow("IPv6 zone as the URL shows it") << "http://[fe80::1%25eth0]:8245/nic/update" << true << "";
+        QTest::newRow("IPv6 zone that is no interface")
+            << "http://[fe80::1%25e,x]/nic/update" << false << "The zone \"e,x\" of \"fe80::1%e,x\" is no interface";
     }
 
     // The custom provider's address is kept as typed, or OK is refused with
@@ -618,6 +622,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, kept);
+        QFETCH(QString, reason);
         decideCloud();
         QVERIFY(addModule(QBaseModuleDefs::TypeOjyw02, 3, QVersionNumber(1, 0)));
         MyDynDnsItem item;
@@ -631,6 +636,8 @@ private slots:
         clickOk(form);
         QCOMPARE(form.result(), int(kept ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(m_prompts.told.size(), kept ? 0 : 1);
+        if (!reason.isEmpty())
+            QVERIFY2(m_prompts.told.first().contains(reason), qPrintable(m_prompts.told.first()));
         if (kept) {
             QCOMPARE(global().getDynDns().getUpdateUrl(), QUrl(typed));
             return;
