@@ -6,7 +6,8 @@
 // the port its record cannot keep), kept
 // small so that each input costs little more than its own records, and one
 // whose floor name fills its house record to the end, as another writer may
-// leave it, beside a touch screen that shows the default display. Every
+// leave it, beside a touch screen that shows the default display, and an
+// RGBW dimmer whose record names a parameter table it has none in. Every
 // installation opened is checked for references to objects it does not hold.
 #include "fuzzsupport.h"
 
@@ -30,11 +31,13 @@
 #include "globalclass/myroomobject.h"
 #include "filereader/myoiffilereader.h"
 #include "filereader/ovtable.h"
+#include "filereader/qov2_tablemanager.h"
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
+#include "ovbytes.h"
 
 using namespace FuzzSupport;
 
@@ -256,12 +259,45 @@ QByteArray seedWholeFloorName()
     return lines.join('\n');
 }
 
+// An RGBW dimmer, which keeps its mode in its own record, whose record names
+// a parameter table instead, as another writer or a hand edit may leave it:
+// the first save must already write the module the next open reads.
+QByteArray seedInlineModuleNamingATable()
+{
+    MyOifManager oif;
+    const quint32 serial = (quint32(QBaseModuleDefs::TypeOvezk01) << 24) | 1;
+    if (!oif.CreateModuleItem(QBaseModuleDefs::TypeOvezk01, serial, QVersionNumber(3)))
+        return QByteArray();
+    const QByteArray saved = save(oif);
+    MyOifManager scratch;
+    QBuffer buffer;
+    buffer.setData(saved);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    MyOifFileReader reader(&scratch);
+    if (!reader.openOif(buffer, QStringLiteral("fuzz.oif"), false))
+        return saved;
+    const qOV2_TableManager &tables = reader.getTables();
+    for (int i = 0; i < tables.GetTableCount(OvTableModules); ++i) {
+        const QByteArray *record = tables.getItemInOif(OvTableModules, quint16(i));
+        if (!record || record->size() < 19 || quint8(record->at(0)) == 0
+            || OvBytes::getLe32(*record, 4) != serial)
+            continue;
+        QByteArray other = *record;
+        OvBytes::putU8(other, 16, 13);
+        OvBytes::putLe16(other, 17, 0);
+        QByteArray file = saved;
+        return file.replace(MyOifFileReader::recordLine(OvTableModules, *record),
+                            MyOifFileReader::recordLine(OvTableModules, other));
+    }
+    return saved;
+}
+
 QList<QByteArray> seeds()
 {
     MyOifManager empty;
     return {choice(0, save(empty)), choice(0, seedInstallation()), choice(1, seedInstallation()),
             choice(0, seedModulesAndLinks()), choice(0, seedHouseAndGroups()), choice(0, seedTimeObjects()),
-            choice(0, seedWholeFloorName())};
+            choice(0, seedWholeFloorName()), choice(0, seedInlineModuleNamingATable())};
 }
 
 void test(const uint8_t *data, size_t size) { dispatch(kReaders, data, size); }
