@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "IoObj/qdmxio.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "filereader/oiffilebytes.h"
@@ -17,6 +19,17 @@
 // module replaced, converted or renumbered), saved and opened again.
 
 namespace {
+
+// A module whose IOs the installer adds one by one starts with one.
+void addFirstIo(QBaseModule *module)
+{
+    auto *dmx = dynamic_cast<QDmxModule *>(module);
+    if (!dmx || dmx->getIoCount() > 0)
+        return;
+    auto *slave = new QDmxIo(dmx, quint8(dmx->nextIoIndex()));
+    if (dmx->addDmxIo(slave) < 0)
+        delete slave;
+}
 
 // One IO of each type, taken from the first module class that has it.
 struct IoSample {
@@ -47,6 +60,7 @@ const ClassScan &classScan()
             QBaseModule *module = scratch.getModuleBySerial((quint32(code) << 24) | 1);
             if (!module)
                 continue;
+            addFirstIo(module);
             if (dynamic_cast<QFanModule *>(module) && found.fanCoil == 0)
                 found.fanCoil = type;
             for (int i = 0; i < module->getIoCount(); ++i) {
@@ -100,6 +114,8 @@ struct Bench {
             fan = dynamic_cast<QFanModule *>(add(classScan().fanCoil, 0x7008));
         used = add(sample.module, 0x7101);
         twin = add(sample.module, 0x7102);
+        addFirstIo(used);
+        addFirstIo(twin);
         if (!inputs || !relays || !probes || !probes2 || !used || !twin)
             return;
         io = used->getIo(sample.index);
@@ -360,10 +376,13 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
     QCOMPARE(used, !placing.derived);
 
     if (placing.derived) {
-        // what a dialog does to an IO nothing uses: release it, then delete
+        // what the tree and the dialogs do to an IO nothing uses: release
+        // it, then delete it, or its module when it cannot go alone
         b.oif.deleteFromScreen(b.io);
         b.oif.releaseReferencesTo(b.io);
-        delete b.oif.takeModule(b.used);
+        auto *dmx = dynamic_cast<QDmxModule *>(b.used);
+        if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(b.io)))
+            delete b.oif.takeModule(b.used);
         VERIFY_NO_DANGLING_REFERENCES(b.oif);
     } else {
         // a used IO is not deleted but replaced, as a conversion does: its
