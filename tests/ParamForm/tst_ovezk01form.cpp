@@ -222,20 +222,17 @@ void TestOvezk01Form::modeSwitchReleasesTheDefaultLayouts()
     QVERIFY(openOifBytes(back, file));
     // every object the default house layout shows again is one the
     // installation holds, each of its own kind: no push button of a stray entry
-    QStringList shown;
-    for (int i = 0; i < back.getHouseLayout().getNumberOfObjects(); ++i) {
-        const MyAbstractObject *object = back.getHouseLayout().getObject(i);
-        if (object && object->getType() == MyAbstractObject::KindIo && object->getIo())
-            shown << object->getIo()->getName();
-    }
-    QStringList expected;
+    const auto ioNames = [](const MyHouseLayout &layout) {
+        QStringList names;
+        for (int i = 0; i < layout.getNumberOfObjects(); ++i) {
+            const MyAbstractObject *object = layout.getObject(i);
+            if (object && object->getType() == MyAbstractObject::KindIo && object->getIo())
+                names << object->getIo()->getName();
+        }
+        return names;
+    };
     f.oif().createDefaultScreenLayout();
-    for (int i = 0; i < house.getNumberOfObjects(); ++i) {
-        const MyAbstractObject *object = house.getObject(i);
-        if (object && object->getType() == MyAbstractObject::KindIo && object->getIo())
-            expected << object->getIo()->getName();
-    }
-    QCOMPARE(shown, expected);
+    QCOMPARE(ioNames(back.getHouseLayout()), ioNames(house));
     const QList<MyReferenceCheck::Finding> reopened = MyReferenceCheck(back).run();
     QVERIFY2(reopened.isEmpty(), qPrintable(MyReferenceCheck::describe(reopened)));
 }
