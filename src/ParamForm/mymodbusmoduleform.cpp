@@ -315,6 +315,13 @@ void MyModbusModuleForm::accept()
         m_voiceAssistantForm->accept();
     for (MyGenIoListWidget *list : qAsConst(m_ioListWidgets)) {
         list->accept();
+        // what the default layouts and the screens hold of them goes first
+        for (QBaseIo *io : qAsConst(list->getDeletedIoList())) {
+            if (m_oif) {
+                m_oif->deleteFromScreen(io);
+                m_oif->releaseReferencesTo(io);
+            }
+        }
         m_module->deleteDynamicIos(list->getDeletedIoList());
         list->getDeletedIoList().clear();
         m_module->addDynamicIos(list->getNewIoList());

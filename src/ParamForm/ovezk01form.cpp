@@ -242,7 +242,12 @@ void Ovezk01Form::dropPreparedIos(QList<QBaseIo *> kept)
         if (kept.contains(io) || deleted.contains(io))
             continue;
         deleted.append(io);
-        m_created.removeAll(io);
+        // an output the installation had: whatever the default layouts and
+        // the screens still hold of it goes with it
+        if (!m_created.removeAll(io)) {
+            m_oif->deleteFromScreen(io);
+            m_oif->releaseReferencesTo(io);
+        }
         delete io;
     }
 }

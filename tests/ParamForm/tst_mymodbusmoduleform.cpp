@@ -21,6 +21,7 @@
 #include "mygenmodbusiowidget.h"
 #include "mymodbusmoduleform.h"
 #include "mymodbusopeners.h"
+#include "myreferencecheck.h"
 #include "ipv4entryrows.h"
 #include "paramformfixture.h"
 #include "utils.h"
@@ -123,6 +124,7 @@ private slots:
     void nameTakesWhatTheRecordKeeps();
     void newIosTakeFreeIndexesAndCancelDropsThem();
     void registerBudgetCountsThisDeviceAfterChanges();
+    void deletedIoLeavesTheDefaultLayouts();
     void openedFromAnIo();
     void ioPagesStayInsideTheDialog();
     void ioWidgetKindsAndEditor();
@@ -362,6 +364,28 @@ void TestMyModbusModuleForm::newIosTakeFreeIndexesAndCancelDropsThem()
     QVERIFY(!device->getDynamicIos().contains(first));
     for (int index : indexes)
         QCOMPARE(device->getIo(index)->getIoIndex(), quint8(index));
+}
+
+// The default layouts hold every IO shown on screens: a deleted one leaves
+// them before it is freed.
+void TestMyModbusModuleForm::deletedIoLeavesTheDefaultLayouts()
+{
+    Bus b;
+    MyGenModbusModule *device = b.add(kGeneric + 1, 1);
+    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    b.f.oif().createDefaultScreenLayout();
+    QVERIFY(b.f.oif().getHouseLayout().findObject(relay));
+    QVERIFY(!b.f.oif().isIoUsed(relay));
+    RecordingPrompts prompts;
+    MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
+    MyGenIoListWidget *relays = form.ioListWidget(QBaseIoDefs::TypeTorIo);
+    child<QListWidget>(*relays, "listWidget")->setCurrentRow(0);
+    child<QPushButton>(*relays, "pbDel")->click();
+    clickButton(form, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(device->getDynamicIoCount(), 0);
+    const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(b.f.oif()).run();
+    QVERIFY2(found.isEmpty(), qPrintable(MyReferenceCheck::describe(found)));
 }
 
 void TestMyModbusModuleForm::registerBudgetCountsThisDeviceAfterChanges()

@@ -6,12 +6,16 @@
 #include "ovezk01form.h"
 #include "paramformfixture.h"
 
+#include "IoObj/myabstractobject.h"
 #include "IoObj/myrgbwio.h"
 #include "IoObj/qdimio.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/myovezk01module.h"
 #include "ParamObj/qparamdimmer.h"
 #include "myovftdi.h"
 #include "Widgets/textfit.h"
+#include "myreferencecheck.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +78,9 @@ private slots:
     void modeSwitchThenCancelKeepsTheModule();
     void modeSwitchThenOkHandsTheOutputsOver();
     void levelsWrittenOnOk();
+    void modeLockedWhileAScreenShowsAnOutput_data();
+    void modeLockedWhileAScreenShowsAnOutput();
+    void modeSwitchReleasesTheDefaultLayouts();
     void firmwareState_data();
     void firmwareState();
     void uploadRunsOnceAndReports();
@@ -151,6 +158,83 @@ void TestOvezk01Form::modeSwitchThenOkHandsTheOutputsOver()
     // the outputs of the mode left are gone from the module, not just hidden
     module->setCurrentMode(MyOvezk01Module::Classic4Channel);
     QVERIFY(module->getIoList().isEmpty());
+}
+
+// A channel placed on a touch screen before any link names it: its outputs
+// are in use, and the mode they belong to stays.
+void TestOvezk01Form::modeLockedWhileAScreenShowsAnOutput_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("screen's house layout") << 0;
+    QTest::newRow("screen's sensor page") << 1;
+}
+
+void TestOvezk01Form::modeLockedWhileAScreenShowsAnOutput()
+{
+    QFETCH(int, place);
+    ParamFormFixture f;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::Classic4Channel);
+    auto *screen = f.addModule<MyOkvo05Module>(QBaseModuleDefs::TypeOkvo05, 0x32, QVersionNumber(2, 0));
+    QVERIFY(screen);
+    screen->setUseDefaultLayout(false);
+    QBaseIo *channel = module->getIoList().at(2);
+    if (place == 0)
+        screen->getHouseLayout()->addObject(channel, 0);
+    else
+        screen->setSensorLayout({new MyAbstractObject(channel)});
+    QVERIFY(f.oif().isIoUsed(channel));
+
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    QVERIFY(!child<QComboBox>(d, "cb_operatingMode")->isEnabled());
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getCurrentMode(), MyOvezk01Module::Classic4Channel);
+    QCOMPARE(module->getIoList().at(2), channel);
+    const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(f.oif()).run();
+    QVERIFY2(found.isEmpty(), qPrintable(MyReferenceCheck::describe(found)));
+}
+
+// The default layouts are made from the outputs themselves and hold every
+// one: they let the mode change, and the outputs of the mode left leave them
+// before they are deleted, so the file is written from the outputs there are.
+void TestOvezk01Form::modeSwitchReleasesTheDefaultLayouts()
+{
+    ParamFormFixture f;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::Classic4Channel);
+    QBaseModule *inputs = f.addModule(QBaseModuleDefs::TypeOkew08, 0x33, QVersionNumber(2, 0));
+    auto *screen = f.addModule<MyOkvo05Module>(QBaseModuleDefs::TypeOkvo05, 0x32, QVersionNumber(2, 0));
+    QVERIFY(inputs && screen);
+    f.oif().createDefaultScreenLayout();
+    const MyHouseLayout &house = f.oif().getHouseLayout();
+    QVERIFY(house.findObject(module->getIoList().at(0)));
+
+    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    QVERIFY(child<QComboBox>(d, "cb_operatingMode")->isEnabled());
+    chooseMode(d, MyOvezk01Module::RgbwMode);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getCurrentMode(), MyOvezk01Module::RgbwMode);
+    const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(f.oif()).run();
+    QVERIFY2(found.isEmpty(), qPrintable(MyReferenceCheck::describe(found)));
+
+    QStringList problems;
+    const QByteArray file = saveOifBytes(f.oif(), &problems);
+    QVERIFY2(!file.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    MyOifManager back;
+    QVERIFY(openOifBytes(back, file));
+    // every object the default house layout shows again is one the
+    // installation holds, each of its own kind: no push button of a stray entry
+    const auto ioNames = [](const MyHouseLayout &layout) {
+        QStringList names;
+        for (int i = 0; i < layout.getNumberOfObjects(); ++i) {
+            const MyAbstractObject *object = layout.getObject(i);
+            if (object && object->getType() == MyAbstractObject::KindIo && object->getIo())
+                names << object->getIo()->getName();
+        }
+        return names;
+    };
+    f.oif().createDefaultScreenLayout();
+    QCOMPARE(ioNames(back.getHouseLayout()), ioNames(house));
+    const QList<MyReferenceCheck::Finding> reopened = MyReferenceCheck(back).run();
+    QVERIFY2(reopened.isEmpty(), qPrintable(MyReferenceCheck::describe(reopened)));
 }
 
 void TestOvezk01Form::levelsWrittenOnOk()

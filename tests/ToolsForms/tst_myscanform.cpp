@@ -577,23 +577,25 @@ private slots:
         QVERIFY(prompts.told.isEmpty());
     }
 
-    // A module deleted on OK leaves nothing naming it or its IOs: not the
-    // default layout, not a touch screen's own; a used one stays.
+    // A module deleted on OK leaves nothing naming it or its IOs, not the
+    // default layout; a used one stays, one a touch screen shows too.
     void deletionLeavesNoDanglingReference()
     {
         ReferenceSite site(f.oif.data());
         QVERIFY2(site.complete(), qPrintable(site.missing().join(QLatin1Char(' '))));
         QBaseModule *spare = f.addModule(QBaseModuleDefs::TypeOkew08, 0x77, QVersionNumber(2, 0));
-        QVERIFY(spare);
+        QBaseModule *onScreen = f.addModule(QBaseModuleDefs::TypeOkew08, 0x78, QVersionNumber(2, 0));
+        QVERIFY(spare && onScreen);
         f.oif->getHouseLayout().addObject(spare->getIo(0), 0);
-        site.screen->getHouseLayout()->addObject(spare->getIo(0), 0);
+        site.screen->getHouseLayout()->addObject(onScreen->getIo(0), 0);
         const quint32 card = spare->getSerial();
         const quint32 used = site.inputs->getSerial();
+        const quint32 shown = onScreen->getSerial();
         ScriptedPrompts prompts;
         {
             MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
             auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
-            for (quint32 each : {used, card}) {
+            for (quint32 each : {used, shown, card}) {
                 for (int i = 0; i < dialog.presentList().size(); ++i)
                     if (dialog.presentList().at(i).getCard() == each)
                         present->setCurrentRow(i);
@@ -603,6 +605,10 @@ private slots:
         }
         QVERIFY(!f.oif->getModuleBySerial(card));
         QCOMPARE(f.oif->getModuleBySerial(used), site.inputs);
+        QCOMPARE(f.oif->getModuleBySerial(shown), onScreen);
+        QCOMPARE(prompts.told.size(), 2);
+        QVERIFY2(prompts.told.last().contains(onScreen->getModuleDescription(false, false)),
+                 qPrintable(prompts.told.last()));
         VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 

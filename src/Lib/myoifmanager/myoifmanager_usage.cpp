@@ -157,6 +157,35 @@ void replaceInSensorEntries(const QList<MyAbstractObject *> &entries, QBaseIo *o
             entry->setIo(newIo);
 }
 
+// What modules keep of other modules' IOs besides their own answer
+// (QBaseModule::isUsingIo): the house layouts and sensor pages touch screens
+// keep of their own, the sensor a touch screen shows and the one a fan coil
+// regulates on. The installation's default layouts are made again from the
+// IOs themselves: they are released with an IO, not a use of it.
+bool keptByScreensOrFans(const QList<QBaseModule *> &modules, QBaseIo *io)
+{
+    for (QBaseModule *m : modules) {
+        if (io->getParentModule() == m)
+            continue;
+        if (auto *screen = dynamic_cast<MyOkvo05Module *>(m))
+            if (screen->getDisplayedSensor() && static_cast<QBaseIo *>(screen->getDisplayedSensor()) == io)
+                return true;
+        if (auto *fan = dynamic_cast<QFanModule *>(m))
+            if (fan->getRegulationSensor() && static_cast<QBaseIo *>(fan->getRegulationSensor()) == io)
+                return true;
+        MyOifManager::ScreenLayouts layouts;
+        const bool found = g_screenLayoutFinder ? g_screenLayoutFinder(m, layouts) : builtInScreenLayouts(m, layouts);
+        if (!found)
+            continue;
+        if (layouts.houseLayout && layouts.houseLayout->findObject(io))
+            return true;
+        for (const MyAbstractObject *entry : qAsConst(layouts.sensorLayout))
+            if (entry && entry->getType() == MyAbstractObject::KindIo && entry->getIo() == io)
+                return true;
+    }
+    return false;
+}
+
 // The IOs modules keep of others: the tiles of the LCD push-button screens
 // (and the menus built from them), the amplifiers' IR emitters, the sensor a
 // touch screen shows and the one a fan coil regulates on. A reference whose
@@ -307,7 +336,7 @@ bool MyOifManager::isIoUsedByModule(QBaseIo *io) const
     for (QBaseModule *m : m_modules)
         if (m->isUsingIo(io) || m->getModuleUsingIo(io))
             return true;
-    return false;
+    return keptByScreensOrFans(m_modules, io);
 }
 
 bool MyOifManager::isModuleUsed(QBaseModule *module) const

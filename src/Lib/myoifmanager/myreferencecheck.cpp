@@ -132,10 +132,11 @@ struct Walk {
     const ReferenceCheckLive &live;
     QString kind;
     QList<Finding> *found;
+    bool everyReference = false;   // kept ones too
 
     void refer(const QString &holder, Target target, const void *object) const
     {
-        if (object && !live.has(target, object))
+        if (object && (everyReference || !live.has(target, object)))
             found->append(Finding{holder, kind, target, quintptr(object)});
     }
     void referIo(const QString &holder, const QBaseIo *io) const { refer(holder, MyReferenceCheck::TargetIo, io); }
@@ -455,7 +456,7 @@ void irEmitterCodes(const Walk &w)
 // not hold is a dangling reference.
 void referId(const Walk &w, const QString &holder, Target target, int id)
 {
-    if (id != 0 && !w.live.has(target, reinterpret_cast<const void *>(quintptr(id))))
+    if (id != 0 && (w.everyReference || !w.live.has(target, reinterpret_cast<const void *>(quintptr(id)))))
         w.found->append(Finding{holder, w.kind, target, quintptr(id)});
 }
 
@@ -612,6 +613,15 @@ QList<Finding> MyReferenceCheck::run() const
     QList<Finding> found;
     for (const ReferenceCheckRows::Row &row : ReferenceCheckRows::kRows)
         row.walk(ReferenceCheckRows::Walk{m_oif, live, QLatin1String(row.kind), &found});
+    return found;
+}
+
+QList<Finding> MyReferenceCheck::references() const
+{
+    const ReferenceCheckLive live;
+    QList<Finding> found;
+    for (const ReferenceCheckRows::Row &row : ReferenceCheckRows::kRows)
+        row.walk(ReferenceCheckRows::Walk{m_oif, live, QLatin1String(row.kind), &found, true});
     return found;
 }
 

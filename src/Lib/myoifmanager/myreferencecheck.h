@@ -54,6 +54,9 @@ public:
 
     // Every dangling reference, kind by kind in table order.
     QList<Finding> run() const;
+    // Every reference the rows walk, kept or dangling, kind by kind in table
+    // order; `address` is the object named.
+    QList<Finding> references() const;
     // One reference kept outside the model (a dialog's row): a finding when
     // its object is not part of the installation.
     QList<Finding> checkObject(const QString &holder, const QString &kind, const MyAbstractObject &object) const;
