@@ -119,6 +119,12 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"ohuv02form", "OK refused on the dialog as it opened",
      "the master dialog refuses OK on the network addresses it shows as stored (0.0.0.0, 255.255.255.255), "
      "with no box that says why"},
+    {"ohuv02form", "OK untouched changed the saved file",
+     "the master dialog's OK writes its network record again from what its boxes show: stored addresses and "
+     "bytes of 127 or -128 it does not show as they are come back as 0"},
+    {"ojyw01form", "OK untouched changed the saved file",
+     "the network gateway dialog's OK writes its network record again from what its boxes show: stored "
+     "addresses and bytes of 127 or -128 it does not show as they are come back as 0"},
     {"ojyw01form", "OK refused on the dialog as it opened",
      "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, "
      "255.255.255.255), with no box that says why"},
