@@ -127,6 +127,8 @@ void BxFormBase::setUp(const BxFormWidgets &widgets, QBaseIo *io, MyBxBaseModule
     if (m_traits.fitsSize)
         adjustSize();
     m_touched.watch(this);
+    for (QSpinBox *box : {widgets.dayOff, widgets.nightOff, widgets.dayOn, widgets.nightOn})
+        m_edits.watch(box);
 }
 
 void BxFormBase::showBacklight(int family)
@@ -250,12 +252,14 @@ void BxFormBase::storeParameters()
         return;
     const BxFormWidgets &w = m_widgets;
     if (m_loaded.off) {
-        m_param->setDayOffIntensity(quint8(w.dayOff->value()));
-        m_param->setNightOffIntensity(quint8(w.nightOff->value()));
+        m_param->setDayOffIntensity(m_edits.keep(w.dayOff, m_param->getDayOffIntensity(), quint8(w.dayOff->value())));
+        m_param->setNightOffIntensity(
+            m_edits.keep(w.nightOff, m_param->getNightOffIntensity(), quint8(w.nightOff->value())));
     }
     if (m_loaded.on) {
-        m_param->setDayOnIntensity(quint8(w.dayOn->value()));
-        m_param->setNightOnIntensity(quint8(w.nightOn->value()));
+        m_param->setDayOnIntensity(m_edits.keep(w.dayOn, m_param->getDayOnIntensity(), quint8(w.dayOn->value())));
+        m_param->setNightOnIntensity(
+            m_edits.keep(w.nightOn, m_param->getNightOnIntensity(), quint8(w.nightOn->value())));
     }
     if (m_loaded.times) {
         m_param->setNightEndTime(m_touched.time(m_param->getNightEndTime(), w.nightEnd->time()));

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 
+#include "Widgets/untouched.h"
 #include "Widgets/untoucheddialog.h"
 
 class MyBxBaseModule;
@@ -141,6 +142,8 @@ private:
         bool mode = false;
     } m_loaded;
     Untouched::Dialog m_touched;
+    // an intensity the boxes cannot show stays as stored until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // BXFORMBASE_H

@@ -9,6 +9,7 @@
 
 #include "IoObj/qinputio.h"
 #include "ModuleObj/qbasemodule.h"
+#include "keyrows.h"
 #include "myvoiceassistantioconfigform.h"
 
 DryInputRows::DryInputRows(QWidget *form, int rowCount, const QString &invertPrefix)
@@ -100,7 +101,7 @@ void DryInputRows::write(QBaseModule *module) const
             continue;
         }
         io->setName(nameEdit(i)->text());
-        input->setLinksTempoMode(longPushBox(i)->isChecked());
+        KeyRows::storeLongPush(input, longPushBox(i)->isChecked());
         input->setInverted(invertBox(i)->isChecked());
     }
 }

@@ -29,10 +29,19 @@ inline void showInput(QInputIo *input, QLineEdit *name, QCheckBox *longPush, con
         name->setStyleSheet(QStringLiteral("QLineEdit {color:red}"));
 }
 
+// The long push as a row shows it. An input whose box still shows what the
+// input holds keeps its mode byte and its links' events: only a long push
+// the installer switched on or off is written, and adapts the input's links.
+inline void storeLongPush(QInputIo *input, bool longPush)
+{
+    if (longPush != input->isLongPushSelected())
+        input->setLinksTempoMode(longPush);
+}
+
 inline void storeInput(QInputIo *input, const QLineEdit *name, const QCheckBox *longPush)
 {
     input->setName(name->text());
-    input->setLinksTempoMode(longPush->isChecked());
+    storeLongPush(input, longPush->isChecked());
 }
 
 // True when every row has its input and its output, so that OK may write

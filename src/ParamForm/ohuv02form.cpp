@@ -14,6 +14,7 @@
 #include "mydocshelper.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
+#include "keyrows.h"
 #include "IoObj/qout10vio.h"
 #include "IoObj/qwyzio.h"
 #include "ModuleObj/mybasehuvngmodule.h"
@@ -717,7 +718,7 @@ void ohuv02form::writeIos()
             io->setName(m_inputListWidget->getName(n));
             auto *input = static_cast<QInputIo *>(io);
             input->setInverted(m_inputListWidget->isInverted(n));
-            input->setLinksTempoMode(m_inputListWidget->isLongPush(n));
+            KeyRows::storeLongPush(input, m_inputListWidget->isLongPush(n));
             break;
         }
         case Shutter: {

@@ -7,6 +7,7 @@
 
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qinputio.h"
+#include "keyrows.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qokvo02module.h"
 #include "ParamObj/qparamokvo.h"
@@ -96,8 +97,10 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
     }
     const bool volume = m_module->getModuleType() == QBaseModuleDefs::TypeOkvo04;
     ui->groupBoxVolume->setVisible(volume);
-    if (volume)
+    if (volume) {
         ui->spinBoxSpeakerVolume->setValue(m_param->getSpeakerVolume());
+        m_edits.watch(ui->spinBoxSpeakerVolume);
+    }
     ui->lineEditCode->setToolTip(tr("A 4-digit code"));
     updateApplyButton();
     adjustSize();
@@ -213,7 +216,7 @@ void okvo02form::writeModel(const QHostAddress &address)
             continue;
         }
         input->setName(inputs[i]->text());
-        input->setLinksTempoMode(longPush[i]->isChecked());
+        KeyRows::storeLongPush(input, longPush[i]->isChecked());
     }
     for (int i = 0; i < 4; ++i) {
         QBaseIo *output = m_module->getIo(kFirstOutput + i);
@@ -225,7 +228,8 @@ void okvo02form::writeModel(const QHostAddress &address)
         lock->setName(ui->lineEditScreenLock->text());
         m_param->setAccessCode(quint16(ui->lineEditCode->text().toUInt()));
         if (m_module->getModuleType() == QBaseModuleDefs::TypeOkvo04)
-            m_param->setSpeakerVolume(quint8(ui->spinBoxSpeakerVolume->value()));
+            m_param->setSpeakerVolume(m_edits.keep(ui->spinBoxSpeakerVolume, m_param->getSpeakerVolume(),
+                                                   quint8(ui->spinBoxSpeakerVolume->value())));
     }
     const bool dhcp = ui->checkBoxUseDHPC->isChecked();
     m_param->setDhcp(dhcp);

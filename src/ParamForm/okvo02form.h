@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "Widgets/untouched.h"
 #include "ethscreenexchange.h"
 
 class MyTreatComPc;
@@ -62,6 +63,8 @@ private:
     bool m_applyOnClose = false;
     // Ok came before any report: the check waits for a read cycle's end
     bool m_checkAfterRead = false;
+    // a volume beyond its box stays as stored until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // OKVO02FORM_H

@@ -11,6 +11,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qinputio.h"
+#include "keyrows.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/myokvo05module.h"
 #include "Tools/myovenum.h"
@@ -246,7 +247,7 @@ void okvo05form::writeIos()
     for (int i = 0; i < 4; ++i) {
         if (auto *input = dynamic_cast<QInputIo *>(m_module->getIoOfKind(QBaseIoDefs::TypeInputIo, i))) {
             input->setName(inputNames[i]->text());
-            input->setLinksTempoMode(longPush[i]->isChecked());
+            KeyRows::storeLongPush(input, longPush[i]->isChecked());
         }
     }
     if (QBaseIo *gesture = m_module->getIoOfKind(QBaseIoDefs::TypeGestureIo, 0))

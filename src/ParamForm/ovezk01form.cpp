@@ -42,6 +42,8 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
     updateRowsVisibility();
     m_ioList = m_module->getIoList();
     fillOutputRows();
+    for (const OutputRow &row : qAsConst(m_rows))
+        m_edits.watch(row.minimum);
     connect(ui->cb_operatingMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Ovezk01Form::cb_cb_operatingMode_currentIndexChanged);
     // outputs of the other mode would leave links and groups pointing at deleted IOs
@@ -207,11 +209,11 @@ void Ovezk01Form::on_buttonBox_accepted()
             auto *dim = dynamic_cast<QDimIo *>(io);
             if (auto *param = dim ? dynamic_cast<QParamDimmer *>(dim->getParam()) : nullptr) {
                 param->setValMax(100);
-                param->setValMin(level);
+                param->setValMin(m_edits.keep(row.minimum, param->getValMin(), level));
                 param->setValMemo(row.memorize->isChecked());
             }
         } else if (auto *rgbw = dynamic_cast<MyRgbwIo *>(io)) {
-            rgbw->setMinValue(level);
+            rgbw->setMinValue(m_edits.keep(row.minimum, rgbw->getMinValue(), level));
             rgbw->setMaxValue(100);
             rgbw->setMemorizeLastValue(row.memorize->isChecked());
         }

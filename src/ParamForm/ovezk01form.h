@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "Widgets/untouched.h"
 #include "mytreatcompc.h"
 
 class MyOifManager;
@@ -85,6 +86,8 @@ private:
     int m_updateStep = 2;  // 0: start asked, 1: upload running, 2: idle
     QString m_firmwareFilePath;
     QList<QMetaObject::Connection> m_uploadConnections;
+    // a minimum beyond its box stays as stored until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // OVEZK01FORM_H

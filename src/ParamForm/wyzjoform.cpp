@@ -49,6 +49,8 @@ wyzjoform::wyzjoform(QWidget *parent, QBaseIo *io) : QDialog(parent), ui(new Ui:
     ui->checkBoxDown->setChecked(m_param->getBackDown());
     ui->horizontalSliderSensitivity->setValue(
         m_param->getSensitivity() <= kMaxSensitivity ? m_param->getSensitivity() : kDefaultSensitivity);
+    m_edits.watch(ui->timeEditTimeUp);
+    m_edits.watch(ui->timeEditTimeDown);
 }
 
 wyzjoform::~wyzjoform()
@@ -93,8 +95,12 @@ void wyzjoform::on_buttonBoxOkCancel_accepted()
     output->setName(ui->lineEditName->text());
     m_param->setPower(quint8(ui->spinBoxPower->value()));
     m_param->setVoltage(quint8(ui->spinBoxVoltage->value()));
-    m_param->setDownTime(quint16(wyzjoformSecondsOf(ui->timeEditTimeDown->time())));
-    m_param->setRiseTime(quint16(wyzjoformSecondsOf(ui->timeEditTimeUp->time())));
+    // a time the record holds beyond the boxes' ten minutes is not set again,
+    // which would bound it
+    if (m_edits.edited(ui->timeEditTimeDown))
+        m_param->setDownTime(quint16(wyzjoformSecondsOf(ui->timeEditTimeDown->time())));
+    if (m_edits.edited(ui->timeEditTimeUp))
+        m_param->setRiseTime(quint16(wyzjoformSecondsOf(ui->timeEditTimeUp->time())));
     m_param->setConsumptionCheck(!ui->checkBoxConsumptionCheck->isChecked());
     m_param->setBackDown(ui->checkBoxDown->isChecked());
     m_param->setBackUp(ui->checkBoxUp->isChecked());

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "Widgets/untouched.h"
+
 class QBaseIo;
 class QParamWyzjo;
 class QWyzjoModule;
@@ -31,6 +33,8 @@ private:
     Ui::wyzjoform *ui;
     QWyzjoModule *m_module = nullptr;
     QParamWyzjo *m_param = nullptr;
+    // a travel time beyond its box stays as stored until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // WYZJOFORM_H

@@ -71,11 +71,22 @@ XwIoForm::XwIoForm(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
     ui->lb_addressVal->setText(QString::number(m_device->getSerial() & 0xFFFFFF));
     ui->sb_minVal->setValue(m_device->getMinValue());
     ui->sb_maxVal->setValue(m_device->getMaxValue());
+    // a level beyond the boxes' range stays as stored until edited
+    m_edits.watch(ui->sb_minVal);
+    m_edits.watch(ui->sb_maxVal);
     ui->cb_useValMemo->setChecked(m_device->isMemoLastValue());
     ui->lb_lightOnValue->setText(QStringLiteral("-"));
     for (const auto &choice : m_device->getMaxCurrentList())
         ui->cbMaxCurrent->addItem(choice.first, choice.second);
     ui->cbMaxCurrent->setCurrentIndex(ui->cbMaxCurrent->findData(int(m_device->getMaxCurrent())));
+    if (ui->cbMaxCurrent->count() > 0 && ui->cbMaxCurrent->currentIndex() < 0) {
+        // a current of the record that is none of this lamp's choices
+        const QString kept = tr("The stored maximum current (index %1) is none of this lamp's choices: it is kept "
+                                "unless you choose one.")
+                                 .arg(m_device->getMaxCurrent());
+        ui->cbMaxCurrent->setPlaceholderText(tr("Index %1, kept").arg(m_device->getMaxCurrent()));
+        ui->cbMaxCurrent->setToolTip(kept);
+    }
     on_cbMaxCurrent_currentIndexChanged(ui->cbMaxCurrent->currentIndex());
 
     QList<MyVoiceAssistantIoConfig> voiceRows;
@@ -137,8 +148,9 @@ void XwIoForm::on_cbMaxCurrent_currentIndexChanged(int)
 {
     if (!m_device)
         return;
-    // a device without choices keeps its current: nothing to warn about
-    ui->lbWarn->setVisible(ui->cbMaxCurrent->count() > 0 && chosenMaxCurrent() != m_device->getMaxCurrent());
+    // a device without choices, or with a stored current none of them
+    // holds, keeps its current until one is chosen: nothing to warn about
+    ui->lbWarn->setVisible(ui->cbMaxCurrent->currentIndex() >= 0 && chosenMaxCurrent() != m_device->getMaxCurrent());
 }
 
 void XwIoForm::accept()
@@ -162,9 +174,9 @@ void XwIoForm::accept()
     }
     m_device->setName(ui->le_name->text());
     m_device->setMemoLastValue(ui->cb_useValMemo->isChecked());
-    m_device->setMinValue(quint8(ui->sb_minVal->value()));
-    m_device->setMaxValue(quint8(ui->sb_maxVal->value()));
-    if (ui->cbMaxCurrent->count() > 0)
+    m_device->setMinValue(m_edits.keep(ui->sb_minVal, m_device->getMinValue(), quint8(ui->sb_minVal->value())));
+    m_device->setMaxValue(m_edits.keep(ui->sb_maxVal, m_device->getMaxValue(), quint8(ui->sb_maxVal->value())));
+    if (ui->cbMaxCurrent->currentIndex() >= 0)
         m_device->setMaxCurrent(chosenMaxCurrent());
     if (m_voiceForm)
         m_voiceForm->accept();

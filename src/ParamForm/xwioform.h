@@ -5,6 +5,7 @@
 
 #include "myframedec.h"
 #include "mytreatcompc.h"
+#include "Widgets/untouched.h"
 
 class MyJoqew01Module;
 class MyVoiceAssistantIoConfigForm;
@@ -72,6 +73,7 @@ private:
     MyFrameDec m_sent; // the last request, released when the procedure ends
     bool m_unreadAnswer = false; // the step's answer came but could not be read
     QList<QMetaObject::Connection> m_connections;
+    Untouched::Edits m_edits;
 };
 
 #endif // XWIOFORM_H

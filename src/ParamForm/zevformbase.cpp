@@ -134,6 +134,8 @@ void ZevFormBase::setUp(QBaseIo *io)
                     SLOT(labelColor_clicked(QColorShape *, QMouseEvent *)));
     }
     m_touched.watch(this);
+    for (const char *name : {"spinBoxDayOff", "spinBoxNightOff", "spinBoxDayOn", "spinBoxNightOn"})
+        m_edits.watch(findChild<QSpinBox *>(QString::fromLatin1(name)));
 }
 
 void ZevFormBase::on_comboBoxMode_currentIndexChanged(int)
@@ -181,11 +183,14 @@ void ZevFormBase::on_buttonBoxOkCancel_accepted()
             colors->setOffColor(getLabelOff(k)->getColor());
         }
     }
-    auto spin = [this](const char *name) { return quint8(findChild<QSpinBox *>(QString::fromLatin1(name))->value()); };
-    m_param->setDayOffIntensity(spin("spinBoxDayOff"));
-    m_param->setNightOffIntensity(spin("spinBoxNightOff"));
-    m_param->setDayOnIntensity(spin("spinBoxDayOn"));
-    m_param->setNightOnIntensity(spin("spinBoxNightOn"));
+    auto spin = [this](const char *name, quint8 stored) {
+        const QSpinBox *box = findChild<QSpinBox *>(QString::fromLatin1(name));
+        return m_edits.keep(box, stored, quint8(box->value()));
+    };
+    m_param->setDayOffIntensity(spin("spinBoxDayOff", m_param->getDayOffIntensity()));
+    m_param->setNightOffIntensity(spin("spinBoxNightOff", m_param->getNightOffIntensity()));
+    m_param->setDayOnIntensity(spin("spinBoxDayOn", m_param->getDayOnIntensity()));
+    m_param->setNightOnIntensity(spin("spinBoxNightOn", m_param->getNightOnIntensity()));
     m_param->setNightEndTime(
         m_touched.time(m_param->getNightEndTime(), findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time()));
     m_param->setNightBeginTime(

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 
+#include "Widgets/untouched.h"
 #include "Widgets/untoucheddialog.h"
 
 class MyBaseZevxModule;
@@ -56,6 +57,8 @@ private:
     QMap<QString, int> m_nightModes;
     QMap<QString, int> m_soundModes;
     Untouched::Dialog m_touched;
+    // an intensity the boxes cannot show stays as stored until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // ZEVFORMBASE_H

@@ -149,6 +149,8 @@ void ZiqFormBase::setUp(QBaseIo *io)
                     SLOT(labelColor_clicked(QColorShape *, QMouseEvent *)));
     }
     m_touched.watch(this);
+    for (const char *name : {"spinBoxDayOn", "spinBoxNightOn"})
+        m_edits.watch(findChild<QSpinBox *>(QString::fromLatin1(name)));
 }
 
 void ZiqFormBase::on_comboBoxMode_currentIndexChanged(int)
@@ -195,8 +197,10 @@ void ZiqFormBase::on_buttonBox_accepted()
     }
     // the keys of this line have no "off" intensity: the stored ones, which
     // the form does not show, stay as they are
-    m_param->setDayOnIntensity(quint8(findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"))->value()));
-    m_param->setNightOnIntensity(quint8(findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn"))->value()));
+    const auto *dayOn = findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn"));
+    const auto *nightOn = findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn"));
+    m_param->setDayOnIntensity(m_edits.keep(dayOn, m_param->getDayOnIntensity(), quint8(dayOn->value())));
+    m_param->setNightOnIntensity(m_edits.keep(nightOn, m_param->getNightOnIntensity(), quint8(nightOn->value())));
     m_param->setNightEndTime(
         m_touched.time(m_param->getNightEndTime(), findChild<QTimeEdit *>(QStringLiteral("timeEditEnd"))->time()));
     m_param->setNightBeginTime(

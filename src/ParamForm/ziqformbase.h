@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "Widgets/untouched.h"
 #include "Widgets/untoucheddialog.h"
 
 class QBaseIo;
@@ -61,6 +62,8 @@ private:
     QParamBacklight *m_param = nullptr;
     QMap<QString, int> m_modes;
     Untouched::Dialog m_touched;
+    // an intensity the boxes cannot show stays as stored until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // ZIQFORMBASE_H

@@ -2,7 +2,9 @@
 // and Escape leave the file as it was, OK keeps what the dialog shows, and a
 // value given to any input comes back after save and reopen. Then, on the
 // same site with stored values off the widgets' grids, an untouched OK
-// leaves the file as it was.
+// leaves the file as it was; and so do Cancel, the window's close and an
+// untouched OK on the site whose parameter records hold every value at the
+// extremes of its byte.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -42,6 +44,7 @@
 #include "paramformwindow.h"
 #include "tst_dialogroundtrip_foreign.h"
 #include "tst_dialogroundtrip_inputs.h"
+#include "tst_dialogroundtrip_limits.h"
 #include "tst_dialogroundtrip_offgrid.h"
 #include "tst_dialogroundtrip_site.h"
 #include "tst_dialogroundtrip_unset.h"
@@ -99,6 +102,52 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
     {"link Access control", "the site has no access card for the link to check"},
     {"link Input 1 [257-1] -> DMX output", "the link made to the DMX output names no channel yet"},
 };
+
+// Faults the record limits bring out that are not mended yet: the dialog,
+// the start of what the check found, and the fault. A row whose every
+// finding is one of these is an expected failure; any other finding fails it.
+struct FaultAtTheLimits {
+    const char *dialog;
+    const char *finding;
+    const char *fault;
+};
+const FaultAtTheLimits kFaultsAtTheLimits[] = {
+    {"link_form", "OK untouched changed the saved file",
+     "the link editor's OK sets its input's long push and its links' events again (a long push the input holds "
+     "as another byte is written as 8, and a command of long push sets it over 0), and writes a threshold, a time "
+     "or a value beyond its boxes as the boxes show it"},
+    {"ohuv02form", "OK refused on the dialog as it opened",
+     "the master dialog refuses OK on the network addresses it shows as stored (0.0.0.0, 255.255.255.255), "
+     "with no box that says why"},
+    {"ohuv02form", "OK untouched changed the saved file",
+     "the master dialog's OK writes its network record again from what its boxes show: stored addresses and "
+     "bytes of 127 or -128 it does not show as they are come back as 0"},
+    {"ojyw01form", "OK untouched changed the saved file",
+     "the network gateway dialog's OK writes its network record again from what its boxes show: stored "
+     "addresses and bytes of 127 or -128 it does not show as they are come back as 0"},
+    {"ojyw01form", "OK refused on the dialog as it opened",
+     "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, "
+     "255.255.255.255), with no box that says why"},
+    {"gsmform", "OK refused on the dialog as it opened",
+     "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"},
+    {"MyRegulationLinkForm", "OK refused on the dialog as it opened",
+     "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"},
+    {"wyzjoform", "OK refused on the dialog as it opened",
+     "the shutter motor dialog refuses OK on a stored motor power of 0"},
+    {"Ovezk01Form", "OK untouched changed the saved file",
+     "the RGBW dimmer dialog's OK writes each output's maximum level as 100 over the stored one"},
+    {"qvariableform", "OK untouched changed the saved file",
+     "after the variable dialog's OK the window expands the variable's node, a flag the file keeps"},
+};
+
+// The fault a finding of the record limits is, null for one not known.
+const char *faultAtTheLimits(const QString &dialog, const QString &finding)
+{
+    for (const FaultAtTheLimits &f : kFaultsAtTheLimits)
+        if (dialog == QLatin1String(f.dialog) && finding.startsWith(QLatin1String(f.finding)))
+            return f.fault;
+    return nullptr;
+}
 
 QString targetLeftOut(const QString &label)
 {
@@ -494,6 +543,8 @@ private slots:
     void cellsLeftUneditedChangeNothing();
     void innerActionsKeepWhatWasTyped_data();
     void innerActionsKeepWhatWasTyped();
+    void dialogsKeepTheRecordLimits_data();
+    void dialogsKeepTheRecordLimits();
 
 private:
     bool saveAndReopen();
@@ -512,6 +563,9 @@ private:
     void goVoiceOn();
     // The same from the site with the values another writer leaves.
     void goForeign();
+    // The linked site with every parameter value at `extreme`, as the file
+    // keeps it once read and written again.
+    void goRecordLimits(quint8 extreme);
     // OK pressed on the target's dialog as it opened; the file saved
     // afterwards must be the one saved before, byte for byte.
     void checkUntouchedOk(const DialogTarget &t);
@@ -537,6 +591,8 @@ private:
     bool m_offGrid = false;
     bool m_foreign = false;
     bool m_voiceOn = false;
+    int m_limits = -1; // the extreme of the site m_limitsFile holds
+    QByteArray m_limitsFile;
     // the targets and the dialogs of the menus an untouched OK is tried on
     QList<DialogTarget> m_okTargets;
     QList<Way> m_ways;
@@ -1481,6 +1537,99 @@ void TestDialogRoundTrip::cellsLeftUneditedChangeNothing()
              qPrintable(QStringLiteral("%1: cells clicked and left (%2) changed the saved file: %3")
                             .arg(dialog, walked.join(QStringLiteral(", ")),
                                  changedRuns(untouched, after).join(QStringLiteral(", ")))));
+}
+
+void TestDialogRoundTrip::goRecordLimits(quint8 extreme)
+{
+    if (m_limits == int(extreme))
+        return;
+    m_limits = -1;
+    m_offGrid = m_foreign = m_voiceOn = false;
+    QVERIFY(reopenFrom(linkedSite()));
+    QVERIFY(m_window->save());
+    QStringList what;
+    const QByteArray limits = atRecordLimits(fileBytes(m_dialogs.savePath), extreme, &what);
+    for (const QString &line : qAsConst(what))
+        qInfo().noquote() << QStringLiteral("record limits 0x%1:").arg(extreme, 2, 16, QLatin1Char('0')) << line;
+    QVERIFY(!what.isEmpty());
+    QVERIFY(reopenFrom(limits));
+    // what the reader keeps of them is what a dialog must keep
+    m_window->installation()->setModified(true);
+    QVERIFY(saveAndReopen());
+    m_limitsFile = fileBytes(m_dialogs.savePath);
+    m_limits = extreme;
+}
+
+void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
+{
+    QTest::addColumn<int>("extreme");
+    QTest::addColumn<int>("target");
+    for (quint8 extreme : recordExtremes())
+        for (int i = 0; i < m_okTargets.size(); ++i)
+            QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i;
+}
+
+// Every dialog opened on objects whose parameter records hold a value at
+// the extreme of its byte (0, the maximum, beyond every box's range, a time
+// not set): Cancel, the window's close and an untouched OK each leave the
+// file saved afterwards as it was, byte for byte.
+void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
+{
+    QFETCH(int, extreme);
+    QFETCH(int, target);
+    const DialogTarget &t = m_okTargets.at(target);
+    if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    goRecordLimits(quint8(extreme));
+    if (QTest::currentTestFailed())
+        return;
+    if (m_window->isModified() || m_window->installation()->isModified()
+        || fileBytes(m_dialogs.savePath) != m_limitsFile)
+        QVERIFY(reopenFrom(m_limitsFile));
+    QVERIFY(m_window->save());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    QString dialog;
+    QStringList failures;
+    enum Way { Cancel, Close, Ok };
+    const char *const wayNames[] = {"Cancel", "the window's close", "OK untouched"};
+    for (Way way : {Cancel, Close, Ok}) {
+        const OpenedDialog opened = open(t, [&](QDialog *d) {
+            dialog = QString::fromLatin1(d->metaObject()->className());
+            if (way == Close)
+                d->close();
+            else
+                pressButton(d, way == Ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        });
+        QVERIFY(opened.ran);
+        if (const QString reason = leftOutReason(dialog, QString()); !reason.isEmpty())
+            QSKIP(qPrintable(dialog + ": " + reason));
+        if (way == Ok && !opened.accepted) {
+            failures << QStringLiteral("OK refused on the dialog as it opened: %1").arg(opened.boxes.join(" / "));
+            continue;
+        }
+        if (way != Ok && (opened.accepted || opened.stayedOpen))
+            failures << QStringLiteral("%1 took the edit or left the dialog open").arg(QLatin1String(wayNames[way]));
+        QVERIFY(m_window->save());
+        const QByteArray after = fileBytes(m_dialogs.savePath);
+        if (after == before)
+            continue;
+        failures << QStringLiteral("%1 changed the saved file: %2")
+                        .arg(QLatin1String(wayNames[way]), changedRuns(before, after).join(QStringLiteral(", ")));
+        // the next way starts from the file as it was
+        QVERIFY(reopenFrom(before));
+    }
+    QStringList faults;
+    for (const QString &failure : qAsConst(failures)) {
+        qWarning().noquote() << "RECORD LIMITS" << t.label << "[" + dialog + "] |" << failure;
+        if (const char *fault = faultAtTheLimits(dialog, failure))
+            faults << QString::fromLatin1(fault);
+    }
+    if (!failures.isEmpty() && faults.size() == failures.size()) {
+        faults.removeDuplicates();
+        QEXPECT_FAIL("", qPrintable(faults.join(QStringLiteral("; "))), Continue);
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(dialog + QStringLiteral(": the file changed or OK was refused, see "
+                                                                    "RECORD LIMITS lines")));
 }
 
 // As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines

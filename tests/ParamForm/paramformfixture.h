@@ -187,6 +187,18 @@ inline bool forceLongPushByLink(ParamFormFixture &f, QInputIo *input)
     return input->hasOtherLinkOfKind8(nullptr);
 }
 
+// A link from `input` to `output` that acts on the push (input event 1), or
+// null when it cannot be made.
+inline QBaseLink *pushLink(ParamFormFixture &f, QInputIo *input, QBaseIo *output)
+{
+    QBaseLink *link = f.oif().CreateNewLinkItem(input, output);
+    if (!link)
+        return nullptr;
+    constexpr int kPushEvent = 1;
+    link->setActionWithEvent(kPushEvent, QBaseLinkDefs::CmdOn);
+    return input->getLinkList().contains(link) || input->addLink(link, false) ? link : nullptr;
+}
+
 // A firmware file of this computer, in the firmware directory of the settings.
 inline bool writeFirmware(const QString &name, const QByteArray &content)
 {

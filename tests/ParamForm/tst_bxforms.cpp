@@ -93,6 +93,8 @@ private slots:
     void familyRules();
     void wireColoursOfTheFlushMountedLine();
     void openedIoIsRed();
+    void untouchedOkKeepsWhatTheBoxesCannotShow_data();
+    void untouchedOkKeepsWhatTheBoxesCannotShow();
     void linkThatForcesLongPushLocksTheBox_data();
     void linkThatForcesLongPushLocksTheBox();
     void refusals_data();
@@ -397,6 +399,59 @@ void TestBxForms::openedIoIsRed()
             QVERIFY2(red == (edit->objectName() == c.red), qPrintable(edit->objectName()));
         }
     }
+}
+
+void TestBxForms::untouchedOkKeepsWhatTheBoxesCannotShow_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QString>("edited");
+    for (int keys : {1, 2, 4, 6})
+        QTest::addRow("%d keys, untouched", keys) << keys << QString();
+    QTest::newRow("day off intensity edited") << 4 << "spinBoxDayOff";
+    QTest::newRow("long push of the first key switched off") << 2 << "checkBoxLongPush1";
+}
+
+// Intensities beyond the boxes' 100 % and a long push stored as 1 (as a
+// module conversion leaves it), with a link on the push: an OK that edited
+// none of them keeps each as stored and the link on the push; an edited box
+// writes what it shows.
+void TestBxForms::untouchedOkKeepsWhatTheBoxesCannotShow()
+{
+    QFETCH(int, keys);
+    QFETCH(QString, edited);
+    ParamFormFixture f;
+    MyBxBaseModule *module = newModule(f, keys, 1);
+    QVERIFY(module);
+    QParamBacklight *param = paramOf(module);
+    param->setDayOffIntensity(150);
+    param->setNightOffIntensity(255);
+    param->setDayOnIntensity(101);
+    param->setNightOnIntensity(200);
+    auto *input = static_cast<QInputIo *>(module->getIo(0));
+    QBaseLink *link = pushLink(f, input, module->getIo(keys));
+    QVERIFY(link);
+    const int push = link->getInputEvent();
+    input->setLongPushMode(1);
+
+    QScopedPointer<QDialog> d(model(keys).open(input));
+    QCOMPARE(child<QSpinBox>(*d, "spinBoxDayOff")->value(), 100);
+    QVERIFY(row<QCheckBox>(*d, keys, "checkBoxLongPush", 1)->isChecked());
+    if (edited == QLatin1String("spinBoxDayOff")) {
+        auto *box = child<QSpinBox>(*d, "spinBoxDayOff");
+        box->setValue(99);
+        box->setValue(100);
+    } else if (!edited.isEmpty()) {
+        row<QCheckBox>(*d, keys, "checkBoxLongPush", 1)->setChecked(false);
+    }
+    clickButton(*d, model(keys).buttonBox, QDialogButtonBox::Ok);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(int(param->getDayOffIntensity()), edited == QLatin1String("spinBoxDayOff") ? 100 : 150);
+    QCOMPARE(int(param->getNightOffIntensity()), 255);
+    QCOMPARE(int(param->getDayOnIntensity()), 101);
+    QCOMPARE(int(param->getNightOnIntensity()), 200);
+    const bool switchedOff = edited.startsWith(QLatin1String("checkBoxLongPush"));
+    QCOMPARE(int(input->getLongPushMode()), switchedOff ? 0 : 1);
+    QCOMPARE(link->getInputEvent(), push);
 }
 
 void TestBxForms::linkThatForcesLongPushLocksTheBox_data()

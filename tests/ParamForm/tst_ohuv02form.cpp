@@ -149,6 +149,7 @@ private slots:
     void refusedOkWritesNothing();
     void webServicesNeedGatewayAndDns();
     void okWritesTheEdits();
+    void untouchedOkKeepsTheInputsLongPush();
     void refusesWithoutModule();
     void accountsAddedEditedRemoved();
     void editorRefusals_data();
@@ -717,6 +718,27 @@ void TestOhuv02Form::okWritesTheEdits()
     QCOMPARE(m.module->getParam().getEthCfg(), fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
     QCOMPARE(m.f.oif().getParamGlobal()->getCloudMode(), qint8(1));
     QVERIFY(m.f.oif().isModified());
+}
+
+// An input whose long push is stored as 1, as a module conversion leaves it,
+// with a link on the push: an untouched OK keeps the byte and the link's event.
+void TestOhuv02Form::untouchedOkKeepsTheInputsLongPush()
+{
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv02, QVersionNumber(14, 0));
+    QVERIFY(m.module);
+    auto *input = dynamic_cast<QInputIo *>(m.module->getIoOfKind(QBaseIoDefs::TypeInputIo, 0));
+    QBaseModule *relays = m.f.addModule(QBaseModuleDefs::TypeOkuj01, 0x0402, QVersionNumber(1));
+    QVERIFY(input && relays);
+    QBaseLink *link = pushLink(m.f, input, relays->getIo(0));
+    QVERIFY(link);
+    const int push = link->getInputEvent();
+    input->setLongPushMode(1);
+    QVERIFY(m.open(Master::Offline));
+    clickButton(m.d(), "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(m.d().result(), int(QDialog::Accepted));
+    QCOMPARE(int(input->getLongPushMode()), 1);
+    QCOMPARE(link->getInputEvent(), push);
 }
 
 void TestOhuv02Form::refusesWithoutModule()

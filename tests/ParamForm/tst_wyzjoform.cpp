@@ -7,6 +7,7 @@
 #include "IoObj/qtorio.h"
 #include "ModuleObj/qwyzjomodule.h"
 #include "ParamObj/qparamwyzjo.h"
+#include "ovbytes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ private slots:
     void motorChecks();
     void okWritesEverySetting();
     void cancelWritesNothing();
+    void travelTimesBeyondTheBoxesKeptUntilEdited();
     void wrongModuleOrIoRejects();
 
 private:
@@ -144,6 +146,30 @@ void TestWyzjoForm::cancelWritesNothing()
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_module->getName(), QStringLiteral("garage door"));
     QCOMPARE(int(m_module->getParamWyzjo()->getPower()), 60);
+}
+
+// Travel times beyond the boxes' ten minutes, as the record can hold them:
+// an OK that did not edit a box keeps its time; an edited box writes what
+// it shows.
+void TestWyzjoForm::travelTimesBeyondTheBoxesKeptUntilEdited()
+{
+    QParamWyzjo *p = m_module->getParamWyzjo();
+    // the record counts twentieths of a second, big-endian, rise then down
+    SParamWYZJO record;
+    QVERIFY(p->fillOv2Table(&record, nullptr));
+    OvBytes::putBe16(record.bytes(), 8, quint16(3276 * 20));
+    OvBytes::putBe16(record.bytes(), 10, quint16(3000 * 20));
+    QVERIFY(p->fillParamFromStruct(&record, nullptr));
+    QCOMPARE(int(p->getRiseTime()), 3276);
+    wyzjoform d(nullptr, m_module->getIo(0));
+    QCOMPARE(child<QTimeEdit>(d, "timeEditTimeUp")->time(), QTime(0, 10, 0));
+    auto *down = child<QTimeEdit>(d, "timeEditTimeDown");
+    down->setTime(QTime(0, 9, 0));
+    down->setTime(QTime(0, 10, 0));
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(int(p->getRiseTime()), 3276);
+    QCOMPARE(int(p->getDownTime()), 600);
 }
 
 void TestWyzjoForm::wrongModuleOrIoRejects()

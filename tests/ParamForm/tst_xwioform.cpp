@@ -108,6 +108,8 @@ private slots:
     void upgradeUnderABadBus();
     void currentChangeConfirmedTwice_data();
     void currentChangeConfirmedTwice();
+    void storedValuesBeyondTheBoxesKeptUntilEdited_data();
+    void storedValuesBeyondTheBoxesKeptUntilEdited();
 };
 
 // The device's version comes from its own hello, relayed raw by the driver.
@@ -485,6 +487,64 @@ void TestXwIoForm::currentChangeConfirmedTwice()
         QCOMPARE(prompts.shown.size(), 1);
         QVERIFY(int(b.device->getMinValue()) != 12);
     }
+}
+
+void TestXwIoForm::storedValuesBeyondTheBoxesKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<int>("storedCurrent");
+    QTest::addColumn<int>("storedMinimum");
+    QTest::addColumn<int>("storedMaximum");
+    QTest::addColumn<int>("questions");
+    // the record holds indexes 0 to 5, the lamp offers three currents
+    for (int index : {3, 4, 5})
+        QTest::addRow("current index %d, untouched", index) << index << 1 << 100 << QString() << index << 1 << 100 << 0;
+    QTest::newRow("current index 4, a choice picked") << 4 << 1 << 100 << "cbMaxCurrent" << 1 << 1 << 100 << 2;
+    QTest::newRow("levels beyond the boxes, untouched") << 0 << 150 << 255 << QString() << 0 << 150 << 255 << 0;
+    QTest::newRow("maximum edited") << 0 << 150 << 255 << "sb_maxVal" << 0 << 150 << 100 << 0;
+}
+
+// A current index none of the lamp's choices holds, and levels beyond the
+// boxes' range, are kept by an OK that did not edit them, with no question;
+// the dialog says at opening that the current is kept. A choice or a level
+// the installer sets is written.
+void TestXwIoForm::storedValuesBeyondTheBoxesKeptUntilEdited()
+{
+    QFETCH(int, current);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, edited);
+    LightBusDeviceBench b;
+    QVERIFY(b.add());
+    b.device->setMaxCurrent(quint8(current));
+    b.device->setMinValue(quint8(minimum));
+    b.device->setMaxValue(quint8(maximum));
+    AcceptingPrompts prompts(true);
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    auto *choices = child<QComboBox>(d, "cbMaxCurrent");
+    QCOMPARE(choices->count(), 3);
+    QVERIFY(child<QLabel>(d, "lbWarn")->isHidden());
+    if (current > 2) {
+        QCOMPARE(choices->currentIndex(), -1);
+        QVERIFY(choices->placeholderText().contains(QString::number(current)));
+        QVERIFY(choices->toolTip().contains(QStringLiteral("kept")));
+    }
+    if (edited == QLatin1String("cbMaxCurrent"))
+        choices->setCurrentIndex(1);
+    if (edited == QLatin1String("sb_maxVal")) {
+        auto *box = child<QSpinBox>(d, "sb_maxVal");
+        box->setValue(99);
+        box->setValue(100);
+    }
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QTEST(int(prompts.shown.size()), "questions");
+    QTEST(int(b.device->getMaxCurrent()), "storedCurrent");
+    QTEST(int(b.device->getMinValue()), "storedMinimum");
+    QTEST(int(b.device->getMaxValue()), "storedMaximum");
 }
 
 QTEST_MAIN(TestXwIoForm)

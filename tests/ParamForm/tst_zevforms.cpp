@@ -91,6 +91,8 @@ private slots:
     void formsHoldTheirRows();
     void okWritesEverythingCancelNothing_data();
     void okWritesEverythingCancelNothing();
+    void intensitiesBeyondTheBoxesKeptUntilEdited_data();
+    void intensitiesBeyondTheBoxesKeptUntilEdited();
     void nightModeRules_data();
     void nightModeRules();
     void openedIoIsMarked();
@@ -196,6 +198,45 @@ void TestZevForms::okWritesEverythingCancelNothing()
     QCOMPARE(param->getNightIntensityMode(), ok ? QParamBacklight::AstronomicalNight : QParamBacklight::UserNight);
     QCOMPARE(param->getSoundMode(), ok ? QParamBx::Beep : QParamBx::Tick);
     QCOMPARE(param->getNightBeginTime() == QTime(21, 15), ok);
+}
+
+void TestZevForms::intensitiesBeyondTheBoxesKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("edited");
+    for (int rows : {2, 4, 6})
+        QTest::addRow("OZEV0%d, untouched", rows) << rows << false;
+    QTest::newRow("OZEV04, day on edited") << 4 << true;
+}
+
+// Intensities beyond the boxes' 100 %: an OK that did not edit a box keeps
+// its intensity as stored; an edited box writes what it shows.
+void TestZevForms::intensitiesBeyondTheBoxesKeptUntilEdited()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, edited);
+    ParamFormFixture f;
+    const Model m = model(rows);
+    QBaseModule *module = newModule(f, m.type);
+    QVERIFY(module);
+    QParamBx *param = paramOf(module);
+    param->setDayOffIntensity(150);
+    param->setNightOffIntensity(255);
+    param->setDayOnIntensity(101);
+    param->setNightOnIntensity(200);
+    QScopedPointer<QDialog> d(m.open(module->getIo(0)));
+    auto *dayOn = child<QSpinBox>(*d, "spinBoxDayOn");
+    QCOMPARE(dayOn->value(), 100);
+    if (edited) {
+        dayOn->setValue(99);
+        dayOn->setValue(100);
+    }
+    clickButton(*d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(int(param->getDayOffIntensity()), 150);
+    QCOMPARE(int(param->getNightOffIntensity()), 255);
+    QCOMPARE(int(param->getDayOnIntensity()), edited ? 100 : 101);
+    QCOMPARE(int(param->getNightOnIntensity()), 200);
 }
 
 void TestZevForms::nightModeRules_data()

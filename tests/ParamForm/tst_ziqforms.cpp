@@ -78,6 +78,8 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void okWritesEverythingCancelNothing_data();
     void okWritesEverythingCancelNothing();
+    void intensitiesBeyondTheBoxesKeptUntilEdited_data();
+    void intensitiesBeyondTheBoxesKeptUntilEdited();
     void nightModeRules_data();
     void nightModeRules();
     void sixKeysShowAnUnknownNightModeAsTheFirstItem();
@@ -150,6 +152,43 @@ void TestZiqForms::okWritesEverythingCancelNothing()
     // the off intensities have no widget: OK keeps them as stored
     QCOMPARE(int(param->getDayOffIntensity()), 40);
     QCOMPARE(param->getNightIntensityMode(), ok ? QParamBacklight::NoNightChange : QParamBacklight::UserNight);
+}
+
+void TestZiqForms::intensitiesBeyondTheBoxesKeptUntilEdited_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("type 65, untouched") << 65 << 1 << false;
+    QTest::newRow("type 79, untouched") << 79 << 6 << false;
+    QTest::newRow("type 67, night on edited") << 67 << 4 << true;
+}
+
+// On intensities beyond the boxes' 100 %: an OK that did not edit a box
+// keeps its intensity as stored; an edited box writes what it shows.
+void TestZiqForms::intensitiesBeyondTheBoxesKeptUntilEdited()
+{
+    QFETCH(int, type);
+    QFETCH(int, rows);
+    QFETCH(bool, edited);
+    ParamFormFixture f;
+    QBaseModule *module = newModule(f, type);
+    QVERIFY(module);
+    QParamBacklight *param = paramOf(module);
+    QVERIFY(param);
+    param->setDayOnIntensity(150);
+    param->setNightOnIntensity(255);
+    QScopedPointer<QDialog> d(openFor(rows, module->getIo(0)));
+    auto *nightOn = child<QSpinBox>(*d, "spinBoxNightOn");
+    QCOMPARE(nightOn->value(), 100);
+    if (edited) {
+        nightOn->setValue(99);
+        nightOn->setValue(100);
+    }
+    clickButton(*d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(int(param->getDayOnIntensity()), 150);
+    QCOMPARE(int(param->getNightOnIntensity()), edited ? 100 : 255);
 }
 
 void TestZiqForms::nightModeRules_data()

@@ -10,6 +10,7 @@
 #include "IoObj/qbaseiodefs.h"
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qinputio.h"
+#include "keyrows.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ParamObj/qparambacklighthoviz.h"
@@ -402,6 +403,9 @@ void OhovizDialog::loadModel()
     loadBacklight();
     loadScreensaver();
     loadColors();
+    for (QSpinBox *box : {ui->sbActive, ui->sbDisabledPerc, ui->sbDisabledSec, ui->sbScreensaverPerc,
+                          ui->sbScreensaverSec, ui->sbBacklightingPerc})
+        m_edits.watch(box);
 }
 
 void OhovizDialog::selectOpenedTile(bool warnWithoutInput)
@@ -904,17 +908,22 @@ void OhovizDialog::savePushHandling()
 void OhovizDialog::saveBacklight()
 {
     QParamBacklightHoviz *backlight = m_hovizModule->getScreenParam()->getBacklightParam();
-    backlight->setDayOnIntensity(quint8(ui->sbActive->value()));
-    backlight->setDisabledIntensity(quint8(ui->sbDisabledPerc->value()));
-    backlight->setDisabledDelay(quint16(ui->sbDisabledSec->value()));
-    backlight->setScreensaverIntensity(quint8(ui->sbScreensaverPerc->value()));
-    backlight->setScreensaverDelay(quint16(ui->sbScreensaverSec->value()));
+    backlight->setDayOnIntensity(m_edits.keep(ui->sbActive, backlight->getDayOnIntensity(), quint8(ui->sbActive->value())));
+    backlight->setDisabledIntensity(
+        m_edits.keep(ui->sbDisabledPerc, backlight->getDisabledIntensity(), quint8(ui->sbDisabledPerc->value())));
+    backlight->setDisabledDelay(
+        m_edits.keep(ui->sbDisabledSec, backlight->getDisabledDelay(), quint16(ui->sbDisabledSec->value())));
+    backlight->setScreensaverIntensity(m_edits.keep(ui->sbScreensaverPerc, backlight->getScreensaverIntensity(),
+                                                    quint8(ui->sbScreensaverPerc->value())));
+    backlight->setScreensaverDelay(
+        m_edits.keep(ui->sbScreensaverSec, backlight->getScreensaverDelay(), quint16(ui->sbScreensaverSec->value())));
     const int mode = currentValue(ui->cbBacklightingMode);
     backlight->setNightIntensityMode(QParamBacklight::NightIntensityMode(mode));
     // a night value the mode does not use is disabled in the form and stays
     // as stored, ready for when the installer switches the mode back on
     if (mode != 0)
-        backlight->setNightOnIntensity(quint8(ui->sbBacklightingPerc->value()));
+        backlight->setNightOnIntensity(
+            m_edits.keep(ui->sbBacklightingPerc, backlight->getNightOnIntensity(), quint8(ui->sbBacklightingPerc->value())));
     if (mode == 2) {
         backlight->setNightBeginTime(m_touched.time(backlight->getNightBeginTime(), ui->sbTimeFrom->time()));
         backlight->setNightEndTime(m_touched.time(backlight->getNightEndTime(), ui->sbTimeTo->time()));
@@ -926,10 +935,15 @@ void OhovizDialog::saveScreensaver()
 {
     QParamBacklightHoviz *backlight = m_hovizModule->getScreenParam()->getBacklightParam();
     const int type = currentValue(ui->cbScreenSaverType);
-    backlight->setScreensaverType(type == kScreensaverNone ? QParamBacklightHoviz::NoScreensaver
-                                                           : QParamBacklightHoviz::ScreensaverType(type));
+    const QParamBacklightHoviz::ScreensaverType chosen =
+        type == kScreensaverNone ? QParamBacklightHoviz::NoScreensaver : QParamBacklightHoviz::ScreensaverType(type);
+    // the data bytes of a kept screensaver stay as stored
     QList<quint8> data;
+    if (chosen == backlight->getScreensaverType())
+        data = backlight->getScreensaverData();
+    backlight->setScreensaverType(chosen);
     if (type == int(QParamBacklightHoviz::Temperature)) {
+        data.clear();
         const quint16 record = m_hovizModule->getOv2Offset();
         data << quint8(record >> 8) << quint8(record & 0xFF);
     }
@@ -978,7 +992,7 @@ void OhovizDialog::saveTiles()
         output->setName(tile->text());
         if (QInputIo *input = inputOfTile(tile)) {
             // a link that needs long push keeps it whatever the tile shows
-            input->setLinksTempoMode(tile->isLongPush() || input->hasOtherLinkOfKind8(nullptr));
+            KeyRows::storeLongPush(input, tile->isLongPush() || input->hasOtherLinkOfKind8(nullptr));
         }
         output->setHovizOutType(tile->isActive() ? tile->imageType() : 0);
         output->setLinkedIo(keepsOutput(tile->imageType()) ? tile->output() : nullptr);

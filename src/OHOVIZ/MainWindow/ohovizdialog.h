@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "Widgets/untouched.h"
 #include "Widgets/untoucheddialog.h"
 #include "ohovizdimensions.h"
 
@@ -71,6 +72,8 @@ protected:
     MyTreatComPc *m_treatComPc = nullptr;
     // watched once the stored values are shown
     Untouched::Dialog m_touched;
+    // a backlight value beyond its box stays as stored until edited
+    Untouched::Edits m_edits;
     quint32 m_screensaverImageId = 0;
 
 private slots:

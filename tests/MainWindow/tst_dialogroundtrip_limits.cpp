@@ -1,0 +1,95 @@
+#include "tst_dialogroundtrip_limits.h"
+
+#include <QMap>
+
+#include "ParamObj/qbaseparam.h"
+#include "filereader/ovtable.h"
+
+namespace {
+
+// An IO record: the table of its parameter record (0 for none), then its
+// two inline parameter bytes.
+constexpr int kIoParamTable = 8;
+constexpr int kIoInlineParam = 9;
+constexpr int kIoInlineBytes = 2;
+// The bytes of a parameter record kept: used, and the kind or the value the
+// reader tells the block by.
+constexpr int kKeptHead = 2;
+
+// The tables of the parameter blocks whose records hold values only.
+QMap<int, const OvTableInfo *> parameterTables()
+{
+    QMap<int, const OvTableInfo *> tables;
+    for (int n = 0; n < 256; ++n) {
+        const OvTableInfo *t = OvTables::info(quint8(n));
+        if (t && t->sectionName && QBaseParam::recordSizeOfTable(n) == t->recordSize && t->recordSize > 0
+            && t->textOffset == t->recordSize)
+            tables.insert(n, t);
+    }
+    return tables;
+}
+
+char hexDigit(int v)
+{
+    return "0123456789abcdef"[v & 0xf];
+}
+
+// Byte `at` of a record line as the writer puts it: two hexadecimal digits,
+// a blank for a leading 0.
+void putCell(QByteArray &line, int at, quint8 value)
+{
+    line[2 * at] = value < 0x10 ? ' ' : hexDigit(value >> 4);
+    line[2 * at + 1] = hexDigit(value);
+}
+
+int cell(const QByteArray &line, int at)
+{
+    bool ok = false;
+    const int v = line.mid(2 * at, 2).trimmed().toInt(&ok, 16);
+    return ok ? v : -1;
+}
+
+} // namespace
+
+const QList<quint8> &recordExtremes()
+{
+    static const QList<quint8> extremes{0x00, 0x7f, 0x80, 0xff};
+    return extremes;
+}
+
+QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what)
+{
+    const QMap<int, const OvTableInfo *> tables = parameterTables();
+    QMap<QString, int> given;
+    QList<QByteArray> lines = file.split('\n');
+    int table = -1;
+    for (QByteArray &line : lines) {
+        const bool cr = line.endsWith('\r');
+        QByteArray text = cr ? line.chopped(1) : line;
+        if (const int section = OvTables::sectionNumber(text); section >= 0) {
+            table = section;
+            continue;
+        }
+        if (text.startsWith("*["))
+            continue;
+        bool changed = false;
+        if (const OvTableInfo *t = tables.value(table); t && text.size() >= 2 * t->textOffset && cell(text, 0) == 1) {
+            for (int at = kKeptHead; at < t->textOffset; ++at)
+                putCell(text, at, extreme);
+            changed = true;
+        } else if (table == OvTableInputs && text.size() >= 2 * (kIoInlineParam + kIoInlineBytes)
+                   && cell(text, 0) == 1 && cell(text, kIoParamTable) == 0) {
+            for (int at = kIoInlineParam; at < kIoInlineParam + kIoInlineBytes; ++at)
+                putCell(text, at, extreme);
+            changed = true;
+        }
+        if (changed) {
+            ++given[QString::fromLatin1(OvTables::info(quint8(table))->sectionName)];
+            line = cr ? text + '\r' : text;
+        }
+    }
+    if (what)
+        for (auto it = given.cbegin(); it != given.cend(); ++it)
+            *what << QStringLiteral("%1: %2 records").arg(it.key()).arg(it.value());
+    return lines.join('\n');
+}
