@@ -1123,6 +1123,13 @@ void link_form::on_pushButtonPhoneContactList_clicked()
         qWarning() << "Unable to convert QBaseModule to QGsmModule";
         return;
     }
+    // The recipient shown is a contact of the module: the list follows that
+    // contact, whatever the installer renames it to.
+    const QString shown = ui->comboBoxPhoneContactList->currentText();
+    int shownAt = -1;
+    for (int i = 0; shownAt < 0 && !shown.isEmpty() && i < gsm->getContactCount(); ++i)
+        if (gsm->getContactText(i) == shown)
+            shownAt = i;
     MyContactForm contacts(this, gsm);
     contacts.setModal(true);
     if (m_prompts->exec(&contacts) != QDialog::Accepted)
@@ -1130,12 +1137,12 @@ void link_form::on_pushButtonPhoneContactList_clicked()
     // Ok writes the contacts back also with no row picked: the list follows
     // them, and keeps the recipient it showed while that one is still there.
     const int selected = contacts.getSelectedRow();
-    const QString shown = ui->comboBoxPhoneContactList->currentText();
     ui->comboBoxPhoneContactList->clear();
     ui->comboBoxPhoneContactList->addItems(gsm->getContactTextList());
     ui->comboBoxPhoneContactList->setCurrentIndex(-1);
     if (selected != -1 && gsm->getContact(selected))
         ui->comboBoxPhoneContactList->setCurrentIndex(selected);
     else if (selected == -1)
-        ui->comboBoxPhoneContactList->setCurrentIndex(ui->comboBoxPhoneContactList->findText(shown));
+        ui->comboBoxPhoneContactList->setCurrentIndex(
+            shownAt >= 0 ? contacts.positionAfterOk(shownAt) : ui->comboBoxPhoneContactList->findText(shown));
 }

@@ -259,7 +259,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     cb_tbConnect_toggled(false);
     toggleConnectPort(false);
-    if (!m_modified) {
+    if (!hasUnsavedEdits()) {
         event->accept();
         return;
     }

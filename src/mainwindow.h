@@ -89,6 +89,7 @@ public:
     // Asks whether to save a modified installation before it is replaced;
     // true when the caller may go on.
     bool maybeSave(const QString &question);
+    bool hasUnsavedEdits() const;
     // The start-up choice: the last argument when there is more than the
     // program name and it names an existing file, else a new installation.
     void openFromArguments(const QStringList &arguments);

@@ -57,10 +57,17 @@ constexpr int kUnhandledModuleWarning = 7;
 
 } // namespace
 
+bool MainWindow::hasUnsavedEdits() const
+{
+    return m_oif && (m_modified || m_oif->isModified());
+}
+
 bool MainWindow::maybeSave(const QString &question)
 {
-    // The window's flag: edits of an empty installation are not asked about.
-    if (!m_oif || !m_modified)
+    // The installation's own flag: an installation holding only a master
+    // leaves the window's flag and title as they are, yet its edits are
+    // still worth the question.
+    if (!hasUnsavedEdits())
         return true;
     const QMessageBox::StandardButton answer = m_dialogs->ask(
         this, tr("Quit application"), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

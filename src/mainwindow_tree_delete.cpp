@@ -141,8 +141,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             return refuse(memo->getName(), "Error Memo is used in application", true);
         if (const QStringList testing = m_oif->linksTesting(memo); !testing.isEmpty())
             return refuseTested(memo->getName(), testing, "Error Memo is used in a condition", true);
+        // its tile goes with it: the installer is told which screens lose it
+        QStringList screens;
+        for (const QBaseModule *screen : m_oif->screensShowing(memo))
+            screens << screen->getModuleDescription(false, false);
         m_oif->deleteFromScreen(memo);
         m_oif->releaseReferencesTo(memo);
+        const QString memoName = memo->getName();
         const bool hadHardwareGroup = memo->isHwGroupAssigned();
         memo->removeIoList(memo->getIoList());
         m_oif->takeMemo(memo);
@@ -157,6 +162,11 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             tree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
         }
         m_oif->setModified(true);
+        if (!screens.isEmpty()) {
+            //: %1 will be replaced by the name of a group; %2 by the touch screens that showed it, one a line
+            m_dialogs->information(this, tr("Group deleted"),
+                                   tr("%1 was also taken off the layout of:\n%2").arg(memoName, screens.join('\n')));
+        }
         return true;
     }
     case 9: {
@@ -201,6 +211,13 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             return false;
         }
         if (group->getNumberOfScene() > 0) {
+            QStringList scenes;
+            for (const QAmbScene *scene : group->getSceneList())
+                scenes << scene->getName();
+            //: %1 will be replaced by the name of an atmosphere; %2 by its scenes, one a line
+            m_dialogs->information(this, tr("Delete Impossible"),
+                                   tr("%1 holds scenes:\n%2\nPlease delete the scenes first")
+                                       .arg(group->getName(), scenes.join(QLatin1Char('\n'))));
             qWarning() << "Warning still scene in group";
             return false;
         }
@@ -241,7 +258,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             return false;
         }
         if (clock->getNumberOfLink() > 0)
-            return true;
+            return refuse(clock->getName(), "Error clock is used in links");
         return finishAndRelease(clock, [this, clock] { m_oif->deleteClock(clock); });
     }
     case 17: {
@@ -302,7 +319,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             return false;
         }
         if (periodic->getNumberOfLink() > 0)
-            return true;
+            return refuse(periodic->getName(), "Error periodic event is used in links");
         return finishAndRelease(periodic, [this, periodic] { m_oif->deletePeriodic(periodic); });
     }
     case 22: {

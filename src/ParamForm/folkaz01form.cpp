@@ -9,7 +9,9 @@
 #include <QStatusBar>
 
 #include "IoObj/qiremitio.h"
+#include "LinkObj/qbaselink.h"
 #include "ModuleObj/qiremitmodule.h"
+#include "ParamObj/qparamlinkir.h"
 #include "globalclass/mycodeirclass.h"
 #include "myglobaldata.h"
 #include "myofolkaztreemanager.h"
@@ -228,6 +230,14 @@ void folkaz01form::cb_deleteIrCode()
     if (!item)
         return;
     const bool wholeOutput = record->getType() == MyOfolkazBaseItem::KindIo;
+    // A link plays a code by its place in the file's code table: a code gone
+    // from its output would leave the link playing whatever comes there.
+    const QString played = codePlayedByLink(wholeOutput ? item : item->parent(), wholeOutput ? nullptr : item);
+    if (!played.isEmpty()) {
+        ParamFormPrompts::current().information(this, tr("Delete Impossible"),
+                                                tr("%1 is used in links!\nPlease delete link first").arg(played));
+        return;
+    }
     // the last pressed code goes with its item: Edit must not reach it afterwards
     if (m_currentItem && (wholeOutput ? m_currentItem->parent() == item : m_currentItem == item)) {
         m_currentItem = nullptr;
@@ -240,6 +250,31 @@ void folkaz01form::cb_deleteIrCode()
     if (item->parent())
         item->parent()->removeChild(item);
     MyOfolkazBaseItem::deleteItem(item);
+}
+
+// The name of the first stored code under `output` (only `code` when given)
+// that a link to that output plays, or empty when no link plays one.
+QString folkaz01form::codePlayedByLink(QTreeWidgetItem *output, QTreeWidgetItem *code) const
+{
+    auto *outputRecord = output ? dynamic_cast<MyOfolkazItemIo *>(MyOfolkazBaseItem::of(output)) : nullptr;
+    MyOifManager *installation = m_engine ? m_engine->getOif() : nullptr;
+    if (!outputRecord || !outputRecord->getIo() || !installation)
+        return QString();
+    QIrEmitIo *io = outputRecord->getIo();
+    const QList<QBaseLink *> links = installation->searchLinksWithIo(io);
+    for (MyOfolkazItemCodeIr *record : codeRecords(output)) {
+        if (code && MyOfolkazBaseItem::of(code) != record)
+            continue;
+        const int id = record->getCodeIr().getId();
+        if (id == 0)
+            continue;
+        for (const QBaseLink *link : links) {
+            const auto *ir = dynamic_cast<const QParamLinkIr *>(link->getParamLink());
+            if (ir && link->getOutputIo() == io && ir->getIrCodeOffset() == id)
+                return record->getCodeIr().getName();
+        }
+    }
+    return QString();
 }
 
 bool folkaz01form::saveCode()

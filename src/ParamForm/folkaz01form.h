@@ -65,6 +65,7 @@ private:
     void markOutputs();
     int codesInTree() const;
     QList<MyOfolkazItemCodeIr *> codeRecords(QTreeWidgetItem *output = nullptr) const;
+    QString codePlayedByLink(QTreeWidgetItem *output, QTreeWidgetItem *code) const;
     void subscribe(QMetaObject::Connection &slot, QMetaObject::Connection connection);
     static void unsubscribe(QMetaObject::Connection &slot);
 

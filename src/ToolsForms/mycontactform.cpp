@@ -130,6 +130,20 @@ void MyContactForm::on_buttonBox_accepted()
         return;
     const int row = firstSelectedRow();
     m_selectedRow = writeBack(row);
+    m_written = true;
+}
+
+int MyContactForm::positionAfterOk(int position) const
+{
+    if (!m_written)
+        return position;
+    sContactItem *contact = m_rowContacts.value(position, nullptr);
+    if (!contact || ui->tableViewGsmList->isRowHidden(position))
+        return -1;
+    for (int i = 0; i < m_module->getContactCount(); ++i)
+        if (m_module->getContact(i) == contact)
+            return i;
+    return -1;
 }
 
 int MyContactForm::writeBack(int selectedRow)

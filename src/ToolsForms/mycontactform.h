@@ -33,6 +33,10 @@ public:
     // the selected row, -1 when no row was selected or its contact is gone.
     // After Cancel: the row last picked for deletion, -1 when none.
     int getSelectedRow() const { return m_selectedRow; }
+    // The position in the module's list of the contact that stood at
+    // `position` when the dialog opened: after Ok as written (-1 when it
+    // was deleted), otherwise `position` itself.
+    int positionAfterOk(int position) const;
 
 private slots:
     void on_pushButtonNew_clicked();
@@ -51,6 +55,7 @@ private:
     MainWindowDialogs *m_dialogs;
     MainWindowDialogs *m_ownDialogs = nullptr;
     int m_selectedRow = -1;
+    bool m_written = false;
     QStandardItemModel *m_model = nullptr;
     MyPhoneLineEditDelegate *m_phoneDelegate = nullptr;
     MyCheckBoxDelegate *m_acceptDelegate = nullptr;

@@ -14,6 +14,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <QTableView>
 
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qinputio.h"
@@ -121,6 +122,15 @@ private:
     ScriptedPrompts prompts;
 
     QBaseIo *button() const { return f.io(2); }
+
+    // The fixture's GSM module.
+    QGsmModule *gsmModule() const
+    {
+        for (QBaseModule *module : f.oif->getModuleList())
+            if (auto *gsm = dynamic_cast<QGsmModule *>(module))
+                return gsm;
+        return nullptr;
+    }
 
     // An output of the OKYB02 DMX module with the given channel layout.
     QDmxIo *kyb02Output(MyOvEnum::EnumDmxIoType layout) const
@@ -720,10 +730,7 @@ private slots:
         relay.on_pushButtonPhoneContactList_clicked();
         QCOMPARE(opened, 0);
 
-        QGsmModule *gsm = nullptr;
-        for (QBaseModule *module : f.oif->getModuleList())
-            if (!gsm)
-                gsm = dynamic_cast<QGsmModule *>(module);
+        QGsmModule *gsm = gsmModule();
         QVERIFY(gsm);
         QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
         QVERIFY(output);
@@ -754,10 +761,7 @@ private slots:
     {
         QFETCH(bool, pickNewRow);
         QFETCH(QString, recipient);
-        QGsmModule *gsm = nullptr;
-        for (QBaseModule *module : f.oif->getModuleList())
-            if (!gsm)
-                gsm = dynamic_cast<QGsmModule *>(module);
+        QGsmModule *gsm = gsmModule();
         QVERIFY(gsm);
         sContactItem alice;
         alice.phoneNumber = QStringLiteral("+32470000001");
@@ -795,6 +799,83 @@ private slots:
         QCOMPARE(list->itemText(1), QStringLiteral("Bob"));
         QCOMPARE(list->currentText(), recipient);
         prompts.run = nullptr;
+    }
+
+    // The recipient list follows the recipient's contact, not its text: a
+    // contact renamed in the list stays the recipient and OK sends to it; a
+    // contact deleted there leaves no recipient, even when one is added.
+    void recipientFollowsItsContact_data()
+    {
+        QTest::addColumn<QString>("shownFirst");  // the recipient shown at opening
+        QTest::addColumn<int>("row");             // the row edited
+        QTest::addColumn<QString>("phone");       // its new number, empty: deleted
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("picked");          // the edited row is selected on Ok
+        QTest::addColumn<QString>("recipient");    // shown afterwards
+        QTest::newRow("recipient renamed") << "Alice" << 0 << "+32470000001" << "Alicia" << false << "Alicia";
+        QTest::newRow("recipient left without name")
+            << "Alice" << 0 << "+32470000009" << "" << false << "+32470000009";
+        QTest::newRow("another renamed and picked") << "Alice" << 1 << "+32470000002" << "Robert" << true << "Robert";
+        QTest::newRow("recipient deleted, one added") << "Bob" << 1 << "" << "" << false << "";
+    }
+    void recipientFollowsItsContact()
+    {
+        QFETCH(QString, shownFirst);
+        QFETCH(int, row);
+        QFETCH(QString, phone);
+        QFETCH(QString, name);
+        QFETCH(bool, picked);
+        QFETCH(QString, recipient);
+        QGsmModule *gsm = gsmModule();
+        QVERIFY(gsm);
+        for (const auto &entry : {qMakePair(QStringLiteral("+32470000001"), QStringLiteral("Alice")),
+                                  qMakePair(QStringLiteral("+32470000002"), QStringLiteral("Bob"))}) {
+            sContactItem contact;
+            contact.phoneNumber = entry.first;
+            contact.accept = 1;
+            contact.name = entry.second;
+            QVERIFY(gsm->addContact(contact));
+        }
+        QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
+        QVERIFY(output && output->setContactByText(QStringLiteral("Alice")));
+        QBaseLink *link = f.link(button(), output);
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(19));
+        link_form sms(nullptr, link, f.oif.get(), &prompts);
+        QComboBox *list = sms.form()->comboBoxPhoneContactList;
+        list->setCurrentIndex(list->findText(shownFirst));
+        QCOMPARE(list->currentText(), shownFirst);
+        prompts.run = [&](QDialog *dialog) {
+            auto *contacts = qobject_cast<MyContactForm *>(dialog);
+            if (!contacts)
+                return int(QDialog::Rejected);
+            auto *table = contacts->findChild<QTableView *>(QStringLiteral("tableViewGsmList"));
+            QAbstractItemModel *model = table->model();
+            if (phone.isEmpty()) {
+                table->selectionModel()->select(model->index(row, 1), QItemSelectionModel::ClearAndSelect);
+                contacts->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+                contacts->findChild<QPushButton *>(QStringLiteral("pushButtonNew"))->click();
+                model->setData(model->index(model->rowCount() - 1, 1), QStringLiteral("+32470000003"));
+                model->setData(model->index(model->rowCount() - 1, 2), QStringLiteral("Carol"));
+            } else {
+                model->setData(model->index(row, 1), phone);
+                model->setData(model->index(row, 2), name);
+            }
+            table->clearSelection();
+            if (picked)
+                table->selectionModel()->select(model->index(row, 2), QItemSelectionModel::Select);
+            contacts->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return contacts->result();
+        };
+        sms.on_pushButtonPhoneContactList_clicked();
+        prompts.run = nullptr;
+        QCOMPARE(list->currentText(), recipient);
+        if (recipient.isEmpty())
+            return;
+        sms.form()->comboBoxHandleOfText->setCurrentText(QStringLiteral("Alarm"));
+        sms.on_buttonBox_accepted();
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join('\n')));
+        QCOMPARE(output->getContactText(), recipient);
     }
 
     // An IR command needs a code of the emitter: without one OK refuses,

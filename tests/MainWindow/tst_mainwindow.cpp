@@ -209,8 +209,8 @@ private slots:
     void failedSaveKeepsTheEdits();
     void saveAsAnotherUser_data();
     void saveAsAnotherUser();
-    void editsOfAnEmptyInstallationAreNoChange_data();
-    void editsOfAnEmptyInstallationAreNoChange();
+    void editsOfAnEmptyInstallationAreAskedAbout_data();
+    void editsOfAnEmptyInstallationAreAskedAbout();
     void recentFilesShowAtMostTwelve();
     void replacingAModifiedInstallationAsks_data();
     void replacingAModifiedInstallationAsks();
@@ -828,7 +828,7 @@ void TestMainWindow::saveAsAnotherUser()
     }
 }
 
-void TestMainWindow::editsOfAnEmptyInstallationAreNoChange_data()
+void TestMainWindow::editsOfAnEmptyInstallationAreAskedAbout_data()
 {
     QTest::addColumn<QList<int>>("modules");
     QTest::addColumn<bool>("counts");
@@ -841,24 +841,47 @@ void TestMainWindow::editsOfAnEmptyInstallationAreNoChange_data()
                                            << true;
 }
 
-// Changing an installation that holds nothing but a master leaves the flag,
-// the title and the save question as they were.
-void TestMainWindow::editsOfAnEmptyInstallationAreNoChange()
+// Changing an installation that holds nothing but a master leaves the
+// window's flag and title as they were, yet New, Open and closing the window
+// ask before its edits are thrown away; Cancel keeps it.
+void TestMainWindow::editsOfAnEmptyInstallationAreAskedAbout()
 {
     QFETCH(QList<int>, modules);
     QFETCH(bool, counts);
     LogCapture log;
     ScriptedDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
+    window.show();
     quint32 serial = 0x101;
     for (int type : modules)
         QVERIFY(window.installation()->CreateModuleItem(QBaseModuleDefs::ModuleType(type), serial++,
                                                         QVersionNumber(3, 0), 0));
-    window.installation()->setModified(true);
+    MyOifManager *edited = window.installation();
+    edited->setModified(true);
     QCOMPARE(window.isModified(), counts);
     QCOMPARE(window.windowTitle(), counts ? QString("New application*") : QString("New application"));
-    window.on_actionNew_triggered(); // answered Cancel when asked
-    QCOMPARE(dialogs.asked.size(), counts ? 1 : 0);
+    // asked before the file is read
+    const QString file = m_home->filePath("other.oif");
+    dialogs.answers << QMessageBox::Cancel << QMessageBox::Cancel << QMessageBox::Cancel;
+    window.on_actionNew_triggered();
+    QVERIFY(!window.loadOif(file));
+    QVERIFY(!window.close());
+    QCOMPARE(dialogs.asked,
+             (QStringList{"Quit application|All modifications in your application are not saved. Do you want to "
+                          "save oif file ?",
+                          "Quit application|All modifications in your application are not saved yet. Do you want "
+                          "to save oif file ?",
+                          "Exit application|All modifications in your application are not saved. Do you want to "
+                          "save oif file ?"}));
+    QCOMPARE(window.installation(), edited);
+    QVERIFY(edited->isModified());
+    // No gives the edits up
+    dialogs.answers << QMessageBox::No;
+    window.on_actionNew_triggered();
+    QVERIFY(window.installation() != edited);
+    QVERIFY(!window.installation()->isModified());
+    QVERIFY(window.close());
+    QCOMPARE(dialogs.asked.size(), 4);
 }
 
 void TestMainWindow::recentFilesShowAtMostTwelve()

@@ -10,11 +10,13 @@
 #include "IoObj/qirio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qmemoobj.h"
+#include "IoObj/qperiodicobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "logcapture.h"
 #include "LinkObj/qregulationlink.h"
 #include "referencesite.h"
+#include "ModuleObj/qokvo02module.h"
 #include "ModuleObj/qzev04module.h"
 #include "mainwindow_objecteditors.h"
 #include "linkform.h"
@@ -318,6 +320,44 @@ private slots:
         QVERIFY(window.isModified());
     }
 
+    // A group goes with its tiles on the touch screens' layouts, and the
+    // installer is told which screens lost it; a group on no screen goes untold.
+    void groupOnATouchScreenGoesWithItsTile()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        MyOifManager *oif = window.installation();
+        QList<QOkvo02Module *> screens;
+        for (quint32 serial : {0x3201u, 0x3202u, 0x3203u}) {
+            screens << dynamic_cast<QOkvo02Module *>(TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, serial,
+                                                                       QVersionNumber(2, 0)));
+            QVERIFY(screens.last());
+            screens.last()->setName(QStringLiteral("Screen %1").arg(screens.size()));
+        }
+        QMemoObj *shown = oif->addMemo(QMemoObj::MemoMixed);
+        shown->setName(QStringLiteral("Hall"));
+        QMemoObj *unshown = oif->addMemo(QMemoObj::MemoMixed);
+        unshown->setName(QStringLiteral("Cellar"));
+        screens.at(0)->getHouseLayout()->addObject(shown, 0);
+        screens.at(2)->getHouseLayout()->addObject(shown, 0);
+        window.drawTrees();
+        MyTreeWidget *out = window.form()->outputTree;
+
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(5, unshown)));
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(5, shown)));
+        QCOMPARE(dialogs.shown, QStringList{"Group deleted|Hall was also taken off the layout of:\n" +
+                                            screens.at(0)->getModuleDescription(false, false) + "\n" +
+                                            screens.at(2)->getModuleDescription(false, false)});
+        QVERIFY(!oif->getMemoList().contains(shown));
+        for (QOkvo02Module *screen : screens)
+            QVERIFY(!screen->getHouseLayout()->findObject(shown));
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+    }
+
     // An atmosphere with scenes stays; once its last scene is gone it goes.
     void atmospheres()
     {
@@ -334,7 +374,8 @@ private slots:
         MyTreeWidget *out = window.form()->outputTree;
         QVERIFY(!window.deleteTreeItem(out, out->findItemByNodeType(14, group)));
         QVERIFY(log.contains("Warning still scene in group"));
-        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Evening holds scenes:\n" + scene->getName() +
+                                            "\nPlease delete the scenes first"});
         QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(13, scene)));
         QCOMPARE(group->getNumberOfScene(), 0);
         QVERIFY(window.deleteTreeItem(out, out->findItemByNodeType(14, group)));
@@ -1018,6 +1059,55 @@ private:
                  use.stillUsed = [&c] { return c.f.button()->getNumberOfLink() == 1; };
                  use.release = [&c, link] { c.f.button()->deleteLink(link); };
                  use.present = [&c, notification] { return c.oif.getCloudNotificationList().contains(notification); };
+                 return use;
+             }},
+            {"clock with a link", [](UseSite &c) {
+                 auto *clock = new QHorlObj(5);
+                 clock->setName(QStringLiteral("Sunrise"));
+                 c.oif.appendClock(clock);
+                 QBaseLink *link = c.oif.CreateNewLinkItem(clock, c.f.relayOutput(0));
+                 clock->addLink(link, false);
+                 Use use;
+                 use.nodeType = 16;
+                 use.object = clock;
+                 use.message = usedInLinks(clock->getName());
+                 use.stillUsed = [clock] { return clock->getNumberOfLink() == 1; };
+                 use.release = [clock, link] { clock->deleteLink(link); };
+                 use.present = [&c, clock] { return c.oif.getHorlObjList().contains(clock); };
+                 return use;
+             }},
+            {"periodic event with a link", [](UseSite &c) {
+                 auto *periodic = new QPeriodicObj;
+                 periodic->setName(QStringLiteral("Every hour"));
+                 c.oif.appendPeriodic(periodic);
+                 QBaseLink *link = c.oif.CreateNewLinkItem(periodic, c.f.relayOutput(0));
+                 periodic->addLink(link, false);
+                 Use use;
+                 use.nodeType = 21;
+                 use.object = periodic;
+                 use.message = usedInLinks(periodic->getName());
+                 use.stillUsed = [periodic] { return periodic->getNumberOfLink() == 1; };
+                 use.release = [periodic, link] { periodic->deleteLink(link); };
+                 use.present = [&c, periodic] { return c.oif.getPeriodicList().contains(periodic); };
+                 return use;
+             }},
+            {"atmosphere holding scenes", [](UseSite &c) {
+                 auto *group = new QAmbGroupObj;
+                 group->setName(QStringLiteral("Evening"));
+                 c.oif.appendAmbGroup(group);
+                 for (const char *name : {"Dinner", "Film"})
+                     group->addNewScene()->setName(QString::fromLatin1(name));
+                 Use use;
+                 use.nodeType = 14;
+                 use.object = group;
+                 use.message = QStringLiteral("Evening holds scenes:\nDinner\nFilm\nPlease delete the scenes first");
+                 use.search = false;
+                 use.stillUsed = [group] { return group->getNumberOfScene() == 2; };
+                 use.release = [group] {
+                     while (group->getNumberOfScene() > 0)
+                         group->deleteScene(group->getSceneList().first());
+                 };
+                 use.present = [&c, group] { return c.oif.getAmbGroupList().contains(group); };
                  return use;
              }},
         };

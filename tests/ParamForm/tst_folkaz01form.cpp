@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "folkaz01form.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "irlearnframes.h"
 #include "logcapture.h"
 #include "myofolkaztreemanager.h"
@@ -10,6 +11,8 @@
 #include "simiremitmodule.h"
 
 #include "IoObj/qiremitio.h"
+#include "LinkObj/qbaselink.h"
+#include "ParamObj/qparamlinkir.h"
 #include "ModuleObj/qiremitmodule.h"
 #include "globalclass/mycodeirclass.h"
 #include "myglobaldata.h"
@@ -166,6 +169,7 @@ private slots:
     void codeOfTwoOutputsKeepsItsEdit();
     void refusals();
     void deletingThePressedCodeEndsItsEditing();
+    void aCodeALinkPlaysStaysTillTheLinkGoes();
     void learnsAndAdds();
     void secondLearnSubscribesOnce();
     void addRefusesA129thCode();
@@ -441,6 +445,85 @@ void TestFolkaz01Form::deletingThePressedCodeEndsItsEditing()
         clickButton(d, "buttonBox", QDialogButtonBox::Ok);
         QCOMPARE(codeNames(static_cast<QIrEmitIo *>(module->getIo(0))), c.left);
         VERIFY_NO_DANGLING_REFERENCES(f.oif());
+    }
+}
+
+// The name of the code that the first link of the first push button plays.
+static QString playedByButton(MyOifManager &oif)
+{
+    for (QBaseModule *module : oif.getModuleList()) {
+        if (module->getModuleType() != QBaseModuleDefs::TypeOkew08)
+            continue;
+        const QBaseIo *input = module->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+        const auto *ir = input && input->getNumberOfLink() > 0
+                             ? dynamic_cast<const QParamLinkIr *>(input->getLink(0)->getParamLink())
+                             : nullptr;
+        MyCodeIrClass code;
+        if (!ir || !oif.getGlobalData()->getIrCodeById(code, ir->getIrCodeOffset()))
+            return QStringLiteral("no code");
+        return code.getName();
+    }
+    return QStringLiteral("no button");
+}
+
+// A code that a push button's link plays is refused, alone or with all the
+// codes of its output, and the refusal names it; a code no link plays goes,
+// and the link plays the same code once the file is saved and reopened.
+void TestFolkaz01Form::aCodeALinkPlaysStaysTillTheLinkGoes()
+{
+    const struct {
+        bool shared; // "stop" is on the second output too
+        int output;  // top-level item deleted from
+        int code;    // its code deleted, -1: all its codes
+        QString refused;
+        QStringList left;
+    } cases[] = {
+        {false, 0, 1, "stop", {"play", "stop", "next"}},
+        {false, 0, -1, "stop", {"play", "stop", "next"}},
+        {false, 0, 0, QString(), {"stop", "next"}},
+        {false, 0, 2, QString(), {"play", "stop"}},
+        // the link plays it on the first output only
+        {true, 0, 1, "stop", {"play", "stop", "next"}},
+        {true, 1, -1, QString(), {"play", "stop", "next"}},
+    };
+    for (const auto &c : cases) {
+        ParamFormFixture f;
+        addMaster(f.oif());
+        QBaseModule *buttons = f.addModule(QBaseModuleDefs::TypeOkew08, 0x0401, QVersionNumber(2, 0));
+        auto *module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
+        QVERIFY(buttons && module);
+        // numbered as a file's records
+        assign(f.oif(), module, 0, QStringLiteral("play"), 0);
+        MyCodeIrClass *stop = assign(f.oif(), module, 0, QStringLiteral("stop"), 1);
+        assign(f.oif(), module, 0, QStringLiteral("next"), 2);
+        if (c.shared)
+            static_cast<QIrEmitIo *>(module->getIo(1))->addIrCode(stop);
+        MyOifManager &oif = f.oif();
+        QBaseIo *input = buttons->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+        QBaseLink *link = input ? oif.CreateNewLinkItem(input, module->getIo(0)) : nullptr;
+        QVERIFY(link);
+        auto *ir = new QParamLinkIr;
+        ir->setIrCodeOffset(stop->getId());
+        link->setParamLink(ir);
+        input->addLink(link, false);
+        QCOMPARE(playedByButton(oif), QStringLiteral("stop"));
+
+        RecordingPrompts prompts;
+        {
+            folkaz01form d(nullptr, static_cast<QIrEmitIo *>(module->getIo(0)), f.engine());
+            QTreeWidgetItem *output = tree(d)->topLevelItem(c.output);
+            deleteByMenu(d, c.code < 0 ? output : output->child(c.code));
+            QCOMPARE(prompts.shown, c.refused.isEmpty()
+                                        ? QStringList()
+                                        : QStringList{c.refused + " is used in links!\nPlease delete link first"});
+            clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(codeNames(static_cast<QIrEmitIo *>(module->getIo(0))), c.left);
+        MyOifManager reopened;
+        QVERIFY(openOifBytesKeepingUnknown(reopened, saveDatedOifBytes(oif)));
+        QCOMPARE(playedByButton(reopened), QStringLiteral("stop"));
+        VERIFY_NO_DANGLING_REFERENCES(oif);
     }
 }
 

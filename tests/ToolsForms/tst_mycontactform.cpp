@@ -137,6 +137,9 @@ void TestMyContactForm::deleteFirstKeepsOthersEdits()
     compareContacts(book.contacts(), {{QStringLiteral("+3222222222"), false, QStringLiteral("Bobby")},
                                       {QStringLiteral("+3299999999"), false, QStringLiteral("Cid")}});
     QCOMPARE(book.form->getSelectedRow(), 1);
+    // each contact of the opening found where Ok wrote it, the deleted one nowhere
+    QCOMPARE((QList<int>{book.form->positionAfterOk(0), book.form->positionAfterOk(1), book.form->positionAfterOk(2)}),
+             (QList<int>{-1, 0, 1}));
     // the icon still shows the state at opening
     QCOMPARE(book.model()->index(2, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(), shownBefore.cacheKey());
 }
@@ -216,6 +219,7 @@ void TestMyContactForm::cancelWritesNothing()
                                       {QStringLiteral("+3222222222"), false, QStringLiteral("Bob")},
                                       {QStringLiteral("+3233333333"), true, QStringLiteral("Cid")}});
     QCOMPARE(book.form->getSelectedRow(), 1);
+    QCOMPARE(book.form->positionAfterOk(1), 1);
 }
 
 void TestMyContactForm::phoneEditor_data()

@@ -209,6 +209,8 @@ public:
     QStringList linksTesting(const QAmbScene *scene) const { return linksTestingObject(scene); }
     // A touch screen's own house layout places the IO.
     bool isInScreenLayout(QBaseIo *io) const;
+    // The touch screens whose own house layout shows the group, in module order.
+    QList<QBaseModule *> screensShowing(QMemoObj *memo) const;
     // Every module IO placed in the room.
     QList<QBaseIo *> collectIoInRoom(const MyRoomObject &room) const;
     MyMigrationWarningList &getMigrationWarningList() { return m_migrationWarnings; }

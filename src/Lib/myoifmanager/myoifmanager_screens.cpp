@@ -169,6 +169,15 @@ bool MyOifManager::isInScreenLayout(QBaseIo *io) const
     return false;
 }
 
+QList<QBaseModule *> MyOifManager::screensShowing(QMemoObj *memo) const
+{
+    QList<QBaseModule *> screens;
+    for (QBaseModule *module : m_modules)
+        if (auto *screen = dynamic_cast<MyScreenLayoutSet *>(module); screen && screen->getHouseLayout()->findObject(memo))
+            screens.append(module);
+    return screens;
+}
+
 QList<QBaseIo *> MyOifManager::collectIoInRoom(const MyRoomObject &room) const
 {
     QList<QBaseIo *> ios;
