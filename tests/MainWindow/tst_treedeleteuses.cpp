@@ -196,9 +196,6 @@ private slots:
                 told << text;
         const bool stays = deletion.objects(w.oif()).contains(object);
         if (stays) {
-            if (target == MyReferenceCheck::TargetClock || target == MyReferenceCheck::TargetPeriodic ||
-                target == MyReferenceCheck::TargetGroup)
-                QEXPECT_FAIL("", "a used clock, periodic event or atmosphere is kept without a word", Continue);
             QVERIFY2(!told.isEmpty(), "refused without a word");
             return;
         }
