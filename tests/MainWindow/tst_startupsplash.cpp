@@ -11,6 +11,7 @@
 #include "oifdbconnector.h"
 #include "oifdbcreator.h"
 #include "oifdbimagesmanager.h"
+#include "oifdbrepair.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
 #include "../Sql/oifdbtestdb.h"
@@ -296,14 +297,30 @@ void putBe32(QByteArray &db, int offset, quint32 value)
         db[offset + i] = char(value >> (24 - 8 * i));
 }
 
+int be16(const QByteArray &db, int offset)
+{
+    return (quint8(db.at(offset)) << 8) | quint8(db.at(offset + 1));
+}
+
+void putBe16(QByteArray &db, int offset, int value)
+{
+    db[offset] = char(value >> 8);
+    db[offset + 1] = char(value);
+}
+
 // What a crash, a full disk or a bad sector leaves in a database file, and
-// where: `root` is the first page of the table or index the damage is in.
-QByteArray damaged(QByteArray db, const QString &damage, int root)
+// where: `root` is the first page of the table or index the damage is in,
+// `schemaCell` the place of that table's row among the schema's cells.
+QByteArray damaged(QByteArray db, const QString &damage, int root, int schemaCell)
 {
     const int size = pageSizeOf(db);
     const int page = (root - 1) * size;
     // the b-tree page header; the first page has the file header before it
     const int header = root == 1 ? page + 100 : page;
+    // an interior page: its right-most child after the header's first eight
+    // bytes, its cells' pointers after the twelve
+    const int cells = be16(db, header + 3);
+    const auto cellAt = [&](int i) { return page + be16(db, header + 12 + 2 * i); };
     if (damage == QLatin1String("free-list count")) {
         putBe32(db, 36, be32(db, 36) + 5);
     } else if (damage == QLatin1String("free pages unlisted")) {
@@ -324,8 +341,67 @@ QByteArray damaged(QByteArray db, const QString &damage, int root)
         db.truncate((db.size() / size) / 2 * size);
     } else if (damage == QLatin1String("garbage")) {
         db = QByteArray(4096, 'x');
+    } else if (damage == QLatin1String("schema cells to none")) {
+        putBe16(db, 103, 0);
+    } else if (damage == QLatin1String("schema cells to five")) {
+        putBe16(db, 103, 5);
+    } else if (damage == QLatin1String("schema row cut")) {
+        // the table's cell pointer taken out of the schema's page
+        const int schemaCells = be16(db, 103);
+        const int pointers = 108;
+        db.remove(pointers + 2 * schemaCell, 2);
+        db.insert(pointers + 2 * (schemaCells - 1), QByteArray(2, '\0'));
+        putBe16(db, 103, schemaCells - 1);
+    } else if (damage == QLatin1String("leaf cells lowered")) {
+        // the table's leaf root, or the first leaf under its interior root,
+        // loses its last cell
+        const int leaf = quint8(db.at(header)) == 0x0d ? header : (int(be32(db, cellAt(0))) - 1) * size;
+        putBe16(db, leaf + 3, be16(db, leaf + 3) - 1);
+    } else if (damage == QLatin1String("interior cells lowered")) {
+        putBe16(db, header + 3, cells / 2);
+    } else if (damage == QLatin1String("child pointer changed")) {
+        // the first child is now the right-most one: its own pages are in no tree
+        putBe32(db, cellAt(0), be32(db, header + 8));
+    } else if (damage == QLatin1String("page left out")) {
+        // the last cell's child becomes the right-most, the cell's bytes
+        // counted as fragments: the right-most child is in no tree
+        const int last = cellAt(cells - 1);
+        putBe32(db, header + 8, be32(db, last));
+        putBe16(db, header + 3, cells - 1);
+        int key = 4;
+        while (quint8(db.at(last + key)) & 0x80)
+            ++key;
+        db[header + 7] = char(quint8(db.at(header + 7)) + key + 1);
     }
     return db;
+}
+
+// The rows of `table` that a database's bytes still list, by their first
+// column (the images by name): read from a copy, so the bytes stay as they
+// are.
+QStringList rowsListed(const QString &dir, const QByteArray &bytes, const QString &table = QStringLiteral("images"))
+{
+    const QString probe = dir + QStringLiteral("/probe.db3");
+    QStringList names;
+    if (!writeBytes(probe, bytes))
+        return names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(probe);
+        if (db.open()) {
+            QSqlQuery query(db);
+            const QString column = table == QLatin1String("images") ? QStringLiteral("imageName") : QStringLiteral("*");
+            if (query.exec(QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(column, table)))
+                while (query.next())
+                    names << query.value(0).toString();
+            query.clear();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    OifDbRepair::removeDatabaseFiles(probe);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -335,7 +411,7 @@ void TestStartupSplash::damagedDatabasesAtStart_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("where");     // the table or index the damage is in
     QTest::addColumn<QStringList>("beside"); // files already beside the database
-    QTest::addColumn<QString>("outcome");   // kept, mended or set aside
+    QTest::addColumn<QString>("outcome");   // kept, mended, mended aside, hidden set aside or set aside
     QTest::addColumn<QString>("asideAs");   // the name the file is kept under
 
     const QString none;
@@ -353,6 +429,27 @@ void TestStartupSplash::damagedDatabasesAtStart_data()
     QTest::newRow("index damaged, earlier copy beside")
         << "index offsets swapped" << "sqlite_autoindex_devices_Images_1" << QStringList{".unreadable"} << "mended"
         << none;
+    // damages that hide rows from SQLite while every row it lists reads: the
+    // file is mended with those rows and kept whole beside the mended one
+    QTest::newRow("schema's cells lowered to none")
+        << "schema cells to none" << none << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("schema's cells lowered to five")
+        << "schema cells to five" << none << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("schema's row of the images cut")
+        << "schema row cut" << "images" << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("images' leaf cells lowered")
+        << "leaf cells lowered" << "images" << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("images' interior cells lowered")
+        << "interior cells lowered" << "images" << QStringList() << "mended aside" << ".unreadable";
+    // a child reached twice: its rows read twice and no copy takes them; the
+    // file is kept whole, and the program's own images are made anew
+    QTest::newRow("images' child pointer changed")
+        << "child pointer changed" << "images" << QStringList() << "hidden set aside" << ".unreadable";
+    QTest::newRow("images' page left out of every tree")
+        << "page left out" << "images" << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("links' leaf cells lowered, earlier copy beside")
+        << "leaf cells lowered" << "categories_Images" << QStringList{".unreadable"} << "mended aside"
+        << ".unreadable.2";
     QTest::newRow("table page zeroed") << "page zeroed" << "categories" << QStringList() << "set aside"
                                        << ".unreadable";
     QTest::newRow("schema format 5") << "schema format 5" << none << QStringList() << "set aside" << ".unreadable";
@@ -400,14 +497,37 @@ void TestStartupSplash::damagedDatabasesAtStart()
             QVERIFY(images.deleteImage(id));
     }
     const QSet<QString> before = allRows();
+    QStringList systemNames;
+    {
+        QSqlQuery names = run(QStringLiteral("SELECT imageName FROM images WHERE imageName NOT IN ('garden.png', "
+                                             "'pool.png')"));
+        while (names.next())
+            systemNames << names.value(0).toString();
+    }
     QSqlQuery count = run(QStringLiteral("SELECT COUNT(*) FROM images"));
     QVERIFY(count.first());
     const int imageCount = count.value(0).toInt();
-    int root = 1;
+    int rowsBefore = imageCount;
     if (!where.isEmpty()) {
-        QSqlQuery page = run(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(where));
+        QSqlQuery rows = run(QStringLiteral("SELECT COUNT(*) FROM %1").arg(where));
+        rowsBefore = rows.first() ? rows.value(0).toInt() : -1;
+    }
+    int root = 1;
+    int schemaCell = -1;
+    if (!where.isEmpty()) {
+        QSqlQuery page = run(QStringLiteral("SELECT rootpage, rowid FROM sqlite_master WHERE name = '%1'").arg(where));
         QVERIFY(page.first());
         root = page.value(0).toInt();
+        // the schema's rows, one page of them in the order of their keys
+        schemaCell = page.value(1).toInt() - 1;
+    }
+    if (damage == QLatin1String("interior cells lowered") || damage == QLatin1String("child pointer changed")
+        || damage == QLatin1String("page left out")) {
+        QSqlQuery interior
+            = run(QStringLiteral("SELECT pagetype, ncell FROM dbstat WHERE name = '%1' AND pageno = %2").arg(where).arg(root));
+        QVERIFY(interior.first());
+        QCOMPARE(interior.value(0).toString(), QStringLiteral("internal"));
+        QVERIFY(interior.value(1).toInt() >= 2);
     }
     QSqlQuery freePages = run(QStringLiteral("PRAGMA freelist_count"));
     QVERIFY(freePages.first() && freePages.value(0).toInt() > 0);
@@ -416,7 +536,7 @@ void TestStartupSplash::damagedDatabasesAtStart()
     OifDbConnector::getInstance()->close();
     QVERIFY(!QFileInfo::exists(db + QStringLiteral("-wal")));
 
-    const QByteArray bytes = damaged(fileBytes(db), damage, root);
+    const QByteArray bytes = damaged(fileBytes(db), damage, root, schemaCell);
     QVERIFY(writeBytes(db, bytes));
     QMap<QString, QByteArray> besides;
     for (const QString &suffix : qAsConst(beside)) {
@@ -430,13 +550,17 @@ void TestStartupSplash::damagedDatabasesAtStart()
     StartupSplash startup(&splash);
     startup.prepareImagesDatabase(db);
     const QString consolidating = QStringLiteral("Consolidating database of images...");
-    const QString first = outcome == QLatin1String("mended") ? QStringLiteral("Repairing database of images...")
-        : outcome == QLatin1String("set aside")
-        ? QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)")
-        : QString();
-    QCOMPARE(messages, first.isEmpty() ? QStringList{consolidating} : (QStringList{first, consolidating}));
+    const QString repairing = QStringLiteral("Repairing database of images...");
+    const QString initializing
+        = QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)");
+    const QStringList steps = outcome == QLatin1String("kept")    ? QStringList{consolidating}
+        : outcome == QLatin1String("set aside")                    ? QStringList{initializing, consolidating}
+        : outcome == QLatin1String("hidden set aside")             ? QStringList{repairing, initializing, consolidating}
+                                                                   : QStringList{repairing, consolidating};
+    QCOMPARE(messages, steps);
     ScriptedPrompts prompts;
     const qint64 mendedImages = startup.mendedImages();
+    const QString mendedAside = startup.mendedAside();
     startup.tellWhatWasSetAside(prompts, nullptr);
 
     for (auto it = besides.cbegin(); it != besides.cend(); ++it)
@@ -447,8 +571,10 @@ void TestStartupSplash::damagedDatabasesAtStart()
     QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
     check.clear();
     const QSet<QString> after = allRows();
-    if (outcome == QLatin1String("set aside")) {
-        QCOMPARE(prompts.told, QStringList{StartupSplash::setAsideText(db + asideAs)});
+    if (outcome.endsWith(QLatin1String("set aside"))) {
+        QCOMPARE(prompts.told, QStringList{outcome == QLatin1String("set aside")
+                                               ? StartupSplash::setAsideText(db + asideAs)
+                                               : StartupSplash::hiddenSetAsideText(db + asideAs)});
         QCOMPARE(fileBytes(db + asideAs), bytes);
         for (const char *companion : {"-wal", "-journal"})
             QCOMPARE(QFileInfo::exists(db + asideAs + QLatin1String(companion)),
@@ -456,6 +582,30 @@ void TestStartupSplash::damagedDatabasesAtStart()
         // the program's own images only
         QVERIFY(images.selectUserImages().first() == false);
         QVERIFY(after.size() > 0);
+        return;
+    }
+    if (outcome == QLatin1String("mended aside")) {
+        // the damage hid some of what the file held; what SQLite still
+        // lists is mended, and the file is kept whole with all the rest
+        const QString hiddenFrom = where.isEmpty() ? QStringLiteral("images") : where;
+        QVERIFY(rowsListed(home.home.path(), bytes, hiddenFrom).size() < rowsBefore);
+        const QStringList listed = rowsListed(home.home.path(), bytes);
+        QCOMPARE(mendedImages, qint64(listed.size()));
+        QCOMPARE(mendedAside, db + asideAs);
+        QCOMPARE(prompts.told, QStringList{StartupSplash::mendedAsideText(listed.size(), db + asideAs)});
+        QVERIFY(prompts.told.first().contains(QDir::toNativeSeparators(db + asideAs)));
+        QVERIFY(!prompts.told.first().contains(QStringLiteral("Nothing it held was lost")));
+        QCOMPARE(fileBytes(db + asideAs), bytes);
+
+        QVERIFY(!QFileInfo::exists(db + QStringLiteral(".mend")));
+        // every image listed is there, and the program's own are all back
+        QSqlQuery names = run(QStringLiteral("SELECT imageName FROM images"));
+        QSet<QString> held;
+        while (names.next())
+            held.insert(names.value(0).toString());
+        names.clear();
+        for (const QString &name : listed + systemNames)
+            QVERIFY2(held.contains(name), qPrintable(name));
         return;
     }
     QCOMPARE(after, before);
