@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <algorithm>
-
 #include "oifdbconnector.h"
 
 namespace {
@@ -308,29 +306,38 @@ public:
     {
         if (m_usable < 480)
             return QStringLiteral("its pages are too small to hold cells");
-        QSet<qint64> known = reached;
-        known.unite(freePages());
-        // the pages of an auto-vacuumed file that map the others
+        // the pages that map the others in an auto-vacuumed file (which the
+        // program never makes) cannot be told from pages of a table
         if (m_autoVacuum)
-            for (qint64 number = 2; number <= m_pageCount; number += m_usable / 5 + 1)
-                known.insert(number);
+            return QStringLiteral("its pages map one another");
+        const QSet<qint64> free = freePages();
         // the page of the locking bytes holds nothing
-        known.insert(qint64(1073741824) / m_pageSize + 1);
+        const qint64 lockingPage = qint64(1073741824) / m_pageSize + 1;
         for (qint64 number = 1; number <= m_pageCount; ++number) {
             const bool isReached = reached.contains(number);
-            if ((isReached && !treePages.contains(number)) || (!isReached && known.contains(number)))
+            if ((isReached && !treePages.contains(number)) || number == lockingPage)
                 continue;
             const QByteArray bytes = page(number);
             if (bytes.size() != m_pageSize)
                 return QStringLiteral("page %1 does not read").arg(number);
+            // SQLite empties the pages it frees: a page of a table there
+            // was put on the list by the damage
+            if (!isReached && free.contains(number)) {
+                if (isTablePage(bytes, 0))
+                    return QStringLiteral("page %1 of a table is on the free list").arg(number);
+                continue;
+            }
+            if (!isReached) {
+                if (!isEmpty(bytes, 0) && !isLostTrunk(bytes, reached))
+                    return QStringLiteral("page %1 is in no tree and not free").arg(number);
+                continue;
+            }
             const int header = number == 1 ? 100 : 0;
             if (!isTablePage(bytes, header))
                 continue;
-            if (!isReached)
-                return QStringLiteral("page %1 of a table is in no tree and not free").arg(number);
-            const int uncounted = uncountedCellBytes(bytes, header);
-            if (uncounted > 0)
-                return QStringLiteral("page %1 holds %2 bytes of cells it does not count").arg(number).arg(uncounted);
+            const QString place = uncountedCells(bytes, header);
+            if (!place.isEmpty())
+                return QStringLiteral("page %1 holds %2").arg(number).arg(place);
         }
         return QString();
     }
@@ -362,6 +369,34 @@ private:
     {
         const quint8 flag = header < bytes.size() ? quint8(bytes.at(header)) : 0;
         return flag == 0x05 || flag == 0x0d;
+    }
+
+    // No byte but zeros from `from` on: what SQLite leaves of a page or of
+    // a cell it frees.
+    static bool isEmpty(const QByteArray &bytes, int from)
+    {
+        for (int i = qMax(from, 0); i < bytes.size(); ++i)
+            if (bytes.at(i) != 0)
+                return false;
+        return true;
+    }
+
+    // A page of a free list whose start the file's header lost: the next
+    // trunk's number, a count of leaves, their numbers, pages in no tree,
+    // and zeros after them. A page of a table or an index never reads so:
+    // its first byte says what it is.
+    bool isLostTrunk(const QByteArray &bytes, const QSet<qint64> &reached) const
+    {
+        const quint32 next = be32(bytes, 0);
+        const quint32 leaves = be32(bytes, 4);
+        if (next > m_pageCount || reached.contains(next) || leaves > quint32(m_usable / 4 - 2))
+            return false;
+        for (quint32 i = 0; i < leaves; ++i) {
+            const quint32 leaf = be32(bytes, 8 + 4 * int(i));
+            if (leaf < 1 || leaf > m_pageCount || reached.contains(leaf))
+                return false;
+        }
+        return isEmpty(bytes.left(m_usable), 8 + 4 * int(leaves));
     }
 
     // The pages of the free list, trunks and leaves, as far as it reads.
@@ -437,48 +472,62 @@ private:
         return int(qBound<quint64>(4, size, quint64(m_usable)));
     }
 
-    // Bytes of the cells' area of a table page that no cell it counts, no
-    // free block and none of its counted fragments take: a cell past its
-    // count, or one whose pointer is gone.
-    int uncountedCellBytes(const QByteArray &bytes, int header) const
+    // What of the cells' area of a table page is neither a cell it counts,
+    // nor a free block SQLite emptied, nor a fragment (a gap of at most three
+    // bytes between them): a cell past its count, or one whose pointer is
+    // gone; empty when there is nothing. Cells and free blocks that overlap,
+    // or lie outside the area, may cover such a cell: they count as one.
+    QString uncountedCells(const QByteArray &bytes, int header) const
     {
         const bool interior = quint8(bytes.at(header)) == 0x05;
         const int cells = be16(bytes, header + 3);
         int areaStart = be16(bytes, header + 5);
         if (areaStart == 0)
             areaStart = 65536;
-        const int fragments = quint8(bytes.at(header + 7));
         const int pointers = header + (interior ? 12 : 8);
         const int pointersEnd = pointers + 2 * cells;
         // such a page does not read: its rows are not among those read
         if (pointersEnd > m_usable)
-            return 0;
-        areaStart = qMax(areaStart, pointersEnd);
-        if (areaStart >= m_usable)
-            return 0;
+            return QString();
+        if (areaStart < pointersEnd || areaStart > m_usable)
+            return QStringLiteral("a cells' area that starts among its cell pointers");
         QVector<bool> taken(m_usable, false);
         const auto take = [&](int from, int size) {
-            for (int i = qMax(from, 0); i < qMin(from + size, m_usable); ++i)
+            if (from < areaStart || size < 4 || from + size > m_usable)
+                return false;
+            for (int i = from; i < from + size; ++i) {
+                if (taken.at(i))
+                    return false;
                 taken[i] = true;
+            }
+            return true;
         };
         for (int i = 0; i < cells; ++i) {
             const int offset = be16(bytes, pointers + 2 * i);
-            if (offset >= pointersEnd && offset < m_usable)
-                take(offset, cellSize(bytes, offset, interior));
+            if (!take(offset, cellSize(bytes, offset, interior)))
+                return QStringLiteral("cell %1 over another or outside its cells' area").arg(i);
         }
-        // the free blocks, in the order of their offsets
+        // the free blocks, in the order of their offsets, emptied
         int block = be16(bytes, header + 1);
         int previous = 0;
-        while (block > previous && block + 4 <= m_usable) {
-            take(block, be16(bytes, block + 2));
+        while (block != 0) {
+            const int size = be16(bytes, block + 2);
+            if (block <= previous || !take(block, size) || !isEmpty(bytes.mid(block, size), 4))
+                return QStringLiteral("a free block at %1 that may cover a cell").arg(block);
             previous = block;
             block = be16(bytes, block);
         }
-        int untaken = 0;
-        for (int i = areaStart; i < m_usable; ++i)
-            if (!taken.at(i))
-                ++untaken;
-        return untaken > fragments ? untaken - fragments : 0;
+        int gap = 0;
+        for (int i = areaStart; i <= m_usable; ++i) {
+            if (i < m_usable && !taken.at(i)) {
+                ++gap;
+                continue;
+            }
+            if (gap > 3)
+                return QStringLiteral("%1 bytes at %2 that no cell it counts takes").arg(gap).arg(i - gap);
+            gap = 0;
+        }
+        return QString();
     }
 
     QFile *m_file;
@@ -498,17 +547,17 @@ qint64 pragmaNumber(QSqlDatabase db, const QString &pragma, bool *ok)
 }
 
 // The names of the tables a new database of the schema script at
-// `scriptPath` has, in lower case (SQLite's names ignore the case).
-QSet<QString> schemaTables(const QString &scriptPath)
+// `scriptPath` has, by their lower case (SQLite's names ignore the case).
+QMap<QString, QString> schemaTables(const QString &scriptPath)
 {
-    QSet<QString> names;
+    QMap<QString, QString> names;
     ScratchConnection connection(QStringLiteral(":memory:"));
     if (!connection.isOpen() || !OifDbRepair::runSchemaScript(connection.db(), scriptPath))
         return names;
     QSqlQuery tables(connection.db());
     if (OifDbConnector::run(tables, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         while (tables.next())
-            names.insert(tables.value(0).toString().toLower());
+            names.insert(tables.value(0).toString().toLower(), tables.value(0).toString());
     return names;
 }
 
@@ -609,29 +658,31 @@ QString OifDbRepair::hiddenRows(const QString &dbPath, const QString &scriptPath
     if (!connection.isOpen())
         return QStringLiteral("the file does not open");
     QSqlDatabase db = connection.db();
-    // the log of changes goes into the file first: its pages are then the file's
-    {
+    // a log of changes left beside the file goes into it first: its pages are
+    // then the file's
+    if (QFileInfo(dbPath + QStringLiteral("-wal")).size() > 0) {
         QSqlQuery checkpoint(db);
         if (!OifDbConnector::run(checkpoint, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !checkpoint.next()
             || checkpoint.value(0).toInt() != 0 || QFileInfo(dbPath + QStringLiteral("-wal")).size() > 0)
             return QStringLiteral("its log of changes could not be written into it");
     }
-    const QSet<QString> expected = schemaTables(scriptPath);
+    const QMap<QString, QString> expected = schemaTables(scriptPath);
     if (expected.isEmpty())
         return QStringLiteral("the program's schema could not be read");
     QSet<QString> listed;
     {
         QSqlQuery tables(db);
         if (!OifDbConnector::run(tables, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-            return QStringLiteral("its schema does not read");
+            return QStringLiteral("its schema does not read: ") + tables.lastError().text();
         while (tables.next())
             listed.insert(tables.value(0).toString().toLower());
     }
-    QStringList missing = QSet<QString>(expected).subtract(listed).values();
-    if (!missing.isEmpty()) {
-        std::sort(missing.begin(), missing.end());
+    QStringList missing;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (!listed.contains(it.key()))
+            missing << it.value();
+    if (!missing.isEmpty())
         return QStringLiteral("its schema lists no table %1").arg(missing.join(QLatin1String(", ")));
-    }
     bool ok = false;
     const qint64 pageSize = pragmaNumber(db, QStringLiteral("page_size"), &ok);
     const qint64 pageCount = ok ? pragmaNumber(db, QStringLiteral("page_count"), &ok) : 0;
