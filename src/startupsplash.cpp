@@ -105,20 +105,23 @@ QString StartupSplash::hiddenSetAsideText(const QString &aside)
 
 QString StartupSplash::mendedAsideText(qint64 images, const QString &aside)
 {
+    const int count = int(qBound<qint64>(0, images, std::numeric_limits<int>::max()));
     return QCoreApplication::translate("StartupSplash",
                                        "The database of images was damaged, and the damage may hide part of what "
                                        "it held. It has been repaired with the %n image(s) that could be read. The "
                                        "damaged file is kept as it was, as:\n%1",
-                                       nullptr, int(qBound<qint64>(0, images, std::numeric_limits<int>::max())))
+                                       nullptr, count)
         .arg(QDir::toNativeSeparators(aside));
 }
 
 QString StartupSplash::mendedText(qint64 images)
 {
+    // counted before the call: the translation tools read no template there
+    const int count = int(qBound<qint64>(0, images, std::numeric_limits<int>::max()));
     return QCoreApplication::translate("StartupSplash",
                                        "The database of images was damaged and has been repaired. Nothing it "
                                        "held was lost: its %n image(s) are all kept.",
-                                       nullptr, int(qBound<qint64>(0, images, std::numeric_limits<int>::max())));
+                                       nullptr, count);
 }
 
 void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
