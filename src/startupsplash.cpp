@@ -42,23 +42,32 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
     // A database that is there is completed by the consolidation, never
     // made again: it holds the user's images. One whose rows all read though
     // SQLite's check fails (what a crash or a full disk leaves) is mended
-    // with every row; only one whose rows do not read is kept aside and made
-    // anew. Reading it whole takes a while for a large one: it is read on a
+    // with every row, and kept aside whole where it may hide rows; only one
+    // whose rows do not read is kept aside and made anew. Reading it whole takes a while for a large one: it is read on a
     // worker thread too.
     QFuture<OifDbRepair::Examination> check
         = QtConcurrent::run([dbPath]() { return OifDbRepair::examine(dbPath); });
     waitProcessingEvents(check);
     const OifDbRepair::Examination examination = check.result();
+    // a damaged file that may hide rows and could not be mended is kept
+    // aside whole: written to in its place, it could lose what it hides
+    bool hiddenNotMended = false;
     if (examination.verdict == OifDbRepair::Verdict::Damaged) {
         show(QStringLiteral("Repairing database of images..."));
-        QFuture<bool> mend = QtConcurrent::run(
-            [dbPath, examination]() { return OifDbCreator::mendImagesDatabase(dbPath, examination); });
+        QString keptAs;
+        QString mayHide;
+        QFuture<bool> mend = QtConcurrent::run([dbPath, examination, &keptAs, &mayHide]() {
+            return OifDbCreator::mendImagesDatabase(dbPath, examination, &keptAs, &mayHide);
+        });
         waitProcessingEvents(mend);
-        if (mend.result())
+        if (mend.result()) {
             m_mendedImages = examination.rows.value(QStringLiteral("images"));
+            m_mendedAside = keptAs;
+        }
+        hiddenNotMended = !mend.result() && !mayHide.isEmpty();
     }
     if (examination.verdict == OifDbRepair::Verdict::Missing
-        || examination.verdict == OifDbRepair::Verdict::Unreadable) {
+        || examination.verdict == OifDbRepair::Verdict::Unreadable || hiddenNotMended) {
         show(QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)"));
         timer.restart();
         QString aside;
@@ -70,6 +79,7 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
         qDebug() << creation.result()
                  << QTime(seconds / 3600, (seconds / 60) % 60, seconds % 60).toString(Qt::TextDate);
         m_setAside = aside;
+        m_setAsideHiding = hiddenNotMended && !aside.isEmpty();
     }
     show(QStringLiteral("Consolidating database of images..."));
     waitProcessingEvents(QtConcurrent::run([]() { OifDbConsolidate::consolidateDatabase(); }));
@@ -83,12 +93,35 @@ QString StartupSplash::setAsideText(const QString &aside)
         .arg(QDir::toNativeSeparators(aside));
 }
 
+QString StartupSplash::hiddenSetAsideText(const QString &aside)
+{
+    return QCoreApplication::translate("StartupSplash",
+                                       "The database of images was damaged, and the damage may hide part of what "
+                                       "it held; it could not be repaired, and none of its images could be shown "
+                                       "to be whole. A new one was made, with the program's own images only. The "
+                                       "damaged file is kept as it was, as:\n%1")
+        .arg(QDir::toNativeSeparators(aside));
+}
+
+QString StartupSplash::mendedAsideText(qint64 images, const QString &aside)
+{
+    const int count = int(qBound<qint64>(0, images, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("StartupSplash",
+                                       "The database of images was damaged, and the damage may hide part of what "
+                                       "it held. It has been repaired with the %n image(s) that could be read. The "
+                                       "damaged file is kept as it was, as:\n%1",
+                                       nullptr, count)
+        .arg(QDir::toNativeSeparators(aside));
+}
+
 QString StartupSplash::mendedText(qint64 images)
 {
+    // counted before the call: the translation tools read no template there
+    const int count = int(qBound<qint64>(0, images, std::numeric_limits<int>::max()));
     return QCoreApplication::translate("StartupSplash",
                                        "The database of images was damaged and has been repaired. Nothing it "
                                        "held was lost: its %n image(s) are all kept.",
-                                       nullptr, int(qBound<qint64>(0, images, std::numeric_limits<int>::max())));
+                                       nullptr, count);
 }
 
 void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
@@ -96,14 +129,21 @@ void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
     const QString title = QCoreApplication::translate("StartupSplash", "Database of images");
     if (m_mendedImages >= 0) {
         const qint64 images = m_mendedImages;
+        const QString aside = m_mendedAside;
         m_mendedImages = -1;
-        prompts.tell(parent, QMessageBox::Information, title, mendedText(images));
+        m_mendedAside.clear();
+        if (aside.isEmpty())
+            prompts.tell(parent, QMessageBox::Information, title, mendedText(images));
+        else
+            prompts.tell(parent, QMessageBox::Warning, title, mendedAsideText(images, aside));
     }
     if (m_setAside.isEmpty())
         return;
     const QString aside = m_setAside;
+    const bool hiding = m_setAsideHiding;
     m_setAside.clear();
-    prompts.tell(parent, QMessageBox::Warning, title, setAsideText(aside));
+    m_setAsideHiding = false;
+    prompts.tell(parent, QMessageBox::Warning, title, hiding ? hiddenSetAsideText(aside) : setAsideText(aside));
 }
 
 QString StartupSplash::loadingText(const QString &version, const QString &revision)

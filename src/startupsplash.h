@@ -23,15 +23,21 @@ public:
     // Where a database that did not read was kept when it was made anew;
     // empty when none was.
     QString setAside() const { return m_setAside; }
-    // The number of images a damaged database held when it was mended with
-    // every row; -1 when none was mended.
+    // The number of images read from a damaged database when it was mended;
+    // -1 when none was mended.
     qint64 mendedImages() const { return m_mendedImages; }
+    // Where the damaged file was kept when the mended database could not be
+    // shown to hold every row it held; empty when it does, or none was mended.
+    QString mendedAside() const { return m_mendedAside; }
     // Tells the user, once, that the images database was mended and what it
-    // kept, or that it did not read, was made anew, and where the old file
-    // is; nothing when it read.
+    // kept (and, where the damage may hide more, where the damaged file is
+    // kept), or that it did not read or could not be mended, was made anew,
+    // and where the old file is; nothing when it read.
     void tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent);
     static QString setAsideText(const QString &aside);
     static QString mendedText(qint64 images);
+    static QString mendedAsideText(qint64 images, const QString &aside);
+    static QString hiddenSetAsideText(const QString &aside);
     // Shows the loading message and returns once it has been up long enough.
     void showLoadingInterface(const QString &version, const QString &revision);
     static QString loadingText(const QString &version, const QString &revision);
@@ -44,6 +50,9 @@ private:
     QSplashScreen *m_splash;
     QString m_setAside;
     qint64 m_mendedImages = -1;
+    QString m_mendedAside;
+    // the file set aside may hide rows: its rows read, but no copy held them
+    bool m_setAsideHiding = false;
 };
 
 #endif // STARTUPSPLASH_H

@@ -355,10 +355,11 @@ bool OifDbCreator::needsCreation(const QString &dbPath)
     return verdict == OifDbRepair::Verdict::Missing || verdict == OifDbRepair::Verdict::Unreadable;
 }
 
-bool OifDbCreator::mendImagesDatabase(const QString &dbPath, const OifDbRepair::Examination &examination)
+bool OifDbCreator::mendImagesDatabase(const QString &dbPath, const OifDbRepair::Examination &examination,
+                                      QString *keptAs, QString *mayHide)
 {
     initOifDbResources();
-    return OifDbRepair::mend(dbPath, examination, QStringLiteral(":/Sql/oifImagesDb.sql"));
+    return OifDbRepair::mend(dbPath, examination, QStringLiteral(":/Sql/oifImagesDb.sql"), keptAs, mayHide);
 }
 
 bool OifDbCreator::completeImagesDatabase(const QString &dbPath)

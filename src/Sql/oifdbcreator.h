@@ -52,8 +52,11 @@ public:
     static bool needsCreation(const QString &dbPath);
     // Mends a database whose rows all read though SQLite's check fails
     // (OifDbRepair::mend with the program's schema); false when it stays
-    // as it was.
-    static bool mendImagesDatabase(const QString &dbPath, const OifDbRepair::Examination &examination);
+    // as it was. Where it may hide rows, the damaged file is kept whole
+    // beside the mended one, under the name `keptAs` tells; `mayHide` says
+    // what may hide them, also when it could not be mended.
+    static bool mendImagesDatabase(const QString &dbPath, const OifDbRepair::Examination &examination,
+                                   QString *keptAs = nullptr, QString *mayHide = nullptr);
     // Gives the database at `dbPath`, made by this program or an earlier
     // one, what it lacks: the tables of the schema, the default rows, the
     // version mark. Every row it holds stays as it is.

@@ -8,7 +8,10 @@
 // What the start makes of the images database file it finds. A crash or a
 // full disk leaves free-list counts, pages and indices that disagree with the
 // rows while every row still reads: such a file is mended with every row it
-// holds. Only a file whose rows do not read is set aside whole.
+// holds. A torn write may also hide rows from SQLite without any read
+// failing: where the file's pages cannot show that none is hidden, the
+// damaged file is kept whole beside the mended one. A file whose rows do not
+// read is set aside whole.
 class OifDbRepair {
 public:
     enum class Verdict {
@@ -33,8 +36,20 @@ public:
     // rebuilt, or, when that copy does not read, a row-by-row copy into the
     // tables of the schema script at `scriptPath`. The file is replaced only
     // once the mended copy checks whole with every row; false when no copy
-    // does, and the file stays as it was.
-    static bool mend(const QString &dbPath, const Examination &examination, const QString &scriptPath);
+    // does, and the file stays as it was. When `hiddenRows` finds that the
+    // file may hold rows SQLite did not list, the damaged file is kept whole
+    // under `setAsideName` rather than overwritten, and `keptAs` tells where;
+    // it is left empty when the mended database holds every row. `mayHide`
+    // tells what `hiddenRows` found, also when no copy could be made.
+    static bool mend(const QString &dbPath, const Examination &examination, const QString &scriptPath,
+                     QString *keptAs = nullptr, QString *mayHide = nullptr);
+
+    // What in the database at `dbPath` may hide rows from SQLite's reading,
+    // empty when nothing does: its schema lists fewer tables than the schema
+    // script at `scriptPath`, a page of a table is in no tree and not on the
+    // free list, or a table page's cells' area holds bytes no cell it counts
+    // takes. A file whose pages cannot be walked may hide rows too.
+    static QString hiddenRows(const QString &dbPath, const QString &scriptPath);
 
     // The name a file at `dbPath` whose rows do not read is kept under:
     // ".unreadable" after it, then numbered, the first that no file, no

@@ -11,6 +11,7 @@
 #include "oifdbconnector.h"
 #include "oifdbcreator.h"
 #include "oifdbimagesmanager.h"
+#include "oifdbrepair.h"
 #include "qinisettings.h"
 #include "startupsplash.h"
 #include "../Sql/oifdbtestdb.h"
@@ -274,58 +275,36 @@ void TestStartupSplash::earlierDatabasesKeepEveryUserRow()
 
 namespace {
 
+using OifDbTest::damaged;
 using OifDbTest::fileBytes;
 using OifDbTest::writeBytes;
 
-int pageSizeOf(const QByteArray &db)
+// The rows of `table` that a database's bytes still list, by their first
+// column (the images by name): read from a copy, so the bytes stay as they
+// are.
+QStringList rowsListed(const QString &dir, const QByteArray &bytes, const QString &table = QStringLiteral("images"))
 {
-    // big-endian at 16; 1 stands for 65536
-    const int size = (quint8(db.at(16)) << 8) | quint8(db.at(17));
-    return size == 1 ? 65536 : size;
-}
-
-quint32 be32(const QByteArray &db, int offset)
-{
-    return (quint32(quint8(db.at(offset))) << 24) | (quint32(quint8(db.at(offset + 1))) << 16)
-        | (quint32(quint8(db.at(offset + 2))) << 8) | quint32(quint8(db.at(offset + 3)));
-}
-
-void putBe32(QByteArray &db, int offset, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        db[offset + i] = char(value >> (24 - 8 * i));
-}
-
-// What a crash, a full disk or a bad sector leaves in a database file, and
-// where: `root` is the first page of the table or index the damage is in.
-QByteArray damaged(QByteArray db, const QString &damage, int root)
-{
-    const int size = pageSizeOf(db);
-    const int page = (root - 1) * size;
-    // the b-tree page header; the first page has the file header before it
-    const int header = root == 1 ? page + 100 : page;
-    if (damage == QLatin1String("free-list count")) {
-        putBe32(db, 36, be32(db, 36) + 5);
-    } else if (damage == QLatin1String("free pages unlisted")) {
-        putBe32(db, 32, 0);
-        putBe32(db, 36, 0);
-    } else if (damage == QLatin1String("fragmentation count")) {
-        db[header + 7] = char(quint8(db.at(header + 7)) + 3);
-    } else if (damage == QLatin1String("index offsets swapped")) {
-        // the first two cell offsets of an index leaf: its keys out of order
-        const QByteArray first = db.mid(header + 8, 2);
-        db.replace(header + 8, 2, db.mid(header + 10, 2));
-        db.replace(header + 10, 2, first);
-    } else if (damage == QLatin1String("page zeroed")) {
-        db.replace(page, size, QByteArray(size, '\0'));
-    } else if (damage == QLatin1String("schema format 5")) {
-        putBe32(db, 44, 5);
-    } else if (damage == QLatin1String("cut")) {
-        db.truncate((db.size() / size) / 2 * size);
-    } else if (damage == QLatin1String("garbage")) {
-        db = QByteArray(4096, 'x');
+    const QString probe = dir + QStringLiteral("/probe.db3");
+    QStringList names;
+    if (!writeBytes(probe, bytes))
+        return names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(probe);
+        if (db.open()) {
+            QSqlQuery query(db);
+            const QString column = table == QLatin1String("images") ? QStringLiteral("imageName") : QStringLiteral("*");
+            if (query.exec(QStringLiteral("SELECT %1 FROM %2 NOT INDEXED").arg(column, table)))
+                while (query.next())
+                    names << query.value(0).toString();
+            query.clear();
+            db.close();
+        }
     }
-    return db;
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    OifDbRepair::removeDatabaseFiles(probe);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace
@@ -335,7 +314,7 @@ void TestStartupSplash::damagedDatabasesAtStart_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("where");     // the table or index the damage is in
     QTest::addColumn<QStringList>("beside"); // files already beside the database
-    QTest::addColumn<QString>("outcome");   // kept, mended or set aside
+    QTest::addColumn<QString>("outcome");   // kept, mended, mended aside, hidden set aside or set aside
     QTest::addColumn<QString>("asideAs");   // the name the file is kept under
 
     const QString none;
@@ -353,6 +332,27 @@ void TestStartupSplash::damagedDatabasesAtStart_data()
     QTest::newRow("index damaged, earlier copy beside")
         << "index offsets swapped" << "sqlite_autoindex_devices_Images_1" << QStringList{".unreadable"} << "mended"
         << none;
+    // damages that hide rows from SQLite while every row it lists reads: the
+    // file is mended with those rows and kept whole beside the mended one
+    QTest::newRow("schema's cells lowered to none")
+        << "schema cells to none" << none << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("schema's cells lowered to five")
+        << "schema cells to five" << none << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("schema's row of the images cut")
+        << "schema row cut" << "images" << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("images' leaf cells lowered")
+        << "leaf cells lowered" << "images" << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("images' interior cells lowered")
+        << "interior cells lowered" << "images" << QStringList() << "mended aside" << ".unreadable";
+    // a child reached twice: its rows read twice and no copy takes them; the
+    // file is kept whole, and the program's own images are made anew
+    QTest::newRow("images' child pointer changed")
+        << "child pointer changed" << "images" << QStringList() << "hidden set aside" << ".unreadable";
+    QTest::newRow("images' page left out of every tree")
+        << "page left out" << "images" << QStringList() << "mended aside" << ".unreadable";
+    QTest::newRow("links' leaf cells lowered, earlier copy beside")
+        << "leaf cells lowered" << "categories_Images" << QStringList{".unreadable"} << "mended aside"
+        << ".unreadable.2";
     QTest::newRow("table page zeroed") << "page zeroed" << "categories" << QStringList() << "set aside"
                                        << ".unreadable";
     QTest::newRow("schema format 5") << "schema format 5" << none << QStringList() << "set aside" << ".unreadable";
@@ -400,14 +400,37 @@ void TestStartupSplash::damagedDatabasesAtStart()
             QVERIFY(images.deleteImage(id));
     }
     const QSet<QString> before = allRows();
+    QStringList systemNames;
+    {
+        QSqlQuery names = run(QStringLiteral("SELECT imageName FROM images WHERE imageName NOT IN ('garden.png', "
+                                             "'pool.png')"));
+        while (names.next())
+            systemNames << names.value(0).toString();
+    }
     QSqlQuery count = run(QStringLiteral("SELECT COUNT(*) FROM images"));
     QVERIFY(count.first());
     const int imageCount = count.value(0).toInt();
-    int root = 1;
+    int rowsBefore = imageCount;
     if (!where.isEmpty()) {
-        QSqlQuery page = run(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(where));
+        QSqlQuery rows = run(QStringLiteral("SELECT COUNT(*) FROM %1").arg(where));
+        rowsBefore = rows.first() ? rows.value(0).toInt() : -1;
+    }
+    int root = 1;
+    int schemaCell = -1;
+    if (!where.isEmpty()) {
+        QSqlQuery page = run(QStringLiteral("SELECT rootpage, rowid FROM sqlite_master WHERE name = '%1'").arg(where));
         QVERIFY(page.first());
         root = page.value(0).toInt();
+        // the schema's rows, one page of them in the order of their keys
+        schemaCell = page.value(1).toInt() - 1;
+    }
+    if (damage == QLatin1String("interior cells lowered") || damage == QLatin1String("child pointer changed")
+        || damage == QLatin1String("page left out")) {
+        QSqlQuery interior
+            = run(QStringLiteral("SELECT pagetype, ncell FROM dbstat WHERE name = '%1' AND pageno = %2").arg(where).arg(root));
+        QVERIFY(interior.first());
+        QCOMPARE(interior.value(0).toString(), QStringLiteral("internal"));
+        QVERIFY(interior.value(1).toInt() >= 2);
     }
     QSqlQuery freePages = run(QStringLiteral("PRAGMA freelist_count"));
     QVERIFY(freePages.first() && freePages.value(0).toInt() > 0);
@@ -416,7 +439,7 @@ void TestStartupSplash::damagedDatabasesAtStart()
     OifDbConnector::getInstance()->close();
     QVERIFY(!QFileInfo::exists(db + QStringLiteral("-wal")));
 
-    const QByteArray bytes = damaged(fileBytes(db), damage, root);
+    const QByteArray bytes = damaged(fileBytes(db), damage, root, schemaCell);
     QVERIFY(writeBytes(db, bytes));
     QMap<QString, QByteArray> besides;
     for (const QString &suffix : qAsConst(beside)) {
@@ -430,13 +453,17 @@ void TestStartupSplash::damagedDatabasesAtStart()
     StartupSplash startup(&splash);
     startup.prepareImagesDatabase(db);
     const QString consolidating = QStringLiteral("Consolidating database of images...");
-    const QString first = outcome == QLatin1String("mended") ? QStringLiteral("Repairing database of images...")
-        : outcome == QLatin1String("set aside")
-        ? QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)")
-        : QString();
-    QCOMPARE(messages, first.isEmpty() ? QStringList{consolidating} : (QStringList{first, consolidating}));
+    const QString repairing = QStringLiteral("Repairing database of images...");
+    const QString initializing
+        = QStringLiteral("Initializing database of images...\nThis can take several minutes (up to 15 minutes)");
+    const QStringList steps = outcome == QLatin1String("kept")    ? QStringList{consolidating}
+        : outcome == QLatin1String("set aside")                    ? QStringList{initializing, consolidating}
+        : outcome == QLatin1String("hidden set aside")             ? QStringList{repairing, initializing, consolidating}
+                                                                   : QStringList{repairing, consolidating};
+    QCOMPARE(messages, steps);
     ScriptedPrompts prompts;
     const qint64 mendedImages = startup.mendedImages();
+    const QString mendedAside = startup.mendedAside();
     startup.tellWhatWasSetAside(prompts, nullptr);
 
     for (auto it = besides.cbegin(); it != besides.cend(); ++it)
@@ -447,8 +474,10 @@ void TestStartupSplash::damagedDatabasesAtStart()
     QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
     check.clear();
     const QSet<QString> after = allRows();
-    if (outcome == QLatin1String("set aside")) {
-        QCOMPARE(prompts.told, QStringList{StartupSplash::setAsideText(db + asideAs)});
+    if (outcome.endsWith(QLatin1String("set aside"))) {
+        QCOMPARE(prompts.told, QStringList{outcome == QLatin1String("set aside")
+                                               ? StartupSplash::setAsideText(db + asideAs)
+                                               : StartupSplash::hiddenSetAsideText(db + asideAs)});
         QCOMPARE(fileBytes(db + asideAs), bytes);
         for (const char *companion : {"-wal", "-journal"})
             QCOMPARE(QFileInfo::exists(db + asideAs + QLatin1String(companion)),
@@ -456,6 +485,30 @@ void TestStartupSplash::damagedDatabasesAtStart()
         // the program's own images only
         QVERIFY(images.selectUserImages().first() == false);
         QVERIFY(after.size() > 0);
+        return;
+    }
+    if (outcome == QLatin1String("mended aside")) {
+        // the damage hid some of what the file held; what SQLite still
+        // lists is mended, and the file is kept whole with all the rest
+        const QString hiddenFrom = where.isEmpty() ? QStringLiteral("images") : where;
+        QVERIFY(rowsListed(home.home.path(), bytes, hiddenFrom).size() < rowsBefore);
+        const QStringList listed = rowsListed(home.home.path(), bytes);
+        QCOMPARE(mendedImages, qint64(listed.size()));
+        QCOMPARE(mendedAside, db + asideAs);
+        QCOMPARE(prompts.told, QStringList{StartupSplash::mendedAsideText(listed.size(), db + asideAs)});
+        QVERIFY(prompts.told.first().contains(QDir::toNativeSeparators(db + asideAs)));
+        QVERIFY(!prompts.told.first().contains(QStringLiteral("Nothing it held was lost")));
+        QCOMPARE(fileBytes(db + asideAs), bytes);
+
+        QVERIFY(!QFileInfo::exists(db + QStringLiteral(".mend")));
+        // every image listed is there, and the program's own are all back
+        QSqlQuery names = run(QStringLiteral("SELECT imageName FROM images"));
+        QSet<QString> held;
+        while (names.next())
+            held.insert(names.value(0).toString());
+        names.clear();
+        for (const QString &name : listed + systemNames)
+            QVERIFY2(held.contains(name), qPrintable(name));
         return;
     }
     QCOMPARE(after, before);

@@ -1,11 +1,15 @@
 // The images database as the start finds it: a file changed byte by byte
 // (a crash, a full disk, a bad sector), with its journal beside it and the
-// copies of earlier starts and their journals. The start examines it, mends
-// one whose rows all read, and sets aside one whose rows do not. What it
-// must hold to: a mended file checks whole and holds every row the damaged
-// one held; a file that could not be mended stays as it was; a file set
-// aside is kept byte for byte, with its own journal and never beside another
-// file's, and nothing already beside it is changed.
+// copies of earlier starts and their journals, or a database whose rows are
+// known with a few of its bytes changed. The start examines it, mends one
+// whose rows all read, and sets aside one whose rows do not, or which may
+// hide rows and could not be mended. What it must hold to: a mended file
+// checks whole and holds every row the damaged one listed; mended with no
+// copy of the damaged file kept, it holds every row of the database the
+// changes were made to; a damaged file kept beside the mended one, or set
+// aside, is kept byte for byte, with its own journal and never beside
+// another file's, over no earlier copy; a file that could not be mended
+// stays as it was; nothing already beside it is changed.
 #include "fuzzsupport.h"
 
 #include <QCoreApplication>
@@ -35,6 +39,9 @@ const char *const kBeside[] = {".unreadable", ".unreadable-journal", ".unreadabl
 constexpr int kBesideCount = int(sizeof kBeside / sizeof *kBeside);
 // bit 7: the next two bytes are the length of a journal beside the database
 constexpr quint8 kJournalBit = 0x80;
+// bit 6: the rest are changes of the known database, three bytes each (the
+// offset, big-endian, and the byte put there); no journal then
+constexpr quint8 kChangesBit = 0x40;
 
 struct Setting {
     Setting()
@@ -107,6 +114,92 @@ QMap<QString, qint64> rowCounts(const QString &path)
     return counts;
 }
 
+// A sound database of the program's schema: small pages, a dozen images
+// over two levels of pages, link rows and a free list. Its rows per table
+// are what a start on it, changed, must keep or keep aside.
+struct KnownDatabase {
+    QByteArray bytes;
+    QMap<QString, qint64> rows;
+    int imagesRoot = 0;
+};
+
+const KnownDatabase &knownDatabase()
+{
+    static const KnownDatabase *known = [] {
+        auto *made = new KnownDatabase;
+        Setting &s = setting();
+        const QString path = s.dir.filePath(QStringLiteral("known.db3"));
+        OifDbRepair::removeDatabaseFiles(path);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzzseed"));
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA page_size = 512"));
+            OifDbRepair::runSchemaScript(db, kScript);
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO imageExtensions(extensionName) VALUES ('PNG')"));
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO categories(categoryName) VALUES ('System'), ('User images')"));
+            QSqlQuery(db).exec(QStringLiteral("INSERT INTO devices(deviceName) VALUES ('OKVO0X')"));
+            for (int i = 1; i <= 12; ++i) {
+                QSqlQuery image(db);
+                image.prepare(QStringLiteral("INSERT INTO images(imageName, imageDisplayName, imageDirectory, "
+                                             "imagePath, imageBinary, fk_imageExtensionId, imageWidth, imageHeight, "
+                                             "imagePixelDepth, checksum) VALUES (:name, :name, '/img', '/img/x', "
+                                             ":blob, 1, 8, 8, 32, 'AB')"));
+                image.bindValue(QStringLiteral(":name"), QStringLiteral("%1.png").arg(i));
+                image.bindValue(QStringLiteral(":blob"), QByteArray(40 * i, char(i)));
+                image.exec();
+                QSqlQuery(db).exec(QStringLiteral("INSERT INTO categories_Images VALUES (%1, %2)").arg(i).arg(1 + i % 2));
+                QSqlQuery(db).exec(QStringLiteral("INSERT INTO devices_Images VALUES (%1, 1)").arg(i));
+                QSqlQuery(db).exec(QStringLiteral("INSERT INTO okvo0xSorter VALUES (1, %1, %1)").arg(i));
+            }
+            QSqlQuery(db).exec(QStringLiteral("DELETE FROM images WHERE pk_imageId IN (5, 9)"));
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 1"));
+            QSqlQuery root(db);
+            if (root.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'images'")) && root.next())
+                made->imagesRoot = root.value(0).toInt();
+            root.clear();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fuzzseed"));
+        made->bytes = fileBytes(path);
+        made->rows = rowCounts(path);
+        made->rows.remove(QStringLiteral("sqlite_sequence"));
+        OifDbRepair::removeDatabaseFiles(path);
+        if (made->rows.value(QStringLiteral("images")) != 10 || made->imagesRoot < 2)
+            fail("the known database could not be made");
+        return made;
+    }();
+    return *known;
+}
+
+// The rows of `counts` fewer than the known database's, by table; empty
+// when none is.
+QByteArray fewerThanKnown(const QMap<QString, qint64> &counts)
+{
+    const QMap<QString, qint64> &known = knownDatabase().rows;
+    for (auto it = known.cbegin(); it != known.cend(); ++it)
+        if (counts.value(it.key(), -1) < it.value())
+            return it.key().toUtf8();
+    return QByteArray();
+}
+
+// The file the start found, kept under `aside` byte for byte, with its own
+// journal and log of changes only, over no earlier copy.
+void keptWhole(const QString &aside, const QMap<QString, QByteArray> &beside, const QMap<QString, QByteArray> &examined)
+{
+    Setting &s = setting();
+    if (beside.contains(aside.mid(s.db.size())))
+        fail("a file was set aside over an earlier copy");
+    if (fileBytes(aside) != examined.value(QFileInfo(s.db).fileName()))
+        fail("the file set aside is not the file that was there");
+    for (const char *companion : {"-journal", "-wal", "-shm"}) {
+        const QString own = QFileInfo(s.db).fileName() + QLatin1String(companion);
+        if (QFileInfo::exists(aside + QLatin1String(companion))
+            && fileBytes(aside + QLatin1String(companion)) != examined.value(own))
+            fail("the file set aside lies beside a journal not its own", companion);
+    }
+}
+
 void startOn(const uint8_t *data, size_t size)
 {
     Setting &s = setting();
@@ -115,7 +208,15 @@ void startOn(const uint8_t *data, size_t size)
     const quint8 flags = data[0];
     QByteArray rest = bytesOf(data + 1, size - 1);
     QByteArray journal;
-    if (flags & kJournalBit) {
+    const bool changesOfKnown = flags & kChangesBit;
+    if (changesOfKnown) {
+        QByteArray bytes = knownDatabase().bytes;
+        for (int i = 0; i + 3 <= rest.size(); i += 3) {
+            const int offset = ((quint8(rest.at(i)) << 8) | quint8(rest.at(i + 1))) % bytes.size();
+            bytes[offset] = rest.at(i + 2);
+        }
+        rest = bytes;
+    } else if (flags & kJournalBit) {
         if (rest.size() < 2)
             return;
         const int length = qMin((quint8(rest.at(0)) << 8) | quint8(rest.at(1)), rest.size() - 2);
@@ -126,7 +227,7 @@ void startOn(const uint8_t *data, size_t size)
     QDir(s.dir.path()).removeRecursively();
     QDir().mkpath(s.dir.path());
     writeBytes(s.db, rest);
-    if (flags & kJournalBit)
+    if ((flags & kJournalBit) && !changesOfKnown)
         writeBytes(s.db + QStringLiteral("-journal"), journal);
     QMap<QString, QByteArray> beside;
     for (int i = 0; i < kBesideCount; ++i)
@@ -152,7 +253,12 @@ void startOn(const uint8_t *data, size_t size)
     case OifDbRepair::Verdict::Unsure:
         return;
     case OifDbRepair::Verdict::Damaged: {
-        if (OifDbRepair::mend(s.db, examination, kScript)) {
+        QString keptAs;
+        QString mayHide;
+        const bool mended = OifDbRepair::mend(s.db, examination, kScript, &keptAs, &mayHide);
+        if (keptAs.isEmpty() != (!mended || mayHide.isEmpty()))
+            fail("a damaged file that may hide rows was not kept beside the mended one", mayHide.toUtf8());
+        if (mended) {
             const OifDbRepair::Examination again = OifDbRepair::examine(s.db);
             if (again.verdict != OifDbRepair::Verdict::Sound)
                 fail("a mended database does not check whole", again.finding.toUtf8());
@@ -162,6 +268,17 @@ void startOn(const uint8_t *data, size_t size)
                     fail("a mended database lost rows", it.key().toUtf8());
             if (QFileInfo::exists(s.db + QStringLiteral(".mend")))
                 fail("the mended copy was left beside the database");
+            if (keptAs.isEmpty() && changesOfKnown && !fewerThanKnown(counts).isEmpty())
+                fail("a mend that kept no copy of the damaged file lost rows it started with",
+                     fewerThanKnown(counts));
+            if (!keptAs.isEmpty())
+                keptWhole(keptAs, beside, examined);
+        } else if (!mayHide.isEmpty()) {
+            // the start keeps it aside whole and makes a new one
+            const QString aside = OifDbRepair::setAside(s.db);
+            if (aside.isEmpty())
+                fail("a damaged file that may hide rows could not be set aside");
+            keptWhole(aside, beside, examined);
         } else {
             // the file and its journal; a log of changes SQLite leaves empty says nothing
             for (const char *suffix : {"", "-journal"}) {
@@ -177,16 +294,7 @@ void startOn(const uint8_t *data, size_t size)
         const QString aside = OifDbRepair::setAside(s.db);
         if (aside.isEmpty())
             fail("a file whose rows do not read could not be set aside");
-        if (beside.contains(aside.mid(s.db.size())))
-            fail("a file was set aside over an earlier copy");
-        if (fileBytes(aside) != examined.value(QFileInfo(s.db).fileName()))
-            fail("the file set aside is not the file that was there");
-        for (const char *companion : {"-journal", "-wal", "-shm"}) {
-            const QString own = QFileInfo(s.db).fileName() + QLatin1String(companion);
-            if (QFileInfo::exists(aside + QLatin1String(companion))
-                && fileBytes(aside + QLatin1String(companion)) != examined.value(own))
-                fail("the file set aside lies beside a journal not its own", companion);
-        }
+        keptWhole(aside, beside, examined);
         if (QFileInfo::exists(s.db))
             fail("the file set aside is still in the database's place");
         besideKept();
@@ -199,38 +307,8 @@ void startOn(const uint8_t *data, size_t size)
 // free list; the same with earlier copies and a journal beside them.
 QList<QByteArray> seeds()
 {
-    Setting &s = setting();
-    const QString path = s.dir.filePath(QStringLiteral("seed.db3"));
-    OifDbRepair::removeDatabaseFiles(path);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzzseed"));
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA page_size = 512"));
-        OifDbRepair::runSchemaScript(db, kScript);
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO imageExtensions(extensionName) VALUES ('PNG')"));
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO categories(categoryName) VALUES ('System'), ('User images')"));
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO devices(deviceName) VALUES ('OKVO0X')"));
-        for (int i = 1; i <= 12; ++i) {
-            QSqlQuery image(db);
-            image.prepare(QStringLiteral("INSERT INTO images(imageName, imageDisplayName, imageDirectory, imagePath, "
-                                         "imageBinary, fk_imageExtensionId, imageWidth, imageHeight, "
-                                         "imagePixelDepth, checksum) VALUES (:name, :name, '/img', '/img/x', "
-                                         ":blob, 1, 8, 8, 32, 'AB')"));
-            image.bindValue(QStringLiteral(":name"), QStringLiteral("%1.png").arg(i));
-            image.bindValue(QStringLiteral(":blob"), QByteArray(40 * i, char(i)));
-            image.exec();
-            QSqlQuery(db).exec(QStringLiteral("INSERT INTO categories_Images VALUES (%1, %2)").arg(i).arg(1 + i % 2));
-            QSqlQuery(db).exec(QStringLiteral("INSERT INTO devices_Images VALUES (%1, 1)").arg(i));
-            QSqlQuery(db).exec(QStringLiteral("INSERT INTO okvo0xSorter VALUES (1, %1, %1)").arg(i));
-        }
-        QSqlQuery(db).exec(QStringLiteral("DELETE FROM images WHERE pk_imageId IN (5, 9)"));
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 1"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fuzzseed"));
-    const QByteArray sound = fileBytes(path);
-    OifDbRepair::removeDatabaseFiles(path);
+    const KnownDatabase &known = knownDatabase();
+    const QByteArray &sound = known.bytes;
 
     QByteArray freeListCount = sound;
     freeListCount[39] = char(quint8(freeListCount.at(39)) + 3);
@@ -240,7 +318,7 @@ QList<QByteArray> seeds()
     const auto withJournal = [](const QByteArray &bytes, quint8 flags, const QByteArray &j) {
         return QByteArray(1, char(flags | kJournalBit)) + char(j.size() >> 8) + char(j.size()) + j + bytes;
     };
-    return {
+    QList<QByteArray> seeds{
         QByteArray(1, '\0') + sound,
         QByteArray(1, '\x0f') + sound,
         QByteArray(1, '\x02') + freeListCount,
@@ -248,6 +326,20 @@ QList<QByteArray> seeds()
         withJournal(sound, 0x03, journal + QByteArray(504, '\0')),
         withJournal(freeListCount, 0x00, journal),
     };
+    // changes of the known database that hide rows: the schema's cell count
+    // lowered, the images' root page's count lowered
+    const int root = (known.imagesRoot - 1) * 512;
+    const auto change = [](int offset, quint8 value) {
+        return QByteArray(1, char(offset >> 8)) + char(offset) + char(value);
+    };
+    const quint8 rootCells = quint8(sound.at(root + 4));
+    seeds << QByteArray(1, char(kChangesBit)) + change(104, 0)
+          << QByteArray(1, char(kChangesBit | 0x01)) + change(104, 5)
+          << QByteArray(1, char(kChangesBit)) + change(root + 4, quint8(rootCells / 2))
+          << QByteArray(1, char(kChangesBit)) + change(39, quint8(sound.at(39) + 2))
+          // the extensions' page: its one cell uncounted, a free block over it
+          << QByteArray(1, char(kChangesBit | 0x01)) + change(512 + 2, 4) + change(512 + 4, 0);
+    return seeds;
 }
 
 } // namespace
