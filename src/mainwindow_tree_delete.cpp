@@ -120,7 +120,9 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qDebug() << "Io cannot be delete with delete key or contextmenu";
             return false;
         }
-        if (m_oif->isIoUsed(io))
+        // A touch screen showing the channel does not keep it: it loses the
+        // channel with the installer told (cb_removeNode).
+        if (m_oif->isIoUsedApartFromScreens(io))
             return refuse(io->getName(), "Error Io is used in application");
         // The channel itself, its node and its places on the touch screens
         // go with its removal from the module (cb_removeNode): the Delete key

@@ -777,6 +777,8 @@ void MainWindow::cb_removeNode()
     QTreeWidgetItem *item = ui->outputTree->findItemByNodeType(4, io);
     if (!item || !deleteTreeItem(ui->outputTree, item))
         return;
+    const QString name = io->getName();
+    const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowing(io));
     forgetCopiedLinkOf(io);
     removeObjectNodes(io);
     m_oif->deleteFromScreen(io);
@@ -784,5 +786,10 @@ void MainWindow::cb_removeNode()
     if (dmx->removeIo(channel)) {
         markModified();
         refreshObjectNodes(dmx);
+    }
+    if (!screens.isEmpty()) {
+        //: %1 will be replaced by the name of a DMX output; %2 by the touch screens that showed it, one a line
+        m_dialogs->information(this, tr("Output deleted"),
+                               tr("%1 was also taken off the layout of:\n%2").arg(name, screens.join(QLatin1Char('\n'))));
     }
 }

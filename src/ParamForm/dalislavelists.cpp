@@ -21,7 +21,8 @@ DaliSlaveLists::~DaliSlaveLists()
 
 bool DaliSlaveLists::isUsed(const QDaliIo *io) const
 {
-    return m_oif && m_oif->isIoUsed(io);
+    // the screens showing a deleted slave lose it, the installer told
+    return m_oif && m_oif->isIoUsedApartFromScreens(io);
 }
 
 // A slave chosen to take another's place counts as used: its uses are waiting.
@@ -239,12 +240,15 @@ void DaliSlaveLists::commit()
     for (QDaliIo *io : qAsConst(m_removed))
         appendOnce(gone, io);
     m_removed.clear();
+    m_takenOffScreens.clear();
     for (QDaliIo *io : qAsConst(gone)) {
         if (m_slaves.contains(io))
             continue;
         m_created.removeAll(io);
         // the screens and the default layout forget the slave with it
         if (m_oif) {
+            if (const QList<QBaseModule *> screens = m_oif->screensShowing(io); !screens.isEmpty())
+                m_takenOffScreens.append({io->getName(), MyOifManager::descriptionsOf(screens)});
             m_oif->deleteFromScreen(io);
             m_oif->releaseReferencesTo(io);
         }

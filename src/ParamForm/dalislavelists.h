@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 class MyOifManager;
 class QDaliIo;
@@ -62,6 +63,9 @@ public:
     // passes the uses of each replaced slave to its replacement and gives the
     // module the working list.
     void commit();
+    // The slaves the last commit deleted off touch screens' own layouts, by
+    // name, with the screens that showed each.
+    const QList<QPair<QString, QStringList>> &takenOffScreens() const { return m_takenOffScreens; }
 
 private:
     bool isUsed(const QDaliIo *io) const;
@@ -78,6 +82,7 @@ private:
     QList<QDaliIo *> m_missing;
     QList<QDaliIo *> m_new;
     QList<QDaliIo *> m_created;
+    QList<QPair<QString, QStringList>> m_takenOffScreens;
     // new slave, and the missing slave it replaces; chosen in the editor
     QList<QPair<QDaliIo *, QDaliIo *>> m_choices;
     // confirmed by the editor's Ok, applied at the dialog's OK

@@ -85,7 +85,8 @@ MyXwDriverItem LightDriverLists::itemOf(const MyXwIo *io)
 bool LightDriverLists::isUsed(const MyXwDriverItem &item) const
 {
     MyXwIo *io = m_module ? m_module->getIoBySerial(item.getSerial()) : nullptr;
-    return io && m_oif && m_oif->isIoUsed(io);
+    // the screens showing a deleted driver lose it, the installer told
+    return io && m_oif && m_oif->isIoUsedApartFromScreens(io);
 }
 
 bool LightDriverLists::createsIo(const MyXwDriverItem &item) const
@@ -255,10 +256,13 @@ QString LightDriverLists::missingText(const MyXwDriverItem &item)
 QList<MyXwDriverItem> LightDriverLists::apply()
 {
     QList<MyXwDriverItem> refused;
+    m_takenOffScreens.clear();
     for (const MyXwDriverItem &item : qAsConst(m_deleted)) {
         if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
             // the screens and the default layout forget the driver with it
             if (m_oif) {
+                if (const QList<QBaseModule *> screens = m_oif->screensShowing(io); !screens.isEmpty())
+                    m_takenOffScreens.append({io->getName(), MyOifManager::descriptionsOf(screens)});
                 m_oif->deleteFromScreen(io);
                 m_oif->releaseReferencesTo(io);
             }

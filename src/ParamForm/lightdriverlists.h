@@ -2,7 +2,9 @@
 #define LIGHTDRIVERLISTS_H
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include "Widgets/mylightdriveritem.h"
 
@@ -88,6 +90,9 @@ public:
     // OK: removals, away marks, replacements and new IOs; gives the present
     // drivers whose IO the module refused.
     QList<MyXwDriverItem> apply();
+    // The drivers the last apply deleted off touch screens' own layouts, by
+    // name, with the screens that showed each.
+    const QList<QPair<QString, QStringList>> &takenOffScreens() const { return m_takenOffScreens; }
 
 private:
     bool deleteFrom(QList<MyXwDriverItem> &list, int row);
@@ -99,6 +104,7 @@ private:
     QList<MyXwDriverItem> m_missing;
     QList<MyXwDriverItem> m_new;
     QList<MyXwDriverItem> m_deleted;
+    QList<QPair<QString, QStringList>> m_takenOffScreens;
     QList<MyXwDriverItem> m_savedPresent, m_savedMissing, m_savedNew;
 };
 

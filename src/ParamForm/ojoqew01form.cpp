@@ -181,6 +181,12 @@ void Ojoqew01Form::on_buttonBox_accepted()
     if (m_voiceForm)
         m_voiceForm->accept();
     tellNotAdded(m_lists->apply());
+    for (const auto &lost : m_lists->takenOffScreens()) {
+        //: %1 will be replaced by the name of a light driver; %2 by the touch screens that showed it, one a line
+        ParamFormPrompts::current().information(
+            this, tr("Light driver deleted"),
+            tr("%1 was also taken off the layout of:\n%2").arg(lost.first, lost.second.join(QLatin1Char('\n'))));
+    }
     accept();
 }
 

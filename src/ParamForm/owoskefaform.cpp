@@ -223,6 +223,12 @@ void OwosKefaForm::on_buttonBoxOKCancel_accepted()
     if (m_voiceForm)
         m_voiceForm->accept();
     m_lists->commit();
+    for (const auto &lost : m_lists->takenOffScreens()) {
+        //: %1 will be replaced by the name of a DALI slave; %2 by the touch screens that showed it, one a line
+        ParamFormPrompts::current().information(
+            this, tr("DALI slave deleted"),
+            tr("%1 was also taken off the layout of:\n%2").arg(lost.first, lost.second.join(QLatin1Char('\n'))));
+    }
     accept();
 }
 

@@ -900,7 +900,7 @@ void MyScanForm::refreshLists()
             item->setToolTip(tr("Module must be converted to %1 ! Please go to '%2' dialog to perform update.")
                                  .arg(QBaseModuleDefs::getReferenceNameFromSerial(93u << 24, QVersionNumber()),
                                       tr("Update and Diagnosis")));
-        } else if (!m_oifManager->isModuleUsed(module)) {
+        } else if (!m_oifManager->isModuleUsedApartFromScreens(module)) {
             item->setToolTip(unused);
             if (code != 94 && code != 95)
                 item->setForeground(QColor(QStringLiteral("blue")));
@@ -911,7 +911,8 @@ void MyScanForm::refreshLists()
         reports.away(entry);
         auto *item = new QListWidgetItem(displayName(entry), ui->listWidgetAway);
         QBaseModule *module = m_oifManager->getModuleBySerial(entry.getCard());
-        if (module && !isMasterCode(quint8(module->getModuleType())) && !m_oifManager->isModuleUsed(module)) {
+        if (module && !isMasterCode(quint8(module->getModuleType())) &&
+            !m_oifManager->isModuleUsedApartFromScreens(module)) {
             item->setForeground(QColor(QStringLiteral("blue")));
             item->setToolTip(unused);
         }

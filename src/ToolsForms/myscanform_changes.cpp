@@ -85,7 +85,8 @@ bool MyScanForm::refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &
                             .arg(nameOf(entry.getCard()), nameOf(module->getParent().first)));
         return true;
     }
-    if (m_oifManager->isModuleUsed(module)) {
+    // the touch screens showing its IOs lose them on OK, the installer told
+    if (m_oifManager->isModuleUsedApartFromScreens(module)) {
         QMessageBox box(QMessageBox::Warning, QString(),
                         tr("Module %1 is used in the application").arg(module->getModuleDescription(false, false)));
         box.setInformativeText(tr("Please remove it from all links, conditions, ..."));
@@ -311,8 +312,15 @@ void MyScanForm::applyChanges()
             qWarning() << "No module to delete at" << QString::number(entry.getCard(), 16);
             continue;
         }
+        const QString description = module->getModuleDescription(false, false);
+        const QStringList screens = MyOifManager::descriptionsOf(m_oifManager->screensShowingIosOf(module));
         m_oifManager->deleteFromScreen(module);
         delete m_oifManager->takeModule(module);
+        if (!screens.isEmpty()) {
+            //: %1 will be replaced by the module's description; %2 by the touch screens that showed its IOs, one a line
+            m_prompts->tell(this, QMessageBox::Information, tr("Module deleted"),
+                            tr("%1 was also taken off the layout of:\n%2").arg(description, screens.join(QLatin1Char('\n'))));
+        }
     }
     m_deleteList.clear();
     for (QBaseModule *module : m_oifManager->getModuleList()) {

@@ -225,6 +225,7 @@ private slots:
         QTest::newRow("zone from its menu") << "zone menu";
         QTest::newRow("DMX channel") << "dmx";
     }
+    // A DMX channel taken off the screen is named with the screen that lost it.
     void deletingCleansTheTouchScreen()
     {
         QFETCH(QString, kind);
@@ -241,6 +242,7 @@ private slots:
         std::function<bool()> shown;
         int nodeType = 0;
         const void *object = nullptr;
+        QStringList told;
         if (kind == "group") {
             QMemoObj *memo = oif->addMemo(QMemoObj::EnumMemoType(0));
             layout->addObject(memo, 0);
@@ -263,6 +265,8 @@ private slots:
         } else {
             window.addDmxSlave(f.dmx);
             QBaseIo *channel = f.dmx->getIo(0);
+            told << QStringLiteral("Output deleted|%1 was also taken off the layout of:\n%2")
+                        .arg(channel->getName(), screen->getModuleDescription(false, false));
             layout->addObject(channel, 0);
             shown = [=] { return layout->findObject(channel) != nullptr; };
             nodeType = 4;
@@ -289,7 +293,7 @@ private slots:
             QVERIFY(window.deleteTreeItem(out, item));
         QVERIFY(!shown());
         QVERIFY(!out->findItemByNodeType(nodeType, object));
-        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(dialogs.shown, told);
     }
 };
 

@@ -598,10 +598,13 @@ void TestOjoqew01Form::newDriverTakesAFreeIndex()
     LightBusScanBench b;
     QVERIFY(b.add({10, 11, 12}));
     b.onBus({500, 11, 12});
-    // the deleted driver is on the screens: it leaves them with the module
+    // the deleted driver is on the screens: it leaves them with the module,
+    // the installer told which screen lost it
     ReferenceSite site(&b.f.oif());
     b.f.oif().getHouseLayout().addObject(b.io(10), 0);
     site.screen->getHouseLayout()->addObject(b.io(10), 0);
+    const QString told = QStringLiteral("%1 was also taken off the layout of:\n%2")
+                             .arg(b.io(10)->getName(), site.screen->getModuleDescription(false, false));
     Ojoqew01Form d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitIdle(d));
     QVERIFY(scan(d));
@@ -609,7 +612,9 @@ void TestOjoqew01Form::newDriverTakesAFreeIndex()
     d.cb_deleteAwayItem(0);
     d.cb_addNewItem(0);
     QCOMPARE(d.lists()->fresh().size(), 1);
+    b.prompts.shown.clear();
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(b.prompts.shown, QStringList{told});
     QCOMPARE(b.module->getIoCount(), 3);
     QVERIFY(!b.io(10));
     VERIFY_NO_DANGLING_REFERENCES(b.f.oif());

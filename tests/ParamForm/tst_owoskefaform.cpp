@@ -849,6 +849,8 @@ void TestOwosKefaForm::editListDeletesOnlyOnOk()
         ReferenceSite site(&b.f.oif());
         b.f.oif().getHouseLayout().addObject(a, 0);
         site.screen->getHouseLayout()->addObject(a, 0);
+        const QString told = QStringLiteral("%1 was also taken off the layout of:\n%2")
+                                 .arg(a->getName(), site.screen->getModuleDescription(false, false));
         OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
         d.cb_createDisplayListLayout_requested();
         QVERIFY(d.isEditorShown());
@@ -858,8 +860,11 @@ void TestOwosKefaForm::editListDeletesOnlyOnOk()
         auto *table = child<QTableWidget>(d, "tableWidgetDali");
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("c"));
+        b.prompts.shown.clear();
         clickButton(d, "buttonBoxOKCancel", accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QCOMPARE(b.module->getDaliIoList(), accepted ? QList<QDaliIo *>{c} : (QList<QDaliIo *>{a, c}));
+        // the screen that lost the slave is named
+        QCOMPARE(b.prompts.shown, accepted ? QStringList{told} : QStringList());
         VERIFY_NO_DANGLING_REFERENCES(b.f.oif());
     }
 }

@@ -14,6 +14,7 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myvoxal02module.h"
+#include "ModuleObj/qokvo02module.h"
 #include "mygeniolistwidget.h"
 #include "mymodbusmoduleform.h"
 #include "mymodbusmodulelistwidget.h"
@@ -148,6 +149,7 @@ private slots:
     void interfaceLimitRefusesNewDevices();
     void itemSuffixesAndDuplicateRule_data();
     void itemSuffixesAndDuplicateRule();
+    void deviceOnAScreenGoesTold();
     void deleteAsksAndKeepsUsedDevices();
     void testButtonOpensTheLiveTest();
     void importRefusals_data();
@@ -498,6 +500,35 @@ void TestVoxAl02Form::itemSuffixesAndDuplicateRule()
     QCOMPARE(deviceList(list)->item(0)->text(), a->getModuleDescription(false, false) + suffixA);
     QCOMPARE(list.hasDuplicate(), duplicate);
     QCOMPARE(deviceList(list)->item(1)->foreground().color() == QColor(Qt::red), duplicate);
+}
+
+// A device a touch screen's own layout shows is deleted on OK all the same:
+// the screen loses its IO and the installer is told which screen did.
+void TestVoxAl02Form::deviceOnAScreenGoesTold()
+{
+    Line l;
+    MyGenModbusModule *device = l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
+    QBaseIo *io = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QVERIFY(io);
+    auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    l.f.oif().addModule(screen);
+    screen->setUseDefaultLayout(false);
+    screen->getHouseLayout()->addObject(io, 0);
+    const int shown = screen->getHouseLayout()->getNumberOfObjects();
+    const quint32 serial = device->getSerial();
+    const QString told = QStringLiteral("%1 was also taken off the layout of:\n%2")
+                             .arg(device->getModuleDescription(false, false), screen->getModuleDescription(false, false));
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    deviceList(form)->setCurrentRow(0);
+    QVERIFY(child<QPushButton>(form, "pbDeleteModule")->isEnabled());
+    child<QPushButton>(form, "pbDeleteModule")->click();
+    QVERIFY(!prompts.shown.contains(told));
+    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY(!l.f.oif().getModuleBySerial(serial));
+    QCOMPARE(screen->getHouseLayout()->getNumberOfObjects(), shown - 1);
+    VERIFY_NO_DANGLING_REFERENCES(l.f.oif());
+    QCOMPARE(prompts.shown.filter(QStringLiteral("taken off")), QStringList{told});
 }
 
 void TestVoxAl02Form::deleteAsksAndKeepsUsedDevices()

@@ -578,7 +578,8 @@ private slots:
     }
 
     // A module deleted on OK leaves nothing naming it or its IOs, not the
-    // default layout; a used one stays, one a touch screen shows too.
+    // default layout, not a touch screen's own, whose loss is told with the
+    // screen's name; a used one stays.
     void deletionLeavesNoDanglingReference()
     {
         ReferenceSite site(f.oif.data());
@@ -591,6 +592,9 @@ private slots:
         const quint32 card = spare->getSerial();
         const quint32 used = site.inputs->getSerial();
         const quint32 shown = onScreen->getSerial();
+        const QString shownDescription = onScreen->getModuleDescription(false, false);
+        const QString usedDescription = site.inputs->getModuleDescription(false, false);
+        QBaseIo *shownIo = onScreen->getIo(0);
         ScriptedPrompts prompts;
         {
             MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
@@ -605,10 +609,13 @@ private slots:
         }
         QVERIFY(!f.oif->getModuleBySerial(card));
         QCOMPARE(f.oif->getModuleBySerial(used), site.inputs);
-        QCOMPARE(f.oif->getModuleBySerial(shown), onScreen);
+        QVERIFY(!f.oif->getModuleBySerial(shown));
+        QVERIFY(!site.screen->getHouseLayout()->findObject(shownIo));
         QCOMPARE(prompts.told.size(), 2);
-        QVERIFY2(prompts.told.last().contains(onScreen->getModuleDescription(false, false)),
-                 qPrintable(prompts.told.last()));
+        QCOMPARE(prompts.told.first(), QStringLiteral("Module %1 is used in the application").arg(usedDescription));
+        QCOMPARE(prompts.toldTitles.last(), QStringLiteral("Module deleted"));
+        QCOMPARE(prompts.told.last(), QStringLiteral("%1 was also taken off the layout of:\n%2")
+                                          .arg(shownDescription, site.screen->getModuleDescription(false, false)));
         VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 

@@ -329,6 +329,17 @@ public:
     bool isIoInPeriodicLinks(QBaseIo *io) const;
     bool isIoUsedByModule(QBaseIo *io) const;
     bool isModuleUsed(QBaseModule *module) const;
+    // As isIoUsed and isModuleUsed, leaving out the touch screens' own house
+    // layouts and sensor pages: what deletes an IO or a module takes it off
+    // them (deleteFromScreen) and names the screens that showed it.
+    bool isIoUsedApartFromScreens(const QBaseIo *io) const;
+    bool isModuleUsedApartFromScreens(QBaseModule *module) const;
+    // The touch screens whose own house layout or sensor page shows the IO,
+    // or one of the module's IOs, in module order.
+    QList<QBaseModule *> screensShowing(const QBaseIo *io) const;
+    QList<QBaseModule *> screensShowingIosOf(const QBaseModule *module) const;
+    // The modules' descriptions, one each, as the installer reads them.
+    static QStringList descriptionsOf(const QList<QBaseModule *> &modules);
     // With one master alone the installation still counts as new.
     bool isEmpty(bool masterInUse) const;
     bool isVariableUsed(QVarObj *variable) const;
@@ -428,6 +439,7 @@ private:
     // The own layouts of every touch screen, in module order; a screen of the
     // wrong class is left out with a warning.
     QList<MyScreenLayoutSet *> screenLayoutSets() const;
+    bool ioUsed(QBaseIo *io, bool screenLayoutsToo) const;
     void deleteFollowerMemo(QMemoObj *memo);
 
     QList<QBaseModule *> m_modules;

@@ -157,12 +157,28 @@ void replaceInSensorEntries(const QList<MyAbstractObject *> &entries, QBaseIo *o
             entry->setIo(newIo);
 }
 
+// The house layout or sensor page a touch screen keeps of its own shows the IO.
+bool onOwnLayouts(QBaseModule *module, const QBaseIo *io)
+{
+    MyOifManager::ScreenLayouts layouts;
+    const bool found =
+        g_screenLayoutFinder ? g_screenLayoutFinder(module, layouts) : builtInScreenLayouts(module, layouts);
+    if (!found)
+        return false;
+    if (layouts.houseLayout && layouts.houseLayout->findObject(const_cast<QBaseIo *>(io)))
+        return true;
+    for (const MyAbstractObject *entry : qAsConst(layouts.sensorLayout))
+        if (entry && entry->getType() == MyAbstractObject::KindIo && entry->getIo() == io)
+            return true;
+    return false;
+}
+
 // What modules keep of other modules' IOs besides their own answer
 // (QBaseModule::isUsingIo): the house layouts and sensor pages touch screens
-// keep of their own, the sensor a touch screen shows and the one a fan coil
-// regulates on. The installation's default layouts are made again from the
-// IOs themselves: they are released with an IO, not a use of it.
-bool keptByScreensOrFans(const QList<QBaseModule *> &modules, QBaseIo *io)
+// keep of their own (when asked), the sensor a touch screen shows and the
+// one a fan coil regulates on. The installation's default layouts are made
+// again from the IOs themselves: they are released with an IO, not a use of it.
+bool keptByScreensOrFans(const QList<QBaseModule *> &modules, QBaseIo *io, bool screenLayoutsToo)
 {
     for (QBaseModule *m : modules) {
         if (io->getParentModule() == m)
@@ -173,17 +189,18 @@ bool keptByScreensOrFans(const QList<QBaseModule *> &modules, QBaseIo *io)
         if (auto *fan = dynamic_cast<QFanModule *>(m))
             if (fan->getRegulationSensor() && static_cast<QBaseIo *>(fan->getRegulationSensor()) == io)
                 return true;
-        MyOifManager::ScreenLayouts layouts;
-        const bool found = g_screenLayoutFinder ? g_screenLayoutFinder(m, layouts) : builtInScreenLayouts(m, layouts);
-        if (!found)
-            continue;
-        if (layouts.houseLayout && layouts.houseLayout->findObject(io))
+        if (screenLayoutsToo && onOwnLayouts(m, io))
             return true;
-        for (const MyAbstractObject *entry : qAsConst(layouts.sensorLayout))
-            if (entry && entry->getType() == MyAbstractObject::KindIo && entry->getIo() == io)
-                return true;
     }
     return false;
+}
+
+bool usedByModules(const QList<QBaseModule *> &modules, QBaseIo *io, bool screenLayoutsToo)
+{
+    for (QBaseModule *m : modules)
+        if (m->isUsingIo(io) || m->getModuleUsingIo(io))
+            return true;
+    return keptByScreensOrFans(modules, io, screenLayoutsToo);
 }
 
 // The IOs modules keep of others: the tiles of the LCD push-button screens
@@ -223,12 +240,19 @@ void replaceInModules(const QList<QBaseModule *> &modules, QBaseIo *oldIo, QBase
 
 // --- boolean queries ------------------------------------------------------------
 
-bool MyOifManager::isIoUsed(const QBaseIo *constIo) const
+bool MyOifManager::isIoUsed(const QBaseIo *io) const
 {
-    if (!constIo)
-        return false;
     // the link queries take the IO as the links hold it
-    QBaseIo *io = const_cast<QBaseIo *>(constIo);
+    return io && ioUsed(const_cast<QBaseIo *>(io), true);
+}
+
+bool MyOifManager::isIoUsedApartFromScreens(const QBaseIo *io) const
+{
+    return io && ioUsed(const_cast<QBaseIo *>(io), false);
+}
+
+bool MyOifManager::ioUsed(QBaseIo *io, bool screenLayoutsToo) const
+{
     if (io->getTypeIo() == QBaseIoDefs::TypeTempIo) {
         auto *sensor = dynamic_cast<QTempIo *>(io);
         if (!sensor) {
@@ -242,8 +266,10 @@ bool MyOifManager::isIoUsed(const QBaseIo *constIo) const
     }
     if (io->isFollower())
         return true;
-    return isIoUsedInLinks(io) || isIoInRegulLinks(io) || isIoInCondition(io) || isIoInAmbGroup(io) ||
-           isIoInMemo(io) || isIoInPeriodicLinks(io) || isIoUsedByModule(io);
+    if (isIoUsedInLinks(io) || isIoInRegulLinks(io) || isIoInCondition(io) || isIoInAmbGroup(io) || isIoInMemo(io) ||
+        isIoInPeriodicLinks(io))
+        return true;
+    return usedByModules(m_modules, io, screenLayoutsToo);
 }
 
 bool MyOifManager::isIoUsedInLinks(QBaseIo *io) const
@@ -333,15 +359,48 @@ bool MyOifManager::isIoUsedByModule(QBaseIo *io) const
 {
     if (!io)
         return false;
-    for (QBaseModule *m : m_modules)
-        if (m->isUsingIo(io) || m->getModuleUsingIo(io))
-            return true;
-    return keptByScreensOrFans(m_modules, io);
+    return usedByModules(m_modules, io, true);
 }
 
 bool MyOifManager::isModuleUsed(QBaseModule *module) const
 {
     return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); });
+}
+
+bool MyOifManager::isModuleUsedApartFromScreens(QBaseModule *module) const
+{
+    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsedApartFromScreens(io); });
+}
+
+QList<QBaseModule *> MyOifManager::screensShowing(const QBaseIo *io) const
+{
+    QList<QBaseModule *> screens;
+    if (!io)
+        return screens;
+    for (QBaseModule *m : m_modules)
+        if (m != io->getParentModule() && onOwnLayouts(m, io))
+            screens.append(m);
+    return screens;
+}
+
+QStringList MyOifManager::descriptionsOf(const QList<QBaseModule *> &modules)
+{
+    QStringList descriptions;
+    for (const QBaseModule *module : modules)
+        descriptions << module->getModuleDescription(false, false);
+    return descriptions;
+}
+
+QList<QBaseModule *> MyOifManager::screensShowingIosOf(const QBaseModule *module) const
+{
+    QList<QBaseModule *> screens;
+    if (!module)
+        return screens;
+    for (int i = 0; i < module->getIoCount(); ++i)
+        for (QBaseModule *screen : screensShowing(module->getIo(i)))
+            if (!screens.contains(screen))
+                screens.append(screen);
+    return screens;
 }
 
 bool MyOifManager::isEmpty(bool masterInUse) const

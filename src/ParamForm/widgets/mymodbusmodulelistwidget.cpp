@@ -244,7 +244,8 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
 {
     if (!module)
         return;
-    if (m_oif && m_oif->isModuleUsed(module)) {
+    // the touch screens showing its IOs lose them when applied, the installer told
+    if (m_oif && m_oif->isModuleUsedApartFromScreens(module)) {
         qWarning().noquote() << "Can not remove in-use module:" << module->getModuleDescription(false, false);
         ParamFormPrompts::current().critical(this, tr("Error"),
                                              tr("This module can not be removed as it is still used in application"));
@@ -378,7 +379,7 @@ void MyModbusModuleListWidget::on_listWidgetModule_customContextMenuRequested(co
         action->setIconVisibleInMenu(true);
         action->setData(QVariant::fromValue(module));
     }
-    remove->setEnabled(!(m_oif && m_oif->isModuleUsed(module)));
+    remove->setEnabled(!(m_oif && m_oif->isModuleUsedApartFromScreens(module)));
     connect(edit, &QAction::triggered, this, &MyModbusModuleListWidget::cb_editAction_triggered);
     connect(remove, &QAction::triggered, this, &MyModbusModuleListWidget::cb_deleteAction_triggered);
     menu.exec(ui->listWidgetModule->viewport()->mapToGlobal(pos));
@@ -399,7 +400,7 @@ void MyModbusModuleListWidget::on_listWidgetModule_currentItemChanged(QListWidge
     }
     if (!module)
         return;
-    const bool used = m_oif && m_oif->isModuleUsed(module);
+    const bool used = m_oif && m_oif->isModuleUsedApartFromScreens(module);
     ui->pbDeleteModule->setEnabled(!used);
     ui->pbDeleteModule->setToolTip(used ? tr("This device can not be removed as it is still in use!") : QString());
     ui->pbEditModule->setEnabled(true);
@@ -438,8 +439,16 @@ void MyModbusModuleListWidget::applyModifications()
             m_ifModule->removeChild(module->getSerial());
         m_initialModules.removeOne(module);
         if (m_oif) {
+            const QString description = module->getModuleDescription(false, false);
+            const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowingIosOf(module));
             m_oif->deleteFromScreen(module);
             delete m_oif->takeModule(module);
+            if (!screens.isEmpty()) {
+                //: %1 will be replaced by the device's description; %2 by the touch screens that showed its IOs, one a line
+                ParamFormPrompts::current().information(
+                    this, tr("Module deleted"),
+                    tr("%1 was also taken off the layout of:\n%2").arg(description, screens.join(QLatin1Char('\n'))));
+            }
         }
     }
     for (QBaseModule *module : qAsConst(m_initialModules))

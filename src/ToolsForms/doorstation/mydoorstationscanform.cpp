@@ -364,7 +364,8 @@ void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_removeItem(MyDoorSta
     }
     if (!m_installedModules.contains(mac))
         return;
-    if (m_oifManager->isModuleUsed(module)) {
+    // the touch screens showing its IOs lose them on accept, the installer told
+    if (m_oifManager->isModuleUsedApartFromScreens(module)) {
         //: %1 will be the name of the module
         m_prompts->warning(this, QString(), tr("Module %1 is used in the application").arg(description),
                            tr("Please remove it from all links, conditions, ..."));
@@ -379,10 +380,17 @@ void MyDoorStationScanForm::accept()
     const bool changed = !m_removedModules.isEmpty() || !m_newModules.isEmpty();
     for (MyDoorStationModule *module : qAsConst(m_removedModules)) {
         // The touch-screen layouts point into the module: out of them first.
+        const QString description = module->getModuleDescription(false, false);
+        const QStringList screens = MyOifManager::descriptionsOf(m_oifManager->screensShowingIosOf(module));
         m_oifManager->deleteFromScreen(module);
         if (m_gatewayModule)
             m_gatewayModule->removeChild(module->getSerial());
         delete m_oifManager->takeModule(module);
+        if (!screens.isEmpty()) {
+            //: %1 will be replaced by the module's description; %2 by the touch screens that showed its IOs, one a line
+            m_prompts->information(this, tr("Module deleted"),
+                                   tr("%1 was also taken off the layout of:\n%2").arg(description, screens.join(QLatin1Char('\n'))));
+        }
     }
     m_removedModules.clear();
     for (MyDoorStationModule *module : qAsConst(m_newModules)) {

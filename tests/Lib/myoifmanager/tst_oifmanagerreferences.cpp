@@ -316,6 +316,40 @@ QStringList kindsNaming(MyOifManager &oif, const QBaseIo *io, bool defaultsToo =
     return kinds;
 }
 
+// A touch screen's own house layout or sensor page, which a deletion takes
+// the IO off: the screen's description, else empty.
+QString screenOfLayout(const MyReferenceCheck::Finding &finding)
+{
+    for (const QLatin1String prefix : {QLatin1String("house layout of "), QLatin1String("sensor page of ")})
+        if (finding.holder.startsWith(prefix))
+            return finding.holder.mid(prefix.size());
+    return QString();
+}
+
+// Who names the IO besides its module and the default layouts: the touch
+// screens whose own layouts show it, sorted, and whether anything else does.
+struct Holders {
+    QStringList screens;
+    bool elsewhere = false;
+};
+
+Holders holdersNaming(MyOifManager &oif, const QBaseIo *io)
+{
+    Holders holders;
+    for (const MyReferenceCheck::Finding &finding : MyReferenceCheck(oif).references()) {
+        if (finding.target != MyReferenceCheck::TargetIo || finding.address != quintptr(io)
+            || ownReference(finding, io->getParentModule()) || defaultLayout(finding))
+            continue;
+        const QString screen = screenOfLayout(finding);
+        if (screen.isEmpty())
+            holders.elsewhere = true;
+        else if (!holders.screens.contains(screen))
+            holders.screens << screen;
+    }
+    holders.screens.sort();
+    return holders;
+}
+
 QString rowName(const IoSample &sample, const User &user)
 {
     return QStringLiteral("%1 [IO type %2 of module type %3] / %4")
@@ -374,6 +408,26 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
     QCOMPARE(MyIoUsageIndex(b.oif).isIoUsed(b.io), used);
     QCOMPARE(b.oif.isModuleUsed(b.used), used);
     QCOMPARE(used, !placing.derived);
+    // a touch screen's own layouts do not keep an IO from its deletion, which
+    // takes it off them and names the screens
+    const Holders holders = holdersNaming(b.oif, b.io);
+    QStringList showing = MyOifManager::descriptionsOf(b.oif.screensShowing(b.io));
+    showing.sort();
+    QCOMPARE(showing, holders.screens);
+    QCOMPARE(b.oif.isIoUsedApartFromScreens(b.io), holders.elsewhere);
+    // (a module with children stays for them)
+    QCOMPARE(b.oif.isModuleUsedApartFromScreens(b.used), holders.elsewhere || !b.used->getChildList().isEmpty());
+    if (!holders.elsewhere && !placing.derived) {
+        Bench deleting(classScan().samples.at(sample));
+        QVERIFY(placing.place(deleting, deleting.io));
+        deleting.oif.deleteFromScreen(deleting.io);
+        deleting.oif.releaseReferencesTo(deleting.io);
+        QVERIFY(deleting.oif.screensShowing(deleting.io).isEmpty());
+        auto *dmx = dynamic_cast<QDmxModule *>(deleting.used);
+        if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(deleting.io)))
+            delete deleting.oif.takeModule(deleting.used);
+        VERIFY_NO_DANGLING_REFERENCES(deleting.oif);
+    }
 
     if (placing.derived) {
         // what the tree and the dialogs do to an IO nothing uses: release

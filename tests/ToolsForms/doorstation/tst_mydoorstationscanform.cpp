@@ -89,7 +89,6 @@ private slots:
     void refusedSettingsDropTheNewModule();
     void removingNewAndInstalledModules();
     void removedStationAddedAgainStays();
-    void stationInUseIsNotRemoved_data();
     void stationInUseIsNotRemoved();
     void editsOfInstalledModulesMarkTheInstallation();
     void macChangeFilesTheModuleUnderItsNewMac();
@@ -251,11 +250,16 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         QVERIFY(p.f.setUp());
         MyDoorBirdModule *installed = p.install("AABBCC000001");
         const quint32 installedSerial = installed->getSerial();
-        // the default layout of the touch screens shows the station's first IO
+        // the default layout and a touch screen's own page show the
+        // station's first IO: the screen's loss is told on accept
         auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
         p.f.oif().addModule(screen);
         p.f.oif().getHouseLayout().addObject(installed->getIo(0), 0);
         const int shown = p.f.oif().getHouseLayout().getNumberOfObjects();
+        screen->setSensorLayout({new MyAbstractObject(installed->getIo(0))});
+        const QString lost = QStringLiteral("%1 was also taken off the layout of:\n%2")
+                                 .arg(installed->getModuleDescription(false, false),
+                                      screen->getModuleDescription(false, false));
         p.f.oif().setModified(false);
         p.f.peer->stations << doorBird("AABBCC000002", "new");
         p.open();
@@ -281,6 +285,7 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         QCOMPARE(p.moduleRows().size(), 0);
         QCOMPARE(p.scanRows().size(), 2);
         QVERIFY(p.f.oif().getModuleBySerial(installedSerial));
+        QVERIFY(!p.prompts.shown.contains(lost));
         if (accept)
             p.form->accept();
         else
@@ -289,8 +294,10 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         QCOMPARE(p.f.gateway->getChildList().contains(installedSerial), !accept);
         QCOMPARE(p.f.oif().isModified(), accept);
         QCOMPARE(p.f.oif().getModuleList().size(), accept ? 2 : 3); // gateway, screen (and the kept station)
-        // the layout keeps no pointer into a deleted module
+        // the layouts keep no pointer into a deleted module
         QCOMPARE(p.f.oif().getHouseLayout().getNumberOfObjects(), accept ? shown - 1 : shown);
+        QCOMPARE(screen->getSensorLayout().isEmpty(), accept);
+        QCOMPARE(p.prompts.shown.contains(lost), accept);
     }
 }
 
@@ -316,38 +323,23 @@ void TestMyDoorStationScanForm::removedStationAddedAgainStays()
 
 // An edit kept in an installed module reaches the flag the window asks
 // before closing, not only the signal.
-// A station whose button drives an output, or that a touch screen's own
-// page shows, stays: the warning names it and says, below, what to do;
-// accept then removes nothing.
-void TestMyDoorStationScanForm::stationInUseIsNotRemoved_data()
-{
-    QTest::addColumn<bool>("onScreen");
-    QTest::newRow("link") << false;
-    QTest::newRow("touch screen's sensor page") << true;
-}
-
+// A station whose button drives an output stays: the warning names it and
+// says, below, what to do; accept then removes nothing.
 void TestMyDoorStationScanForm::stationInUseIsNotRemoved()
 {
-    QFETCH(bool, onScreen);
     Panel p;
     QVERIFY(p.f.setUp());
     MyDoorBirdModule *installed = p.install("AABBCC000001");
-    if (onScreen) {
-        auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
-        p.f.oif().addModule(screen);
-        screen->setSensorLayout({new MyAbstractObject(installed->getIo(0))});
-    } else {
-        QBaseModule *relays = p.f.addModule(QBaseModuleDefs::TypeOkuj01, 9, QVersionNumber(46));
-        QVERIFY(relays);
-        QBaseIo *output = nullptr;
-        for (int i = 0; i < relays->getIoCount() && !output; ++i)
-            if (relays->getIo(i) && relays->getIo(i)->getOv2Type() == 2)
-                output = relays->getIo(i);
-        QVERIFY(output);
-        QBaseLink *link = p.f.oif().CreateNewLinkItem(installed->getIo(0), output);
-        QVERIFY(link);
-        installed->getIo(0)->addLink(link, false);
-    }
+    QBaseModule *relays = p.f.addModule(QBaseModuleDefs::TypeOkuj01, 9, QVersionNumber(46));
+    QVERIFY(relays);
+    QBaseIo *output = nullptr;
+    for (int i = 0; i < relays->getIoCount() && !output; ++i)
+        if (relays->getIo(i) && relays->getIo(i)->getOv2Type() == 2)
+            output = relays->getIo(i);
+    QVERIFY(output);
+    QBaseLink *link = p.f.oif().CreateNewLinkItem(installed->getIo(0), output);
+    QVERIFY(link);
+    installed->getIo(0)->addLink(link, false);
     QVERIFY(p.f.oif().isModuleUsed(installed));
     p.f.oif().setModified(false);
     p.open();
