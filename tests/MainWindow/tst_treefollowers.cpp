@@ -246,6 +246,8 @@ private slots:
         if (kind == "group") {
             QMemoObj *memo = oif->addMemo(QMemoObj::EnumMemoType(0));
             layout->addObject(memo, 0);
+            told << QStringLiteral("Group deleted|%1 was also taken off the layout of:\n%2")
+                        .arg(memo->getName(), screen->getModuleDescription(false, false));
             shown = [=] { return layout->findObject(memo) != nullptr; };
             nodeType = 5;
             object = memo;
