@@ -764,6 +764,21 @@ void TestOwosKefaForm::commissioningUnderABadBus()
     auto *start = child<QPushButton>(d, "pushButtonComDali");
     QVERIFY(start->isEnabled());
     QTest::mouseClick(start, Qt::LeftButton);
+    if (fault == BadBusFault::OneUnanswered) {
+        // the start, lost on its way, goes once and the commissioning has no
+        // time limit: it waits for reports, told of no failure, until Cancel
+        const QByteArray startData = QByteArray::fromHex("3f810001");
+        QTRY_VERIFY(std::any_of(b.f.master().receivedFrames().cbegin(), b.f.master().receivedFrames().cend(),
+                                [&](const MyFrameDec &f) { return f.getData().endsWith(startData); }));
+        QCOMPARE(d.comStep(), int(OwosKefaForm::ComRunning));
+        QVERIFY(b.sim->starts.isEmpty());
+        QTest::mouseClick(d.cancelComButton(), Qt::LeftButton);
+        QCOMPARE(statusText(d), QStringLiteral("DALI commissioning aborted"));
+        QCOMPARE(d.slaveLists()->slaves(), QList<QDaliIo *>{known});
+        QVERIFY_LET_GO(hold, b.f.master());
+        QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(b.f.master(), fault)), 0);
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(d.comStep(), int(OwosKefaForm::ComEnded), 10000);
     QVERIFY_LET_GO(hold, b.f.master());
     const QString text = statusText(d);

@@ -303,6 +303,12 @@ void TestXwIoForm::resetUnderABadBus()
     if (shown == QLatin1String("0 days 00:00:00")) {
         QVERIFY(prompts.shown.isEmpty());
         QVERIFY(b.driver->resets >= 1);
+    } else if (fault == BadBusFault::OneUnanswered) {
+        // the reset never reached the driver: a silent driver leaves the
+        // label as it was, with no word, and nothing else goes again
+        QCOMPARE(shown, QStringLiteral("-"));
+        QCOMPARE(b.driver->resets, 0);
+        QCOMPARE(qMax(0, framesWrittenAgainOnACleanLink(b.f.master(), fault)), 0);
     } else {
         QVERIFY(!endsAsOnASteadyLink(fault));
         QCOMPARE(shown, QStringLiteral("-"));

@@ -200,7 +200,8 @@ private slots:
             d.findChild<QTimeEdit *>(QStringLiteral("timeEdit"))->setTime(QTime(7, 8, 9));
             buttons->button(QDialogButtonBox::Apply)->click();
             applied = true;
-            o.ended = QTest::qWaitFor([&] { return f.master->clockWrites() > 0 || !prompts.told.isEmpty(); }, 40000)
+            // within the write's whole wait (3 tries, 15 s each)
+            o.ended = QTest::qWaitFor([&] { return f.master->clockWrites() > 0 || !prompts.told.isEmpty(); }, 60000)
                    && QTest::qWaitFor(idle, 20000);
         }
         o.messages = prompts.told;

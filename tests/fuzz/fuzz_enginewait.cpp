@@ -13,7 +13,7 @@
 //   see that write's own, which the upload's checksum tells apart.
 //
 // The bus keeps to what the engine can know of it: an answer comes between
-// the link's round trip at rest (which the wait is told) and half as much
+// the bus's own round trip (which the wait is not told) and half as much
 // again, within 250 ms and before the next try, unless the bus delays every
 // answer of every write, each after a later try, at least 250 ms after it
 // and within the write's whole wait; the bus repeats an answer, later than in the
@@ -124,7 +124,6 @@ private:
         m_frame = toModule(E::COWRITEMEM, QByteArray::fromHex("0000") + char(16 * write) + QByteArray::fromHex("0001")
                                               + char(write));
         m_wait.newRequest();
-        m_wait.setRestRoundTripMs(m_roundTrip);
         m_wait.startWait(m_frame, m_params, m_now);
         m_waiting = true;
         writeTry();

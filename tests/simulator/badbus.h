@@ -8,11 +8,13 @@
 // version in the answers, and a retry's answers repeated just before the
 // next frame is refused; a clean link whose answers take from 10 to 400 ms,
 // one frame slow, the next quick; a lossy phase followed by a clean one;
-// every answer held until the frame after its own came (later than the retry,
-// on a link whose round trip at rest is 0); a first try's refusal held until
+// every answer held until the frame after its own came (later than the retry);
+// a first try's refusal held until
 // the next frame came; a retry's answers repeated just after the next frame,
-// whose first try is lost; and, where a table asks for it, every answer
-// doubled while first tries are refused.
+// whose first try is lost; one request never answered, then a clean link;
+// a keep-alive answered late by a busy master, the bus answers as quick as
+// ever; answers quicker than the link's keep-alive, under load; and, where a
+// table asks for it, every answer doubled while first tries are refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
@@ -34,8 +36,14 @@ enum class BadBusFault {
     TwiceAndRefused,
     AfterTheNextFrame,
     LateRefusal,
-    RepeatBeforeALoss
+    RepeatBeforeALoss,
+    OneUnanswered,
+    LateKeepAlive,
+    QuickerThanKeepAlive
 };
+
+// The request of the task OneUnanswered leaves unanswered.
+constexpr int kUnansweredRequest = 2;
 
 // Frames of the lossy phase of LossyThenClean: every third answer lost.
 constexpr int kLossyPhaseFrames = 6;
@@ -99,6 +107,15 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::RepeatBeforeALoss:
         sw.repeatBeforeALoss = true;
         break;
+    case BadBusFault::OneUnanswered:
+        sw.unansweredRequest = kUnansweredRequest;
+        break;
+    case BadBusFault::LateKeepAlive:
+        sw.busyOnFirstKeepAliveMs = 100; // later than the bus answers come
+        break;
+    case BadBusFault::QuickerThanKeepAlive:
+        master.loadCpu(2);
+        break;
     }
 }
 
@@ -120,13 +137,17 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
             {"a lossy phase, then a clean one", BadBusFault::LossyThenClean},
             {"every answer later than the retry, after the next frame", BadBusFault::AfterTheNextFrame},
             {"a refusal late, just after the next frame", BadBusFault::LateRefusal},
-            {"a retry's answers repeated before the next frame, lost", BadBusFault::RepeatBeforeALoss}};
+            {"a retry's answers repeated before the next frame, lost", BadBusFault::RepeatBeforeALoss},
+            {"one request the peer never answers, then a clean link", BadBusFault::OneUnanswered},
+            {"one keep-alive answer late", BadBusFault::LateKeepAlive},
+            {"answers sooner than the smallest ping", BadBusFault::QuickerThanKeepAlive}};
 }
 
 // The rows on which every task ends as on a steady link.
 inline bool endsAsOnASteadyLink(BadBusFault fault)
 {
-    return fault == BadBusFault::None || fault == BadBusFault::VariedTimes;
+    return fault == BadBusFault::None || fault == BadBusFault::VariedTimes || fault == BadBusFault::LateKeepAlive
+        || fault == BadBusFault::QuickerThanKeepAlive;
 }
 
 // Frames written again on a link that loses nothing: every frame after a
@@ -136,8 +157,9 @@ inline bool endsAsOnASteadyLink(BadBusFault fault)
 // be resent, and the frames after the last lost answer may go once more:
 // their acknowledgements are byte for byte the earlier frame's possible
 // repeats, which stay owed for a whole wait after its last try, so the
-// clean phase is counted from the third distinct frame after it. -1 on the
-// rows with no clean phase.
+// clean phase is counted from the third distinct frame after it. After a
+// request never answered, no frame goes twice: the clean phase begins with
+// the first request after it. -1 on the rows with no clean phase.
 inline int framesWrittenAgainOnACleanLink(const MasterSimulator &master, BadBusFault fault)
 {
     const QList<MyFrameDec> &frames = master.receivedFrames();
@@ -148,6 +170,8 @@ inline int framesWrittenAgainOnACleanLink(const MasterSimulator &master, BadBusF
             if (from + 1 < frames.size() && frames.at(from + 1) != frames.at(from)
                 && frames.at(from + 1).getCommand() != MyFrameDecEnum::COACKN)
                 ++distinct;
+    } else if (fault == BadBusFault::OneUnanswered) {
+        from = master.cleanPhaseStart() < 0 ? frames.size() : master.cleanPhaseStart();
     } else if (!endsAsOnASteadyLink(fault)) {
         return -1;
     }

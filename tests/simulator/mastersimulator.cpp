@@ -8,6 +8,7 @@
 #include "simudplogin.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSslConfiguration>
@@ -25,6 +26,7 @@ MasterSimulator::MasterSimulator(QObject *parent)
 
 MasterSimulator::~MasterSimulator()
 {
+    loadCpu(0);
     for (WsSession &s : m_sessions)
         if (s.socket)
             s.socket->abort();
@@ -224,6 +226,7 @@ void MasterSimulator::onText(QWebSocket *socket, const QString &text)
         return;
     if (text == QLatin1String("HELLO")) {
         ++m_hellos;
+        keepAlive();
     } else if (text.startsWith(QLatin1String("TIMEOUT="))) {
         m_sessionTimeout = text.mid(8).toInt();
     } else if (text == QLatin1String("LOGOUT")) {
@@ -391,6 +394,8 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         QTimer::singleShot(0, this, &MasterSimulator::dropConnections);
         return;
     }
+    if (addressed && leftUnanswered(text, request))
+        return;
     const bool retry = faulty && text == m_lastTry;
     if (faulty)
         m_lastTry = text;
@@ -514,6 +519,54 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     }
 }
 
+bool MasterSimulator::leftUnanswered(const QByteArray &text, const MyFrameDec &request)
+{
+    if (m_switches.unansweredRequest <= 0 || request.getCommand() == MyFrameDecEnum::COACKN)
+        return false;
+    if (!m_unanswered.isEmpty() && text == m_unanswered)
+        return true; // a try of it again: lost as well
+    if (!m_unanswered.isEmpty() || m_requests >= m_switches.unansweredRequest) {
+        // the first request after it: the link is clean from here on
+        m_unanswered.clear();
+        if (m_cleanPhaseStart < 0)
+            m_cleanPhaseStart = m_frames.size() - 1;
+        return false;
+    }
+    if (++m_requests < m_switches.unansweredRequest)
+        return false;
+    m_unanswered = text;
+    return true;
+}
+
+void MasterSimulator::keepAlive()
+{
+    if (m_switches.busyOnFirstKeepAliveMs <= 0 || m_keepAliveCame)
+        return;
+    m_keepAliveCame = true;
+    // busy: nothing the socket brings meanwhile is answered
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < m_switches.busyOnFirstKeepAliveMs) {
+    }
+}
+
+void MasterSimulator::loadCpu(int threads)
+{
+    m_loadOn = false;
+    for (std::thread &t : m_load)
+        t.join();
+    m_load.clear();
+    if (threads <= 0)
+        return;
+    m_loadOn = true;
+    for (int i = 0; i < threads; ++i)
+        m_load.emplace_back(std::thread([this] {
+            volatile quint64 spin = 0;
+            while (m_loadOn.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        }));
+}
+
 void MasterSimulator::noteAcknowledged(const MyFrameDec &request, const MyFrameDec &answer)
 {
     if (answer.getCommand() == MyFrameDecEnum::COACKN && m_acknowledged.size() < kMaxAcknowledged)
@@ -625,6 +678,7 @@ void MasterSimulator::onUdpReadyRead()
             continue;
         if (data == "HELLO") {
             ++m_hellos;
+            keepAlive();
         } else if (data == "LOGOUT") {
             ++m_logouts;
             peer.open = false;

@@ -17,6 +17,10 @@
 #include <QStringList>
 #include <QVersionNumber>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 class QUdpSocket;
 class QWebSocket;
 class QWebSocketServer;
@@ -82,7 +86,19 @@ public:
         // The faults touch only the first N frames they count; the link is
         // clean after them (0: always faulty).
         int faultsForFrames = 0;
+        // The Nth request (the program's acknowledgements aside) is never
+        // answered: every try of it is lost on its way, as to a master
+        // whose firmware does not know it; the link is clean after it
+        // (0: every request answered).
+        int unansweredRequest = 0;
+        // The first keep-alive finds the master busy this long: the socket's
+        // ping that goes with it is answered that much later, the bus
+        // frames' answers as quick as ever (0: never busy).
+        int busyOnFirstKeepAliveMs = 0;
     };
+    // Threads that keep the machine's cores busy while the simulator lives
+    // (0 stops them), so that the link's own answers come late.
+    void loadCpu(int threads);
     // Where the clean phase after `faultsForFrames` began in receivedFrames();
     // -1 while the faults last.
     int cleanPhaseStart() const { return m_cleanPhaseStart; }
@@ -91,6 +107,8 @@ public:
     {
         m_faultFrames = 0;
         m_cleanPhaseStart = -1;
+        m_requests = 0;
+        m_unanswered.clear();
     }
     int faultFrames() const { return m_faultFrames; }
 
@@ -223,6 +241,13 @@ private:
     Switches m_switches;
     int m_faultFrames = 0;
     int m_cleanPhaseStart = -1;
+    int m_requests = 0;       // requests taken, for `unansweredRequest`
+    QByteArray m_unanswered;  // the request left unanswered, while its tries come
+    bool m_keepAliveCame = false;
+    void keepAlive();
+    bool leftUnanswered(const QByteArray &text, const MyFrameDec &request);
+    std::vector<std::thread> m_load;
+    std::atomic<bool> m_loadOn{false};
     QList<QByteArray> m_heldAnswers; // out of order: answers waiting for the next frame's
     QList<QByteArray> m_repeats;     // repeated late answers waiting for the next frame
     QList<QByteArray> m_afterNext;   // answers waiting for the frame after theirs

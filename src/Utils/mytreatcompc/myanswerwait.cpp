@@ -308,15 +308,13 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_acknowledgements = 0;
     m_countedToEarlier = 0;
     m_held = false;
-    m_firstTryMs = nowMs;
     m_lastTryMs = nowMs;
 }
 
 void MyAnswerWait::tryWritten(qint64 nowMs)
 {
     m_held = false;
-    if (m_writes++ == 0)
-        m_firstTryMs = nowMs;
+    ++m_writes;
     m_lastTryMs = nowMs;
 }
 
@@ -389,19 +387,6 @@ bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::
     return false;
 }
 
-// No answer comes sooner after its frame than the link itself takes there
-// and back: one that does left its module before this frame's first try
-// could reach it.
-qint64 MyAnswerWait::roundTripMs() const
-{
-    return m_quickestAnswerMs >= 0 ? qMin(m_restRoundTripMs, m_quickestAnswerMs) : m_restRoundTripMs;
-}
-
-bool MyAnswerWait::soonerThanTheLink(qint64 nowMs) const
-{
-    return m_writes > 0 && roundTripMs() > 0 && nowMs - m_firstTryMs < roundTripMs();
-}
-
 // A try's answer, late or repeated, comes within a whole wait after the try:
 // past that of the last try, nothing the frame's tries left owed comes.
 qint64 MyAnswerWait::answersOwedUntilMs() const
@@ -467,18 +452,6 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         countedToEarlier(received, pcType, true);
         return Verdict::None;
     }
-    // a frame that goes once is sent again on its own refusal: whose a
-    // refusal is, counting tells (its first try waited for what an earlier
-    // frame may still owe), not how soon it came
-    const bool refusalOfAFrameSentOnce = !m_params.resend && verdict == Verdict::Refusal;
-    if (soonerThanTheLink(nowMs) && fromItsModule && !refusalOfAFrameSentOnce) {
-        // it left the module before this frame could reach it: an earlier
-        // frame's for sure
-        countedToEarlier(received, pcType, true);
-        qDebug() << "Answer sooner than the link could bring the awaited frame's ignored"
-                 << E::commandToString(received.getCommand());
-        return Verdict::None;
-    }
     // a task that checks its writes settles a like answer itself; a frame
     // that goes once is resent on a refusal, so an earlier frame's counts
     const bool settledByTask = m_params.checkedByTask && verdict == Verdict::Answer;
@@ -509,8 +482,6 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
             return Verdict::None;
         }
         m_answerTaken = true;
-        if (m_writes == 1 && (m_quickestAnswerMs < 0 || nowMs - m_firstTryMs < m_quickestAnswerMs))
-            m_quickestAnswerMs = nowMs - m_firstTryMs;
         // more answers than tries: the module or the bus answered one twice,
         // and what this wait counted to earlier frames may have been its own
         int counted = 0;

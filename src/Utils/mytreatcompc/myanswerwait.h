@@ -9,21 +9,22 @@
 // the block a data answer names) and by counting within a frame's own wait,
 // by these rules:
 //
-// - An answer read in the event-loop pass its frame was written in left the
-//   module before the frame could reach it (`setJustSent`); so did one that
-//   comes sooner after the frame's first try than the link itself takes
-//   there and back at rest (`setRestRoundTripMs`, measured apart from any
-//   module's processing): it is an earlier frame's. That round trip is the
-//   one time the rules know; how soon one answer came against another
-//   decides nothing, and a link whose answers are slow is not a faulty one.
+// - An answer read in the event-loop pass its frame was written in was in
+//   this program before the frame left it (`setJustSent`): it is an earlier
+//   frame's. No time is a bound of an answer: how soon an answer came, after
+//   its frame or against another answer (a quicker one, the link's own
+//   keep-alive, a socket's round trip), decides nothing, and a link whose
+//   answers are slow or quick is not a faulty one.
 // - Every try of a frame that its wait did not see answered (its answer
 //   lost, late, or still on its way) may still be answered: when the next
-//   frame's wait starts, each such try owes one answer of each kind its
-//   module sends (the awaited answer, the acknowledgement unless the module
-//   answered it without one, a refusal), for
-//   a whole wait after the frame's last try. A like answer read meanwhile is
-//   counted to it first, oldest frame first, whoever's frame is awaited, and
-//   whatever the earlier frame's own wait counted: what a lost answer left
+//   frame's wait starts, each such try owes the answers it can be given, for
+//   a whole wait after the frame's last try: its awaited answer, a refusal,
+//   and an acknowledgement only where its module gave it one in its wait (a
+//   request its module answers by data alone, a version request, owes
+//   none, and an acknowledgement in the next frame's wait is no answer of
+//   it). A like answer read meanwhile is counted to it first, oldest frame
+//   first, whoever's frame is awaited, and whatever the earlier frame's own
+//   wait counted: what a lost answer left
 //   owed is handed on to the frames after it until its time is over. A
 //   frame its caller replaced before any answer came (a poll that asks the
 //   next page on its own clock, telling the pages by what they carry)
@@ -127,13 +128,6 @@ public:
     void setAnswerTaken(bool taken) { m_answerTaken = taken; }
     // The awaited frame was written in the event-loop pass now running.
     void setJustSent(bool justSent) { m_justSent = justSent; }
-    // How long the link takes there and back at rest, without any module's
-    // processing; 0 while unknown.
-    void setRestRoundTripMs(qint64 ms) { m_restRoundTripMs = qMax<qint64>(0, ms); }
-    // The round trip the rules use: the link's, unless a frame sent once was
-    // answered sooner than that (the link's was measured while the program
-    // was busy).
-    qint64 roundTripMs() const;
     // A new pass of the event loop: what it reads came in a read of its own.
     void newPass();
     // Until when the first try of `next` is held back, so that it cannot take
@@ -165,7 +159,6 @@ private:
         bool owesAny() const { return answers > 0 || acknowledgements > 0 || refusals > 0; }
     };
     bool countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, bool refusalsToo);
-    bool soonerThanTheLink(qint64 nowMs) const;
     qint64 answersOwedUntilMs() const;
     int unansweredTries() const;
     void keepEarlier(Earlier entry);
@@ -180,9 +173,6 @@ private:
     int m_ownAnswers = 0;      // its answers seen, refusals included; none counted to an earlier frame
     int m_acknowledgements = 0; // its module's acknowledgements seen, none counted to an earlier frame
     int m_countedToEarlier = 0; // answers like its own counted to earlier frames in this wait
-    qint64 m_restRoundTripMs = 0;
-    qint64 m_quickestAnswerMs = -1; // of the frames answered at their first and only try
-    qint64 m_firstTryMs = 0;
     qint64 m_lastTryMs = 0;
     QList<Earlier> m_earlier;
     QByteArray m_twin; // text form 0 of the frame counted to an earlier one in this pass

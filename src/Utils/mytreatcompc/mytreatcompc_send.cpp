@@ -144,7 +144,6 @@ void MyTreatComPc::startRetryTimer(const MyFrameDec &frame, const retryParams &p
 {
     m_firstTryHeld = false;
     if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
-        m_wait.setRestRoundTripMs(m_ohuvport ? m_ohuvport->restRoundTripMs() : 0);
         m_wait.startWait(frame, params, nowMs());
         m_awaitedFrame = frame;
         m_retryCurrent = params;

@@ -411,9 +411,8 @@ void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
 }
 
 // A write answered after 150 ms, then the next one answered at once: the
-// quick answer is the next write's own, taken without a resend. Only the
-// link's round trip at rest tells an earlier frame's answer by its time, and
-// on this link it is below a millisecond.
+// quick answer is the next write's own, taken without a resend: no time
+// tells an earlier frame's answer.
 void TestEngineRetry::quickAnswerAfterASlowOneAnswersTheNextFrame()
 {
     WriteChain c;

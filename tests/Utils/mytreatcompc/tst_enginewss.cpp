@@ -1,18 +1,24 @@
 #include <QtTest>
 
 #include "ModuleObj/qdimmodule.h"
+#include "badbus.h"
 #include "enginetestfixture.h"
 #include "myoifmanager.h"
 #include "simcertificates.h"
 
+using E = MyFrameDecEnum;
+
 // The engine on a secure WebSocket session: the session time-out it gives
-// the master, and module status arriving as serialised objects.
+// the master, module status arriving as serialised objects, and writes
+// answered however the socket's own keep-alive fares.
 class TestEngineWss : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void openingSetsTimeoutAndKeepAlive();
     void statusObjectReachesTheInstallation();
+    void writesGoOnceWhateverTheKeepAlive_data();
+    void writesGoOnceWhateverTheKeepAlive();
 
 private:
     bool open(EngineFixture &f);
@@ -84,6 +90,55 @@ void TestEngineWss::statusObjectReachesTheInstallation()
     f.master().sendObject(QStringLiteral("MyStatusData"), payload);
     QTest::qWait(200);
     QCOMPARE(changed.size(), 1);
+}
+
+void TestEngineWss::writesGoOnceWhateverTheKeepAlive_data()
+{
+    QTest::addColumn<BadBusFault>("fault");
+    QTest::newRow("one keep-alive answer late") << BadBusFault::LateKeepAlive;
+    QTest::newRow("answers sooner than the smallest ping") << BadBusFault::QuickerThanKeepAlive;
+}
+
+// A chain of memory writes after the session's first keep-alive, each sent
+// on the acknowledgement of the one before: the master's acknowledgements
+// come as quick as ever, or quicker than the socket answers its keep-alive,
+// and each is its own write's; none goes twice.
+void TestEngineWss::writesGoOnceWhateverTheKeepAlive()
+{
+    QFETCH(BadBusFault, fault);
+    EngineFixture f;
+    f.addSimModule(0x09000010, 40);
+    QDimModule module(0x09000010, QVersionNumber(40));
+    applyBadBusFault(f.master(), fault);
+    QVERIFY(open(f));
+    QVERIFY(QTest::qWaitFor([&] { return f.master().helloCount() >= 1; }, 15000));
+    // whatever goes with the keep-alive has come back
+    QTest::qWait(200);
+    constexpr int kWrites = 6;
+    QList<MyFrameDec> sent;
+    int done = 0;
+    bool failed = false;
+    const std::function<void()> sendNext = [&] {
+        MyFrameDec frame;
+        const int n = sent.size();
+        const QByteArray data = QByteArray::fromHex("0000") + char(16 * n) + QByteArray::fromHex("0001") + char(n);
+        QCOMPARE(f.engine().sendFrameToModule(E::COWRITEMEM, &module, data, f.engine().getRetryDefault(), frame),
+                 MyTreatComPc::NoError);
+        sent << frame;
+    };
+    QObject::connect(&f.engine(), &MyTreatComPc::newFrameReceived, [&](const MyFrameDec &answer) {
+        if (answer.getCommand() != E::COACKN)
+            return;
+        if (++done < kWrites)
+            QMetaObject::invokeMethod(&f.engine(), sendNext, Qt::QueuedConnection);
+    });
+    QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame,
+                     [&](MyTreatComPc::ComError, const MyFrameDec &) { failed = true; });
+    sendNext();
+    QVERIFY(QTest::qWaitFor([&] { return done >= kWrites || failed; }, 60000));
+    QVERIFY(!failed);
+    QCOMPARE(done, kWrites);
+    QCOMPARE(framesWrittenAgainOnACleanLink(f.master(), fault), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngineWss)

@@ -25,6 +25,21 @@ MyFrameDec acknowledgement()
     return f;
 }
 
+// A version request, answered by the version text alone.
+MyFrameDec versionRequest()
+{
+    MyFrameDec f;
+    f.buildFrame(1, 4, 0x18, 0x20, kPcType, E::TXRX_ADDRESSED, 0, kModule, E::COASKVERSION, {});
+    return f;
+}
+
+MyFrameDec versionAnswer()
+{
+    MyFrameDec f;
+    f.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, kPcType, kModule, 0, E::COVERSION, QByteArray("PROG C 4.2"));
+    return f;
+}
+
 MyFrameDec refusal()
 {
     MyFrameDec f;
@@ -34,11 +49,11 @@ MyFrameDec refusal()
 }
 
 // One step of a chain of like memory writes, on the wait's own clock: the
-// next write's first try (its wait starts), a resend of the awaited write,
+// next write's first try (its wait starts), a resend of the awaited frame,
 // or the module's acknowledgement or refusal read, with the verdict it must
-// get.
+// get; or a version request's first try, and its answer read.
 struct Step {
-    enum Kind { Send, Resend, Ack, Nack } kind;
+    enum Kind { Send, Resend, Ack, Nack, Ask, Version } kind;
     qint64 atMs;
     Verdict verdict = Verdict::None;
 };
@@ -47,14 +62,16 @@ Step send(qint64 at) { return {Step::Send, at}; }
 Step resend(qint64 at) { return {Step::Resend, at}; }
 Step ack(qint64 at, Verdict v) { return {Step::Ack, at, v}; }
 Step nack(qint64 at, Verdict v) { return {Step::Nack, at, v}; }
+Step ask(qint64 at) { return {Step::Ask, at}; }
+Step version(qint64 at, Verdict v) { return {Step::Version, at, v}; }
 
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
 
 // Which acknowledgement of a chain of like writes is whose: told by counting
-// the tries and by the link's round trip at rest, never by how soon one
-// answer came compared with another.
+// the tries and the answers each frame can be given, never by how soon an
+// answer came.
 class TestMyAnswerWait : public QObject {
     Q_OBJECT
 private slots:
@@ -67,25 +84,25 @@ private slots:
 void TestMyAnswerWait::chains_data()
 {
     QTest::addColumn<int>("timeUnit");
-    QTest::addColumn<qint64>("roundTripMs");
     QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<bool>("once"); // the writes go once (a restart): a refusal resends them
     const Verdict taken = Verdict::Answer, none = Verdict::None, refused = Verdict::Refusal;
 
     // a module that took 400 ms once answers the next write in 20
-    QTest::newRow("quick answer after a slow one") << 20 << qint64(0)
-                                                   << QList<Step>{send(0), ack(400, taken), send(400), ack(420, taken)} << false;
-    QTest::newRow("quick answer after a slow one, round trip known")
-        << 20 << qint64(5) << QList<Step>{send(0), ack(400, taken), send(400), ack(420, taken)} << false;
-    // sooner than the link takes there and back: the earlier write's
-    // answer again (the master heard it twice), not this one's
-    QTest::newRow("answer sooner than the link's round trip")
-        << 20 << qint64(30) << QList<Step>{send(0), ack(150, taken), send(150), ack(160, none), ack(190, taken)} << false;
+    QTest::newRow("quick answer after a slow one")
+        << 20 << QList<Step>{send(0), ack(400, taken), send(400), ack(420, taken)} << false;
+    // an answer in the millisecond its frame went, in a later pass, is its
+    // own: nothing owes one, and no time sets an answer aside
+    QTest::newRow("answer in the millisecond of its frame")
+        << 20 << QList<Step>{send(0), ack(0, taken), send(0), ack(0, taken), send(1), ack(1, taken)} << false;
+    // as quick after the next write as the first write's was: with nothing
+    // owed it is the next write's, and one more is a repeat
+    QTest::newRow("answer quicker than every one before")
+        << 20 << QList<Step>{send(0), ack(150, taken), send(150), ack(160, taken), ack(190, none)} << false;
     // every answer 620 ms after its try, the tries 300 ms apart: the first
-    // answer came 20 ms after the third try, too soon to be its own, so
-    // it is the first try's, and the two tries after it owe theirs
+    // answer may be any try's, so the two tries it leaves owe theirs
     QTest::newRow("late write owes every unanswered try")
-        << 6 << qint64(40)
+        << 6
         << QList<Step>{send(0),         resend(300),     resend(600),     ack(620, taken), send(620),
                        ack(920, none), ack(1220, none), ack(1240, taken)} << false;
     // write 1's first answer lost; write 2's first answer may be write 1's
@@ -95,17 +112,17 @@ void TestMyAnswerWait::chains_data()
     // out, for all the wait can tell) is counted to write 2 in turn: a lost
     // answer is owed on until a whole wait after the last try that may owe it
     QTest::newRow("a lost answer is owed on until its time is over")
-        << 20 << qint64(0)
+        << 20
         << QList<Step>{send(0),          resend(1000),    ack(1001, taken), send(1001),      ack(1002, none),
                        resend(2001),     ack(2002, taken), send(2002),      ack(2003, none), resend(3002),
                        ack(3003, taken), send(7002),      ack(7003, taken)}
         << false;
-    // every answer 400 ms after its try, the tries 150 ms apart, the link's
-    // round trip at rest unknown (UDP, loopback): the first write's second
-    // and third tries are still answered in the next write's wait, which
-    // takes the answer of its own first try, never one of the write before
+    // every answer 400 ms after its try, the tries 150 ms apart: the first
+    // write's second and third tries are still answered in the next write's
+    // wait, which takes the answer of its own first try, never one of the
+    // write before
     QTest::newRow("answers later than the retry interval on every write")
-        << 3 << qint64(0)
+        << 3
         << QList<Step>{send(0),         resend(150),     resend(300),     ack(400, taken), send(400),
                        ack(550, none), resend(550),     ack(700, none),  resend(700),     ack(800, taken)}
         << false;
@@ -114,7 +131,7 @@ void TestMyAnswerWait::chains_data()
     // repeat is the first write's, and the next write, never answered at
     // its first try, is answered at its resend
     QTest::newRow("a held acknowledgement repeated after the next write")
-        << 20 << qint64(0)
+        << 20
         << QList<Step>{send(0), resend(1000), ack(1001, taken), send(1500), ack(1501, none), resend(2500),
                        ack(2501, taken)}
         << false;
@@ -123,20 +140,42 @@ void TestMyAnswerWait::chains_data()
     // restart's, which is not written again; the restart's acknowledgement
     // then ends its wait
     QTest::newRow("a late refusal of an earlier request during a restart's wait")
-        << 20 << qint64(0) << QList<Step>{send(0), send(300), nack(600, none), ack(700, taken)} << true;
+        << 20 << QList<Step>{send(0), send(300), nack(600, none), ack(700, taken)} << true;
     // the restart's own refusal, with no earlier request owing one, sends it again
-    QTest::newRow("a restart refused") << 20 << qint64(0)
-                                       << QList<Step>{send(0), nack(100, refused), resend(1000), ack(1010, taken)}
-                                       << true;
-    // the round trip measured while the machine was busy is longer than
-    // the module takes to refuse: with no earlier request owing a refusal,
-    // the refusal is the restart's own, and it goes again
-    QTest::newRow("a restart refused sooner than the measured round trip")
-        << 20 << qint64(30) << QList<Step>{send(0), nack(5, refused), resend(1000), ack(1010, taken)} << true;
+    QTest::newRow("a restart refused")
+        << 20 << QList<Step>{send(0), nack(100, refused), resend(1000), ack(1010, taken)} << true;
+    // however soon the refusal came: with no earlier request owing one, it
+    // is the restart's own, and it goes again
+    QTest::newRow("a restart refused at once")
+        << 20 << QList<Step>{send(0), nack(5, refused), resend(1000), ack(1010, taken)} << true;
+    // a request its module answers by data alone is given its answer or a
+    // refusal, never an acknowledgement: the next write's acknowledgement is
+    // that write's, whether the request's first try was lost and its retry
+    // answered, or it was never heard at all
+    QTest::newRow("a version request answered at its retry, then a write")
+        << 20
+        << QList<Step>{ask(0), resend(1000), version(1001, taken), send(1001), ack(1002, taken), send(1002),
+                       ack(1003, taken)}
+        << false;
+    QTest::newRow("a version request never heard, then a write")
+        << 20 << QList<Step>{ask(0), resend(1000), resend(2000), resend(3000), send(4000), ack(4001, taken)} << false;
+    // a module that acknowledged the request's other tries may still
+    // acknowledge the one it was not seen to: the next write's first
+    // acknowledgement may be that one, and its retry's is its own
+    QTest::newRow("a version request acknowledged, one try not, then a write")
+        << 20
+        << QList<Step>{ask(0), resend(1000), ack(1001, none), resend(2000), ack(2001, none), resend(3000),
+                       ack(3001, none), send(4000), ack(4001, none), resend(5000), ack(5001, taken)}
+        << false;
+    // its own answer, late, is still counted to it
+    QTest::newRow("a version request's late answer in the next write's wait")
+        << 20
+        << QList<Step>{ask(0), resend(1000), version(1001, taken), send(1001), version(1100, none), ack(1101, taken)}
+        << false;
     // what the lossy write left owed ends with its wait: 4 s after its
     // last try the link is clean again
     QTest::newRow("lossy phase, then a clean one")
-        << 20 << qint64(0)
+        << 20
         << QList<Step>{send(0), resend(1000), ack(1001, taken), send(5000), ack(5001, taken), send(5001),
                        ack(5002, taken)} << false;
 }
@@ -144,11 +183,9 @@ void TestMyAnswerWait::chains_data()
 void TestMyAnswerWait::chains()
 {
     QFETCH(int, timeUnit);
-    QFETCH(qint64, roundTripMs);
     QFETCH(QList<Step>, steps);
     QFETCH(bool, once);
     MyAnswerWait wait;
-    wait.setRestRoundTripMs(roundTripMs);
     MyRetryParams params(timeUnit, 3, E::COACKN);
     params.resend = !once;
     int writes = 0;
@@ -162,14 +199,24 @@ void TestMyAnswerWait::chains()
             wait.startWait(write(++writes), params, s.atMs);
             wait.tryWritten(s.atMs);
             break;
+        case Step::Ask:
+            wait.newRequest();
+            wait.startWait(versionRequest(), params.expecting(E::COVERSION), s.atMs);
+            wait.tryWritten(s.atMs);
+            break;
         case Step::Resend:
             wait.tryWritten(s.atMs);
             break;
         case Step::Ack:
         case Step::Nack:
-            QVERIFY2(wait.judge(s.kind == Step::Ack ? acknowledgement() : refusal(), kPcType, s.atMs) == s.verdict,
+        case Step::Version: {
+            const MyFrameDec read = s.kind == Step::Ack  ? acknowledgement()
+                                  : s.kind == Step::Nack ? refusal()
+                                                         : versionAnswer();
+            QVERIFY2(wait.judge(read, kPcType, s.atMs) == s.verdict,
                      qPrintable(QStringLiteral("step %1, at %2 ms").arg(i).arg(s.atMs)));
             break;
+        }
         }
     }
 }

@@ -365,13 +365,6 @@ void MyOvFtdi::openWebSocket(const QUrl &url, const QString &message)
     connect(m_webSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
             &MyOvFtdi::cb_webSock_error);
     connect(m_webSocket, &QWebSocket::sslErrors, this, &MyOvFtdi::cb_webSock_sslErrors);
-    m_restRoundTripMs = 0;
-    m_pongs = 0;
-    connect(m_webSocket, &QWebSocket::pong, this, [this](quint64 elapsedMs, const QByteArray &) {
-        const qint64 ms = qint64(elapsedMs);
-        if (++m_pongs > 1 && ms > 0 && (m_restRoundTripMs == 0 || ms < m_restRoundTripMs))
-            m_restRoundTripMs = ms;
-    });
     m_sessionState = SessionConnecting;
     m_message = message.isEmpty() ? QStringLiteral("Connecting to %1\r\n").arg(shownUrl(url))
                                   : message;
@@ -517,8 +510,6 @@ void MyOvFtdi::startHelloTimer()
     m_helloTimer->setInterval(50000);
     connect(m_helloTimer.data(), &QTimer::timeout, this, &MyOvFtdi::cb_helloTimer_timeout);
     m_helloTimer->start();
-    if (m_webSocket)
-        m_webSocket->ping(); // the link's round trip, before the first frame
 }
 
 void MyOvFtdi::stopHelloTimer()
@@ -535,10 +526,8 @@ void MyOvFtdi::cb_helloTimer_timeout()
     if (m_connected && m_sessionState == SessionOpened && (m_udpSocket || m_webSocket)) {
         if (m_udpSocket)
             writeRaw(QByteArrayLiteral("HELLO"));
-        else {
+        else
             m_webSocket->sendTextMessage(QStringLiteral("HELLO"));
-            m_webSocket->ping();
-        }
         queue(MyRxFrame(MyRxFrame::RxInfoLine, true, m_device.getSerial(), QByteArrayLiteral("INFO:HELLO:INFO\r\n")),
               true);
         return;

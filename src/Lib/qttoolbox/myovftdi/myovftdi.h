@@ -97,12 +97,6 @@ public:
     void sendSessionTimeout(int seconds);
     void setHelloInterval(const int &seconds);
     const int &getHelloInterval() const { return m_helloInterval; }
-    // How long the link takes there and back at rest: the quickest answer of
-    // the session's own pings, which the master's socket answers without
-    // any module, the first one aside (sent as the session opens, while the
-    // program is busiest); 0 until then (and on a UDP session).
-    qint64 restRoundTripMs() const { return m_pongs > 1 ? m_restRoundTripMs : 0; }
-
     const bool &isConnected() const { return m_connected; }
     const LinkMode &getLinkMode() const { return m_linkMode; }
     const SessionState &getSessionState() const { return m_sessionState; }
@@ -203,8 +197,6 @@ private:
     QUdpSocket *m_udpSocket = nullptr;
     QSharedPointer<QTimer> m_helloTimer;
     int m_helloInterval = 50;
-    qint64 m_restRoundTripMs = 0;
-    int m_pongs = 0;
     QByteArray m_udpBuffer;
     QList<MyRxFrame> m_rxFrames;
     bool m_connected = false;
