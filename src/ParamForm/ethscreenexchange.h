@@ -45,6 +45,8 @@ public:
     bool isIdle() const { return !m_running; }
     // a write asked while an exchange ran, started once that one ends
     bool hasPendingWrite() const { return m_writePending; }
+    // a write asked and not ended yet: waiting for its turn or under way
+    bool writeAsked() const { return m_writePending || (m_running && m_kind == Kind::Write); }
     // Starts a read cycle when none runs; false otherwise.
     bool startReadCycle();
     // Writes the configuration now, or after the exchange that runs.

@@ -174,7 +174,7 @@ bool hozform::addressAcceptable() const
 // as its fixed address and be lost.
 void hozform::updateApplyButton()
 {
-    ui->pushButtonApply->setEnabled(!ui->lineEditIpAdr->isEnabled() || addressAcceptable());
+    ui->pushButtonApply->setEnabled(m_closingWith < 0 && (!ui->lineEditIpAdr->isEnabled() || addressAcceptable()));
 }
 
 void hozform::on_lineEditIpAdr_textChanged(const QString &)
@@ -222,6 +222,25 @@ void hozform::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::retur
         tellEthScreenWriteFailure(this, m_exchange, m_treatComPc, status,
                                   {tr("the connection to the master was lost"),
                                    tr("no answer from the door station"), tr("the door station refused them")});
+    if (m_closingWith >= 0 && !m_exchange->writeAsked())
+        QDialog::done(m_closingWith);
+}
+
+void hozform::done(int result)
+{
+    // the exchange goes with the dialog: a write asked by "Apply now" that
+    // still waits for its turn, or runs, would never reach the station
+    if (m_exchange && m_exchange->writeAsked()) {
+        if (m_closingWith < 0) {
+            m_closingWith = result;
+            m_refreshStatusTimer.stop();
+            ui->buttonBox->setEnabled(false);
+            ui->pushButtonApply->setEnabled(false);
+            ui->pushButtonApply->setText(tr("Sending to the door station..."));
+        }
+        return;
+    }
+    QDialog::done(result);
 }
 
 void hozform::cb_refreshStatusTimer_timeout()

@@ -28,6 +28,9 @@ class hozform : public QDialog
 public:
     hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatComPc);
     ~hozform() override;
+    // While an "Apply now" write waits or runs, the dialog stays open, its
+    // buttons off, and closes once the station took it or was told not to.
+    void done(int result) override;
 
 private slots:
     void on_pbZone1_clicked(bool checked);
@@ -60,6 +63,8 @@ private:
     QTimer m_refreshStatusTimer;
     // a file may hold a speaker volume above the 100 % the box shows
     Untouched::Edits m_edits;
+    // the result the dialog closes with once the write asked has ended
+    int m_closingWith = -1;
 };
 
 #endif // HOZFORM_H

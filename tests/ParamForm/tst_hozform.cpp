@@ -95,6 +95,8 @@ private slots:
     void applyRefusedOnceWritesBoth();
     void applyThatFailsIsTold_data();
     void applyThatFailsIsTold();
+    void applyOutlastsTheClose_data();
+    void applyOutlastsTheClose();
     void statusAndApplyUnderABadBus_data() { addBadBusRows(true); }
     void statusAndApplyUnderABadBus();
 };
@@ -509,6 +511,70 @@ void TestHozForm::applyThatFailsIsTold()
     QCOMPARE(s.device->writes, written);
     QVERIFY(s.w<QPushButton>("pushButtonApply")->isEnabled());
     QVERIFY(!s.f.oif().isModified());
+}
+
+void TestHozForm::applyOutlastsTheClose_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("refusals");  // of the address write
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("told");
+    const QStringList none;
+    QTest::newRow("OK") << "OK" << 0 << int(QDialog::Accepted) << none;
+    QTest::newRow("Cancel") << "Cancel" << 0 << int(QDialog::Rejected) << none;
+    QTest::newRow("Escape") << "Escape" << 0 << int(QDialog::Rejected) << none;
+    QTest::newRow("window closed") << "close" << 0 << int(QDialog::Rejected) << none;
+    QTest::newRow("refused, then Cancel")
+        << "Cancel" << 99 << int(QDialog::Rejected)
+        << QStringList{"The network settings were not applied: the door station refused them (step 1 of 2)."};
+}
+
+// "Apply now", then the dialog ended while the status read at opening still
+// runs: the dialog stays, its buttons off, until the station took both
+// writes or the installer was told they did not go; then it closes with the
+// installer's choice and is deleted, as the trees run it.
+void TestHozForm::applyOutlastsTheClose()
+{
+    QFETCH(QString, end);
+    QFETCH(int, refusals);
+    RecordingPrompts prompts;
+    Station s(QBaseModuleDefs::TypeOhoz02);
+    if (refusals)
+        s.device->refusals.insert(3, refusals);
+    QVERIFY(s.f.connect());
+    s.open();
+    bool waitedOpen = false;
+    bool buttonsOff = false;
+    QTimer::singleShot(0, s.dialog.data(), [&] {
+        QVERIFY(!s.dialog->findChild<EthScreenExchange *>()->isIdle());
+        s.w<QLineEdit>("lineEditIpAdr")->setText(QStringLiteral("192.168.1.30"));
+        s.w<QPushButton>("pushButtonApply")->click();
+        if (end == QLatin1String("OK"))
+            s.ok();
+        else if (end == QLatin1String("Cancel"))
+            clickButton(*s.dialog, "buttonBox", QDialogButtonBox::Cancel);
+        else if (end == QLatin1String("Escape"))
+            QTest::keyClick(s.dialog.data(), Qt::Key_Escape);
+        else
+            s.dialog->close();
+        waitedOpen = s.dialog->isVisible();
+        buttonsOff = !s.w<QDialogButtonBox>("buttonBox")->isEnabled() && !s.w<QPushButton>("pushButtonApply")->isEnabled();
+        // a second close while it waits changes nothing
+        s.dialog->close();
+    });
+    // a way out should the dialog never close
+    QTimer::singleShot(6 * kWait, s.dialog.data(), [&] { s.dialog->QDialog::done(-1); });
+    const int result = s.dialog->exec();
+    s.dialog.reset();
+    const QList<QByteArray> written{QByteArray::fromHex("0300C0A8011E"), QByteArray::fromHex("0A00")};
+    QCOMPARE(s.device->writes, refusals ? QList<QByteArray>{} : written);
+    QCOMPARE(prompts.shown, fetched<QStringList>("told"));
+    QCOMPARE(result, fetched<int>("result"));
+    QVERIFY(waitedOpen);
+    QVERIFY(buttonsOff);
+    // "Apply now" changes the station, not the installation; OK stores what it shows
+    QCOMPARE(s.param()->getAddress().toString(),
+             result == QDialog::Accepted ? QStringLiteral("192.168.1.30") : QStringLiteral("192.168.1.20"));
 }
 
 // Over a bad bus the status cycle at opening and "Apply now" end by their
