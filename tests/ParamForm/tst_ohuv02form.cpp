@@ -142,6 +142,7 @@ private slots:
     void okWithMismatchWritesAndRestarts();
     void restartGoesOnceOnABadLink_data();
     void restartGoesOnceOnABadLink();
+    void lateRefusalsOfTheWritesSendNoSecondRestart();
     void statusReadOnABadLink_data();
     void statusReadOnABadLink();
     void okWithEqualConfigurationCloses();
@@ -571,12 +572,11 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
     // A try the master refused (busy, left undone) did not restart it: that
     // one goes again, and the master restarts once.
     const bool refusedFirst = fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused;
-    // a late refusal is the restart's own when its first try was the one
-    // refused: then, and only then, it goes again
-    if (fault == BadBusFault::LateRefusal && restartFrames == 2)
-        QCOMPARE(m.sim->restarts, 1);
-    else
-        QCOMPARE(restartFrames, refusedFirst ? 2 : 1);
+    // a refusal that comes late, after the restart went, cannot be told
+    // from the configuration write's: the restart does not go again
+    qInfo().noquote() << "TABLE master restart |" << QTest::currentDataTag() << "|" << restartFrames
+                      << "restart frame(s) |" << m.sim->restarts << "restart(s)";
+    QCOMPARE(restartFrames, refusedFirst ? 2 : 1);
     QVERIFY(m.sim->restarts <= 1);
     if (refusedFirst)
         QCOMPARE(m.sim->restarts, 1);
@@ -588,6 +588,55 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
         QVERIFY(!prompts.shown.contains(noAnswer));
     if (endsAsOnASteadyLink(fault) && !silent)
         QVERIFY(!prompts.shown.contains(noAnswer));
+}
+
+// Every write after OK refused at its first try, the refusals coming only
+// once the restart went out: they are the writes', and the restart goes once.
+void TestOhuv02Form::lateRefusalsOfTheWritesSendNoSecondRestart()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->stored = fixedCfg("192.168.1.50", "255.255.255.0", "192.168.1.1", "192.168.1.2");
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Unchecked);
+    prompts.answer = QMessageBox::Yes;
+    MasterSimulator &master = m.f.master();
+    QList<MyFrameDec> refusals;
+    QByteArray lastTry;
+    int restartFrames = 0;
+    QObject::connect(&master, &MasterSimulator::frameReceived, &master, [&](const MyFrameDec &frame) {
+        const QByteArray text = frame.getFrame(MyFrameDecEnum::FORMAT_ASCII);
+        const bool restart = frame.getCommand() == MyFrameDecEnum::CORESETSOFT;
+        restartFrames += restart ? 1 : 0;
+        const bool firstTry = text != lastTry && frame.getCommand() != MyFrameDecEnum::COACKN;
+        lastTry = text;
+        master.switches().dropFrames = firstTry && !restart;
+        if (master.switches().dropFrames) {
+            MyFrameDec refusal;
+            refusal.setAnswerHeader(frame.getHeader(), m.module->getSerial());
+            refusal.setCommandAndData(MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)));
+            refusal.validateFrame(true);
+            refusals << refusal;
+        }
+        if (restart) {
+            for (const MyFrameDec &refusal : qAsConst(refusals))
+                master.sendFrame(refusal);
+            refusals.clear();
+        }
+    });
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(restartFrames > 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(restartFrames, 1);
+    QCOMPARE(m.sim->restarts, 1);
+    // the restart's acknowledgement reads as one a write whose first try was
+    // lost still owes: the installer may be told the master may not have
+    // restarted, and is told it once
+    QVERIFY(prompts.shown.count(QStringLiteral("The master did not answer the restart request: it may not have "
+                                               "restarted."))
+            <= 1);
 }
 
 void TestOhuv02Form::statusReadOnABadLink_data()
