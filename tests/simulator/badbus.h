@@ -11,11 +11,13 @@
 // every answer held until the frame after its own came (later than the retry,
 // on a link whose round trip at rest is 0); a first try's refusal held until
 // the next frame came; a retry's answers repeated just after the next frame,
-// whose first try is lost; and, where a table asks for it, every answer
-// doubled while first tries are refused.
+// whose first try is lost; the first try of each frame that goes once lost,
+// the answers of the frame before it repeated just after it; and, where a
+// table asks for it, every answer doubled while first tries are refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
+#include "myactsatonce.h"
 
 enum class BadBusFault {
     None,
@@ -34,7 +36,8 @@ enum class BadBusFault {
     TwiceAndRefused,
     AfterTheNextFrame,
     LateRefusal,
-    RepeatBeforeALoss
+    RepeatBeforeALoss,
+    RepeatAfterAFrameThatGoesOnce
 };
 
 // Frames of the lossy phase of LossyThenClean: every third answer lost.
@@ -99,6 +102,9 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::RepeatBeforeALoss:
         sw.repeatBeforeALoss = true;
         break;
+    case BadBusFault::RepeatAfterAFrameThatGoesOnce:
+        sw.repeatAfterAFrameThatGoesOnce = [](const MyFrameDec &frame) { return MyActsAtOnce::actsAtOnce(frame); };
+        break;
     }
 }
 
@@ -120,7 +126,9 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
             {"a lossy phase, then a clean one", BadBusFault::LossyThenClean},
             {"every answer later than the retry, after the next frame", BadBusFault::AfterTheNextFrame},
             {"a refusal late, just after the next frame", BadBusFault::LateRefusal},
-            {"a retry's answers repeated before the next frame, lost", BadBusFault::RepeatBeforeALoss}};
+            {"a retry's answers repeated before the next frame, lost", BadBusFault::RepeatBeforeALoss},
+            {"an earlier frame's answers repeated after a frame that goes once",
+             BadBusFault::RepeatAfterAFrameThatGoesOnce}};
 }
 
 // The rows on which every task ends as on a steady link.

@@ -532,6 +532,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     case Verdict::AnswerOnly:
     case Verdict::AnswerAndStop:
         ++m_ownAnswers;
+        m_mayBeARepeat = givenBefore;
         return verdict;
     case Verdict::Answer: {
         ++m_ownAnswers;

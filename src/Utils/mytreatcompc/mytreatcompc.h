@@ -374,6 +374,7 @@ private:
         quint32 offset = 0;
         quint16 chunk = 0;
         int step = 0;
+        int loaderSwitches = 1; // switches to the loader sent
     } m_arm, m_oxw;
     // How an ARM upload reaches its module: directly, or wrapped for a carrier.
     struct ArmUploadPath {
