@@ -52,6 +52,14 @@ MyAceItem account(const QString &user, qint32 rights)
 }
 
 // A master in the installation with its device behind the simulated master.
+// The master runs another address than the file gives it: what "Apply now"
+// sends is told from what it ran by the address it runs after.
+void runsAnotherAddress(SimOhuv02Master *sim)
+{
+    sim->address.setIp(QHostAddress(QStringLiteral("192.168.1.99")));
+    sim->address.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+}
+
 class Master
 {
 public:
@@ -358,6 +366,7 @@ void TestOhuv02Form::applyNowOnABadLink()
     QFETCH(BadBusFault, fault);
     RecordingPrompts prompts;
     Master m;
+    runsAnotherAddress(m.sim);
     if (fault != BadBusFault::MasterGone)
         applyBadBusFault(m.f.master(), fault);
     QVERIFY(m.open(Master::Wss, false));
@@ -393,11 +402,19 @@ void TestOhuv02Form::applyNowOnABadLink()
     // installer is told that the settings may not have been applied
     const QStringList unanswered{
         "The master did not answer the order to take the network settings: they may not have been applied."};
-    QVERIFY2(prompts.shown.isEmpty() || (!endsAsOnASteadyLink(fault) && prompts.shown == unanswered),
+    // an order answered only as the write before it was: the address the
+    // master runs after it tells
+    const QStringList stillRunning{"The network settings were not applied: the master still runs with the address "
+                                   "192.168.1.99 and the netmask 255.255.255.0."};
+    QVERIFY2(prompts.shown.isEmpty()
+                 || (!endsAsOnASteadyLink(fault) && (prompts.shown == unanswered || prompts.shown == stillRunning)),
              qPrintable(seenText));
     // an order whose only try was lost on its way never reached the master,
     // and it goes once: the installer is told
-    const bool orderLost = fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered;
+    const bool orderLost = (fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered)
+                        || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce && prompts.shown == stillRunning);
+    if (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce)
+        QVERIFY2(orderLost, qPrintable(seenText));
     QVERIFY2(taken == settings || (orderLost && taken == settings.mid(0, 4)), qPrintable(seenText));
     // a taken order ends the session; an unanswered one leaves the link to
     // tell whether the master is still there
@@ -413,6 +430,7 @@ void TestOhuv02Form::applyNowSendsTheFields()
     QFETCH(bool, twice);
     RecordingPrompts prompts;
     Master m;
+    runsAnotherAddress(m.sim);
     QVERIFY(m.open());
     m.f.master().switches().answerTwice = twice;
     ohuv02form &d = m.d();
@@ -433,6 +451,7 @@ void TestOhuv02Form::applyNowSendsTheFields()
     QTRY_VERIFY(!m.f.engine()->isConnected());
     QTRY_COMPARE(d.taskStep(), 0);
     QVERIFY(!m.f.oif().isModified());
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestOhuv02Form::typedAddressIsStoredAsShownOrRefused_data()
