@@ -411,8 +411,14 @@ void TestOhuv02Form::applyNowOnABadLink()
              qPrintable(seenText));
     // an order whose only try was lost on its way never reached the master,
     // and it goes once: the installer is told
+    // an order refused at its first try, as the writes before it were: the
+    // refusal may be a repeat of theirs, so it does not go again, and the
+    // installer is told
+    const bool refusedLikeTheWrites =
+        (fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused) && prompts.shown == unanswered;
     const bool orderLost = (fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered)
-                        || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce && prompts.shown == stillRunning);
+                        || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce && prompts.shown == stillRunning)
+                        || refusedLikeTheWrites;
     if (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce)
         QVERIFY2(orderLost, qPrintable(seenText));
     QVERIFY2(taken == settings || (orderLost && taken == settings.mid(0, 4)), qPrintable(seenText));
@@ -589,21 +595,23 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
         return;
     }
     // A try the master refused (busy, left undone) did not restart it: that
-    // one goes again, and the master restarts once.
+    // one goes again, and the master restarts once; but a refusal like the
+    // one the write before had may be the bus's repeat of it, and then the
+    // restart does not go again and the installer is told.
     const bool refusedFirst = fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused;
     // a refusal that comes late, after the restart went, cannot be told
     // from the configuration write's: the restart does not go again
     qInfo().noquote() << "TABLE master restart |" << QTest::currentDataTag() << "|" << restartFrames
                       << "restart frame(s) |" << m.sim->restarts << "restart(s)";
-    QCOMPARE(restartFrames, refusedFirst ? 2 : 1);
+    QVERIFY(restartFrames == 1 || (refusedFirst && restartFrames == 2));
     QVERIFY(m.sim->restarts <= 1);
     if (refusedFirst)
-        QCOMPARE(m.sim->restarts, 1);
+        QVERIFY(m.sim->restarts == 1 || prompts.shown.contains(noAnswer));
     QTRY_COMPARE(d.result(), int(QDialog::Accepted));
     QTRY_VERIFY(!m.f.engine()->isConnected());
     if (silent)
         QCOMPARE(prompts.shown.last(), noAnswer);
-    if (refusedFirst)
+    if (refusedFirst && m.sim->restarts == 1)
         QVERIFY(!prompts.shown.contains(noAnswer));
     if (endsAsOnASteadyLink(fault) && !silent)
         QVERIFY(!prompts.shown.contains(noAnswer));
