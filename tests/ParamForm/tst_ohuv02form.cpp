@@ -406,8 +406,14 @@ void TestOhuv02Form::applyNowOnABadLink()
     // master runs after it tells
     const QStringList stillRunning{"The network settings were not applied: the master still runs with the address "
                                    "192.168.1.99 and the netmask 255.255.255.0."};
+    // or its address could not be read back: not known, told
+    const bool notKnown = prompts.shown.size() == 1
+                       && prompts.shown.first().startsWith(QLatin1String(
+                           "The master answered the order to take the network settings only as it had answered"))
+                       && prompts.shown.first().endsWith(QLatin1String("whether they were applied is not known."));
     QVERIFY2(prompts.shown.isEmpty()
-                 || (!endsAsOnASteadyLink(fault) && (prompts.shown == unanswered || prompts.shown == stillRunning)),
+                 || (!endsAsOnASteadyLink(fault)
+                     && (prompts.shown == unanswered || prompts.shown == stillRunning || notKnown)),
              qPrintable(seenText));
     // an order whose only try was lost on its way never reached the master,
     // and it goes once: the installer is told
@@ -416,7 +422,7 @@ void TestOhuv02Form::applyNowOnABadLink()
     // installer is told
     const bool refusedLikeTheWrites =
         (fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused) && prompts.shown == unanswered;
-    const bool orderLost = (fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered)
+    const bool orderLost = (fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered) || notKnown
                         || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce && prompts.shown == stillRunning)
                         || refusedLikeTheWrites;
     if (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce)
@@ -603,7 +609,10 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
     // from the configuration write's: the restart does not go again
     qInfo().noquote() << "TABLE master restart |" << QTest::currentDataTag() << "|" << restartFrames
                       << "restart frame(s) |" << m.sim->restarts << "restart(s)";
-    QVERIFY(restartFrames == 1 || (refusedFirst && restartFrames == 2));
+    // a late refusal is the restart's own when its first try was the one
+    // refused: then it goes again, and the master restarts once
+    const bool ownRefusalLate = fault == BadBusFault::LateRefusal && m.sim->restarts == 1;
+    QVERIFY(restartFrames == 1 || ((refusedFirst || ownRefusalLate) && restartFrames == 2));
     QVERIFY(m.sim->restarts <= 1);
     if (refusedFirst)
         QVERIFY(m.sim->restarts == 1 || prompts.shown.contains(noAnswer));
