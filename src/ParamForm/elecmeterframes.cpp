@@ -204,6 +204,42 @@ void tellResetFailed(QWidget *parent, MyTreatComPc::ComError error, bool request
                                         QCoreApplication::translate("ElecMeterFrames", text));
 }
 
+ResetCheck checkReset(const CounterReading *before, const CounterReading &after, const QDate &sent)
+{
+    // a reset writes the date it carries: another date is no reset of it
+    if (after.resetDate() != sent)
+        return ResetCheck::NotTaken;
+    // the same date and less energy than just before: the counters started
+    // again; none at all since that date is what the reset leaves
+    if ((before && after.energyWh < before->energyWh) || after.energyWh == 0)
+        return ResetCheck::Taken;
+    return ResetCheck::NotKnown;
+}
+
+void tellResetCheck(QWidget *parent, ResetCheck check, const CounterReading *after)
+{
+    QString text;
+    if (!after) {
+        text = QCoreApplication::translate("ElecMeterFrames",
+                                           "The reset request's acknowledgement may repeat an earlier frame's and "
+                                           "the counters could not be read back: whether they were reset is not "
+                                           "known.");
+    } else if (check == ResetCheck::NotTaken) {
+        text = QCoreApplication::translate("ElecMeterFrames",
+                                           "The counters were not reset: the meter reads %1 since %2.")
+                   .arg(after->energyText(), after->dateText());
+    } else if (check == ResetCheck::NotKnown) {
+        text = QCoreApplication::translate("ElecMeterFrames",
+                                           "The reset request's acknowledgement may repeat an earlier frame's and "
+                                           "the meter reads %1 since %2: whether its counters were reset is not "
+                                           "known.")
+                   .arg(after->energyText(), after->dateText());
+    } else {
+        return;
+    }
+    ParamFormPrompts::current().warning(parent, QStringLiteral("brisalto"), text);
+}
+
 bool confirmCounterReset(QWidget *parent)
 {
     return ParamFormPrompts::current().ask(parent, QStringLiteral("brisalto"),

@@ -93,6 +93,16 @@ void sendResetToMeter(MyTreatComPc *com, QBaseModule *module, const QByteArray &
 // that ended before did not.
 void tellResetFailed(QWidget *parent, MyTreatComPc::ComError error, bool requestSent);
 
+// What a counter read after a reset tells of it, when the reset's
+// acknowledgement may be a bus's repeat of an earlier frame's: the reset
+// writes its date, and the counters start again from zero.
+enum class ResetCheck { Taken, NotTaken, NotKnown };
+// `before`: the counters read since the previous reset request, if any.
+ResetCheck checkReset(const CounterReading *before, const CounterReading &after, const QDate &sent);
+// Tells the installer what the read after an acknowledgement that may be a
+// repeat showed (`after` null: the read itself failed); nothing when taken.
+void tellResetCheck(QWidget *parent, ResetCheck check, const CounterReading *after);
+
 // The question before a counter reset; true for Yes.
 bool confirmCounterReset(QWidget *parent);
 
@@ -127,6 +137,23 @@ public:
     void stampToday();
     // The sequence byte of the next reset request; it wraps.
     quint8 nextSequence() { return m_resetSequence++; }
+    // A counter reading decoded: what a later reset is compared with.
+    void counterRead() { m_readSinceReset = true; }
+    // A reset request goes: its date, and the reading it is compared with.
+    void resetSent()
+    {
+        m_sentDate = reading.resetDate();
+        m_beforeKnown = m_readSinceReset;
+        m_before = reading;
+        m_readSinceReset = false;
+    }
+    // The reset's acknowledgement may be a repeat: the next counter reading
+    // tells whether it was taken.
+    bool checkingReset = false;
+    ResetCheck checkAgainst(const CounterReading &after) const
+    {
+        return checkReset(m_beforeKnown ? &m_before : nullptr, after, m_sentDate);
+    }
 
     // No answer after the retries is a time-out, anything else an error.
     static MyTreatComPc::returnOfTaskStatus statusOfError(MyTreatComPc::ComError error);
@@ -135,6 +162,10 @@ private:
     int m_idle;
     const char *m_errorWord;
     quint8 m_resetSequence = 0;
+    bool m_readSinceReset = false;
+    bool m_beforeKnown = false;
+    CounterReading m_before;
+    QDate m_sentDate;
 };
 
 } // namespace ElecMeterFrames

@@ -250,6 +250,15 @@ void folkaz01form::cb_TestCodeManager(MyFrameDec frame)
 {
     if (!F::fromModule(frame, m_module) || frame.getCommand() != E::COACKN)
         return;
+    // Nothing the program can read tells whether the code went out: an
+    // acknowledgement like one the module gave an earlier frame (the code
+    // write's) may be the bus's repeat of it.
+    if (m_engine->answerMayBeARepeat()) {
+        endTest(tr("IR code test not known: %1 answered the emit command only as it had answered an earlier "
+                   "frame, so whether it emitted the code is not known")
+                    .arg(m_module->getModuleDescription(false, false)));
+        return;
+    }
     unsubscribe(m_testTimeouts);
     unsubscribe(m_testFrames);
     unsubscribe(m_testLinkLoss);

@@ -271,6 +271,7 @@ void gsmform::cb_handleTimeout(MyFrameDec frame)
 {
     // The PUK goes once: a second one would count against the card.
     if (frame.getCommand() == E::COPINPUK) {
+        disconnect(m_pukAnswer);
         ParamFormPrompts::current().warning(this, tr("Send PUK code"),
                                             MyActsAtOnce::noAnswerText(frame, m_gsmModule->getReferenceName()));
         return;
@@ -339,8 +340,23 @@ void gsmform::on_pushButtonPuk_clicked()
     // Refresh starts a new one.
     m_askStatusTimer.stop();
     MyFrameDec frame;
-    m_treatComPc->sendFrameToModule(E::COPINPUK, m_gsmModule, GsmFrames::pukData(puk),
-                                    m_treatComPc->getRetryDefault().expecting(E::COACKN), frame, 4);
+    if (m_treatComPc->sendFrameToModule(E::COPINPUK, m_gsmModule, GsmFrames::pukData(puk),
+                                        m_treatComPc->getRetryDefault().expecting(E::COACKN), frame, 4)
+        != MyTreatComPc::NoError)
+        return;
+    // The card tells nothing the dialog could read back: an acknowledgement
+    // that may be a bus's repeat of one the module gave an earlier frame
+    // leaves the outcome not known, and the installer is told so.
+    disconnect(m_pukAnswer);
+    m_pukAnswer = connect(m_treatComPc, &MyTreatComPc::newFrameReceived, this, [this, frame](const MyFrameDec &answer) {
+        if (answer.getCommand() != E::COACKN || !GsmFrames::isFromModule(answer, m_gsmModule)
+            || !(m_treatComPc->getAwaitedFrame() == frame))
+            return;
+        disconnect(m_pukAnswer);
+        if (m_treatComPc->answerMayBeARepeat())
+            ParamFormPrompts::current().warning(this, tr("Send PUK code"),
+                                                MyActsAtOnce::notKnownText(frame, m_gsmModule->getReferenceName()));
+    });
 }
 
 void gsmform::cb_decodeGsmStatus(MyFrameDec frame)

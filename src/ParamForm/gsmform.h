@@ -66,6 +66,8 @@ private:
     QTimer m_askStatusTimer;
     quint8 m_askStatusCount = 0;
     QList<QMetaObject::Connection> m_presenceConnections;
+    // listens for the acknowledgement of the PUK sent last
+    QMetaObject::Connection m_pukAnswer;
 };
 
 #endif // GSMFORM_H

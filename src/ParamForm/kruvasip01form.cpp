@@ -119,9 +119,16 @@ void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         m_task.step = StepWaitAck;
         const QByteArray request =
             F::resetRequest(F::kSinglePhaseType, m_task.nextSequence(), m_task.reading.resetDate());
+        m_task.resetSent();
         F::sendResetToMeter(m_com, m_module, request);
         break;
     }
+    case StepWaitAck:
+        // the acknowledgement may be a repeat: the counters tell
+        m_task.step = StepWaitCheck;
+        F::sendToMeter(m_com, m_module, E::COASKDATA, F::counterRequest(F::kSinglePhaseType), E::CODATA,
+                       F::kSinglePhaseType, F::kCounterBlock);
+        break;
     default:
         m_task.end();
         break;
@@ -143,11 +150,28 @@ void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
             return;
         }
         m_task.reading = reading;
+        m_task.counterRead();
         m_task.end();
         ui->labelReadingConsumption->setText(
             tr("%1 since %2").arg(m_task.reading.energyText(), m_task.reading.dateText()));
-    } else if ((m_task.step == StepReset && command == E::COHELLO)
-               || (m_task.step == StepWaitAck && command == E::COACKN)) {
+    } else if (m_task.step == StepWaitCheck && command == E::CODATA) {
+        F::CounterReading after = m_task.reading;
+        if (!F::decodeSinglePhaseCounter(frame.getData(), &after)) {
+            m_com->keepWaiting();
+            return;
+        }
+        // the label changes only on Refresh; the check is told when it fails
+        m_task.end();
+        const F::ResetCheck check = m_task.checkAgainst(after);
+        m_task.reading = after;
+        m_task.counterRead();
+        F::tellResetCheck(this, check, &after);
+    } else if (m_task.step == StepWaitAck && command == E::COACKN) {
+        if (m_com->answerMayBeARepeat())
+            cb_formTaskManager(MyTreatComPc::TaskOk);
+        else
+            m_task.end();
+    } else if (m_task.step == StepReset && command == E::COHELLO) {
         cb_formTaskManager(MyTreatComPc::TaskOk);
     }
 }
@@ -159,6 +183,8 @@ void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const M
     // the installer asked for the reset: a reset that ended unacknowledged is told
     if (step == StepReset || step == StepWaitAck)
         F::tellResetFailed(this, error, step == StepWaitAck);
+    else if (step == StepWaitCheck)
+        F::tellResetCheck(this, F::ResetCheck::NotKnown, nullptr);
 }
 
 void kruvasip01form::cb_formEndOfTask()

@@ -26,7 +26,12 @@ class kruvasip01form : public QDialog
     Q_OBJECT
 public:
     // Steps of the counter task; kIdle is also the value when none runs.
-    enum Step { StepAskCounter = 0, StepWaitCounter = 1, StepHello = 2, StepReset = 3, StepWaitAck = 4, kIdle = 5 };
+    // StepWaitCheck: the counters read back after a reset whose
+    // acknowledgement may be a bus's repeat of an earlier frame's.
+    enum Step {
+        StepAskCounter = 0, StepWaitCounter = 1, StepHello = 2, StepReset = 3, StepWaitAck = 4, kIdle = 5,
+        StepWaitCheck = 6
+    };
 
     kruvasip01form(QWidget *parent, QElecIo *io, MyTreatComPc *com);
     ~kruvasip01form() override;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QNetworkAddressEntry>
 #include <QPair>
 #include <QPointer>
 #include <QSharedPointer>
@@ -123,6 +124,11 @@ private:
     bool treatNetworkAnswer(const MyFrameDec &frame);
     bool treatRecordAnswer(const MyFrameDec &frame);
     bool treatWriteAnswer(const MyFrameDec &frame);
+    // After "Apply now"'s order to take the settings, answered only as the
+    // write before it was: the address the master runs tells (null answer:
+    // it could not be read).
+    void startApplyCheck();
+    void finishApplyCheck(const MyFrameDec *answer);
     void fillAccountsTable();
 
     // accounts (ohuv02form_accounts.cpp)
@@ -172,6 +178,9 @@ private:
     bool m_engineConnected = false;
     // the restart is acknowledged (or timed out) before the link is closed
     bool m_closeAfterTask = false;
+    bool m_applyCheck = false;
+    Ohuv02Steps::NetworkForm m_appliedForm;
+    QNetworkAddressEntry m_addressBeforeApply; // the live address the status read
 };
 
 #endif // OHUV02FORM_H

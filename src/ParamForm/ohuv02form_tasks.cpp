@@ -229,6 +229,10 @@ void ohuv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 void ohuv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
     Q_UNUSED(frame)
+    if (m_applyCheck) {
+        finishApplyCheck(nullptr);
+        return;
+    }
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_taskStep;
     if (m_taskStep == ReadDeviceConfig)
         closeInfoBox();
@@ -294,8 +298,62 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
         QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }
 
+void ohuv02form::startApplyCheck()
+{
+    m_applyCheck = true;
+    const RequestContext context = requestContext();
+    m_appliedForm = context.form;
+    m_addressBeforeApply = m_module->getAddressEntry();
+    // the live address read of the status (its first address record)
+    Request r;
+    request(6, context, r);
+    MyFrameDec frame;
+    if (m_com->sendFrameToModule(r.command, m_module, r.data,
+                                 m_com->getRetryDefault().expecting(r.answer, r.answerFirst, r.answerSecond), frame, 4)
+        != MyTreatComPc::NoError)
+        finishApplyCheck(nullptr);
+}
+
+void ohuv02form::finishApplyCheck(const MyFrameDec *answer)
+{
+    m_applyCheck = false;
+    const QByteArray data = answer ? answer->getData() : QByteArray();
+    constexpr int kAddressRecord = 10; // 0x03, flags, address, netmask
+    const bool read = data.size() >= kAddressRecord && quint8(data.at(0)) == 0x03 && (quint8(data.at(1)) & 0x80);
+    const QHostAddress ip(read ? be32(data, 2) : 0);
+    const QHostAddress netmask(read ? be32(data, 6) : 0);
+    const QHostAddress sentIp(m_appliedForm.ip), sentNetmask(m_appliedForm.netmask);
+    const bool runsTheSent = read && !m_appliedForm.dhcp && ip == sentIp && netmask == sentNetmask;
+    const bool ranTheSent = m_addressBeforeApply.ip() == sentIp && m_addressBeforeApply.netmask() == sentNetmask;
+    const bool unchanged = read && ip == m_addressBeforeApply.ip() && netmask == m_addressBeforeApply.netmask();
+    if (runsTheSent && !ranTheSent) {
+        // the master moved to what was sent: this session is over
+        if (m_com->getOhuvPort())
+            m_com->getOhuvPort()->disconnectPort(QString());
+    } else if (read && !m_appliedForm.dhcp && unchanged && !ranTheSent) {
+        ParamFormPrompts::current().warning(
+            this, tr("Apply now"),
+            tr("The network settings were not applied: the master still runs with the address %1 and the netmask %2.")
+                .arg(ip.toString(), netmask.toString()));
+    } else {
+        const QString measured = read ? tr("it runs with the address %1").arg(ip.toString())
+                                      : tr("its address could not be read back");
+        ParamFormPrompts::current().warning(
+            this, tr("Apply now"),
+            tr("The master answered the order to take the network settings only as it had answered the write "
+               "before, and %1: whether they were applied is not known.")
+                .arg(measured));
+    }
+    advance();
+}
+
 void ohuv02form::cb_formTreatFrame(MyFrameDec frame)
 {
+    if (m_applyCheck) {
+        if (frame.getCommand() == E::COETH && !frame.getData().isEmpty() && quint8(frame.getData().at(0)) == 0x03)
+            finishApplyCheck(&frame);
+        return;
+    }
     const int step = m_taskStep;
     if (isEndStep(step) || step == 40) {
         endTask();
@@ -691,6 +749,10 @@ bool ohuv02form::treatWriteAnswer(const MyFrameDec &frame)
         advance();
         return true;
     case 30:
+        if (m_com->answerMayBeARepeat()) {
+            startApplyCheck();
+            return true;
+        }
         // the master takes its new address: this session is over
         if (m_com->getOhuvPort())
             m_com->getOhuvPort()->disconnectPort(QString());

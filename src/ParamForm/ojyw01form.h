@@ -97,6 +97,11 @@ private:
     void queueEndOfTask(MyTreatComPc::returnOfTaskStatus status);
     void runStep();
     bool stepRequest(Ojyw01Exchange::StepRequest &request) const;
+    // After "Apply now"'s order to take the settings, answered only as the
+    // write before it was: the address the module runs tells (null answer:
+    // it could not be read).
+    void startApplyCheck();
+    void finishApplyCheck(const MyFrameDec *answer);
     void connectEngine();
     void disconnectEngine();
     void advance();
@@ -124,6 +129,9 @@ private:
 
     // The exchange with the gateway: one task at a time.
     int m_taskIndex = 0;
+    bool m_applyCheck = false;
+    QNetworkAddressEntry m_addressBeforeApply; // the live address the status read
+    Ojyw01Exchange::IpSettings m_appliedIp;
     // From the start of a task to its end: a task whose last step set the
     // index back to 0 has not ended until its end ran.
     bool m_taskRunning = false;

@@ -290,8 +290,60 @@ bool ojyw01form::isAwaitedAnswer(const MyFrameDec &frame) const
 
 // An answer that does not fit its step is passed over as a refusal is: the
 // task goes on instead of waiting without an end.
+void ojyw01form::startApplyCheck()
+{
+    m_applyCheck = true;
+    m_addressBeforeApply = m_module->getAddressEntry();
+    m_appliedIp = IpSettings();
+    m_appliedIp.dhcp = ui->cbUseDHCP->isChecked();
+    m_appliedIp.address = MyIpv4Validator::parse(ui->lineEditIP->text());
+    m_appliedIp.netmask = MyIpv4Validator::parse(ui->lineEditNetmask->text());
+    // the live address read of the status (its first address record)
+    const StepRequest r = statusRequest(5, quint8(m_module->getModuleType()), m_accounts);
+    MyFrameDec frame;
+    if (m_treatComPc->sendFrameToModule(
+            r.command, m_module, r.data,
+            m_treatComPc->getRetryDefault().expecting(r.answerCommand, r.answerFirstByte, r.answerSubCommand), frame, 4)
+        != MyTreatComPc::NoError)
+        finishApplyCheck(nullptr);
+}
+
+void ojyw01form::finishApplyCheck(const MyFrameDec *answer)
+{
+    m_applyCheck = false;
+    const std::optional<QNetworkAddressEntry> live =
+        answer ? addressAnswer(5, answer->getData()) : std::optional<QNetworkAddressEntry>();
+    const bool runsTheSent = live && !m_appliedIp.dhcp && live->ip() == m_appliedIp.address
+                          && live->netmask() == m_appliedIp.netmask;
+    const bool ranTheSent =
+        m_addressBeforeApply.ip() == m_appliedIp.address && m_addressBeforeApply.netmask() == m_appliedIp.netmask;
+    const bool unchanged =
+        live && live->ip() == m_addressBeforeApply.ip() && live->netmask() == m_addressBeforeApply.netmask();
+    if (live && !m_appliedIp.dhcp && unchanged && !ranTheSent && !runsTheSent) {
+        ParamFormPrompts::current().warning(
+            this, tr("Apply now"),
+            tr("The network settings were not applied: the module still runs with the address %1 and the netmask %2.")
+                .arg(live->ip().toString(), live->netmask().toString()));
+    } else if (!(runsTheSent && !ranTheSent)) {
+        const QString measured = live ? tr("it runs with the address %1").arg(live->ip().toString())
+                                      : tr("its address could not be read back");
+        ParamFormPrompts::current().warning(
+            this, tr("Apply now"),
+            tr("The module answered the order to take the network settings only as it had answered the write "
+               "before, and %1: whether they were applied is not known.")
+                .arg(measured));
+    }
+    advance();
+}
+
 void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
 {
+    if (m_applyCheck) {
+        if (frame.getCommand() == MyFrameDecEnum::COETH && !frame.getData().isEmpty()
+            && quint8(frame.getData().at(0)) == 3)
+            finishApplyCheck(&frame);
+        return;
+    }
     if (m_taskIndex == 0) {
         qDebug().noquote() << "Frame RX in idle state" << MyFrameDecEnum::commandToString(frame.getCommand());
         return;
@@ -340,6 +392,11 @@ void ojyw01form::cb_formTreatFrame(MyFrameDec frame)
     }
     if (refused) {
         advance();
+        return;
+    }
+    // the order to take the settings answered only as the write before it
+    if (m_taskIndex == 26 && m_treatComPc->answerMayBeARepeat()) {
+        startApplyCheck();
         return;
     }
     switch (m_taskIndex) {
@@ -459,6 +516,10 @@ void ojyw01form::showStatusAnswer(const QByteArray &data)
 
 void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
+    if (m_applyCheck) {
+        finishApplyCheck(nullptr);
+        return;
+    }
     if (m_taskIndex == TaskReadConfig)
         closeMessageBox();
     if (m_taskIndex == TaskRestart) {

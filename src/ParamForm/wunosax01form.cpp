@@ -177,6 +177,7 @@ void wunosax01form::runStep()
         break;
     case StepWaitResetHello:
         m_task.step = StepWaitAck;
+        m_task.resetSent();
         F::sendResetToMeter(m_com, m_module,
                             F::resetRequest(type, m_task.nextSequence(), m_task.reading.resetDate()));
         break;
@@ -248,10 +249,17 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
             return;
         }
         m_task.reading = reading;
+        m_task.counterRead();
         cb_formTaskManager(MyTreatComPc::TaskOk);
         ui->labelReadingConsumption->setText(
             tr("%1 since %2").arg(m_task.reading.energyText(), m_task.reading.dateText()));
+        if (m_task.checkingReset) {
+            // the reading after a reset whose acknowledgement may be a repeat
+            m_task.checkingReset = false;
+            F::tellResetCheck(this, m_task.checkAgainst(reading), &reading);
+        }
     } else if (command == E::COACKN && m_task.step == StepWaitAck) {
+        m_task.checkingReset = m_com->answerMayBeARepeat();
         cb_formTaskManager(MyTreatComPc::TaskOk);
     }
 }
@@ -261,8 +269,12 @@ void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const My
     const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));
     // the installer asked for the reset: a reset that ended unacknowledged is told
-    if (step == StepWaitResetHello || step == StepWaitAck)
+    if (step == StepWaitResetHello || step == StepWaitAck) {
         F::tellResetFailed(this, error, step == StepWaitAck);
+    } else if (m_task.checkingReset) {
+        m_task.checkingReset = false;
+        F::tellResetCheck(this, F::ResetCheck::NotKnown, nullptr);
+    }
 }
 
 void wunosax01form::cb_formEndOfTask()

@@ -6,6 +6,7 @@
 
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "myactsatonce.h"
 #include "myoifmanager.h"
 
 using E = MyFrameDecEnum;
@@ -39,6 +40,7 @@ MyResetModuleForm::MyResetModuleForm(QWidget *parent, MyOifManager *oif, MyTreat
         ui->cbModList->setCurrentIndex(ui->cbModList->findData(oif->getModuleList().first()->getSerial()));
     connect(m_com, &MyTreatComPc::transfertFrame, this, &MyResetModuleForm::cb_com_newFrame);
     connect(m_com, &MyTreatComPc::errorSendFrame, this, &MyResetModuleForm::cb_com_errorSendFrame);
+    connect(m_com, &MyTreatComPc::newFrameReceived, this, &MyResetModuleForm::cb_com_answer);
 }
 
 MyResetModuleForm::~MyResetModuleForm()
@@ -94,7 +96,14 @@ void MyResetModuleForm::on_buttonBox_clicked(QAbstractButton *button)
     const quint32 address = typedAddress();
     log(tr("Send reset to %1").arg(resetModuleName(address)));
     m_pending = MyFrameDec::softResetFrame(address, ui->radHard->isChecked());
-    const MyTreatComPc::ComError error = m_com->sendFrame(m_pending, MyTreatComPc::retryParams());
+    // Sent once, like every restart; the engine awaits the module's reset
+    // announcement, which alone tells the restart was done: the bus may
+    // repeat an earlier restart's acknowledgement and announcement.
+    m_restart = m_pending;
+    const MyTreatComPc::ComError error =
+        m_com->sendFrame(m_pending, m_com->getRetryDefault().expecting(E::CODIDRESET));
+    if (error != MyTreatComPc::NoError)
+        m_restart.clear();
     if (error != MyTreatComPc::NoError)
         log(tr("Unable to send reset to module %1 : %2").arg(resetModuleName(address), m_com->getComErrorText(error)));
 }
@@ -115,7 +124,11 @@ void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
     const bool wide = frame.getAddressSize() == 0x18;
     const bool local = frame.getAddressSize() == 0x10;
     if (frame.getCommand() == E::CODIDRESET) {
-        if (wide)
+        // the awaited restart's module: the engine tells whether it is its
+        // announcement (cb_com_answer)
+        const bool ofTheRestart = m_restart.isValid() && m_com->getAwaitedFrame() == m_restart && wide
+                               && frame.getTxAbsAddress() == m_restart.getRxAbsAddress();
+        if (wide && !ofTheRestart)
             log(tr("Module %1 has reset").arg(resetModuleName(frame.getTxAbsAddress())));
         else if (local)
             log(tr("Module with local address %1 has reset").arg(frame.getTxLocalAddress()));
@@ -132,8 +145,23 @@ void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
         m_pending.clear();
 }
 
+void MyResetModuleForm::cb_com_answer(const MyFrameDec &frame)
+{
+    if (!m_restart.isValid() || frame.getCommand() != E::CODIDRESET || !(m_com->getAwaitedFrame() == m_restart))
+        return;
+    const QString module = resetModuleName(m_restart.getRxAbsAddress());
+    log(m_com->answerMayBeARepeat() ? MyActsAtOnce::notKnownText(m_restart, tr("Module %1").arg(module))
+                                    : tr("Module %1 has reset").arg(module));
+    m_restart.clear();
+}
+
 void MyResetModuleForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && m_restart.isValid() && frame == m_restart) {
+        // no announcement came: the restart may have been done or not
+        log(MyActsAtOnce::noAnswerText(m_restart, tr("Module %1").arg(resetModuleName(m_restart.getRxAbsAddress()))));
+        m_restart.clear();
+        return;
+    }
     log(tr("Error while sending frame to %1 : %2").arg(resetModuleName(typedAddress()), m_com->getComErrorText(error)));
 }

@@ -33,6 +33,7 @@ private slots:
     void on_pbClear_clicked();
     void cb_com_newFrame(MyFrameDec frame);
     void cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
+    void cb_com_answer(const MyFrameDec &frame);
 
 private:
     static bool isAddress(const QString &text);
@@ -42,6 +43,9 @@ private:
     Ui::MyResetModuleForm *ui;
     MyTreatComPc *m_com;
     MyFrameDec m_pending;
+    // The restart whose reset announcement the engine awaits: only an
+    // announcement the engine takes for it tells that it was done.
+    MyFrameDec m_restart;
 };
 
 #endif // MYRESETMODULEFORM_H

@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "ovclock.h"
+#include "repeatedacknowledgement.h"
 #include "paramformfixture.h"
 #include "simelecmetermodule.h"
 
@@ -39,6 +41,19 @@ inline const QString &notResetNotSent()
     return text;
 }
 
+// What a read after an acknowledgement that may be a repeat tells: the
+// counters not reset, or the outcome not known.
+inline bool toldNotTakenByTheRead(const QStringList &told)
+{
+    return told.size() == 1 && told.first().startsWith(QLatin1String("The counters were not reset: the meter reads "));
+}
+inline bool toldNotKnownAfterTheRead(const QStringList &told)
+{
+    return told.size() == 1
+        && told.first().startsWith(QLatin1String("The reset request's acknowledgement may repeat an earlier frame's"))
+        && told.first().endsWith(QLatin1String("is not known."));
+}
+
 // One press: "reset" (the meter took the request, nothing told), "maybe
 // reset, told" (the request went, at most once, and no acknowledgement came:
 // told it may not have acted), "not reset, told" (no request went, told so),
@@ -47,8 +62,10 @@ inline QString outcome(int requests, const QStringList &told)
 {
     if (requests == 1 && told.isEmpty())
         return QStringLiteral("reset");
-    if (requests <= 1 && told == QStringList{mayNotHaveActed()})
+    if (requests <= 1 && (told == QStringList{mayNotHaveActed()} || toldNotKnownAfterTheRead(told)))
         return QStringLiteral("maybe reset, told");
+    if (requests == 0 && toldNotTakenByTheRead(told))
+        return QStringLiteral("not reset, told");
     if (requests == 0 && (told == QStringList{notResetNoAnswer()} || told == QStringList{notResetNotSent()}))
         return QStringLiteral("not reset, told");
     return QStringLiteral("%1 request(s), told: %2").arg(requests).arg(told.join(QStringLiteral(" / ")));
@@ -133,6 +150,56 @@ inline void pressTwiceAndCheck(const char *meter, QPushButton *reset, RecordingP
     if (!expected.isEmpty())
         QCOMPARE(outcomes, expected);
     QCOMPARE(sim.counters[0] == 0, !sim.resetRequests.isEmpty());
+}
+
+// The rows of pressAfterALostRequest: the second press dated the same day
+// as the first reset, or the next, and what the installer is told, "%1"
+// standing for the date the meter reads.
+inline void addRepeatRows()
+{
+    QTest::addColumn<bool>("nextDay");
+    QTest::addColumn<QString>("told");
+    // the counters, reset the same day, counted on since: no read tells
+    QTest::newRow("the same day") << false
+                                  << QStringLiteral("The reset request's acknowledgement may repeat an earlier frame's and "
+                                                    "the meter reads 2 kWh since %1: whether its counters were reset is "
+                                                    "not known.");
+    // the date the meter reads is not the one the second reset carried
+    QTest::newRow("the next day") << true
+                                  << QStringLiteral("The counters were not reset: the meter reads 2 kWh since %1.");
+}
+
+inline QString withDate(const QString &told, const QDate &date)
+{
+    return told.arg(QLocale::system().toString(date, QLocale::ShortFormat));
+}
+
+// A reset taken, then a second press whose request is lost before the meter
+// while the bus repeats the last acknowledgement the program got from it:
+// the counters read back tell the second press. `nextDay`: the second
+// press is dated a day later than the first reset. Gives what was told.
+inline QStringList pressAfterALostRequest(QPushButton *reset, RecordingPrompts &prompts, SimElecMeterModule &sim,
+                                          ParamFormFixture &f, const std::function<bool()> &idle, bool nextDay)
+{
+    RepeatedAcknowledgement bus(
+        f.engine(), f.master(), sim.serial(),
+        [](const MyFrameDec &frame) { return frame.getCommand() == MyFrameDecEnum::COSETDATA; }, false);
+    const QStringList first = press(reset, prompts, sim, idle, 1);
+    if (first != QStringList{QStringLiteral("reset")})
+        return QStringList{QStringLiteral("first press: ") + first.join(QString())};
+    // counted since the reset
+    sim.counters[0] = 7200000;
+    if (nextDay)
+        OvClock::setFixed(OvClock::now().addDays(1));
+    bus.loseNextRequest();
+    prompts.answer = QMessageBox::Yes;
+    prompts.shown.clear();
+    reset->click();
+    if (!QTest::qWaitFor(idle, 40000))
+        return QStringList{QStringLiteral("did not end")};
+    if (!bus.repeated() || sim.resetRequests.size() != 1)
+        return QStringList{QStringLiteral("no repeat, or the request not lost")};
+    return prompts.shown.mid(1);
 }
 
 } // namespace MeterResetPresses

@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "myofolkaztreemanager.h"
 #include "badbus.h"
+#include "repeatedacknowledgement.h"
 #include "enginehold.h"
 #include "paramformfixture.h"
 #include "simiremitmodule.h"
@@ -158,6 +159,17 @@ bool learn(EmitterBench &b, folkaz01form &d)
 
 } // namespace
 
+namespace {
+// The end of a test whose emit was answered only as the code write before it
+// was: nothing tells whether the module emitted the code.
+QString emitNotKnown(const QIrEmitModule *module)
+{
+    return QStringLiteral("IR code test not known: %1 answered the emit command only as it had answered an earlier "
+                          "frame, so whether it emitted the code is not known")
+        .arg(module->getModuleDescription(false, false));
+}
+} // namespace
+
 class TestFolkaz01Form : public QObject
 {
     Q_OBJECT
@@ -186,6 +198,7 @@ private slots:
     void testCodeUnderABadBus_data() { addBadBusRows(true); }
     void testCodeUnderABadBus();
     void anEarlierAcknowledgementRepeatedIsNotTheEmits();
+    void aRepeatOfTheWritesAcknowledgementLeavesTheEmitNotKnown();
     void anEarlierAcknowledgementRepeatedIsNotTheLearningStarts();
 };
 
@@ -671,7 +684,9 @@ void TestFolkaz01Form::testsWithTheInstallationTable()
     QVERIFY(d.isStatusShown());
     QCOMPARE(d.statusText(), QStringLiteral("Checking IR code"));
     QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 1, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown(), 10000);
+    // the emit's acknowledgement reads as the code write's
+    QTRY_COMPARE_WITH_TIMEOUT(d.statusText(), emitNotKnown(b.module), 10000);
+    QVERIFY(d.isStatusShown());
     const QByteArray table = b.module->getFatAndCodeTable(&b.f.oif());
     QCOMPARE(b.sim->irMemory().left(table.size()), table);
     const QByteArray emitted = b.sim->emits.first();
@@ -716,7 +731,7 @@ void TestFolkaz01Form::testAfterAnAddAsksOnceAndWritesTheTestTable()
     code.setRawCode(le16s({1000, 2000}));
     const QByteArray table = b.module->getFatAndCodeTableOfCode(code, 1);
     QCOMPARE(b.sim->irMemory().left(table.size()), table);
-    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.statusText(), emitNotKnown(b.module), 10000);
 
     // the stored code is tested from the test table too, without a question
     t->setCurrentItem(t->topLevelItem(0)->child(0));
@@ -949,13 +964,23 @@ void TestFolkaz01Form::testCodeUnderABadBus()
     // a bus that answers each first try only with its retry takes a retry
     // period for every frame of the write
     const bool ended = QTest::qWaitFor(
-        [&] { return !d.isStatusShown() || d.statusText().startsWith(QLatin1String("IR code test failed")); }, 120000);
+        [&] {
+            return !d.isStatusShown() || d.statusText().startsWith(QLatin1String("IR code test failed"))
+                || d.statusText() == emitNotKnown(b.module);
+        },
+        120000);
     const bool done = ended && !d.isStatusShown();
+    // the emit answered only as the write before it was: not told as done
+    const bool notKnown = ended && d.statusText() == emitNotKnown(b.module);
     qInfo().noquote() << "TABLE IR code test |" << QTest::currentDataTag() << "|"
                       << (ended ? (done ? "written and emitted" : d.statusText()) : "did not end: " + d.statusText());
     QVERIFY2(ended, qPrintable(d.statusText()));
     if (endsAsOnASteadyLink(fault))
-        QVERIFY(done);
+        QVERIFY(notKnown);
+    if (notKnown) {
+        QCOMPARE(b.sim->irMemory().left(table.size()), table);
+        QVERIFY(b.sim->emits.size() <= 1);
+    }
     if (done) {
         QCOMPARE(b.sim->irMemory().left(table.size()), table);
         // an answer after the retry makes the engine resend the emit,
@@ -1006,6 +1031,29 @@ void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheEmits()
     QVERIFY(d.isStatusShown());
     QCOMPARE(d.statusText(),
              QStringLiteral("IR code test failed: no answer from module %1").arg(b.module->getModuleDescription(false, false)));
+}
+
+// The code write answered at every first try; the emit is lost before the
+// module and the bus repeats the write's last acknowledgement: the test is
+// not told done, and nothing emits twice.
+void TestFolkaz01Form::aRepeatOfTheWritesAcknowledgementLeavesTheEmitNotKnown()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    assign(b.f.oif(), b.module, 0, QStringLiteral("code"), 3);
+    RepeatedAcknowledgement bus(
+        b.f.engine(), b.f.master(), b.module->getSerial(),
+        [](const MyFrameDec &frame) { return frame.getCommand() == E::COIRACTION; }, false);
+    bus.loseNextRequest();
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    tree(d)->setCurrentItem(tree(d)->topLevelItem(0)->child(0));
+    d.on_pushButtonTestCode_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.repeated(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown() || d.statusText() != QLatin1String("Testing IR code"), 30000);
+    QVERIFY(d.isStatusShown());
+    QCOMPARE(d.statusText(), emitNotKnown(b.module));
+    QVERIFY(b.sim->emits.isEmpty());
+    QCOMPARE(bus.tries(), 1);
 }
 
 // A frame to the module answered only at its retry, then Learn: the bus

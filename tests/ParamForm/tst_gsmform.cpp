@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "badbus.h"
+#include "repeatedacknowledgement.h"
 #include "gsmform.h"
 #include "gsmframes.h"
 #include "paramformfixture.h"
@@ -92,6 +93,7 @@ private slots:
     void statusFromAnotherModuleIsIgnored();
     void pukIsSentAndNotLogged();
     void pukDuringTheStatusCycleGoesOnce();
+    void aPukAnsweredOnlyByARepeatIsNotKnown();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
     void presenceStatusAndPukUnderABadBus();
     void pinIsShownMasked();
@@ -491,6 +493,38 @@ void TestGsmForm::formShowsItsTextsWhole()
         QVERIFY2(text.width() >= edit->fontMetrics().horizontalAdvance(field.second), field.first);
     }
     QVERIFY(g.w<QLineEdit>("lineEditPINCode")->width() <= 75);
+}
+
+// A first PUK acknowledged, then a second lost before the module while the
+// bus repeats the first one's acknowledgement: the card gave nothing to read
+// back, so the installer is told whether it took the second is not known.
+void TestGsmForm::aPukAnsweredOnlyByARepeatIsNotKnown()
+{
+    PukPrompts prompts;
+    prompts.puk = 1234;
+    Gsm g;
+    QVERIFY(g.f.connect());
+    g.open();
+    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->statusRequests.size(), 10, kWait);
+    RepeatedAcknowledgement bus(
+        g.f.engine(), g.f.master(), g.device->serial(),
+        [](const MyFrameDec &frame) { return frame.getCommand() == E::COPINPUK; }, false);
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")}, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    QCOMPARE(prompts.shown.size(), 2);
+
+    bus.loseNextRequest();
+    prompts.puk = 5678;
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(bus.repeated(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.shown.size(), 5, kWait);
+    QCOMPARE(prompts.shown.last(), QStringLiteral("%1 answered the PUK code only as it had answered an earlier frame: "
+                                                  "whether it received the PUK code is not known.")
+                                       .arg(g.module->getReferenceName()));
+    QCOMPARE(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")});
+    QCOMPARE(bus.tries(), 2);
 }
 
 QTEST_MAIN(TestGsmForm)

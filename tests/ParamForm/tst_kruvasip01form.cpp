@@ -89,6 +89,8 @@ private slots:
     void refreshAndResetUnderABadBus();
     void resetGoesOnceAndUnansweredIsTold_data();
     void resetGoesOnceAndUnansweredIsTold();
+    void aRepeatedAcknowledgementIsSettledByTheCounters_data();
+    void aRepeatedAcknowledgementIsSettledByTheCounters();
 };
 
 void TestKruvasip01Form::fillsAndWrites()
@@ -333,6 +335,33 @@ void TestKruvasip01Form::resetGoesOnceAndUnansweredIsTold()
     if (QTest::currentTestFailed())
         return;
     QVERIFY_LET_GO(hold, b.f.master());
+}
+
+void TestKruvasip01Form::aRepeatedAcknowledgementIsSettledByTheCounters_data()
+{
+    MeterResetPresses::addRepeatRows();
+}
+
+// The second reset is lost before the meter and the bus repeats the last
+// acknowledgement the program had from it: the counters read back tell
+// the installer, who is never told of a reset the meter did not do.
+void TestKruvasip01Form::aRepeatedAcknowledgementIsSettledByTheCounters()
+{
+    QFETCH(bool, nextDay);
+    QFETCH(QString, told);
+    MeterBench b;
+    QVERIFY(b.open());
+    b.sim->counters[0] = 36000000;
+    RecordingPrompts prompts;
+    kruvasip01form d(nullptr, b.io(), b.f.engine());
+    const auto idle = [&] { return d.step() == int(kruvasip01form::kIdle); };
+    child<QPushButton>(d, "pushButtonRefresh")->click();
+    QVERIFY(QTest::qWaitFor(idle, 20000));
+    const QStringList shown = MeterResetPresses::pressAfterALostRequest(child<QPushButton>(d, "pushButtonReset"),
+                                                                        prompts, *b.sim, b.f, idle, nextDay);
+    QCOMPARE(shown, QStringList{MeterResetPresses::withDate(told, QDate(2026, 1, 5))});
+    QCOMPARE(b.sim->resetRequests.size(), 1);
+    QCOMPARE(b.sim->counters[0], quint64(7200000));
 }
 
 QTEST_MAIN(TestKruvasip01Form)

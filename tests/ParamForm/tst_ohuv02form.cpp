@@ -52,6 +52,14 @@ MyAceItem account(const QString &user, qint32 rights)
 }
 
 // A master in the installation with its device behind the simulated master.
+// The master runs another address than the file gives it: what "Apply now"
+// sends is told from what it ran by the address it runs after.
+void runsAnotherAddress(SimOhuv02Master *sim)
+{
+    sim->address.setIp(QHostAddress(QStringLiteral("192.168.1.99")));
+    sim->address.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+}
+
 class Master
 {
 public:
@@ -142,6 +150,7 @@ private slots:
     void okWithMismatchWritesAndRestarts();
     void restartGoesOnceOnABadLink_data();
     void restartGoesOnceOnABadLink();
+    void lateRefusalsOfTheWritesSendNoSecondRestart();
     void statusReadOnABadLink_data();
     void statusReadOnABadLink();
     void okWithEqualConfigurationCloses();
@@ -358,6 +367,7 @@ void TestOhuv02Form::applyNowOnABadLink()
     QFETCH(BadBusFault, fault);
     RecordingPrompts prompts;
     Master m;
+    runsAnotherAddress(m.sim);
     if (fault != BadBusFault::MasterGone)
         applyBadBusFault(m.f.master(), fault);
     QVERIFY(m.open(Master::Wss, false));
@@ -393,11 +403,31 @@ void TestOhuv02Form::applyNowOnABadLink()
     // installer is told that the settings may not have been applied
     const QStringList unanswered{
         "The master did not answer the order to take the network settings: they may not have been applied."};
-    QVERIFY2(prompts.shown.isEmpty() || (!endsAsOnASteadyLink(fault) && prompts.shown == unanswered),
+    // an order answered only as the write before it was: the address the
+    // master runs after it tells
+    const QStringList stillRunning{"The network settings were not applied: the master still runs with the address "
+                                   "192.168.1.99 and the netmask 255.255.255.0."};
+    // or its address could not be read back: not known, told
+    const bool notKnown = prompts.shown.size() == 1
+                       && prompts.shown.first().startsWith(QLatin1String(
+                           "The master answered the order to take the network settings only as it had answered"))
+                       && prompts.shown.first().endsWith(QLatin1String("whether they were applied is not known."));
+    QVERIFY2(prompts.shown.isEmpty()
+                 || (!endsAsOnASteadyLink(fault)
+                     && (prompts.shown == unanswered || prompts.shown == stillRunning || notKnown)),
              qPrintable(seenText));
     // an order whose only try was lost on its way never reached the master,
     // and it goes once: the installer is told
-    const bool orderLost = fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered;
+    // an order refused at its first try, as the writes before it were: the
+    // refusal may be a repeat of theirs, so it does not go again, and the
+    // installer is told
+    const bool refusedLikeTheWrites =
+        (fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused) && prompts.shown == unanswered;
+    const bool orderLost = (fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered) || notKnown
+                        || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce && prompts.shown == stillRunning)
+                        || refusedLikeTheWrites;
+    if (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce)
+        QVERIFY2(orderLost, qPrintable(seenText));
     QVERIFY2(taken == settings || (orderLost && taken == settings.mid(0, 4)), qPrintable(seenText));
     // a taken order ends the session; an unanswered one leaves the link to
     // tell whether the master is still there
@@ -413,6 +443,7 @@ void TestOhuv02Form::applyNowSendsTheFields()
     QFETCH(bool, twice);
     RecordingPrompts prompts;
     Master m;
+    runsAnotherAddress(m.sim);
     QVERIFY(m.open());
     m.f.master().switches().answerTwice = twice;
     ohuv02form &d = m.d();
@@ -433,6 +464,7 @@ void TestOhuv02Form::applyNowSendsTheFields()
     QTRY_VERIFY(!m.f.engine()->isConnected());
     QTRY_COMPARE(d.taskStep(), 0);
     QVERIFY(!m.f.oif().isModified());
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestOhuv02Form::typedAddressIsStoredAsShownOrRefused_data()
@@ -570,25 +602,78 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
         return;
     }
     // A try the master refused (busy, left undone) did not restart it: that
-    // one goes again, and the master restarts once.
+    // one goes again, and the master restarts once; but a refusal like the
+    // one the write before had may be the bus's repeat of it, and then the
+    // restart does not go again and the installer is told.
     const bool refusedFirst = fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused;
+    // a refusal that comes late, after the restart went, cannot be told
+    // from the configuration write's: the restart does not go again
+    qInfo().noquote() << "TABLE master restart |" << QTest::currentDataTag() << "|" << restartFrames
+                      << "restart frame(s) |" << m.sim->restarts << "restart(s)";
     // a late refusal is the restart's own when its first try was the one
-    // refused: then, and only then, it goes again
-    if (fault == BadBusFault::LateRefusal && restartFrames == 2)
-        QCOMPARE(m.sim->restarts, 1);
-    else
-        QCOMPARE(restartFrames, refusedFirst ? 2 : 1);
+    // refused: then it goes again, and the master restarts once
+    const bool ownRefusalLate = fault == BadBusFault::LateRefusal && m.sim->restarts == 1;
+    QVERIFY(restartFrames == 1 || ((refusedFirst || ownRefusalLate) && restartFrames == 2));
     QVERIFY(m.sim->restarts <= 1);
     if (refusedFirst)
-        QCOMPARE(m.sim->restarts, 1);
+        QVERIFY(m.sim->restarts == 1 || prompts.shown.contains(noAnswer));
     QTRY_COMPARE(d.result(), int(QDialog::Accepted));
     QTRY_VERIFY(!m.f.engine()->isConnected());
     if (silent)
         QCOMPARE(prompts.shown.last(), noAnswer);
-    if (refusedFirst)
+    if (refusedFirst && m.sim->restarts == 1)
         QVERIFY(!prompts.shown.contains(noAnswer));
     if (endsAsOnASteadyLink(fault) && !silent)
         QVERIFY(!prompts.shown.contains(noAnswer));
+}
+
+// Every write after OK refused at its first try, the refusals coming only
+// once the restart went out: they are the writes', and the restart goes once.
+void TestOhuv02Form::lateRefusalsOfTheWritesSendNoSecondRestart()
+{
+    RecordingPrompts prompts;
+    Master m;
+    m.sim->stored = fixedCfg("192.168.1.50", "255.255.255.0", "192.168.1.1", "192.168.1.2");
+    QVERIFY(m.open());
+    ohuv02form &d = m.d();
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Unchecked);
+    prompts.answer = QMessageBox::Yes;
+    MasterSimulator &master = m.f.master();
+    QList<MyFrameDec> refusals;
+    QByteArray lastTry;
+    int restartFrames = 0;
+    QObject::connect(&master, &MasterSimulator::frameReceived, &master, [&](const MyFrameDec &frame) {
+        const QByteArray text = frame.getFrame(MyFrameDecEnum::FORMAT_ASCII);
+        const bool restart = frame.getCommand() == MyFrameDecEnum::CORESETSOFT;
+        restartFrames += restart ? 1 : 0;
+        const bool firstTry = text != lastTry && frame.getCommand() != MyFrameDecEnum::COACKN;
+        lastTry = text;
+        master.switches().dropFrames = firstTry && !restart;
+        if (master.switches().dropFrames) {
+            MyFrameDec refusal;
+            refusal.setAnswerHeader(frame.getHeader(), m.module->getSerial());
+            refusal.setCommandAndData(MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)));
+            refusal.validateFrame(true);
+            refusals << refusal;
+        }
+        if (restart) {
+            for (const MyFrameDec &refusal : qAsConst(refusals))
+                master.sendFrame(refusal);
+            refusals.clear();
+        }
+    });
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(restartFrames > 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.taskStep(), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QCOMPARE(restartFrames, 1);
+    QCOMPARE(m.sim->restarts, 1);
+    // the restart's acknowledgement reads as one a write whose first try was
+    // lost still owes: the installer may be told the master may not have
+    // restarted, and is told it once
+    QVERIFY(prompts.shown.count(QStringLiteral("The master did not answer the restart request: it may not have "
+                                               "restarted."))
+            <= 1);
 }
 
 void TestOhuv02Form::statusReadOnABadLink_data()

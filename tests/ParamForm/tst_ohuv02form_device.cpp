@@ -68,6 +68,16 @@ void SimOhuv02Master::handleFrame(const MyFrameDec &request, QList<MyFrameDec> &
     }
 }
 
+namespace {
+quint32 be32At(const QByteArray &d, int at)
+{
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | quint8(d.at(at + i));
+    return v;
+}
+} // namespace
+
 void SimOhuv02Master::handleEth(const MyFrameDec &request, QList<MyFrameDec> &answers)
 {
     const QByteArray &d = request.getData();
@@ -183,9 +193,21 @@ void SimOhuv02Master::handleEth(const MyFrameDec &request, QList<MyFrameDec> &an
         return;
     }
     case 0x03:
+        if (d.size() >= 10) {
+            written.setIp(QHostAddress(quint32(be32At(d, 2))));
+            written.setNetmask(QHostAddress(quint32(be32At(d, 6))));
+            hasWritten = true;
+        }
+        ack();
+        return;
+    case 0x20:
+        // the master takes what was written: a fixed address at once
+        if (hasWritten && written.ip().toIPv4Address() != 0)
+            address = written;
+        ack();
+        return;
     case 0x10:
     case 0x0A:
-    case 0x20:
     case 0x23:
         ack();
         return;

@@ -26,6 +26,10 @@ public:
     QByteArray mac = QByteArray::fromHex("001a2b3c4d5e");
     bool cable = true;
     QNetworkAddressEntry address;
+    // the address and netmask written (sub-command 0x03), taken as `address`
+    // on the order to take the settings (0x20); a zero address is DHCP's
+    QNetworkAddressEntry written;
+    bool hasWritten = false;
     QHostAddress gateway{QStringLiteral("192.168.1.1")};
     QHostAddress dns{QStringLiteral("192.168.1.2")};
     qint8 dhcpClient = 0;

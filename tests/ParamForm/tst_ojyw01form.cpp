@@ -512,8 +512,13 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
     QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
     QCOMPARE(g.dialog->pendingTasks(), QList<int>{Ojyw01Exchange::TaskApplyIp});
-    QTRY_COMPARE_WITH_TIMEOUT(g.peer->ethFrames.size(), 5, 10000);
+    // the order to take them is the fifth frame; reads may follow it (the
+    // address the module runs, read back when its acknowledgement reads as
+    // the write's before it)
+    const QByteArray order = QByteArray("\x20", 1) + MyFrameConstants::guardWord();
+    QTRY_VERIFY_WITH_TIMEOUT(g.peer->ethFrames.contains(order), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(g.dialog->taskIndex(), 0, 10000);
+    QCOMPARE(g.peer->ethFrames.count(order), 1);
     QCOMPARE(g.peer->ethFrames.at(0).toHex(), QByteArray("0300c0a80114ffffff00"));
     QCOMPARE(g.peer->ethFrames.at(1).toHex(), QByteArray("100c00c0a80101"));
     QCOMPARE(g.peer->ethFrames.at(2).toHex(), QByteArray("10010000000000"));
@@ -711,8 +716,8 @@ void TestOjyw01Form::taskAskedAsTheRefreshEndsRuns()
     QVERIFY(QTest::qWaitFor([&g] { return g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(); }, 20000));
     g.peer->ethFrames.clear();
     QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
-    QTRY_COMPARE_WITH_TIMEOUT(g.peer->ethFrames.size(), 5, 10000);
-    QCOMPARE(g.peer->ethFrames.last().at(0), char(0x20));
+    QTRY_VERIFY_WITH_TIMEOUT(g.peer->ethFrames.size() >= 5, 10000);
+    QCOMPARE(g.peer->ethFrames.at(4).at(0), char(0x20));
 }
 
 void TestOjyw01Form::versionAnswerFollowsTheModule_data()

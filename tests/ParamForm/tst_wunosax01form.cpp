@@ -106,6 +106,8 @@ private slots:
     void readingAndResetUnderABadBus();
     void resetGoesOnceAndUnansweredIsTold_data();
     void resetGoesOnceAndUnansweredIsTold();
+    void aRepeatedAcknowledgementIsSettledByTheCounters_data();
+    void aRepeatedAcknowledgementIsSettledByTheCounters();
 };
 
 void TestWunosax01Form::settingsRoundTrip_data()
@@ -443,6 +445,33 @@ void TestWunosax01Form::resetGoesOnceAndUnansweredIsTold()
     if (QTest::currentTestFailed())
         return;
     QVERIFY_LET_GO(hold, b.f.master());
+}
+
+void TestWunosax01Form::aRepeatedAcknowledgementIsSettledByTheCounters_data()
+{
+    MeterResetPresses::addRepeatRows();
+}
+
+// The second reset is lost before the meter and the bus repeats the last
+// acknowledgement the program had from it: the counters read back tell
+// the installer, who is never told of a reset the meter did not do.
+void TestWunosax01Form::aRepeatedAcknowledgementIsSettledByTheCounters()
+{
+    QFETCH(bool, nextDay);
+    QFETCH(QString, told);
+    MeterBench b;
+    QVERIFY(b.open(3, 3));
+    b.sim->counters[0] = 36000000;
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    const auto idle = [&] { return d.step() == int(wunosax01form::kIdle); };
+    child<QPushButton>(d, "pushButtonRefresh")->click();
+    QVERIFY(QTest::qWaitFor(idle, 20000));
+    const QStringList shown = MeterResetPresses::pressAfterALostRequest(child<QPushButton>(d, "pushButtonReset"),
+                                                                        prompts, *b.sim, b.f, idle, nextDay);
+    QCOMPARE(shown, QStringList{MeterResetPresses::withDate(told, QDate(2026, 1, 5))});
+    QCOMPARE(b.sim->resetRequests.size(), 1);
+    QCOMPARE(b.sim->counters[0], quint64(7200000));
 }
 
 QTEST_MAIN(TestWunosax01Form)

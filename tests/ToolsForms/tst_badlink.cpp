@@ -350,7 +350,8 @@ private slots:
                && QTest::qWaitFor(idle, 90000);
         QList<QByteArray> written;
         for (const QByteArray &frame : qAsConst(peer->ethFrames))
-            if (written.isEmpty() || written.last() != frame) // a resent frame is the same write
+            // a resent frame is the same write; an address read is none
+            if ((written.isEmpty() || written.last() != frame) && !frame.startsWith(char(4)))
                 written << frame;
         const QList<QByteArray> clean{QByteArray::fromHex("0300c0a80114ffffff00"), QByteArray::fromHex("100c00c0a80101"),
                                       QByteArray::fromHex("10010000000000"), QByteArray::fromHex("0a00"),

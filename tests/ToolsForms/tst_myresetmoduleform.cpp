@@ -157,6 +157,41 @@ private slots:
         QVERIFY(f.framesOf(E::CORESETSOFT).isEmpty());
     }
 
+    // The second restart is lost before the module, and the bus repeats
+    // the first one's acknowledgement and reset announcement: the module is
+    // not told as reset.
+    void aRepeatOfTheEarlierRestartsAnswersIsNoReset()
+    {
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        list(&d)->setCurrentIndex(list(&d)->findData(kModule));
+        QList<MyFrameDec> answers;
+        QObject::connect(f.engine.data(), &MyTreatComPc::transfertFrame, &d, [&](const MyFrameDec &frame) {
+            if (frame.getTxAbsAddress() == kModule && !answers.contains(frame))
+                answers << frame;
+        });
+        apply(&d);
+        const QString reset = "Module " + name(kModule) + " has reset";
+        QTRY_COMPARE_WITH_TIMEOUT(logged(&d).last(), reset, 30000);
+        QCOMPARE(answers.size(), 2);
+        int restarts = 0;
+        QObject::connect(f.master.data(), &MasterSimulator::frameReceived, &d, [&](const MyFrameDec &frame) {
+            const bool restart = frame.getCommand() == E::CORESETSOFT;
+            f.master->switches().dropFrames = restart;
+            if (restart && ++restarts == 1)
+                for (const MyFrameDec &answer : qAsConst(answers))
+                    f.master->sendFrame(answer);
+        });
+        child<QPlainTextEdit>(&d, "teLog")->clear();
+        apply(&d);
+        const QString notKnown = "Module " + name(kModule)
+                               + " answered the restart request only as it had answered an earlier frame: whether it "
+                                 "received the restart request is not known.";
+        QTRY_VERIFY_WITH_TIMEOUT(logged(&d).contains(notKnown), 30000);
+        QVERIFY(!logged(&d).contains(reset));
+        QCOMPARE(restarts, 1);
+        QCOMPARE(m_bus->framesOf(E::CORESETSOFT), 1);
+    }
+
     // Acknowledgements count only while a restart is pending: a reset from
     // any module or Clear ends that.
     void pendingRestartEnds()

@@ -108,6 +108,10 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
                                            {25, 24}, {27, 26}, {6, 5}, {38, 40}};
         const int op = d.isEmpty() ? -1 : quint8(d.at(0));
         const int asked = d.size() > 1 ? quint8(d.at(1)) : -1;
+        if (op == 3 && d.size() >= 10 && d.mid(2, 4) != QByteArray(4, '\0'))
+            writtenAddress = d.mid(2, 8);
+        if (op == 32 && !writtenAddress.isEmpty())
+            addresses.insert(1, writtenAddress); // the module takes what was written
         if (op == 28)
             answers.append(answerTo(request, E::COETH, accountAnswer(d)));
         else if (op == 30 || op == 31) {

@@ -42,6 +42,7 @@ public:
     // Its network as the status reads ask for it; what is not set answers
     // the echo of the request, which the dialog passes over.
     QByteArray mac;                    // six bytes (COETH 2 gets 1 and them)
+    QByteArray writtenAddress; // address and netmask written (op 3), taken on the order (op 32)
     QHash<int, QByteArray> addresses;  // raw address by kind bit: 1 IPv4 (with netmask), 2, 4, 8 (COETH 4 gets 3)
     QHash<int, QHostAddress> options;  // by option, 12 gateway, 1 DNS (COETH 17 gets 16)
     QByteArray cloudState;             // the stream of its cloud state (the CODATA 21 after type and 21)

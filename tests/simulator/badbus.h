@@ -13,11 +13,14 @@
 // the next frame came; a retry's answers repeated just after the next frame,
 // whose first try is lost; one request never answered, then a clean link;
 // a keep-alive answered late by a busy master, the bus answers as quick as
-// ever; answers quicker than the link's keep-alive, under load; and, where a
+// ever; answers quicker than the link's keep-alive, under load; the first try
+// of each frame that goes once lost, the answers of the frame before it
+// repeated just after it; and, where a
 // table asks for it, every answer doubled while first tries are refused.
 #include <QtTest>
 
 #include "mastersimulator.h"
+#include "myactsatonce.h"
 
 enum class BadBusFault {
     None,
@@ -39,7 +42,8 @@ enum class BadBusFault {
     RepeatBeforeALoss,
     OneUnanswered,
     LateKeepAlive,
-    QuickerThanKeepAlive
+    QuickerThanKeepAlive,
+    RepeatAfterAFrameThatGoesOnce
 };
 
 // The request of the task OneUnanswered leaves unanswered.
@@ -116,6 +120,9 @@ inline void applyBadBusFault(MasterSimulator &master, BadBusFault fault, int cut
     case BadBusFault::QuickerThanKeepAlive:
         master.loadCpu(2);
         break;
+    case BadBusFault::RepeatAfterAFrameThatGoesOnce:
+        sw.repeatAfterAFrameThatGoesOnce = [](const MyFrameDec &frame) { return MyActsAtOnce::actsAtOnce(frame); };
+        break;
     }
 }
 
@@ -140,7 +147,9 @@ inline QList<QPair<const char *, BadBusFault>> badBusFaults()
             {"a retry's answers repeated before the next frame, lost", BadBusFault::RepeatBeforeALoss},
             {"one request the peer never answers, then a clean link", BadBusFault::OneUnanswered},
             {"one keep-alive answer late", BadBusFault::LateKeepAlive},
-            {"answers sooner than the smallest ping", BadBusFault::QuickerThanKeepAlive}};
+            {"answers sooner than the smallest ping", BadBusFault::QuickerThanKeepAlive},
+            {"an earlier frame's answers repeated after a frame that goes once",
+             BadBusFault::RepeatAfterAFrameThatGoesOnce}};
 }
 
 // The rows on which every task ends as on a steady link.

@@ -438,6 +438,15 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         reply(wireForm(masterAnswer(request, MyFrameDecEnum::CONACK, QByteArray(1, char(MyFrameDecEnum::ERRBUSY)))));
         return;
     }
+    if (faulty && !retry && m_switches.repeatAfterAFrameThatGoesOnce
+        && m_switches.repeatAfterAFrameThatGoesOnce(request) && !m_lastAnswers.isEmpty()) {
+        // lost before the module; the frame before's answers come again
+        const QList<QByteArray> again = m_lastAnswers;
+        m_lastAnswers.clear();
+        for (const QByteArray &b : again)
+            reply(b);
+        return;
+    }
     // the program's own acknowledgements are no requests
     const bool repeats = m_switches.repeatLateAnswers || m_switches.repeatBeforeALoss;
     if (faulty && repeats && request.getCommand() != MyFrameDecEnum::COACKN) {
@@ -475,6 +484,8 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         noteAcknowledged(request, answer);
         out.append(wireForm(answer));
     }
+    if (faulty && m_switches.repeatAfterAFrameThatGoesOnce && request.getCommand() != MyFrameDecEnum::COACKN)
+        m_lastAnswers = out;
     if (faulty)
         applyFaults(n, out, reply);
     if (faulty && m_switches.answersAfterTheNextFrame) {

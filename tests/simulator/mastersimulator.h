@@ -7,6 +7,8 @@
 #include "simaccount.h"
 #include "simmodule.h"
 
+#include <functional>
+
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -78,6 +80,10 @@ public:
         // the next frame comes and sent just after it (or a while after,
         // when none comes); its retry is taken.
         bool lateRefusals = false;
+        // When set, the first try of each frame it picks (one the program
+        // sends once) is lost before the module, and the answers of the
+        // frame before, as they went out, go out again just after it.
+        std::function<bool(const MyFrameDec &)> repeatAfterAFrameThatGoesOnce;
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
         // Answers of the Nth frame wait from `variedMinMs` to `variedMaxMs`,
         // one frame slow, the next quick, in a fixed order; 0: no wait.
@@ -251,6 +257,7 @@ private:
     QList<QByteArray> m_heldAnswers; // out of order: answers waiting for the next frame's
     QList<QByteArray> m_repeats;     // repeated late answers waiting for the next frame
     QList<QByteArray> m_afterNext;   // answers waiting for the frame after theirs
+    QList<QByteArray> m_lastAnswers; // the answers of the last faulty frame answered, as they went out
     int m_afterNextHold = 0;
     QList<MyFrameDec> m_acknowledged;
     void noteAcknowledged(const MyFrameDec &request, const MyFrameDec &answer);

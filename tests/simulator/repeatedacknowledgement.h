@@ -3,7 +3,8 @@
 
 // A bus that repeats a module's acknowledgement late, for requests of one
 // kind (those `isRequest` picks): the first request's first try is lost and
-// its retry goes through. Once `loseNextRequest` is called, every try of the
+// its retry goes through (unless `loseFirstTry` is false: then it is
+// answered at its first try, as every request until the next). Once `loseNextRequest` is called, every try of the
 // next request is lost, and when its first try reaches the master, the last
 // acknowledgement of `serial` the program got is sent again, byte for byte,
 // as the bus's repeat of the earlier request's answer.
@@ -18,7 +19,9 @@ class RepeatedAcknowledgement {
 public:
     using Pick = std::function<bool(const MyFrameDec &)>;
 
-    RepeatedAcknowledgement(MyTreatComPc *engine, MasterSimulator &master, quint32 serial, Pick isRequest)
+    RepeatedAcknowledgement(MyTreatComPc *engine, MasterSimulator &master, quint32 serial, Pick isRequest,
+                            bool loseFirstTry = true)
+        : m_loseFirstTry(loseFirstTry)
     {
         m_links << QObject::connect(engine, &MyTreatComPc::transfertFrame, [this, serial](const MyFrameDec &frame) {
             if (frame.getCommand() == MyFrameDecEnum::COACKN && frame.getTxAbsAddress() == serial)
@@ -29,7 +32,7 @@ public:
                                         const bool request = isRequest(frame);
                                         m_tries += request;
                                         // the master looks at the switch once this signal returns
-                                        master.switches().dropFrames = request && (m_loseAll || m_tries == 1);
+                                        master.switches().dropFrames = request && (m_loseAll || (m_loseFirstTry && m_tries == 1));
                                         if (!request || !m_loseAll || m_repeated || !m_acknowledgement.isValid())
                                             return;
                                         m_repeated = true;
@@ -51,6 +54,7 @@ public:
 
 private:
     MyFrameDec m_acknowledgement;
+    bool m_loseFirstTry = true;
     int m_tries = 0;
     bool m_loseAll = false;
     bool m_repeated = false;

@@ -91,11 +91,28 @@ bool actsAtOnce(const MyFrameDec &frame, bool inUpload)
     return find(frame, inUpload) != nullptr;
 }
 
-QString noAnswerText(const MyFrameDec &frame, const QString &module)
+namespace {
+
+QString requestName(const MyFrameDec &frame)
 {
     const Command *c = find(frame);
-    const QString request = c ? QCoreApplication::translate("MyActsAtOnce", c->request)
-                              : QCoreApplication::translate("MyActsAtOnce", "request");
+    return c ? QCoreApplication::translate("MyActsAtOnce", c->request)
+             : QCoreApplication::translate("MyActsAtOnce", "request");
+}
+
+} // namespace
+
+QString notKnownText(const MyFrameDec &frame, const QString &module)
+{
+    return QCoreApplication::translate("MyActsAtOnce",
+                                       "%1 answered the %2 only as it had answered an earlier frame: whether it "
+                                       "received the %2 is not known.")
+        .arg(module, requestName(frame));
+}
+
+QString noAnswerText(const MyFrameDec &frame, const QString &module)
+{
+    const QString request = requestName(frame);
     return QCoreApplication::translate("MyActsAtOnce", "%1 did not answer the %2: it may not have acted.")
         .arg(module, request);
 }

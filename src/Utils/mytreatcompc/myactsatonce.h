@@ -45,6 +45,10 @@ const QList<Command> &commands();
 bool actsAtOnce(const MyFrameDec &frame, bool inUpload = false);
 // What the installer is told when `module` did not answer such a frame.
 QString noAnswerText(const MyFrameDec &frame, const QString &module);
+// What the installer is told when the only answer `module` gave such a frame
+// is byte for byte one it gave an earlier frame (a bus's repeat of it cannot
+// be told from it) and nothing else can tell whether it acted.
+QString notKnownText(const MyFrameDec &frame, const QString &module);
 
 } // namespace MyActsAtOnce
 

@@ -301,6 +301,8 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     for (Earlier &e : m_earlier)
         e.countedNow = 0;
     dropExpired(nowMs);
+    ++m_waitNumber;
+    m_mayBeARepeat = false;
     m_frame = frame;
     m_params = params;
     m_writes = 0;
@@ -432,6 +434,33 @@ qint64 MyAnswerWait::holdUntilMs(const MyFrameDec &next, const MyRetryParams &pa
     return until > nowMs ? until : 0;
 }
 
+// What a module sent while one of its frames was awaited may come again,
+// repeated by the bus, for a whole wait of that frame.
+void MyAnswerWait::noteGiven(const MyFrameDec &received, qint64 nowMs)
+{
+    Given given{received.getFrame(E::FORMAT_ASCII), m_waitNumber, nowMs + m_params.wholeWaitMs()};
+    for (Given &g : m_given) {
+        if (g.text == given.text && g.wait == given.wait) {
+            g.untilMs = given.untilMs;
+            return;
+        }
+    }
+    m_given.append(std::move(given));
+    while (m_given.size() > kMaxGiven)
+        m_given.removeFirst();
+}
+
+bool MyAnswerWait::givenEarlier(const MyFrameDec &received, qint64 nowMs) const
+{
+    if (m_given.isEmpty())
+        return false;
+    const QByteArray text = received.getFrame(E::FORMAT_ASCII);
+    for (const Given &g : m_given)
+        if (g.wait != m_waitNumber && g.text == text && nowMs < g.untilMs)
+            return true;
+    return false;
+}
+
 MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
                                           qint64 nowMs)
 {
@@ -442,6 +471,10 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     if (verdict == Verdict::None && !acknowledgement && m_earlier.isEmpty())
         return Verdict::None;
     const bool fromItsModule = verdict != Verdict::None || acknowledgement;
+    // whatever it is counted to, a bus may repeat it later
+    const bool givenBefore = fromItsModule && givenEarlier(received, nowMs);
+    if (fromItsModule)
+        noteGiven(received, nowMs);
     if (m_justSent && fromItsModule) {
         // still in this program's socket: it cannot have reached the module
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
@@ -472,6 +505,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     case Verdict::AnswerOnly:
     case Verdict::AnswerAndStop:
         ++m_ownAnswers;
+        m_mayBeARepeat = givenBefore;
         return verdict;
     case Verdict::Answer: {
         ++m_ownAnswers;
@@ -482,6 +516,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
             return Verdict::None;
         }
         m_answerTaken = true;
+        m_mayBeARepeat = givenBefore;
         // more answers than tries: the module or the bus answered one twice,
         // and what this wait counted to earlier frames may have been its own
         int counted = 0;
@@ -497,8 +532,11 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     }
     case Verdict::Refusal:
         ++m_ownAnswers;
+        if (m_answerTaken)
+            return Verdict::None;
         // A refusal reaches the caller, while the frame keeps being resent.
-        return m_answerTaken ? Verdict::None : Verdict::Refusal;
+        m_mayBeARepeat = givenBefore;
+        return Verdict::Refusal;
     }
     return Verdict::None;
 }

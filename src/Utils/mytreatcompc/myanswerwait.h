@@ -138,6 +138,13 @@ public:
     void holdFirstTry() { m_held = true; }
 
     Verdict judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs);
+    // The answer or refusal `judge` last handed over for the awaited frame
+    // is, byte for byte, one its module gave an earlier frame within that
+    // frame's whole wait: a bus's repeat of it cannot be told from it. Its
+    // task's own check settles it, or the installer is told the outcome is
+    // not known. False again when the next wait starts.
+    bool answerMayBeARepeat() const { return m_mayBeARepeat; }
+    static constexpr int kMaxGiven = 16;
 
     // What a received frame is to a frame awaiting `expected`, by the
     // addressing rules and the list of expected answers alone.
@@ -176,6 +183,17 @@ private:
     qint64 m_lastTryMs = 0;
     QList<Earlier> m_earlier;
     QByteArray m_twin; // text form 0 of the frame counted to an earlier one in this pass
+    // The frames the awaited frames' modules sent, as a bus could repeat them.
+    struct Given {
+        QByteArray text;  // text form 0
+        quint64 wait = 0; // the wait it came in
+        qint64 untilMs = 0;
+    };
+    void noteGiven(const MyFrameDec &received, qint64 nowMs);
+    bool givenEarlier(const MyFrameDec &received, qint64 nowMs) const;
+    QList<Given> m_given;
+    quint64 m_waitNumber = 0;
+    bool m_mayBeARepeat = false;
 };
 
 #endif // MYANSWERWAIT_H

@@ -187,6 +187,11 @@ public:
     // the awaited frame goes on with the retries it has left, so the step
     // still ends by its own time-out.
     void keepWaiting();
+    // The answer just handed over is byte for byte one the module gave an
+    // earlier frame within that frame's whole wait: a bus's repeat of it
+    // cannot be told from it. A frame that goes once is then settled by its
+    // task's own check, or told as not known.
+    bool answerMayBeARepeat() const { return m_wait.answerMayBeARepeat(); }
     void releaseAwaitedFrame(const MyFrameDec &frame);
     void reportComError(ComError error, const MyFrameDec &frame);
     int writeFrame(const MyFrameDec &frame);
@@ -369,6 +374,7 @@ private:
         quint32 offset = 0;
         quint16 chunk = 0;
         int step = 0;
+        int loaderSwitches = 1; // switches to the loader sent
     } m_arm, m_oxw;
     // How an ARM upload reaches its module: directly, or wrapped for a carrier.
     struct ArmUploadPath {

@@ -126,6 +126,13 @@ void MyTreatComPc::cb_treat_subTaskSendOxwArmOs(MyFrameDec answer)
     stepArmUpload(m_oxw, path, answer);
 }
 
+namespace {
+// The step that reads the hello after a loader switch whose acknowledgement
+// may be a repeat of an earlier frame's, and how often the switch goes.
+constexpr int kLoaderCheckStep = 8;
+constexpr int kMaxLoaderSwitches = 2;
+} // namespace
+
 void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const MyFrameDec &answer)
 {
     const auto own = ownSubTaskSends();
@@ -161,6 +168,13 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
     case 0:
         if (!acknowledged)
             return fail();
+        if (path.readVersion && answerMayBeARepeat()) {
+            // the acknowledgement reads as one an earlier frame had: the
+            // hello tells whether the module runs its loader
+            s.step = kLoaderCheckStep;
+            send(E::COREADLOCALADR, QByteArray(), m_retryDefault.expecting(E::COHELLO));
+            return;
+        }
         s.step = 1;
         send(E::COERASEMEM, MyFrameConstants::guardWord() + QByteArray::fromHex("01000000"), m_retryVeryLong);
         return;
@@ -257,6 +271,27 @@ void MyTreatComPc::stepArmUpload(ArmOsState &s, const ArmUploadPath &path, const
         }
         s.module->setVersion(card.getVersion());
         closeSubTaskQueued(TaskOk);
+        return;
+    }
+    case kLoaderCheckStep: {
+        bool ok = false;
+        const MyScannedCardInfo card = Utils::decodeHelloFrame(answer, &ok);
+        if (!ok)
+            return fail();
+        if (!card.isLoader()) {
+            // still in its program: the switch did not reach it, and nothing
+            // is written yet, so it goes again, once
+            if (s.loaderSwitches >= kMaxLoaderSwitches) {
+                qWarning() << "The module stays in its program after" << s.loaderSwitches << "switches to the loader";
+                return fail();
+            }
+            ++s.loaderSwitches;
+            s.step = 0;
+            send(E::COMODELOADER, MyFrameConstants::guardWord(), m_retryDefault);
+            return;
+        }
+        s.step = 1;
+        send(E::COERASEMEM, MyFrameConstants::guardWord() + QByteArray::fromHex("01000000"), m_retryVeryLong);
         return;
     }
     default:

@@ -252,6 +252,13 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
     case MyAnswerWait::Verdict::None:
         return false;
     case MyAnswerWait::Verdict::Refusal:
+        // a frame that goes once goes again only on its own refusal: one
+        // like a refusal its module gave an earlier frame may be the bus's
+        // repeat of it, and the module may have acted
+        if (!m_retryCurrent.resend && m_wait.answerMayBeARepeat()) {
+            qDebug() << "Refusal like an earlier frame's: the frame that goes once is not sent again";
+            return false;
+        }
         m_tryRefused = true;
         Q_FALLTHROUGH();
     case MyAnswerWait::Verdict::AnswerOnly:

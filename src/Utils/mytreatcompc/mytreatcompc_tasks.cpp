@@ -53,6 +53,8 @@ void MyTreatComPc::initOsStepTexts()
     };
     for (int i = 0; i < int(sizeof(texts) / sizeof(texts[0])); ++i)
         m_osStepTexts.insert(i, tr(texts[i]));
+    // the hello read after a loader switch answered only as an earlier frame was
+    m_osStepTexts.insert(8, tr("Checking loader mode"));
 }
 
 QString MyTreatComPc::getComErrorText(ComError error) const

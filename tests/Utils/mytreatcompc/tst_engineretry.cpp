@@ -2,6 +2,8 @@
 
 #include "ModuleObj/qdimmodule.h"
 #include "badbus.h"
+#include "myactsatonce.h"
+#include "myframeconstants.h"
 #include "enginetestfixture.h"
 #include "logcapture.h"
 
@@ -512,9 +514,13 @@ void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement_data()
 }
 
 // A chain of memory writes, each sent as soon as the one before is done or
-// given up, under each fault of the bus: a write the engine reports done is
-// one the module took and acknowledged, whatever became of that
-// acknowledgement on its way, and none is reported done twice.
+// given up, under each fault of the bus, every third frame one that goes
+// once (a switch to the loader, each told from the others by a byte after
+// the guard word): a frame the engine reports done is one the module took
+// and acknowledged, whatever became of that acknowledgement on its way, and
+// none is reported done twice. A frame that goes once counts as done only
+// on an answer the engine does not flag as one its module gave an earlier
+// frame (that one is "not known"), and the module takes none twice.
 void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement()
 {
     QFETCH(BadBusFault, fault);
@@ -524,9 +530,11 @@ void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement()
     QDimModule module(kModule, QVersionNumber(40));
     f.master().restartFaultCount();
     applyBadBusFault(f.master(), fault, 4);
-    constexpr int kWrites = 8;
+    constexpr int kWrites = 9;
+    const auto goesOnce = [](int n) { return n % 3 == 2; };
     QList<MyFrameDec> sent;
     QList<MyFrameDec> done;
+    QList<MyFrameDec> notKnown;
     bool waiting = false;
     const std::function<void()> sendNext = [&] {
         waiting = false;
@@ -534,8 +542,11 @@ void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement()
             return;
         const int n = sent.size();
         MyFrameDec frame;
-        const QByteArray data = QByteArray::fromHex("0000") + char(16 * n) + QByteArray::fromHex("0001") + char(n);
-        if (f.engine().sendFrameToModule(E::COWRITEMEM, &module, data, f.engine().getRetryDefault(), frame)
+        const bool once = goesOnce(n);
+        const int command = once ? E::COMODELOADER : E::COWRITEMEM;
+        const QByteArray data = once ? MyFrameConstants::guardWord() + char(n)
+                                     : QByteArray::fromHex("0000") + char(16 * n) + QByteArray::fromHex("0001") + char(n);
+        if (f.engine().sendFrameToModule(command, &module, data, f.engine().getRetryDefault(), frame)
             == MyTreatComPc::NoError) {
             sent << frame;
             waiting = true;
@@ -544,7 +555,10 @@ void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement()
     QObject::connect(&f.engine(), &MyTreatComPc::newFrameReceived, [&](const MyFrameDec &answer) {
         if (!waiting || answer.getCommand() != E::COACKN)
             return; // a refusal: the write goes again
-        done << sent.last();
+        if (MyActsAtOnce::actsAtOnce(sent.last()) && f.engine().answerMayBeARepeat())
+            notKnown << sent.last();
+        else
+            done << sent.last();
         waiting = false;
         QMetaObject::invokeMethod(&f.engine(), sendNext, Qt::QueuedConnection);
     });
@@ -558,11 +572,21 @@ void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement()
                             120000));
     for (int i = 0; i < done.size(); ++i) {
         QVERIFY2(f.master().acknowledgedFrames().contains(done.at(i)),
-                 qPrintable(QStringLiteral("write %1 reported done, never acknowledged").arg(sent.indexOf(done.at(i)))));
-        QVERIFY2(done.indexOf(done.at(i)) == i, "a write reported done twice");
+                 qPrintable(QStringLiteral("frame %1 reported done, never acknowledged").arg(sent.indexOf(done.at(i)))));
+        QVERIFY2(done.indexOf(done.at(i)) == i, "a frame reported done twice");
     }
-    if (endsAsOnASteadyLink(fault))
-        QCOMPARE(done, sent);
+    for (int n = 0; n < sent.size(); ++n)
+        if (goesOnce(n))
+            QVERIFY2(f.master().acknowledgedFrames().count(sent.at(n)) <= 1,
+                     qPrintable(QStringLiteral("frame %1 goes once, taken twice").arg(n)));
+    if (endsAsOnASteadyLink(fault)) {
+        for (const MyFrameDec &frame : qAsConst(sent))
+            QVERIFY(done.contains(frame) != notKnown.contains(frame));
+        // a frame after an acknowledged one can be told apart only by a check
+        // of its task: here none
+        for (const MyFrameDec &frame : qAsConst(notKnown))
+            QVERIFY(MyActsAtOnce::actsAtOnce(frame));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEngineRetry)

@@ -79,6 +79,8 @@ private slots:
     void chains();
     void aFrameSentOnceWaitsForEarlierRefusals_data();
     void aFrameSentOnceWaitsForEarlierRefusals();
+    void anAnswerLikeAnEarlierFramesMayBeARepeat_data();
+    void anAnswerLikeAnEarlierFramesMayBeARepeat();
 };
 
 void TestMyAnswerWait::chains_data()
@@ -275,6 +277,66 @@ void TestMyAnswerWait::aFrameSentOnceWaitsForEarlierRefusals()
     MyRetryParams nextParams(20, 3, E::COACKN);
     nextParams.resend = !once;
     QCOMPARE(wait.holdUntilMs(next, nextParams, now + 1), heldUntilMs);
+}
+
+void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat_data()
+{
+    QTest::addColumn<bool>("earlierAcknowledged"); // else refused, then acknowledged at its retry
+    QTest::addColumn<qint64>("nextAtMs");          // the frame that goes once, its first try
+    QTest::addColumn<bool>("sameModule");
+    QTest::addColumn<bool>("refused"); // the frame that goes once is refused, not acknowledged
+    QTest::addColumn<bool>("mayBeARepeat");
+    // the earlier write was acknowledged at its first try: its
+    // acknowledgement, repeated, reads byte for byte as the next frame's
+    QTest::newRow("acknowledgement within the earlier write's whole wait") << true << qint64(20) << true << false << true;
+    QTest::newRow("acknowledgement a whole wait after") << true << qint64(4020) << true << false << false;
+    QTest::newRow("acknowledgement from another module") << true << qint64(20) << false << false << false;
+    QTest::newRow("refusal like the earlier write's") << false << qint64(1020) << true << true << true;
+    QTest::newRow("refusal, the earlier write only acknowledged") << true << qint64(20) << true << true << false;
+}
+
+// Counting cannot tell a bus's repeat of an answer the module already gave
+// an earlier frame from the next frame's own: the wait says so, and what
+// it hands over is still handed over.
+void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
+{
+    QFETCH(bool, earlierAcknowledged);
+    QFETCH(qint64, nextAtMs);
+    QFETCH(bool, sameModule);
+    QFETCH(bool, refused);
+    QFETCH(bool, mayBeARepeat);
+    MyAnswerWait wait;
+    const MyRetryParams params(20, 3, E::COACKN);
+    wait.newRequest();
+    wait.startWait(write(1), params, 0);
+    wait.tryWritten(0);
+    wait.newPass();
+    if (!earlierAcknowledged) {
+        QCOMPARE(wait.judge(refusal(), kPcType, 10), Verdict::Refusal);
+        wait.tryWritten(1000);
+        wait.newPass();
+    }
+    QCOMPARE(wait.judge(acknowledgement(), kPcType, earlierAcknowledged ? 10 : 1010), Verdict::Answer);
+    QVERIFY(!wait.answerMayBeARepeat());
+
+    MyFrameDec next;
+    next.buildFrame(1, 4, 0x18, 0x20, kPcType, E::TXRX_ADDRESSED, 0, sameModule ? kModule : kModule + 1,
+                    E::COPINPUK, QByteArray("00001234"));
+    MyRetryParams nextParams = params;
+    nextParams.resend = false;
+    wait.newRequest();
+    wait.startWait(next, nextParams, nextAtMs);
+    wait.tryWritten(nextAtMs);
+    wait.newPass();
+    MyFrameDec answer = refused ? refusal() : acknowledgement();
+    if (!sameModule)
+        answer.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, kPcType, kModule + 1, 0, answer.getCommand(),
+                          answer.getData());
+    QCOMPARE(wait.judge(answer, kPcType, nextAtMs + 10), refused ? Verdict::Refusal : Verdict::Answer);
+    QCOMPARE(wait.answerMayBeARepeat(), mayBeARepeat);
+    // the next wait starts with nothing of it
+    wait.startWait(write(2), params, nextAtMs + 20);
+    QVERIFY(!wait.answerMayBeARepeat());
 }
 
 QTEST_GUILESS_MAIN(TestMyAnswerWait)
