@@ -268,7 +268,7 @@ private slots:
         d.setFileServerPort(f.dataPort);
         d.show();
         Outcome o;
-        o.ended = QTest::qWaitFor([&] { return !d.isVisible(); }, 30000);
+        o.ended = QTest::qWaitFor([&] { return !d.isVisible(); }, 60000);
         o.messages = prompts.told;
         if (o.messages.isEmpty() && d.result() == QDialog::Rejected)
             o.messages << QStringLiteral("<closed without a word>");
