@@ -36,8 +36,7 @@ if loopback_namespace_works --user; then isolate=(on_loopback --user); fi
     if xwininfo -root -tree 2>/dev/null | grep -q "1225x\|\.oif"; then break; fi
   done
   sleep 2
-  xwd -root -silent -out "$4/shot.xwd"
-  python3 "$5/scripts/xwd2png.py" "$4/shot.xwd" "$3"
+  python3 "$5/scripts/xgrab.py" "$3"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 ' _ "$build/src/brisalto" "$file" "$out" "$home" "$root"

@@ -27,9 +27,14 @@ def main(src, dst):
         sys.exit("unsupported xwd: %d bits per pixel" % bpp)
     shifts = [shift_of(m) for m in masks]
     order = "little" if byte_order == 0 else "big"
+    write_png(dst, width, height, data[offset:], bytes_per_line, step, order, masks, shifts)
+
+
+def write_png(dst, width, height, pixels, bytes_per_line, step, order, masks, shifts):
+    """Writes rows of packed TrueColor pixels (step bytes each) as RGB PNG."""
     rows = []
     for y in range(height):
-        line = data[offset + y * bytes_per_line: offset + y * bytes_per_line + width * step]
+        line = pixels[y * bytes_per_line: y * bytes_per_line + width * step]
         row = bytearray(b"\x00")
         for x in range(0, len(line), step):
             p = int.from_bytes(line[x:x + step], order)
