@@ -97,11 +97,8 @@ struct KnownFault {
     const char *why;
 };
 const KnownFault kKnownFaults[] = {
-    {"okvo02form", "OKVO02", false, "the touch screen's \"Apply now\" write waits behind the status read and goes "
+    {"okvo02form", "OKVO0", false, "the touch screen's \"Apply now\" write waits behind the status read and goes "
                                     "with the dialog, untold"},
-    // the newer firmware's OK checks the screen's network first, and waits
-    {"okvo02form", "OKVO04", true, "the touch screen's \"Apply now\" write waits behind the status read and goes "
-                                   "with the dialog, untold"},
     {"okvo05form", "", true, "the touch screen's Test and \"Apply now\" frames are queued and go with the dialog, untold"},
     {"ohuv02form", "", false, "the master's \"Apply now\" of its IP settings is queued and goes with the dialog, untold"},
     {"OhovizDialog", "", false, "the screen's erase sends its first frame only; the rest goes with the dialog, untold"},
@@ -113,14 +110,6 @@ const char *knownFault(const QString &dialogClass, const QString &label, bool cl
         if (dialogClass == QLatin1String(f.dialog) && label.startsWith(QLatin1String(f.module))
             && (closing || !f.closing))
             return f.why;
-    return nullptr;
-}
-
-// Buttons whose press then close crashes the program: not played.
-const char *crashes(const QString &button, const QString &label)
-{
-    if (button == QLatin1String("pushButtonScan") && label.startsWith(QLatin1String("OJYW")))
-        return "the network module's Scan, then the dialog closed, crashes the test";
     return nullptr;
 }
 
@@ -292,8 +281,6 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
         QSKIP(qPrintable(QStringLiteral("%1: the press sends nothing to a module here").arg(staying.dialogClass)));
     }
 
-    if (const char *crash = crashes(r.button, m_site.targets.at(r.target).label))
-        QSKIP(crash);
     const Run closed = run(r.target, r.button, End(end), false);
     QVERIFY2(closed.ran, "the dialog did not come up or its bus work did not end");
     QVERIFY(closed.pressed);
