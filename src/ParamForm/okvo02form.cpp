@@ -151,7 +151,8 @@ void okvo02form::checkField(QLineEdit *edit)
 // as its fixed address and be lost.
 void okvo02form::updateApplyButton()
 {
-    ui->pushButtonApply->setEnabled(!ui->lineEditIpAdr->isEnabled() || isAcceptable(ui->lineEditIpAdr));
+    ui->pushButtonApply->setEnabled(m_closingWith < 0
+                                    && (!ui->lineEditIpAdr->isEnabled() || isAcceptable(ui->lineEditIpAdr)));
 }
 
 void okvo02form::on_lineEditIpAdr_textChanged(const QString &)
@@ -190,6 +191,23 @@ void okvo02form::on_pushButtonApply_clicked()
     const bool dhcp = ui->checkBoxUseDHPC->isChecked();
     m_exchange->requestWrite(dhcp, dhcp ? QHostAddress(QHostAddress::AnyIPv4)
                                         : MyIpv4Validator::parse(ui->lineEditIpAdr->text()));
+}
+
+void okvo02form::done(int result)
+{
+    // the exchange goes with the dialog: a write asked by "Apply now" that
+    // still waits for its turn, or runs, would never reach the screen
+    if (m_exchange && m_exchange->writeAsked()) {
+        if (m_closingWith < 0) {
+            m_closingWith = result;
+            m_refreshStatusTimer.stop();
+            ui->buttonBoxOkCancel->setEnabled(false);
+            ui->pushButtonApply->setEnabled(false);
+            ui->pushButtonApply->setText(tr("Sending to the touch screen..."));
+        }
+        return;
+    }
+    QDialog::done(result);
 }
 
 void okvo02form::cb_refreshStatusTimer_timeout()
@@ -299,10 +317,17 @@ void okvo02form::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::re
 {
     updateApplyButton();
     // the installer asked for this write: a write that did not go through is told
-    if (kind == EthScreenExchange::Kind::Write
-        && tellEthScreenWriteFailure(this, m_exchange, m_treatComPc, status,
-                                     {tr("the connection to the master was lost"),
-                                      tr("no answer from the touch screen"), tr("the touch screen refused them")}))
+    const bool told = kind == EthScreenExchange::Kind::Write
+                      && tellEthScreenWriteFailure(this, m_exchange, m_treatComPc, status,
+                                                   {tr("the connection to the master was lost"),
+                                                    tr("no answer from the touch screen"),
+                                                    tr("the touch screen refused them")});
+    if (m_closingWith >= 0) {
+        if (!m_exchange->writeAsked())
+            QDialog::done(m_closingWith);
+        return;
+    }
+    if (told)
         return;
     if (kind == EthScreenExchange::Kind::Write && m_applyOnClose && status == MyTreatComPc::TaskOk) {
         // the screen's new state decides whether the dialog closes

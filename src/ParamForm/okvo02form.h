@@ -30,6 +30,9 @@ class okvo02form : public QDialog
 public:
     okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc);
     ~okvo02form() override;
+    // While an "Apply now" write waits or runs, the dialog stays open, its
+    // buttons off, and closes once the screen took it or was told not to.
+    void done(int result) override;
 
 private slots:
     void on_buttonBoxOkCancel_accepted();
@@ -62,6 +65,8 @@ private:
     bool m_applyOnClose = false;
     // Ok came before any report: the check waits for a read cycle's end
     bool m_checkAfterRead = false;
+    // the result the dialog closes with once the write asked has ended
+    int m_closingWith = -1;
 };
 
 #endif // OKVO02FORM_H

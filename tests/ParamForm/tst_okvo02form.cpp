@@ -98,6 +98,8 @@ private slots:
     void closingCheck();
     void okBeforeAnyReportReadsFirst();
     void okDuringACycleAsksOnce();
+    void applyOutlastsTheClose_data();
+    void applyOutlastsTheClose();
 };
 
 void TestOkvo02Form::writeData_data()
@@ -601,6 +603,68 @@ void TestOkvo02Form::okDuringACycleAsksOnce()
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(s.device->writes, (QList<QByteArray>{hex("0300C0A80114"), hex("0A00")}));
     QVERIFY(!s.device->dhcp);
+}
+
+void TestOkvo02Form::applyOutlastsTheClose_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("refusals"); // of the address write
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("told");
+    const QStringList none;
+    QTest::newRow("OK") << "OK" << 0 << int(QDialog::Accepted) << none;
+    QTest::newRow("Cancel") << "Cancel" << 0 << int(QDialog::Rejected) << none;
+    QTest::newRow("window closed") << "close" << 0 << int(QDialog::Rejected) << none;
+    QTest::newRow("refused, then OK")
+        << "OK" << 99 << int(QDialog::Accepted)
+        << QStringList{"The network settings were not applied: the touch screen refused them (step 1 of 2)."};
+    QTest::newRow("refused, then window closed")
+        << "close" << 99 << int(QDialog::Rejected)
+        << QStringList{"The network settings were not applied: the touch screen refused them (step 1 of 2)."};
+}
+
+// "Apply now", then the dialog ended while the status read at opening still
+// runs: the dialog stays, its buttons off, until the screen took both writes
+// or the installer was told they did not go; then it closes with the
+// installer's choice and is deleted, as the trees run it.
+void TestOkvo02Form::applyOutlastsTheClose()
+{
+    QFETCH(QString, end);
+    QFETCH(int, refusals);
+    RecordingPrompts prompts;
+    Screen s;
+    if (refusals)
+        s.device->refusals.insert(3, refusals);
+    QVERIFY(s.f.connect());
+    s.open();
+    bool waitedOpen = false;
+    bool buttonsOff = false;
+    QTimer::singleShot(0, s.dialog.data(), [&] {
+        QVERIFY(!s.exchange()->isIdle());
+        s.apply()->click();
+        if (end == QLatin1String("OK"))
+            clickButton(*s.dialog, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+        else if (end == QLatin1String("Cancel"))
+            clickButton(*s.dialog, "buttonBoxOkCancel", QDialogButtonBox::Cancel);
+        else
+            s.dialog->close();
+        // OK first waits for the screen's report, then for the write
+        QVERIFY(QTest::qWaitFor([&] { return !s.dialog->isVisible() || !s.apply()->isEnabled(); }, kWait));
+        waitedOpen = s.dialog->isVisible();
+        buttonsOff = !child<QDialogButtonBox>(*s.dialog, "buttonBoxOkCancel")->isEnabled() && !s.apply()->isEnabled();
+        // a second close while it waits changes nothing
+        s.dialog->close();
+    });
+    // a way out should the dialog never close
+    QTimer::singleShot(6 * kWait, s.dialog.data(), [&] { s.dialog->QDialog::done(-1); });
+    const int result = s.dialog->exec();
+    s.dialog.reset();
+    const QList<QByteArray> written{hex("0300C0A80114"), hex("0A00")};
+    QCOMPARE(s.device->writes, refusals ? QList<QByteArray>() : written);
+    QCOMPARE(prompts.shown, fetched<QStringList>("told"));
+    QCOMPARE(result, fetched<int>("result"));
+    QVERIFY(waitedOpen);
+    QVERIFY(buttonsOff);
 }
 
 QTEST_MAIN(TestOkvo02Form)
