@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
@@ -32,7 +33,8 @@
 
 namespace {
 
-constexpr int kQuietMs = 60000;
+// The longest a dialog held open by what was pressed is waited for.
+constexpr int kClosingMs = 60000;
 
 // The object names of the buttons that act at once on the module.
 const QRegularExpression &actsAtOnceName()
@@ -51,24 +53,57 @@ QString keyOf(const MyFrameDec &f)
         .arg(QString::fromLatin1(f.getData().toHex()));
 }
 
-QSet<QString> keysFrom(const QList<MyFrameDec> &frames, int from)
+QSet<QString> keysFrom(const QList<MyFrameDec> &frames, int from, QSet<QString> *repeated = nullptr)
 {
     QSet<QString> keys;
-    for (int i = from; i < frames.size(); ++i)
-        keys.insert(keyOf(frames.at(i)));
+    for (int i = from; i < frames.size(); ++i) {
+        const QString key = keyOf(frames.at(i));
+        if (repeated && keys.contains(key))
+            repeated->insert(key);
+        keys.insert(key);
+    }
     return keys;
 }
 
-// Nothing in flight and nothing queued that sends: what the dialog asked
-// went or gave up by its own tries.
-bool waitQuiet(MyTreatComPc *engine)
+// A dialog's steps follow each other closer than this; a wait ends no
+// sooner after the last frame that is not a poll.
+constexpr int kSettleMs = 1500;
+// The longest a wait goes on: the retries of every step of a command.
+constexpr int kWaitCapMs = 120000;
+
+// What a dialog asked went or gave up by its own tries: no frame but polls
+// for kSettleMs, and no frame in flight but a poll the master took twice
+// since the last frame that is not one (sent again by the dialog's clock or
+// by a retry), so that a dialog that never stops polling falls quiet all
+// the same. A poll is a frame whose key `polls` holds (what the dialog sent
+// more than once unpressed) or one the master took already in this wait.
+// False when it does not within kWaitCapMs.
+bool waitQuiet(const MyTreatComPc *engine, const MasterSimulator &master, const QSet<QString> &polls = {})
 {
-    for (int round = 0; round < 100; ++round) {
-        if (!QTest::qWaitFor([engine] { return !engine->isWaiting(); }, kQuietMs))
-            return false;
-        QTest::qWait(300);  // the steps a dialog queues between its frames
-        if (!engine->isWaiting())
+    QHash<QString, int> taken;
+    QHash<QString, int> sinceNews; // taken since the last frame that is not a poll
+    int seen = master.receivedFrames().size();
+    QElapsedTimer waited;
+    QElapsedTimer sinceNew;
+    waited.start();
+    sinceNew.start();
+    while (!waited.hasExpired(kWaitCapMs)) {
+        const QList<MyFrameDec> &frames = master.receivedFrames();
+        for (; seen < frames.size(); ++seen) {
+            const QString key = keyOf(frames.at(seen));
+            ++taken[key];
+            ++sinceNews[key];
+            if (!polls.contains(key) && taken.value(key) == 1) {
+                sinceNew.restart();
+                sinceNews.clear();
+            }
+        }
+        // a poll in flight ends the wait once the dialog came round to it
+        // again after the rest: what it queued behind it went
+        if (sinceNew.hasExpired(kSettleMs)
+            && (!engine->isWaiting() || sinceNews.value(keyOf(engine->getAwaitedFrame())) > 1))
             return true;
+        QTest::qWait(20);
     }
     return false;
 }
@@ -97,8 +132,6 @@ struct KnownFault {
     const char *why;
 };
 const KnownFault kKnownFaults[] = {
-    {"okvo02form", "OKVO0", false, "the touch screen's \"Apply now\" write waits behind the status read and goes "
-                                    "with the dialog, untold"},
     {"okvo05form", "", true, "the touch screen's Test and \"Apply now\" frames are queued and go with the dialog, untold"},
     {"ohuv02form", "", false, "the master's \"Apply now\" of its IP settings is queued and goes with the dialog, untold"},
     {"OhovizDialog", "", false, "the screen's erase sends its first frame only; the rest goes with the dialog, untold"},
@@ -137,16 +170,18 @@ private:
         bool ran = false;
         bool pressed = false;
         QSet<QString> sent;
+        QSet<QString> repeated; // sent more than once
         QStringList told;
         QString dialogClass;
     };
-    Run run(int target, const QString &button, End end, bool stayOpen);
+    // `polls`: what the dialog sends unpressed.
+    Run run(int target, const QString &button, End end, bool stayOpen, const QSet<QString> &polls);
 
     BuiltSite m_site;
     MasterSimulator m_master;
     SimCertificates m_certs;
     QList<Row> m_rows;
-    QHash<int, QSet<QString>> m_unpressed;
+    QHash<int, Run> m_unpressed;
     QHash<QString, Run> m_staying;
 };
 
@@ -174,6 +209,7 @@ void TestAtOnceButtons::initTestCase()
             m_rows << Row{i, name};
     }
     QVERIFY(!m_rows.isEmpty());
+    qInfo() << m_rows.size() << "buttons in" << m_site.targets.size() << "dialogs";
     quint32 masterSerial = 0;
     for (QBaseModule *m : m_site.window->installation()->getModuleList())
         if (QBaseModuleDefs::isMasterModule(QBaseModuleDefs::ModuleType(m->getModuleType())))
@@ -182,7 +218,7 @@ void TestAtOnceButtons::initTestCase()
     QVERIFY(m_certs.generate());
     MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
     QVERIFY(connectWindowToMaster(*m_site.window, m_master, m_certs, masterSerial));
-    QVERIFY(waitQuiet(m_site.window->engine()));
+    QVERIFY(waitQuiet(m_site.window->engine(), m_master));
 }
 
 void TestAtOnceButtons::cleanupTestCase()
@@ -203,12 +239,15 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
                 << r << int(end.first);
 }
 
-TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button, End end, bool stayOpen)
+TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button, End end, bool stayOpen,
+                                               const QSet<QString> &polls)
 {
     Run out;
     MyTreatComPc *engine = m_site.window->engine();
-    if (!waitQuiet(engine))
+    if (!waitQuiet(engine, m_master))
         return out;
+    QElapsedTimer took;
+    took.start();
     const int mark = m_master.receivedFrames().size();
     const OpenedDialog opened = m_site.openTarget(m_site.targets.at(target), [&](QDialog *d) {
         QPointer<QDialog> dialog(d);
@@ -221,7 +260,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button,
                 out.pressed = true;
             }
         }
-        if (stayOpen && !waitQuiet(engine))
+        if (stayOpen && !waitQuiet(engine, m_master, polls))
             return;
         if (!dialog)
             return;
@@ -237,11 +276,12 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button,
             break;
         }
         // a dialog that waits for what was pressed closes by itself
-        if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 3 * kQuietMs))
+        if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, kClosingMs))
             qWarning() << "the dialog stayed open after the end";
     });
-    out.ran = opened.ran && waitQuiet(engine);
-    out.sent = keysFrom(m_master.receivedFrames(), mark);
+    out.ran = opened.ran && waitQuiet(engine, m_master, polls);
+    qInfo().noquote() << "run of" << opened.dialogClass << button << "took" << took.elapsed() << "ms";
+    out.sent = keysFrom(m_master.receivedFrames(), mark, &out.repeated);
     out.told = opened.boxes;
     out.dialogClass = opened.dialogClass;
     return out;
@@ -256,32 +296,33 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     MyTreatComPc *engine = m_site.window->engine();
     if (!engine->isConnected()) {
         m_site.window->toggleConnectPort(true);
-        QVERIFY2(QTest::qWaitFor([engine] { return engine->isConnected(); }, kQuietMs), "the link to the master is lost");
+        QVERIFY2(QTest::qWaitFor([engine] { return engine->isConnected(); }, kClosingMs),
+                 "the link to the master is lost");
     }
     // what the dialog sends unpressed, and what the press adds when the
     // dialog stays open until the engine is quiet
     if (!m_unpressed.contains(r.target)) {
-        const Run unpressed = run(r.target, QString(), EndCancel, true);
+        const Run unpressed = run(r.target, QString(), EndCancel, true, {});
         QVERIFY2(unpressed.ran, "the dialog did not come up or its bus work did not end");
-        m_unpressed.insert(r.target, unpressed.sent);
+        m_unpressed.insert(r.target, unpressed);
     }
     const QString key = QStringLiteral("%1/%2").arg(r.target).arg(r.button);
     if (!m_staying.contains(key)) {
-        const Run staying = run(r.target, r.button, EndCancel, true);
+        const Run staying = run(r.target, r.button, EndCancel, true, m_unpressed.value(r.target).repeated);
         QVERIFY2(staying.ran, "the dialog did not come up or its bus work did not end");
         m_staying.insert(key, staying);
     }
     const Run &staying = m_staying[key];
     if (!staying.pressed)
         QSKIP("the button is off or hidden in this dialog as the site opens it");
-    const QSet<QString> command = staying.sent - m_unpressed.value(r.target);
+    const QSet<QString> command = staying.sent - m_unpressed.value(r.target).sent;
     if (command.isEmpty()) {
         qInfo().noquote() << "pressed, the dialog open:" << QStringList(staying.sent.values()).join(QStringLiteral(", "))
                           << "| told:" << staying.told.join(QStringLiteral(" / "));
         QSKIP(qPrintable(QStringLiteral("%1: the press sends nothing to a module here").arg(staying.dialogClass)));
     }
 
-    const Run closed = run(r.target, r.button, End(end), false);
+    const Run closed = run(r.target, r.button, End(end), false, m_unpressed.value(r.target).repeated);
     QVERIFY2(closed.ran, "the dialog did not come up or its bus work did not end");
     QVERIFY(closed.pressed);
     const QSet<QString> missing = command - closed.sent;
