@@ -231,7 +231,16 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("end");
     const QPair<End, const char *> ends[] = {{EndOk, "OK"}, {EndCancel, "Cancel"}, {EndClose, "window closed"}};
-    for (int r = 0; r < m_rows.size(); ++r)
+    // run as several processes side by side (support/testpart.sh --self):
+    // the buttons dealt out in turn, each with its three endings, which
+    // share the runs of the dialog left open
+    const int parts = qMax(1, qEnvironmentVariableIntValue("BRISALTO_TEST_PARTS"));
+    const int part = qEnvironmentVariableIsSet("BRISALTO_TEST_PART")
+        ? qEnvironmentVariableIntValue("BRISALTO_TEST_PART")
+        : 1;
+    if (part < 1 || part > parts)
+        qFatal("BRISALTO_TEST_PART %d is not one of the %d parts", part, parts);
+    for (int r = part - 1; r < m_rows.size(); r += parts)
         for (const auto &end : ends)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
                                          .arg(m_site.targets.at(m_rows.at(r).target).label, m_rows.at(r).button,
