@@ -66,10 +66,21 @@ void hostShownAgain(const QString &host)
         fail("the URL of a host the host box takes is not taken back as shown", shown(url.toString()));
 }
 
+// The reason a host box shows for the text, as a tool tip and in a
+// message, holds no character a tool tip or a message would not show.
+void reasonShown(const QString &text)
+{
+    const QString reason = MyHostValidator::problem(text);
+    if (MyHostValidator::shownInReason(reason) != reason)
+        fail("a host's reason echoes a character it cannot show", shown(text));
+}
+
 void test(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(bytesOf(data, size));
     taken(text);
+    reasonShown(text);
+    reasonShown(MyHostValidator::fromUrlHost(MyHostValidator::typedHostOfUrl(QStringLiteral("//") + text)));
     // with a scheme or without: one split, one host rule
     const QString bare = QStringLiteral("//") + text;
     const QString schemed = QStringLiteral("http://") + text;
@@ -127,6 +138,8 @@ QList<QByteArray> seeds()
         "http://[fe80::1%eth0]/radio.mp3",
         "http://[fe80::1%25eth0]/radio.mp3",
         "//[fe80::1%2525]:8000/",
+        "fe80::1%\x01",
+        "master\x7f.example.net",
     };
 }
 

@@ -128,6 +128,26 @@ QString MyHostValidator::parse(const QString &text)
     return decoded;
 }
 
+QString MyHostValidator::shownInReason(const QString &text)
+{
+    QString shown;
+    const QVector<uint> points = text.toUcs4();
+    for (const uint point : points) {
+        switch (QChar::category(point)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            shown += QStringLiteral("U+%1").arg(point, 4, 16, QLatin1Char('0')).toUpper();
+            break;
+        default:
+            shown += QString::fromUcs4(&point, 1);
+        }
+    }
+    return shown;
+}
+
 QString MyHostValidator::problem(const QString &text)
 {
     if (text.isEmpty())
@@ -142,15 +162,15 @@ QString MyHostValidator::problem(const QString &text)
         if (name.isEmpty())
             return tr("\"%1\" ends with \"%\": after it comes the zone of the address, the name or the number of "
                       "the interface, as fe80::1%eth0.")
-                .arg(text);
+                .arg(shownInReason(text));
         if (!holdsOnlyZoneCharacters(name))
             return tr("The zone \"%1\" of \"%2\" is no interface: the name or the number of an interface holds "
                       "only letters, digits, \"-\", \"_\" and \".\", as fe80::1%eth0.")
-                .arg(name, text);
+                .arg(shownInReason(name), shownInReason(text));
     }
     return tr("\"%1\" is no host: type an IP address as 192.168.1.10 or a name as master.example.net, without "
               "scheme, port, path or spaces.")
-        .arg(text);
+        .arg(shownInReason(text));
 }
 
 QString MyHostValidator::typedHostOfUrl(const QString &text)

@@ -28,6 +28,10 @@ public:
     static QString parse(const QString &text);
     static bool isHost(const QString &text) { return !parse(text).isEmpty(); }
     // Why `text` is no host, in the installer's words; empty when it is one.
+    // The text as a reason shows it: a control or format character, a line
+    // or paragraph break, would be lost in a tool tip or a message, or break
+    // it; each is shown by its code ("U+0001").
+    static QString shownInReason(const QString &text);
     static QString problem(const QString &text);
 
     // The host of a typed URL as the installer wrote it: in the authority,

@@ -122,6 +122,23 @@ private slots:
                                        << "The zone \"?#0\" of \"::%?#0\" is no interface: the name or the number of "
                                           "an interface holds only letters, digits, \"-\", \"_\" and \".\", as "
                                           "fe80::1%eth0.";
+        // a character pasted with the zone is named by its code, never echoed
+        QTest::newRow("control character") << QStringLiteral("fe80::1%") + QChar(0x01)
+                                           << "The zone \"U+0001\" of \"fe80::1%U+0001\" is no interface: the name or "
+                                              "the number of an interface holds only letters, digits, \"-\", \"_\" "
+                                              "and \".\", as fe80::1%eth0.";
+        QTest::newRow("line break and a mark that shows nothing")
+            << QStringLiteral("fe80::1%eth0\n") + QChar(0x200b)
+            << "The zone \"eth0U+000AU+200B\" of \"fe80::1%eth0U+000AU+200B\" is no interface: the name or the "
+               "number of an interface holds only letters, digits, \"-\", \"_\" and \".\", as fe80::1%eth0.";
+        QTest::newRow("ends with the sign, a tab before it") << QStringLiteral("fe80::1\t%")
+                                                             << "\"fe80::1U+0009%\" is no host: type an IP address as "
+                                                                "192.168.1.10 or a name as master.example.net, without "
+                                                                "scheme, port, path or spaces.";
+        QTest::newRow("a name with a control character, letters beyond ASCII kept")
+            << QStringLiteral("m\u00fcller") + QChar(0x7f) + QStringLiteral(".de")
+            << QStringLiteral("\"m\u00fcllerU+007F.de\" is no host: type an IP address as 192.168.1.10 or a name as "
+                              "master.example.net, without scheme, port, path or spaces.");
     }
     void zoneReasons()
     {

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QTextCodec>
 
+#include "filereader/ovtable.h"
 #include "ovbytes.h"
 
 bool QOv2Record::setBytes(const QByteArray &raw)
@@ -88,21 +89,12 @@ int QBaseParam::recordSizeOfTable(int table)
 
 QString QBaseParam::tableName(int table)
 {
-    switch (table) {
-    case TableParam8: return QStringLiteral("Parametre 8");
-    case TableParam16: return QStringLiteral("Parametre 16");
-    case TableParamGlobal: return QStringLiteral("Parametre Global");
-    case TableParam32: return QStringLiteral("Parametre 32");
-    case TableParam127: return QStringLiteral("Parametre 127");
-    case TableIrCode: return QStringLiteral("Code IR");
-    case TableParam48: return QStringLiteral("Parametre 48");
-    case TablePictList: return QStringLiteral("Pict List");
-    case TableParamLinkDmx: return QStringLiteral("Param Link Dmx");
-    case TableParam256: return QStringLiteral("Parametre 256");
-    case TableParamZora: return QStringLiteral("Param ZORA");
-    case TableParamDimmer: return QStringLiteral("ParamDimmer");
-    default: return QString();
-    }
+    // the section name the file writes and its reader looks for: one table
+    // gives both, so a name here can never differ from the file's
+    const OvTableInfo *info = table >= 0 && table <= 255 ? OvTables::info(quint8(table)) : nullptr;
+    if (recordSizeOfTable(table) == 0 || !info || !info->sectionName)
+        return QString();
+    return QString::fromLatin1(info->sectionName);
 }
 
 QBaseParam::QBaseParam() = default;

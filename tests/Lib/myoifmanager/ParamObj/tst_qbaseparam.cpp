@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "ParamObj/qbaseparam.h"
+#include "filereader/ovtable.h"
 #include "logcapture.h"
 #include "ovbytes.h"
 
@@ -41,6 +42,7 @@ class TestQBaseParam : public QObject
 private slots:
     void recordSizesMatchTables_data();
     void recordSizesMatchTables();
+    void tableNamesAreTheFilesSections();
     void foreignRecordTypesAreRefused();
     void assignmentKeepsPlaceInFile();
     void sdata127Payload_data();
@@ -69,6 +71,28 @@ void TestQBaseParam::recordSizesMatchTables()
     QFETCH(int, table);
     QFETCH(int, recordSize);
     QCOMPARE(QBaseParam::recordSizeOfTable(table), recordSize);
+}
+
+// Every table a parameter block is written to is named as the file's
+// writer and reader name its section, with the record size they use.
+void TestQBaseParam::tableNamesAreTheFilesSections()
+{
+    int tables = 0;
+    for (int n = 0; n < 256; ++n) {
+        if (QBaseParam::recordSizeOfTable(n) == 0) {
+            QCOMPARE(QBaseParam::tableName(n), QString());
+            continue;
+        }
+        ++tables;
+        const OvTableInfo *info = OvTables::info(quint8(n));
+        QVERIFY2(info && info->sectionName, qPrintable(QString::number(n)));
+        QCOMPARE(QBaseParam::tableName(n), QString::fromLatin1(info->sectionName));
+        QCOMPARE(QBaseParam::recordSizeOfTable(n), info->recordSize);
+        QCOMPARE(OvTables::sectionNumber(QBaseParam::tableName(n)), n);
+    }
+    QVERIFY(tables > 0);
+    // the touch screens' block: the name the older files hold
+    QCOMPARE(QBaseParam::tableName(QBaseParam::TableParamZora), QStringLiteral("Param TKVO"));
 }
 
 void TestQBaseParam::foreignRecordTypesAreRefused()
