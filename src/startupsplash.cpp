@@ -41,10 +41,11 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
     QElapsedTimer timer;
     // A database that is there is completed by the consolidation, never
     // made again: it holds the user's images. One whose rows all read though
-    // SQLite's check fails (what a crash or a full disk leaves) is mended
-    // with every row, and kept aside whole where it may hide rows; only one
-    // whose rows do not read is kept aside and made anew. Reading it whole takes a while for a large one: it is read on a
-    // worker thread too.
+    // SQLite's checks find it damaged (what a crash, a full disk or a torn
+    // write leaves) is kept whole, then mended with every row that reads;
+    // only one whose rows do not read is kept aside and made anew. Reading
+    // it whole takes a while for a large one: it is read on a worker thread
+    // too.
     QFuture<OifDbRepair::Examination> check
         = QtConcurrent::run([dbPath]() { return OifDbRepair::examine(dbPath); });
     waitProcessingEvents(check);
@@ -63,8 +64,12 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
         if (mend.result()) {
             m_mendedImages = examination.rows.value(QStringLiteral("images"));
             m_mendedAside = keptAs;
+            m_mendedHiding = !mayHide.isEmpty();
+            m_mendedFinding = m_mendedHiding ? mayHide : examination.finding;
         }
         hiddenNotMended = !mend.result() && !mayHide.isEmpty();
+        if (hiddenNotMended)
+            m_setAsideFinding = mayHide;
     }
     if (examination.verdict == OifDbRepair::Verdict::Missing
         || examination.verdict == OifDbRepair::Verdict::Unreadable || hiddenNotMended) {
@@ -93,35 +98,37 @@ QString StartupSplash::setAsideText(const QString &aside)
         .arg(QDir::toNativeSeparators(aside));
 }
 
-QString StartupSplash::hiddenSetAsideText(const QString &aside)
+QString StartupSplash::hiddenSetAsideText(const QString &finding, const QString &aside)
 {
     return QCoreApplication::translate("StartupSplash",
                                        "The database of images was damaged, and the damage may hide part of what "
                                        "it held; it could not be repaired, and none of its images could be shown "
-                                       "to be whole. A new one was made, with the program's own images only. The "
-                                       "damaged file is kept as it was, as:\n%1")
-        .arg(QDir::toNativeSeparators(aside));
+                                       "to be whole. A new one was made, with the program's own images only. "
+                                       "SQLite's checks found: %1\nThe damaged file is kept as it was, as:\n%2")
+        .arg(finding, QDir::toNativeSeparators(aside));
 }
 
-QString StartupSplash::mendedAsideText(qint64 images, const QString &aside)
+QString StartupSplash::mendedAsideText(qint64 images, const QString &finding, const QString &aside)
 {
     const int count = int(qBound<qint64>(0, images, std::numeric_limits<int>::max()));
     return QCoreApplication::translate("StartupSplash",
                                        "The database of images was damaged, and the damage may hide part of what "
-                                       "it held. It has been repaired with the %n image(s) that could be read. The "
-                                       "damaged file is kept as it was, as:\n%1",
+                                       "it held. It has been repaired with the %n image(s) that could be read. "
+                                       "SQLite's checks found: %1\nThe damaged file is kept as it was, as:\n%2",
                                        nullptr, count)
-        .arg(QDir::toNativeSeparators(aside));
+        .arg(finding, QDir::toNativeSeparators(aside));
 }
 
-QString StartupSplash::mendedText(qint64 images)
+QString StartupSplash::mendedText(qint64 images, const QString &finding, const QString &aside)
 {
     // counted before the call: the translation tools read no template there
     const int count = int(qBound<qint64>(0, images, std::numeric_limits<int>::max()));
     return QCoreApplication::translate("StartupSplash",
                                        "The database of images was damaged and has been repaired. Nothing it "
-                                       "held was lost: its %n image(s) are all kept.",
-                                       nullptr, count);
+                                       "held was lost: its %n image(s) are all kept. SQLite's checks found: "
+                                       "%1\nThe damaged file is kept as it was, as:\n%2",
+                                       nullptr, count)
+        .arg(finding, QDir::toNativeSeparators(aside));
 }
 
 void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
@@ -130,20 +137,27 @@ void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
     if (m_mendedImages >= 0) {
         const qint64 images = m_mendedImages;
         const QString aside = m_mendedAside;
+        const QString finding = m_mendedFinding;
+        const bool hiding = m_mendedHiding;
         m_mendedImages = -1;
         m_mendedAside.clear();
-        if (aside.isEmpty())
-            prompts.tell(parent, QMessageBox::Information, title, mendedText(images));
+        m_mendedFinding.clear();
+        m_mendedHiding = false;
+        if (hiding)
+            prompts.tell(parent, QMessageBox::Warning, title, mendedAsideText(images, finding, aside));
         else
-            prompts.tell(parent, QMessageBox::Warning, title, mendedAsideText(images, aside));
+            prompts.tell(parent, QMessageBox::Information, title, mendedText(images, finding, aside));
     }
     if (m_setAside.isEmpty())
         return;
     const QString aside = m_setAside;
     const bool hiding = m_setAsideHiding;
+    const QString finding = m_setAsideFinding;
     m_setAside.clear();
     m_setAsideHiding = false;
-    prompts.tell(parent, QMessageBox::Warning, title, hiding ? hiddenSetAsideText(aside) : setAsideText(aside));
+    m_setAsideFinding.clear();
+    prompts.tell(parent, QMessageBox::Warning, title,
+                 hiding ? hiddenSetAsideText(finding, aside) : setAsideText(aside));
 }
 
 QString StartupSplash::loadingText(const QString &version, const QString &revision)

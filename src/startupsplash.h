@@ -23,21 +23,28 @@ public:
     // Where a database that did not read was kept when it was made anew;
     // empty when none was.
     QString setAside() const { return m_setAside; }
+    // What SQLite's checks found of a damaged file that may hide rows and
+    // was made anew; empty when none was.
+    QString setAsideFinding() const { return m_setAsideFinding; }
     // The number of images read from a damaged database when it was mended;
     // -1 when none was mended.
     qint64 mendedImages() const { return m_mendedImages; }
-    // Where the damaged file was kept when the mended database could not be
-    // shown to hold every row it held; empty when it does, or none was mended.
+    // Where the damaged file was kept whole before it was mended; empty when
+    // none was mended.
     QString mendedAside() const { return m_mendedAside; }
-    // Tells the user, once, that the images database was mended and what it
-    // kept (and, where the damage may hide more, where the damaged file is
-    // kept), or that it did not read or could not be mended, was made anew,
+    // What SQLite's checks found of the damaged file that was mended: what
+    // may hide rows, or else the first finding of its check.
+    QString mendedFinding() const { return m_mendedFinding; }
+    // Tells the user, once, that the images database was mended, what
+    // SQLite's checks found, what it kept (all it held, or what could be
+    // read where the damage may hide more) and where the damaged file is
+    // kept, or that it did not read or could not be mended, was made anew,
     // and where the old file is; nothing when it read.
     void tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent);
     static QString setAsideText(const QString &aside);
-    static QString mendedText(qint64 images);
-    static QString mendedAsideText(qint64 images, const QString &aside);
-    static QString hiddenSetAsideText(const QString &aside);
+    static QString mendedText(qint64 images, const QString &finding, const QString &aside);
+    static QString mendedAsideText(qint64 images, const QString &finding, const QString &aside);
+    static QString hiddenSetAsideText(const QString &finding, const QString &aside);
     // Shows the loading message and returns once it has been up long enough.
     void showLoadingInterface(const QString &version, const QString &revision);
     static QString loadingText(const QString &version, const QString &revision);
@@ -51,8 +58,13 @@ private:
     QString m_setAside;
     qint64 m_mendedImages = -1;
     QString m_mendedAside;
-    // the file set aside may hide rows: its rows read, but no copy held them
+    QString m_mendedFinding;
+    // SQLite's checks could not show that the mended database holds every row
+    bool m_mendedHiding = false;
+    // the file set aside may hide rows: its rows read, but no copy held them;
+    // what SQLite's checks found of it
     bool m_setAsideHiding = false;
+    QString m_setAsideFinding;
 };
 
 #endif // STARTUPSPLASH_H

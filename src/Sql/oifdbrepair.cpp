@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
@@ -280,263 +281,74 @@ bool rowCopy(const QString &dbPath, const QString &copy, const QMap<QString, qin
     return ok;
 }
 
-// What the pages of a file show of rows SQLite does not list. A torn write
-// that lowers a page's cell count, or a pointer to a child page that changed,
-// hides rows without making any read fail: only the file's own pages tell.
-// The pages are read one at a time: the file may be large.
-class PageAccount {
-public:
-    PageAccount(QFile *file, int pageSize, qint64 pageCount)
-        : m_file(file)
-        , m_pageSize(pageSize)
-        , m_pageCount(pageCount)
-    {
-        const QByteArray first = page(1);
-        m_usable = first.size() > 20 ? pageSize - quint8(first.at(20)) : pageSize;
-        m_firstTrunk = be32(first, 32);
-        m_autoVacuum = be32(first, 52) != 0;
-    }
+// What SQLite's own check of a file's pages says, line by line ("ok" alone
+// when it finds nothing), without the line that names the database they are
+// in; empty with `error` set when it cannot run. SQLite stops after a
+// hundred findings. It is the check of every tree, page and list without the
+// comparison of the indices with their tables: the rows are the tables' own,
+// and an index that does not read would stop that comparison.
+constexpr int kMostFindings = 100;
 
-    // The first page that may hold rows no tree reaches, or whose cells'
-    // area holds more bytes than its cells, its free blocks and its counted
-    // fragments; empty when there is none. `reached` are the pages SQLite's
-    // walk of every table and index went through, `treePages` those of them
-    // it took for pages of a tree (the others go on from a cell).
-    QString hidingPlace(const QSet<qint64> &reached, const QSet<qint64> &treePages)
-    {
-        if (m_usable < 480)
-            return QStringLiteral("its pages are too small to hold cells");
-        // the pages that map the others in an auto-vacuumed file (which the
-        // program never makes) cannot be told from pages of a table
-        if (m_autoVacuum)
-            return QStringLiteral("its pages map one another");
-        const QSet<qint64> free = freePages();
-        // the page of the locking bytes holds nothing
-        const qint64 lockingPage = qint64(1073741824) / m_pageSize + 1;
-        for (qint64 number = 1; number <= m_pageCount; ++number) {
-            const bool isReached = reached.contains(number);
-            if ((isReached && !treePages.contains(number)) || number == lockingPage)
-                continue;
-            const QByteArray bytes = page(number);
-            if (bytes.size() != m_pageSize)
-                return QStringLiteral("page %1 does not read").arg(number);
-            // SQLite empties the pages it frees: a page of a table there
-            // was put on the list by the damage
-            if (!isReached && free.contains(number)) {
-                if (isTablePage(bytes, 0))
-                    return QStringLiteral("page %1 of a table is on the free list").arg(number);
-                continue;
-            }
-            if (!isReached) {
-                if (!isEmpty(bytes, 0) && !isLostTrunk(bytes, reached))
-                    return QStringLiteral("page %1 is in no tree and not free").arg(number);
-                continue;
-            }
-            const int header = number == 1 ? 100 : 0;
-            if (!isTablePage(bytes, header))
-                continue;
-            const QString place = uncountedCells(bytes, header);
-            if (!place.isEmpty())
-                return QStringLiteral("page %1 holds %2").arg(number).arg(place);
-        }
-        return QString();
+QStringList integrityFindings(QSqlDatabase db, QSqlError *error)
+{
+    QStringList findings;
+    QSqlQuery check(db);
+    check.setForwardOnly(true);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(kMostFindings))) {
+        *error = check.lastError();
+        return findings;
     }
+    while (check.next())
+        for (const QString &line : check.value(0).toString().split(QLatin1Char('\n')))
+            if (!line.isEmpty() && !line.startsWith(QLatin1String("*** in database ")))
+                findings << line;
+    if (check.lastError().isValid()) {
+        *error = check.lastError();
+        findings.clear();
+    }
+    return findings;
+}
 
-private:
-    QByteArray page(qint64 number)
-    {
-        if (number < 1 || number > m_pageCount || !m_file->seek((number - 1) * m_pageSize))
-            return QByteArray();
-        return m_file->read(m_pageSize);
+// The rows SQLite's key check finds naming a row the database does not list:
+// the row went without SQLite's knowledge, so the damage hid it. With
+// `cascading`, only those the schema removes with that row (the link and
+// order rows of an image); a row naming a default row of a dictionary table
+// gets it back from the consolidation. By table, their row ids; false with
+// `error` set when the check cannot run.
+bool orphanRows(QSqlDatabase db, bool cascading, QMap<QString, QList<qint64>> *orphans,
+                QMap<QString, QString> *parents, QSqlError *error)
+{
+    QSqlQuery check(db);
+    check.setForwardOnly(true);
+    if (!check.exec(QStringLiteral("SELECT c.\"table\", c.rowid, c.parent FROM pragma_foreign_key_check AS c, "
+                                   "pragma_foreign_key_list(c.\"table\") AS k WHERE k.id = c.fkid "
+                                   "AND (%1 OR upper(k.on_delete) = 'CASCADE') GROUP BY c.\"table\", c.rowid")
+                        .arg(cascading ? 0 : 1))) {
+        *error = check.lastError();
+        return false;
     }
+    while (check.next()) {
+        (*orphans)[check.value(0).toString()] << check.value(1).toLongLong();
+        if (parents)
+            parents->insert(check.value(0).toString(), check.value(2).toString());
+    }
+    if (check.lastError().isValid()) {
+        *error = check.lastError();
+        return false;
+    }
+    return true;
+}
 
-    static quint32 be32(const QByteArray &bytes, int offset)
-    {
-        if (offset < 0 || offset + 4 > bytes.size())
-            return 0;
-        const auto *d = reinterpret_cast<const quint8 *>(bytes.constData()) + offset;
-        return (quint32(d[0]) << 24) | (quint32(d[1]) << 16) | (quint32(d[2]) << 8) | quint32(d[3]);
-    }
-    static int be16(const QByteArray &bytes, int offset)
-    {
-        if (offset < 0 || offset + 2 > bytes.size())
-            return 0;
-        return (quint8(bytes.at(offset)) << 8) | quint8(bytes.at(offset + 1));
-    }
-    // Rows live in the pages of tables only: an index copies them, and an
-    // overflow page goes on from a cell of a table page.
-    static bool isTablePage(const QByteArray &bytes, int header)
-    {
-        const quint8 flag = header < bytes.size() ? quint8(bytes.at(header)) : 0;
-        return flag == 0x05 || flag == 0x0d;
-    }
-
-    // No byte but zeros from `from` on: what SQLite leaves of a page or of
-    // a cell it frees.
-    static bool isEmpty(const QByteArray &bytes, int from)
-    {
-        for (int i = qMax(from, 0); i < bytes.size(); ++i)
-            if (bytes.at(i) != 0)
-                return false;
-        return true;
-    }
-
-    // A page of a free list whose start the file's header lost: the next
-    // trunk's number, a count of leaves, their numbers, pages in no tree,
-    // and zeros after them. A page of a table or an index never reads so:
-    // its first byte says what it is.
-    bool isLostTrunk(const QByteArray &bytes, const QSet<qint64> &reached) const
-    {
-        const quint32 next = be32(bytes, 0);
-        const quint32 leaves = be32(bytes, 4);
-        if (next > m_pageCount || reached.contains(next) || leaves > quint32(m_usable / 4 - 2))
-            return false;
-        for (quint32 i = 0; i < leaves; ++i) {
-            const quint32 leaf = be32(bytes, 8 + 4 * int(i));
-            if (leaf < 1 || leaf > m_pageCount || reached.contains(leaf))
-                return false;
-        }
-        return isEmpty(bytes.left(m_usable), 8 + 4 * int(leaves));
-    }
-
-    // The pages of the free list, trunks and leaves, as far as it reads.
-    QSet<qint64> freePages()
-    {
-        QSet<qint64> pages;
-        const int mostLeaves = m_usable / 4 - 2;
-        qint64 trunk = m_firstTrunk;
-        while (trunk >= 1 && trunk <= m_pageCount && !pages.contains(trunk)) {
-            pages.insert(trunk);
-            const QByteArray bytes = page(trunk);
-            const int leaves = int(qMin<quint32>(be32(bytes, 4), quint32(mostLeaves)));
-            for (int i = 0; i < leaves; ++i) {
-                const qint64 leaf = be32(bytes, 8 + 4 * i);
-                if (leaf >= 1 && leaf <= m_pageCount)
-                    pages.insert(leaf);
-            }
-            trunk = be32(bytes, 0);
-        }
-        return pages;
-    }
-
-    // A varint of SQLite's at `offset`, before `end`: its value and length.
-    static bool varint(const QByteArray &bytes, int offset, int end, quint64 *value, int *length)
-    {
-        quint64 v = 0;
-        for (int i = 0; i < 9; ++i) {
-            if (offset + i >= end)
-                return false;
-            const quint8 byte = quint8(bytes.at(offset + i));
-            if (i == 8) {
-                v = (v << 8) | byte;
-            } else {
-                v = (v << 7) | (byte & 0x7f);
-                if (!(byte & 0x80)) {
-                    *value = v;
-                    *length = i + 1;
-                    return true;
-                }
-            }
-        }
-        *value = v;
-        *length = 9;
-        return true;
-    }
-
-    // The bytes a cell of a table page at `offset` takes on its page: a
-    // child's number and a key, or a payload's length, a key and the part
-    // of the payload kept on the page (with the first overflow page's number).
-    int cellSize(const QByteArray &bytes, int offset, bool interior) const
-    {
-        quint64 value = 0;
-        int length = 0;
-        if (interior)
-            return varint(bytes, offset + 4, m_usable, &value, &length) ? 4 + length : 4;
-        if (!varint(bytes, offset, m_usable, &value, &length))
-            return 4;
-        const quint64 payload = value;
-        int header = length;
-        if (!varint(bytes, offset + header, m_usable, &value, &length))
-            return 4;
-        header += length;
-        const quint64 most = quint64(m_usable - 35);
-        const quint64 least = quint64((m_usable - 12) * 32 / 255 - 23);
-        quint64 local = payload;
-        bool overflows = false;
-        if (payload > most) {
-            const quint64 share = least + (payload - least) % quint64(m_usable - 4);
-            local = share <= most ? share : least;
-            overflows = true;
-        }
-        const quint64 size = quint64(header) + local + (overflows ? 4 : 0);
-        return int(qBound<quint64>(4, size, quint64(m_usable)));
-    }
-
-    // What of the cells' area of a table page is neither a cell it counts,
-    // nor a free block SQLite emptied, nor a fragment (a gap of at most three
-    // bytes between them): a cell past its count, or one whose pointer is
-    // gone; empty when there is nothing. Cells and free blocks that overlap,
-    // or lie outside the area, may cover such a cell: they count as one.
-    QString uncountedCells(const QByteArray &bytes, int header) const
-    {
-        const bool interior = quint8(bytes.at(header)) == 0x05;
-        const int cells = be16(bytes, header + 3);
-        int areaStart = be16(bytes, header + 5);
-        if (areaStart == 0)
-            areaStart = 65536;
-        const int pointers = header + (interior ? 12 : 8);
-        const int pointersEnd = pointers + 2 * cells;
-        // such a page does not read: its rows are not among those read
-        if (pointersEnd > m_usable)
-            return QString();
-        if (areaStart < pointersEnd || areaStart > m_usable)
-            return QStringLiteral("a cells' area that starts among its cell pointers");
-        QVector<bool> taken(m_usable, false);
-        const auto take = [&](int from, int size) {
-            if (from < areaStart || size < 4 || from + size > m_usable)
-                return false;
-            for (int i = from; i < from + size; ++i) {
-                if (taken.at(i))
-                    return false;
-                taken[i] = true;
-            }
-            return true;
-        };
-        for (int i = 0; i < cells; ++i) {
-            const int offset = be16(bytes, pointers + 2 * i);
-            if (!take(offset, cellSize(bytes, offset, interior)))
-                return QStringLiteral("cell %1 over another or outside its cells' area").arg(i);
-        }
-        // the free blocks, in the order of their offsets, emptied
-        int block = be16(bytes, header + 1);
-        int previous = 0;
-        while (block != 0) {
-            const int size = be16(bytes, block + 2);
-            if (block <= previous || !take(block, size) || !isEmpty(bytes.mid(block, size), 4))
-                return QStringLiteral("a free block at %1 that may cover a cell").arg(block);
-            previous = block;
-            block = be16(bytes, block);
-        }
-        int gap = 0;
-        for (int i = areaStart; i <= m_usable; ++i) {
-            if (i < m_usable && !taken.at(i)) {
-                ++gap;
-                continue;
-            }
-            if (gap > 3)
-                return QStringLiteral("%1 bytes at %2 that no cell it counts takes").arg(gap).arg(i - gap);
-            gap = 0;
-        }
-        return QString();
-    }
-
-    QFile *m_file;
-    const int m_pageSize;
-    const qint64 m_pageCount;
-    int m_usable = 0;
-    quint32 m_firstTrunk = 0;
-    bool m_autoVacuum = false;
-};
+// The key check's finding in words, empty when it finds nothing.
+QString orphanFinding(const QMap<QString, QList<qint64>> &orphans, const QMap<QString, QString> &parents)
+{
+    QStringList said;
+    for (auto it = orphans.cbegin(); it != orphans.cend(); ++it)
+        said << QStringLiteral("%1 row(s) of %2 name a row of %3 the database does not list")
+                    .arg(it.value().size())
+                    .arg(it.key(), parents.value(it.key()));
+    return said.isEmpty() ? QString() : QStringLiteral("foreign_key_check: ") + said.join(QLatin1String("; "));
+}
 
 qint64 pragmaNumber(QSqlDatabase db, const QString &pragma, bool *ok)
 {
@@ -544,6 +356,73 @@ qint64 pragmaNumber(QSqlDatabase db, const QString &pragma, bool *ok)
     query.setForwardOnly(true);
     *ok = OifDbConnector::run(query, QStringLiteral("PRAGMA ") + pragma) && query.next();
     return *ok ? query.value(0).toLongLong() : 0;
+}
+
+// A page SQLite's check finds in no tree and not on the free list holds no
+// rows when it is as SQLite leaves a page it frees (it empties them): zeros
+// only, or a page of the free list whose start the header lost (the next
+// trunk, a count of pages and their numbers, then zeros); or when it is a
+// page of an index, as its first byte says (2 or 10): an index holds copies
+// of the tables' values, read again from the tables.
+bool holdsNoRows(QFile *file, qint64 number, int pageSize)
+{
+    if (!file->seek((number - 1) * pageSize))
+        return false;
+    const QByteArray bytes = file->read(pageSize);
+    if (bytes.size() != pageSize)
+        return false;
+    const auto *d = reinterpret_cast<const quint8 *>(bytes.constData());
+    if (d[0] == 0x02 || d[0] == 0x0a)
+        return true;
+    const quint32 listed = (quint32(d[4]) << 24) | (quint32(d[5]) << 16) | (quint32(d[6]) << 8) | quint32(d[7]);
+    if (listed > quint32(pageSize / 4 - 2))
+        return false;
+    for (int i = 8 + 4 * int(listed); i < pageSize; ++i)
+        if (d[i] != 0)
+            return false;
+    return true;
+}
+
+// Whether one finding of SQLite's integrity check shows that no row is
+// hidden: the free list's own counts, a page in no tree that holds nothing,
+// fragments counted where fewer bytes than the smallest cell lie, or damage
+// in a tree of an index (its values are the tables' own, read from the
+// tables). Any other finding may hide rows.
+bool hidesNoRows(const QString &finding, QSqlDatabase db, QFile *file, int pageSize, qint64 pageCount,
+                 const QSet<qint64> &indexRoots)
+{
+    static const QRegularExpression freeList(QStringLiteral("^(Main freelist: |freelist leaf count too big)"));
+    static const QRegularExpression unused(QStringLiteral("^Page (\\d+) is never used$"));
+    static const QRegularExpression fragments(
+        QStringLiteral("^Fragmentation of (\\d+) bytes reported as (\\d+) on page \\d+$"));
+    static const QRegularExpression inTree(QStringLiteral("^Tree (\\d+) page (\\d+)"));
+    static const QRegularExpression onPage(QStringLiteral("^On (?:tree )?page (\\d+)|^Page (\\d+): "));
+    // a cell holds at least its length, its row id and a byte of its row
+    constexpr qint64 kSmallestCell = 4;
+    if (freeList.match(finding).hasMatch())
+        return true;
+    QRegularExpressionMatch match = unused.match(finding);
+    if (match.hasMatch()) {
+        const qint64 number = match.captured(1).toLongLong();
+        return number >= 1 && number <= pageCount && holdsNoRows(file, number, pageSize);
+    }
+    match = fragments.match(finding);
+    if (match.hasMatch())
+        return match.captured(1).toLongLong() < match.captured(2).toLongLong() + kSmallestCell;
+    match = inTree.match(finding);
+    if (match.hasMatch())
+        return indexRoots.contains(match.captured(1).toLongLong());
+    match = onPage.match(finding);
+    if (match.hasMatch()) {
+        // the tree the page is in, as SQLite's walk of the trees finds it
+        QSqlQuery tree(db);
+        tree.prepare(QStringLiteral("SELECT m.type FROM dbstat AS s JOIN sqlite_master AS m ON m.name = s.name "
+                                    "WHERE s.pageno = :page"));
+        tree.bindValue(QStringLiteral(":page"), match.captured(match.lastCapturedIndex()).toLongLong());
+        return OifDbConnector::run(tree) && tree.next() && tree.value(0).toString() == QLatin1String("index")
+            && !tree.next();
+    }
+    return false;
 }
 
 // The names of the tables a new database of the schema script at
@@ -587,27 +466,66 @@ bool replaceWith(const QString &dbPath, const QString &copy)
     return true;
 }
 
-// Keeps the damaged file at `dbPath` whole under the set-aside name, with
-// its log of changes and its journal, and puts the mended copy in its
-// place; the name it is kept under, empty when either step failed, and then
-// the damaged file is where it was.
-QString keepAsideAndPutInPlace(const QString &dbPath, const QString &copy)
+// Keeps the damaged file at `dbPath` whole before any mend: a copy byte for
+// byte under the set-aside name, with its log of changes and its journal,
+// each written whole or not at all. The name it is kept under; empty when
+// it could not be kept, and then nothing of it is left.
+QString keepWhole(const QString &dbPath)
 {
-    const QString aside = OifDbRepair::setAside(dbPath);
-    if (aside.isEmpty()) {
-        qWarning() << "The damaged images database at" << dbPath << "cannot be kept aside";
+    const QString aside = OifDbRepair::setAsideName(dbPath);
+    if (aside.isEmpty())
         return QString();
+    for (const char *suffix : {"", "-wal", "-journal"}) {
+        const QString from = dbPath + QLatin1String(suffix);
+        if (*suffix && !QFileInfo::exists(from))
+            continue;
+        QFile source(from);
+        QSaveFile target(aside + QLatin1String(suffix));
+        bool ok = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+        constexpr qint64 kChunk = 1 << 20;
+        while (ok && !source.atEnd()) {
+            const QByteArray chunk = source.read(kChunk);
+            ok = !chunk.isEmpty() && target.write(chunk) == chunk.size();
+        }
+        if (!ok || !target.commit()) {
+            qWarning() << "The damaged images database at" << dbPath << "cannot be kept as" << aside << ":"
+                       << target.errorString();
+            OifDbRepair::removeDatabaseFiles(aside);
+            return QString();
+        }
     }
-    // the shared memory of the damaged file's log says nothing of the copy
-    QFile::remove(dbPath + QStringLiteral("-shm"));
-    if (QFile::rename(copy, dbPath))
-        return aside;
-    qWarning() << "Can't move the mended images database to" << dbPath;
-    QFile::rename(aside, dbPath);
-    for (const char *suffix : {"-wal", "-journal"})
-        if (QFileInfo::exists(aside + QLatin1String(suffix)))
-            QFile::rename(aside + QLatin1String(suffix), dbPath + QLatin1String(suffix));
-    return QString();
+    return aside;
+}
+
+// Takes out of the mended copy at `copy` the link and order rows that name
+// an image it does not hold: the damage hid that image, and the file kept
+// whole still holds both. Rows taken out, by table; false when they could
+// not be.
+bool dropOrphanRows(const QString &copy, QMap<QString, qint64> *dropped)
+{
+    ScratchConnection connection(copy);
+    if (!connection.isOpen())
+        return false;
+    QMap<QString, QList<qint64>> orphans;
+    QSqlError error;
+    if (!orphanRows(connection.db(), true, &orphans, nullptr, &error)) {
+        qWarning() << "The mended images database's keys could not be checked:" << error.text();
+        return false;
+    }
+    for (auto it = orphans.cbegin(); it != orphans.cend(); ++it) {
+        for (const qint64 rowid : it.value()) {
+            QSqlQuery drop(connection.db());
+            drop.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = :rowid").arg(quotedIdentifier(it.key())));
+            drop.bindValue(QStringLiteral(":rowid"), rowid);
+            if (!OifDbConnector::run(drop)) {
+                qWarning() << "Mending the images database: a row of" << it.key()
+                           << "naming a hidden row could not be taken out:" << drop.lastError().text();
+                return false;
+            }
+        }
+        dropped->insert(it.key(), it.value().size());
+    }
+    return true;
 }
 
 } // namespace
@@ -627,8 +545,22 @@ OifDbRepair::Examination OifDbRepair::examine(const QString &dbPath)
     QSqlError error;
     result.finding = integrityFinding(connection.db(), &error);
     if (result.finding == QLatin1String("ok")) {
-        result.verdict = Verdict::Sound;
-        return result;
+        // the pages check whole; a link row naming an image no page holds
+        // says that SQLite's pages hide it
+        QMap<QString, QList<qint64>> orphans;
+        QMap<QString, QString> parents;
+        if (!orphanRows(connection.db(), true, &orphans, &parents, &error)) {
+            result.finding = error.text();
+            if (!codeOfTheFile(error)) {
+                qWarning() << "The images database at" << dbPath << "could not be checked:" << result.finding;
+                return result;
+            }
+        } else if (orphans.isEmpty()) {
+            result.verdict = Verdict::Sound;
+            return result;
+        } else {
+            result.finding = orphanFinding(orphans, parents);
+        }
     }
     if (result.finding.isEmpty()) {
         result.finding = error.text();
@@ -637,6 +569,8 @@ OifDbRepair::Examination OifDbRepair::examine(const QString &dbPath)
             return result;
         }
     }
+    // the line that names the database says nothing of it
+    result.finding.remove(QRegularExpression(QStringLiteral("^\\*\\*\\* in database \\w+ \\*\\*\\*\\n")));
     const RowRead read = readEveryRow(connection.db());
     if (!read.ok && isBusy(read.error)) {
         qWarning() << "The images database at" << dbPath << "could not be read:" << read.error.text();
@@ -658,8 +592,8 @@ QString OifDbRepair::hiddenRows(const QString &dbPath, const QString &scriptPath
     if (!connection.isOpen())
         return QStringLiteral("the file does not open");
     QSqlDatabase db = connection.db();
-    // a log of changes left beside the file goes into it first: its pages are
-    // then the file's
+    // a log of changes left beside the file goes into it first: the pages
+    // the check names are then the file's
     if (QFileInfo(dbPath + QStringLiteral("-wal")).size() > 0) {
         QSqlQuery checkpoint(db);
         if (!OifDbConnector::run(checkpoint, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !checkpoint.next()
@@ -670,12 +604,17 @@ QString OifDbRepair::hiddenRows(const QString &dbPath, const QString &scriptPath
     if (expected.isEmpty())
         return QStringLiteral("the program's schema could not be read");
     QSet<QString> listed;
+    QSet<qint64> indexRoots;
     {
-        QSqlQuery tables(db);
-        if (!OifDbConnector::run(tables, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-            return QStringLiteral("its schema does not read: ") + tables.lastError().text();
-        while (tables.next())
-            listed.insert(tables.value(0).toString().toLower());
+        QSqlQuery schema(db);
+        if (!OifDbConnector::run(schema, QStringLiteral("SELECT type, name, rootpage FROM sqlite_master")))
+            return QStringLiteral("its schema does not read: ") + schema.lastError().text();
+        while (schema.next()) {
+            if (schema.value(0).toString() == QLatin1String("table"))
+                listed.insert(schema.value(1).toString().toLower());
+            else if (schema.value(0).toString() == QLatin1String("index"))
+                indexRoots.insert(schema.value(2).toLongLong());
+        }
     }
     QStringList missing;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -683,32 +622,29 @@ QString OifDbRepair::hiddenRows(const QString &dbPath, const QString &scriptPath
             missing << it.value();
     if (!missing.isEmpty())
         return QStringLiteral("its schema lists no table %1").arg(missing.join(QLatin1String(", ")));
+    QSqlError error;
+    const QStringList findings = integrityFindings(db, &error);
+    if (findings.isEmpty())
+        return QStringLiteral("quick_check does not run: ") + error.text();
+    if (findings.size() >= kMostFindings)
+        return QStringLiteral("quick_check finds more than it lists: ") + findings.first();
     bool ok = false;
     const qint64 pageSize = pragmaNumber(db, QStringLiteral("page_size"), &ok);
     const qint64 pageCount = ok ? pragmaNumber(db, QStringLiteral("page_count"), &ok) : 0;
     if (!ok || pageSize < 512 || pageSize > 65536)
         return QStringLiteral("its pages could not be counted");
-    QSet<qint64> reached;
-    QSet<qint64> treePages;
-    {
-        QSqlQuery walk(db);
-        walk.setForwardOnly(true);
-        if (!OifDbConnector::run(walk, QStringLiteral("SELECT pageno, pagetype FROM dbstat")))
-            return QStringLiteral("its pages could not be walked: ") + walk.lastError().text();
-        while (walk.next()) {
-            reached.insert(walk.value(0).toLongLong());
-            if (walk.value(1).toString() != QLatin1String("overflow"))
-                treePages.insert(walk.value(0).toLongLong());
-        }
-        if (walk.lastError().isValid())
-            return QStringLiteral("its pages could not be walked: ") + walk.lastError().text();
-    }
     QFile file(dbPath);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("its bytes could not be read");
-    if (file.size() < pageSize * pageCount)
-        return QStringLiteral("it is shorter than its pages");
-    return PageAccount(&file, int(pageSize), pageCount).hidingPlace(reached, treePages);
+    for (const QString &finding : findings)
+        if (finding != QLatin1String("ok") && !hidesNoRows(finding, db, &file, int(pageSize), pageCount, indexRoots))
+            return QStringLiteral("quick_check: ") + finding;
+    // pages that check whole may still have lost an image its links name
+    QMap<QString, QList<qint64>> orphans;
+    QMap<QString, QString> parents;
+    if (!orphanRows(db, false, &orphans, &parents, &error))
+        return QStringLiteral("foreign_key_check does not run: ") + error.text();
+    return orphanFinding(orphans, parents);
 }
 
 bool OifDbRepair::mend(const QString &dbPath, const Examination &examination, const QString &scriptPath,
@@ -720,35 +656,52 @@ bool OifDbRepair::mend(const QString &dbPath, const Examination &examination, co
         mayHide->clear();
     if (examination.verdict != Verdict::Damaged)
         return false;
-    // what the rows read left out, before any copy: the copy cannot tell it
+    // the damaged file as it is, before anything reads it again: a check
+    // or a mend could lose what its pages hide
+    const QString aside = keepWhole(dbPath);
+    if (aside.isEmpty()) {
+        qWarning() << "The images database at" << dbPath << "could not be mended; it stays as it was";
+        return false;
+    }
     const QString hidden = hiddenRows(dbPath, scriptPath);
     if (mayHide)
         *mayHide = hidden;
     const QString copy = dbPath + QStringLiteral(".mend");
     OifDbRepair::removeDatabaseFiles(copy);
-    bool mended = vacuumCopy(dbPath, copy) && copyHoldsEveryRow(copy, examination.rows);
+    QMap<QString, qint64> dropped;
+    const auto holdsEveryRow = [&]() {
+        dropped.clear();
+        if (!dropOrphanRows(copy, &dropped))
+            return false;
+        QMap<QString, qint64> rows = examination.rows;
+        for (auto it = dropped.cbegin(); it != dropped.cend(); ++it)
+            rows[it.key()] -= it.value();
+        return copyHoldsEveryRow(copy, rows);
+    };
+    bool mended = vacuumCopy(dbPath, copy) && holdsEveryRow();
     if (!mended) {
         OifDbRepair::removeDatabaseFiles(copy);
-        mended = rowCopy(dbPath, copy, examination.rows, scriptPath) && copyHoldsEveryRow(copy, examination.rows);
+        mended = rowCopy(dbPath, copy, examination.rows, scriptPath) && holdsEveryRow();
     }
-    QString aside;
-    if (mended && hidden.isEmpty()) {
-        mended = replaceWith(dbPath, copy);
-    } else if (mended) {
-        aside = keepAsideAndPutInPlace(dbPath, copy);
-        mended = !aside.isEmpty();
-    }
+    mended = mended && replaceWith(dbPath, copy);
     OifDbRepair::removeDatabaseFiles(copy);
-    if (mended && aside.isEmpty())
-        qWarning() << "The images database at" << dbPath << "was mended; every row it held was kept";
-    else if (mended)
+    if (!mended) {
+        // the file stays as it was: the copy kept of it is the same bytes
+        OifDbRepair::removeDatabaseFiles(aside);
+        qWarning() << "The images database at" << dbPath << "could not be mended; it stays as it was";
+        return false;
+    }
+    if (hidden.isEmpty())
+        qWarning() << "The images database at" << dbPath << "was mended; every row it held was kept, and the"
+                   << "damaged file is kept as" << aside;
+    else
         qWarning() << "The images database at" << dbPath << "may hide rows (" << hidden
                    << "): it was mended with every row that read, and the damaged file is kept as" << aside;
-    else
-        qWarning() << "The images database at" << dbPath << "could not be mended; it stays as it was";
+    for (auto it = dropped.cbegin(); it != dropped.cend(); ++it)
+        qWarning() << it.value() << "row(s) of" << it.key() << "naming a hidden row are in the kept file only";
     if (keptAs)
         *keptAs = aside;
-    return mended;
+    return true;
 }
 
 QString OifDbRepair::setAsideName(const QString &dbPath)

@@ -9,21 +9,23 @@
 // full disk leaves free-list counts, pages and indices that disagree with the
 // rows while every row still reads: such a file is mended with every row it
 // holds. A torn write may also hide rows from SQLite without any read
-// failing: where the file's pages cannot show that none is hidden, the
-// damaged file is kept whole beside the mended one. A file whose rows do not
-// read is set aside whole.
+// failing, even from its check of the pages; a link row naming an image the
+// database does not list then shows it. A damaged file is always kept whole
+// beside the mended one, and SQLite's own checks tell whether the mended one
+// holds all it held. A file whose rows do not read is set aside whole.
 class OifDbRepair {
 public:
     enum class Verdict {
         Missing,     // no file there
-        Sound,       // SQLite checks it whole
+        Sound,       // SQLite checks it whole, and no link names a row it does not list
         Unsure,      // busy, locked, a folder, or it does not open: says nothing of the file
         Damaged,     // the check fails, yet every row of every table reads
         Unreadable,  // no database, one SQLite refuses, or rows that do not read
     };
     struct Examination {
         Verdict verdict = Verdict::Missing;
-        // the check's first finding, or the error that stopped it
+        // the check's first finding (SQLite's words), or the error that
+        // stopped it
         QString finding;
         // rows read per table, by name (for a damaged file)
         QMap<QString, qint64> rows;
@@ -31,24 +33,28 @@ public:
 
     static Examination examine(const QString &dbPath);
 
-    // Replaces the damaged database at `dbPath` with a mended one that holds
-    // every row it read: SQLite's own copy of the file with its indices
-    // rebuilt, or, when that copy does not read, a row-by-row copy into the
-    // tables of the schema script at `scriptPath`. The file is replaced only
-    // once the mended copy checks whole with every row; false when no copy
-    // does, and the file stays as it was. When `hiddenRows` finds that the
-    // file may hold rows SQLite did not list, the damaged file is kept whole
-    // under `setAsideName` rather than overwritten, and `keptAs` tells where;
-    // it is left empty when the mended database holds every row. `mayHide`
-    // tells what `hiddenRows` found, also when no copy could be made.
+    // Keeps the damaged database at `dbPath` whole under `setAsideName`, with
+    // its log of changes and its journal, before anything else, then replaces
+    // it with a mended one that holds every row it read: SQLite's own copy of
+    // the file with its indices rebuilt, or, when that copy does not read, a
+    // row-by-row copy into the tables of the schema script at `scriptPath`;
+    // link and order rows naming an image the copy does not hold are in the
+    // kept file only. The file is replaced only once the mended copy checks
+    // whole with every row; false when no copy does (or the file cannot be
+    // kept), and the file stays as it was, with no copy of it left. `keptAs`
+    // tells where the damaged file is kept; `mayHide` what `hiddenRows` found,
+    // also when no copy could be made.
     static bool mend(const QString &dbPath, const Examination &examination, const QString &scriptPath,
                      QString *keptAs = nullptr, QString *mayHide = nullptr);
 
-    // What in the database at `dbPath` may hide rows from SQLite's reading,
-    // empty when nothing does: its schema lists fewer tables than the schema
-    // script at `scriptPath`, a page of a table is in no tree and not on the
-    // free list, or a table page's cells' area holds bytes no cell it counts
-    // takes. A file whose pages cannot be walked may hide rows too.
+    // What SQLite's own checks of the database at `dbPath` find that may
+    // hide rows from its reading, in their words; empty when they show that
+    // every row reads: its schema lists fewer tables than the schema script
+    // at `scriptPath`, a finding of its check of the pages other than of the
+    // free list's counts, of a page in no tree that holds nothing, of
+    // fragments too small for a row or of an index's tree, or a link row
+    // naming a row the database does not list. A file its checks cannot
+    // read through may hide rows too.
     static QString hiddenRows(const QString &dbPath, const QString &scriptPath);
 
     // The name a file at `dbPath` whose rows do not read is kept under:

@@ -321,17 +321,20 @@ void TestStartupSplash::damagedDatabasesAtStart_data()
     QTest::newRow("sound") << "none" << none << QStringList() << "kept" << none;
     QTest::newRow("sound, earlier copy and journal beside")
         << "none" << none << QStringList{".unreadable", ".unreadable-journal"} << "kept" << none;
-    QTest::newRow("free-list count") << "free-list count" << none << QStringList() << "mended" << none;
-    QTest::newRow("free pages unlisted") << "free pages unlisted" << none << QStringList() << "mended" << none;
+    // damages that hide nothing: the file is kept whole, and the mended one
+    // holds every row it held
+    const QString kept = QStringLiteral(".unreadable");
+    QTest::newRow("free-list count") << "free-list count" << none << QStringList() << "mended" << kept;
+    QTest::newRow("free pages unlisted") << "free pages unlisted" << none << QStringList() << "mended" << kept;
     QTest::newRow("fragmentation count") << "fragmentation count" << "categories" << QStringList() << "mended"
-                                         << none;
+                                         << kept;
     QTest::newRow("index offsets swapped")
-        << "index offsets swapped" << "sqlite_autoindex_categories_Images_1" << QStringList() << "mended" << none;
+        << "index offsets swapped" << "sqlite_autoindex_categories_Images_1" << QStringList() << "mended" << kept;
     QTest::newRow("index page zeroed")
-        << "page zeroed" << "sqlite_autoindex_categories_Images_1" << QStringList() << "mended" << none;
+        << "page zeroed" << "sqlite_autoindex_categories_Images_1" << QStringList() << "mended" << kept;
     QTest::newRow("index damaged, earlier copy beside")
         << "index offsets swapped" << "sqlite_autoindex_devices_Images_1" << QStringList{".unreadable"} << "mended"
-        << none;
+        << ".unreadable.2";
     // damages that hide rows from SQLite while every row it lists reads: the
     // file is mended with those rows and kept whole beside the mended one
     QTest::newRow("schema's cells lowered to none")
@@ -464,6 +467,8 @@ void TestStartupSplash::damagedDatabasesAtStart()
     ScriptedPrompts prompts;
     const qint64 mendedImages = startup.mendedImages();
     const QString mendedAside = startup.mendedAside();
+    const QString mendedFinding = startup.mendedFinding();
+    const QString setAsideFinding = startup.setAsideFinding();
     startup.tellWhatWasSetAside(prompts, nullptr);
 
     for (auto it = besides.cbegin(); it != besides.cend(); ++it)
@@ -477,7 +482,8 @@ void TestStartupSplash::damagedDatabasesAtStart()
     if (outcome.endsWith(QLatin1String("set aside"))) {
         QCOMPARE(prompts.told, QStringList{outcome == QLatin1String("set aside")
                                                ? StartupSplash::setAsideText(db + asideAs)
-                                               : StartupSplash::hiddenSetAsideText(db + asideAs)});
+                                               : StartupSplash::hiddenSetAsideText(setAsideFinding, db + asideAs)});
+        QCOMPARE(setAsideFinding.isEmpty(), outcome == QLatin1String("set aside"));
         QCOMPARE(fileBytes(db + asideAs), bytes);
         for (const char *companion : {"-wal", "-journal"})
             QCOMPARE(QFileInfo::exists(db + asideAs + QLatin1String(companion)),
@@ -495,7 +501,9 @@ void TestStartupSplash::damagedDatabasesAtStart()
         const QStringList listed = rowsListed(home.home.path(), bytes);
         QCOMPARE(mendedImages, qint64(listed.size()));
         QCOMPARE(mendedAside, db + asideAs);
-        QCOMPARE(prompts.told, QStringList{StartupSplash::mendedAsideText(listed.size(), db + asideAs)});
+        QCOMPARE(prompts.told,
+                 QStringList{StartupSplash::mendedAsideText(listed.size(), mendedFinding, db + asideAs)});
+        QVERIFY(!mendedFinding.isEmpty());
         QVERIFY(prompts.told.first().contains(QDir::toNativeSeparators(db + asideAs)));
         QVERIFY(!prompts.told.first().contains(QStringLiteral("Nothing it held was lost")));
         QCOMPARE(fileBytes(db + asideAs), bytes);
@@ -512,13 +520,19 @@ void TestStartupSplash::damagedDatabasesAtStart()
         return;
     }
     QCOMPARE(after, before);
-    QVERIFY(!QFileInfo::exists(db + QStringLiteral(".unreadable")) || besides.contains(QStringLiteral(".unreadable")));
     QVERIFY(!QFileInfo::exists(db + QStringLiteral(".mend")));
     if (outcome == QLatin1String("mended")) {
         QCOMPARE(mendedImages, qint64(imageCount));
-        QCOMPARE(prompts.told, QStringList{StartupSplash::mendedText(imageCount)});
+        QCOMPARE(mendedAside, db + asideAs);
+        QVERIFY(!mendedFinding.isEmpty());
+        QCOMPARE(prompts.told, QStringList{StartupSplash::mendedText(imageCount, mendedFinding, db + asideAs)});
         QVERIFY(prompts.told.first().contains(QString::number(imageCount)));
+        QVERIFY(prompts.told.first().contains(QStringLiteral("Nothing it held was lost")));
+        QVERIFY(prompts.told.first().contains(QDir::toNativeSeparators(db + asideAs)));
+        QCOMPARE(fileBytes(db + asideAs), bytes);
     } else {
+        QVERIFY(!QFileInfo::exists(db + QStringLiteral(".unreadable"))
+                || besides.contains(QStringLiteral(".unreadable")));
         QCOMPARE(mendedImages, qint64(-1));
         QCOMPARE(prompts.told, QStringList());
     }

@@ -24,6 +24,7 @@ private slots:
     void hiddenRowsAreFound_data();
     void hiddenRowsAreFound();
     void crashLogIsReadBeforeThePages();
+    void linkNamesAnImageThePagesHide();
 };
 
 namespace {
@@ -207,15 +208,16 @@ void TestOifDbRepair::hiddenRowsAreFound_data()
     QTest::newRow("schema's cells to none") << "schema cells to none" << none << "lists no table categories";
     QTest::newRow("schema's cells to five") << "schema cells to five" << none << "lists no table categories_Images";
     QTest::newRow("schema's row of the images cut") << "schema row cut" << "images" << "lists no table images";
-    QTest::newRow("leaf cells lowered") << "leaf cells lowered" << "images" << "that no cell it counts takes";
-    QTest::newRow("interior cells lowered") << "interior cells lowered" << "images" << "that no cell it counts takes";
-    QTest::newRow("child pointer changed") << "child pointer changed" << "images" << "is in no tree and not free";
-    QTest::newRow("page left out") << "page left out" << "images" << "is in no tree and not free";
+    QTest::newRow("leaf cells lowered") << "leaf cells lowered" << "images" << "quick_check: Fragmentation of";
+    QTest::newRow("interior cells lowered") << "interior cells lowered" << "images"
+                                            << "quick_check: Fragmentation of";
+    QTest::newRow("child pointer changed") << "child pointer changed" << "images" << "2nd reference to page";
+    QTest::newRow("page left out") << "page left out" << "images" << "free space corruption";
 }
 
-// What hides rows from SQLite while every row it lists reads is found in the
-// file's pages; such a file is mended with what reads and kept whole beside
-// the mended one. Damage that hides nothing is mended in place.
+// What hides rows from SQLite while every row it lists reads is found by
+// SQLite's own checks; damage that hides nothing is told apart. Either way
+// the file is mended with what reads and kept whole beside the mended one.
 void TestOifDbRepair::hiddenRowsAreFound()
 {
     QFETCH(QString, damage);
@@ -246,21 +248,18 @@ void TestOifDbRepair::hiddenRowsAreFound()
         QCOMPARE(keptAs, QString());
         QCOMPARE(mayHide, hidden);
         QCOMPARE(fileBytes(path), bytes);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".unreadable")));
         return;
     }
     QCOMPARE(int(examination.verdict), int(OifDbRepair::Verdict::Damaged));
     QString keptAs;
     QVERIFY(OifDbRepair::mend(path, examination, kScript, &keptAs));
     QCOMPARE(int(OifDbRepair::examine(path).verdict), int(OifDbRepair::Verdict::Sound));
-    if (finding.isEmpty()) {
-        QCOMPARE(keptAs, QString());
-        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".unreadable")));
-    } else {
-        QCOMPARE(keptAs, path + QStringLiteral(".unreadable"));
-        QCOMPARE(fileBytes(keptAs), bytes);
+    QCOMPARE(keptAs, path + QStringLiteral(".unreadable"));
+    QCOMPARE(fileBytes(keptAs), bytes);
+    if (!finding.isEmpty())
         QVERIFY(examination.rows.value(QStringLiteral("images")) < names.size()
                 || !examination.rows.contains(QStringLiteral("images")));
-    }
     // what SQLite listed is all in the mended database
     OifDbConnector::getInstance()->connect(path);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toLongLong(),
@@ -318,6 +317,105 @@ void TestOifDbRepair::crashLogIsReadBeforeThePages()
     OifDbConnector::getInstance()->close();
     // the file kept aside still holds every image, the hidden one among them
     QVERIFY(QFileInfo(keptAs).size() > 0);
+}
+
+// A torn write that takes the last image out of its page's count and counts
+// its bytes as fragments leaves pages SQLite checks whole: only the image's
+// own link rows, naming an image the database no longer lists, show it. The
+// file is kept whole, the mended database holds what SQLite lists, and the
+// links of the hidden image are in the kept file only.
+void TestOifDbRepair::linkNamesAnImageThePagesHide()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/oifDbImages.db3");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("small"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size = 512")));
+        QVERIFY(OifDbRepair::runSchemaScript(db, kScript));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO imageExtensions(extensionName) VALUES ('PNG')")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO devices(deviceName) VALUES ('OKVO0X')")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO categories(categoryName) VALUES ('System'), ('User images')")));
+        for (int i = 1; i <= 29; ++i) {
+            const int id = i == 29 ? 1000 : i;
+            query.prepare(QStringLiteral("INSERT INTO images(pk_imageId, imageName, imageDisplayName, imageDirectory, "
+                                         "imagePath, imageBinary, fk_imageExtensionId, imageWidth, imageHeight, "
+                                         "imagePixelDepth, checksum) VALUES (:id, :name, :name, '/img', '/img/x', "
+                                         ":blob, 1, 8, 8, 32, 'AB')"));
+            query.bindValue(QStringLiteral(":id"), id);
+            query.bindValue(QStringLiteral(":name"), QStringLiteral("%1.png").arg(id));
+            query.bindValue(QStringLiteral(":blob"), QByteArray(20, char(i)));
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO devices_Images VALUES (%1, 1)").arg(id)));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO categories_Images VALUES (%1, 2)").arg(id)));
+        }
+        // the images' last leaf, which ends with image 1000
+        QVERIFY(query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'images' AND pagetype = 'leaf' "
+                                          "ORDER BY path DESC LIMIT 1")));
+        QVERIFY(query.next());
+        const int leaf = query.value(0).toInt();
+        query.clear();
+        db.close();
+        QByteArray bytes = fileBytes(path);
+        const int page = (leaf - 1) * 512;
+        const int cells = be16(bytes, page + 3);
+        const int cell = page + be16(bytes, page + 8 + 2 * (cells - 1));
+        // a payload and a row id of one or two bytes each: a short row
+        const auto varint = [&bytes](int at, int *length) {
+            qint64 value = 0;
+            *length = 0;
+            while (*length < 9) {
+                const quint8 b = quint8(bytes.at(at + (*length)++));
+                value = (value << 7) | (b & 0x7f);
+                if (!(b & 0x80))
+                    break;
+            }
+            return value;
+        };
+        int payloadLength = 0;
+        int rowidLength = 0;
+        const qint64 payload = varint(cell, &payloadLength);
+        QCOMPARE(varint(cell + payloadLength, &rowidLength), qint64(1000));
+        const int size = payloadLength + rowidLength + int(payload);
+        QVERIFY(quint8(bytes.at(page + 7)) + size <= 255);
+        putBe16(bytes, page + 3, cells - 1);
+        bytes[page + 7] = char(quint8(bytes.at(page + 7)) + size);
+        QVERIFY(writeBytes(path, bytes));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("small"));
+    const QByteArray bytes = fileBytes(path);
+    {
+        // SQLite's check of the pages finds nothing
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery check(db);
+        QVERIFY(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+        QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+        check.clear();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+
+    LogCapture log;
+    const OifDbRepair::Examination examination = OifDbRepair::examine(path);
+    QCOMPARE(int(examination.verdict), int(OifDbRepair::Verdict::Damaged));
+    QVERIFY2(examination.finding.startsWith(QStringLiteral("foreign_key_check: ")), qPrintable(examination.finding));
+    QVERIFY(examination.finding.contains(QStringLiteral("devices_Images")));
+    QCOMPARE(examination.rows.value(QStringLiteral("images")), qint64(28));
+    QString keptAs;
+    QString mayHide;
+    QVERIFY(OifDbRepair::mend(path, examination, kScript, &keptAs, &mayHide));
+    QCOMPARE(keptAs, path + QStringLiteral(".unreadable"));
+    QCOMPARE(fileBytes(keptAs), bytes);
+    QVERIFY2(mayHide.contains(QStringLiteral("of images the database does not list")), qPrintable(mayHide));
+    QCOMPARE(int(OifDbRepair::examine(path).verdict), int(OifDbRepair::Verdict::Sound));
+    OifDbConnector::getInstance()->connect(path);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), 28);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM devices_Images WHERE fk_imageId = 1000")).toInt(), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM devices_Images")).toInt(), 28);
 }
 
 QTEST_MAIN(TestOifDbRepair)

@@ -256,8 +256,8 @@ void startOn(const uint8_t *data, size_t size)
         QString keptAs;
         QString mayHide;
         const bool mended = OifDbRepair::mend(s.db, examination, kScript, &keptAs, &mayHide);
-        if (keptAs.isEmpty() != (!mended || mayHide.isEmpty()))
-            fail("a damaged file that may hide rows was not kept beside the mended one", mayHide.toUtf8());
+        if (keptAs.isEmpty() == mended)
+            fail("a mended database's damaged file was not kept beside it", mayHide.toUtf8());
         if (mended) {
             const OifDbRepair::Examination again = OifDbRepair::examine(s.db);
             if (again.verdict != OifDbRepair::Verdict::Sound)
@@ -268,11 +268,10 @@ void startOn(const uint8_t *data, size_t size)
                     fail("a mended database lost rows", it.key().toUtf8());
             if (QFileInfo::exists(s.db + QStringLiteral(".mend")))
                 fail("the mended copy was left beside the database");
-            if (keptAs.isEmpty() && changesOfKnown && !fewerThanKnown(counts).isEmpty())
-                fail("a mend that kept no copy of the damaged file lost rows it started with",
-                     fewerThanKnown(counts));
-            if (!keptAs.isEmpty())
-                keptWhole(keptAs, beside, examined);
+            // "nothing it held was lost" is said only where every row is back
+            if (mayHide.isEmpty() && changesOfKnown && !fewerThanKnown(counts).isEmpty())
+                fail("a mend that found nothing hidden lost rows it started with", fewerThanKnown(counts));
+            keptWhole(keptAs, beside, examined);
         } else if (!mayHide.isEmpty()) {
             // the start keeps it aside whole and makes a new one
             const QString aside = OifDbRepair::setAside(s.db);
@@ -280,7 +279,13 @@ void startOn(const uint8_t *data, size_t size)
                 fail("a damaged file that may hide rows could not be set aside");
             keptWhole(aside, beside, examined);
         } else {
-            // the file and its journal; a log of changes SQLite leaves empty says nothing
+            // the file and its journal, and no copy of them left beside; a
+            // log of changes SQLite leaves empty says nothing
+            const QString own = QFileInfo(s.db).fileName();
+            for (const QString &name : folder(s.dir.path()).keys())
+                if (!examined.contains(name) && name != own + QLatin1String("-wal")
+                    && name != own + QLatin1String("-shm"))
+                    fail("a database that could not be mended left a copy of itself", name.toUtf8());
             for (const char *suffix : {"", "-journal"}) {
                 const QString name = QFileInfo(s.db).fileName() + QLatin1String(suffix);
                 if (fileBytes(s.db + QLatin1String(suffix)) != examined.value(name))
@@ -339,6 +344,37 @@ QList<QByteArray> seeds()
           << QByteArray(1, char(kChangesBit)) + change(39, quint8(sound.at(39) + 2))
           // the extensions' page: its one cell uncounted, a free block over it
           << QByteArray(1, char(kChangesBit | 0x01)) + change(512 + 2, 4) + change(512 + 4, 0);
+    // the images' last leaf: its last cell uncounted and its bytes counted
+    // as fragments, so SQLite's check of the pages finds nothing
+    if (quint8(sound.at(root)) == 0x05) {
+        const auto be = [&sound](int at, int bytes) {
+            quint32 value = 0;
+            for (int i = 0; i < bytes; ++i)
+                value = (value << 8) | quint8(sound.at(at + i));
+            return value;
+        };
+        const int leaf = (int(be(root + 8, 4)) - 1) * 512;
+        const int cells = int(be(leaf + 3, 2));
+        int cell = leaf + int(be(leaf + 8 + 2 * (cells - 1), 2));
+        // the row's length and its row id, each a byte or two here
+        int size = 0;
+        quint32 payload = 0;
+        for (int field = 0; field < 2; ++field) {
+            quint32 value = 0;
+            quint8 b = 0x80;
+            while (b & 0x80) {
+                b = quint8(sound.at(cell++));
+                value = (value << 7) | (b & 0x7f);
+                ++size;
+            }
+            if (field == 0)
+                payload = value;
+        }
+        size += int(payload);
+        if (cells >= 2 && cells < 256 && quint8(sound.at(leaf + 7)) + size <= 255)
+            seeds << QByteArray(1, char(kChangesBit)) + change(leaf + 4, quint8(cells - 1))
+                    + change(leaf + 7, quint8(quint8(sound.at(leaf + 7)) + size));
+    }
     return seeds;
 }
 
