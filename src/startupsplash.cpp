@@ -53,6 +53,7 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
     // a damaged file that may hide rows and could not be mended is kept
     // aside whole: written to in its place, it could lose what it hides
     bool hiddenNotMended = false;
+    QString keptNotPutBack;
     if (examination.verdict == OifDbRepair::Verdict::Damaged) {
         show(QStringLiteral("Repairing database of images..."));
         QString keptAs;
@@ -67,9 +68,13 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
             m_mendedHiding = !mayHide.isEmpty();
             m_mendedFinding = m_mendedHiding ? mayHide : examination.finding;
         }
-        hiddenNotMended = !mend.result() && !mayHide.isEmpty();
-        if (hiddenNotMended)
-            m_setAsideFinding = mayHide;
+        // a file that could not be put back after a failed mend is kept
+        // whole where `keptAs` says, and is made anew like one that hides rows
+        hiddenNotMended = !mend.result() && (!mayHide.isEmpty() || !keptAs.isEmpty());
+        if (hiddenNotMended) {
+            m_setAsideFinding = mayHide.isEmpty() ? examination.finding : mayHide;
+            keptNotPutBack = keptAs;
+        }
     }
     if (examination.verdict == OifDbRepair::Verdict::Missing
         || examination.verdict == OifDbRepair::Verdict::Unreadable || hiddenNotMended) {
@@ -83,8 +88,8 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
         const int seconds = int(timer.elapsed() / 1000);
         qDebug() << creation.result()
                  << QTime(seconds / 3600, (seconds / 60) % 60, seconds % 60).toString(Qt::TextDate);
-        m_setAside = aside;
-        m_setAsideHiding = hiddenNotMended && !aside.isEmpty();
+        m_setAside = aside.isEmpty() ? keptNotPutBack : aside;
+        m_setAsideHiding = hiddenNotMended && !m_setAside.isEmpty();
     }
     show(QStringLiteral("Consolidating database of images..."));
     waitProcessingEvents(QtConcurrent::run([]() { OifDbConsolidate::consolidateDatabase(); }));

@@ -289,7 +289,7 @@ bool rowCopy(const QString &dbPath, const QString &copy, const QMap<QString, qin
 // and an index that does not read would stop that comparison.
 constexpr int kMostFindings = 100;
 
-QStringList integrityFindings(QSqlDatabase db, QSqlError *error)
+QStringList pageFindings(QSqlDatabase db, QSqlError *error)
 {
     QStringList findings;
     QSqlQuery check(db);
@@ -497,6 +497,22 @@ QString keepWhole(const QString &dbPath)
     return aside;
 }
 
+// Puts the file kept whole at `aside`, with its log of changes and its
+// journal, back in the place of the database at `dbPath`; false when a part
+// of it could not be moved, and then the rest is still under `aside`.
+bool putBack(const QString &aside, const QString &dbPath)
+{
+    OifDbRepair::removeDatabaseFiles(dbPath);
+    for (const char *suffix : {"-wal", "-journal", ""}) {
+        const QString from = aside + QLatin1String(suffix);
+        if ((*suffix && !QFileInfo::exists(from)) || QFile::rename(from, dbPath + QLatin1String(suffix)))
+            continue;
+        qWarning() << "Can't move" << from << "back to" << dbPath + QLatin1String(suffix);
+        return false;
+    }
+    return true;
+}
+
 // Takes out of the mended copy at `copy` the link and order rows that name
 // an image it does not hold: the damage hid that image, and the file kept
 // whole still holds both. Rows taken out, by table; false when they could
@@ -623,7 +639,7 @@ QString OifDbRepair::hiddenRows(const QString &dbPath, const QString &scriptPath
     if (!missing.isEmpty())
         return QStringLiteral("its schema lists no table %1").arg(missing.join(QLatin1String(", ")));
     QSqlError error;
-    const QStringList findings = integrityFindings(db, &error);
+    const QStringList findings = pageFindings(db, &error);
     if (findings.isEmpty())
         return QStringLiteral("quick_check does not run: ") + error.text();
     if (findings.size() >= kMostFindings)
@@ -686,8 +702,14 @@ bool OifDbRepair::mend(const QString &dbPath, const Examination &examination, co
     mended = mended && replaceWith(dbPath, copy);
     OifDbRepair::removeDatabaseFiles(copy);
     if (!mended) {
-        // the file stays as it was: the copy kept of it is the same bytes
-        OifDbRepair::removeDatabaseFiles(aside);
+        // the file goes back as it was kept: the check wrote its log of
+        // changes into it
+        if (!putBack(aside, dbPath)) {
+            qWarning() << "The images database at" << dbPath << "could not be mended, and is kept as" << aside;
+            if (keptAs)
+                *keptAs = aside;
+            return false;
+        }
         qWarning() << "The images database at" << dbPath << "could not be mended; it stays as it was";
         return false;
     }

@@ -41,9 +41,10 @@ public:
     // link and order rows naming an image the copy does not hold are in the
     // kept file only. The file is replaced only once the mended copy checks
     // whole with every row; false when no copy does (or the file cannot be
-    // kept), and the file stays as it was, with no copy of it left. `keptAs`
-    // tells where the damaged file is kept; `mayHide` what `hiddenRows` found,
-    // also when no copy could be made.
+    // kept), and the file is put back as it was kept, with no copy of it
+    // left. `keptAs` tells where the damaged file is kept (also when it could
+    // not be put back); `mayHide` what `hiddenRows` found, also when no copy
+    // could be made.
     static bool mend(const QString &dbPath, const Examination &examination, const QString &scriptPath,
                      QString *keptAs = nullptr, QString *mayHide = nullptr);
 

@@ -279,6 +279,7 @@ void TestOifDbRepair::crashLogIsReadBeforeThePages()
     QCOMPARE(names.size(), 27);
     const QString path = dir.path() + QStringLiteral("/oifDbImages.db3");
     const QPair<int, int> root = rootOf(built, QStringLiteral("images"));
+    QByteArray crashLog;
     {
         // the writer stops with its last image in the log only
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
@@ -293,7 +294,8 @@ void TestOifDbRepair::crashLogIsReadBeforeThePages()
                  qPrintable(query.lastError().text()));
         QVERIFY(fileBytes(built + QStringLiteral("-wal")).size() > 0);
         QByteArray bytes = fileBytes(built);
-        QVERIFY(writeBytes(path + QStringLiteral("-wal"), fileBytes(built + QStringLiteral("-wal"))));
+        crashLog = fileBytes(built + QStringLiteral("-wal"));
+        QVERIFY(writeBytes(path + QStringLiteral("-wal"), crashLog));
         // a torn write in a leaf the log does not hold
         bytes = damaged(bytes, QStringLiteral("leaf cells lowered"), root.first, root.second);
         QVERIFY(writeBytes(path, bytes));
@@ -307,6 +309,21 @@ void TestOifDbRepair::crashLogIsReadBeforeThePages()
     const OifDbRepair::Examination examination = OifDbRepair::examine(path);
     QCOMPARE(int(examination.verdict), int(OifDbRepair::Verdict::Damaged));
     QCOMPARE(examination.rows.value(QStringLiteral("images")), qint64(names.size() - 1));
+    // the examination's connection wrote the log into the file as it closed;
+    // a log there when the mend starts (another writer's) goes into the file
+    // with the mend's check, and a mend that cannot be written then leaves
+    // the file and its log as they were found
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+    QVERIFY(writeBytes(path + QStringLiteral("-wal"), crashLog));
+    const QByteArray found = fileBytes(path);
+    const QByteArray foundLog = fileBytes(path + QStringLiteral("-wal"));
+    QVERIFY(!foundLog.isEmpty());
+    QVERIFY(QDir().mkpath(path + QStringLiteral(".mend")));
+    QVERIFY(!OifDbRepair::mend(path, examination, kScript));
+    QCOMPARE(fileBytes(path), found);
+    QCOMPARE(fileBytes(path + QStringLiteral("-wal")), foundLog);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".unreadable")));
+    QVERIFY(QDir(path + QStringLiteral(".mend")).removeRecursively());
     QString keptAs;
     QVERIFY(OifDbRepair::mend(path, examination, kScript, &keptAs));
     QCOMPARE(keptAs, path + QStringLiteral(".unreadable"));

@@ -172,6 +172,28 @@ const KnownDatabase &knownDatabase()
     return *known;
 }
 
+// Whether the rows of `table` in the database at `path` go with the row
+// they name, as the schema says of the links and the order of an image.
+bool removedWithItsRow(const QString &path, const QString &table)
+{
+    bool cascades = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzzkeys"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery keys(db);
+            keys.prepare(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_list(:table) "
+                                        "WHERE upper(on_delete) = 'CASCADE'"));
+            keys.bindValue(QStringLiteral(":table"), table);
+            cascades = keys.exec() && keys.next() && keys.value(0).toInt() > 0;
+            keys.clear();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fuzzkeys"));
+    return cascades;
+}
+
 // The rows of `counts` fewer than the known database's, by table; empty
 // when none is.
 QByteArray fewerThanKnown(const QMap<QString, qint64> &counts)
@@ -263,9 +285,16 @@ void startOn(const uint8_t *data, size_t size)
             if (again.verdict != OifDbRepair::Verdict::Sound)
                 fail("a mended database does not check whole", again.finding.toUtf8());
             const QMap<QString, qint64> counts = rowCounts(s.db);
-            for (auto it = examination.rows.cbegin(); it != examination.rows.cend(); ++it)
-                if (it.key() != QLatin1String("sqlite_sequence") && counts.value(it.key(), -1) != it.value())
+            // every row listed is there, but the link and order rows naming
+            // an image the damage hid: those are in the kept file only, and
+            // the mend says rows may be hidden
+            for (auto it = examination.rows.cbegin(); it != examination.rows.cend(); ++it) {
+                const qint64 count = counts.value(it.key(), -1);
+                if (it.key() == QLatin1String("sqlite_sequence") || count == it.value())
+                    continue;
+                if (count < 0 || count > it.value() || mayHide.isEmpty() || !removedWithItsRow(s.db, it.key()))
                     fail("a mended database lost rows", it.key().toUtf8());
+            }
             if (QFileInfo::exists(s.db + QStringLiteral(".mend")))
                 fail("the mended copy was left beside the database");
             // "nothing it held was lost" is said only where every row is back
@@ -344,8 +373,9 @@ QList<QByteArray> seeds()
           << QByteArray(1, char(kChangesBit)) + change(39, quint8(sound.at(39) + 2))
           // the extensions' page: its one cell uncounted, a free block over it
           << QByteArray(1, char(kChangesBit | 0x01)) + change(512 + 2, 4) + change(512 + 4, 0);
-    // the images' last leaf: its last cell uncounted and its bytes counted
-    // as fragments, so SQLite's check of the pages finds nothing
+    // an images' leaf: its last cell uncounted and its bytes counted as
+    // fragments, so SQLite's check of the pages finds nothing; the first
+    // leaf whose last row fits in the fragments' count
     if (quint8(sound.at(root)) == 0x05) {
         const auto be = [&sound](int at, int bytes) {
             quint32 value = 0;
@@ -353,27 +383,34 @@ QList<QByteArray> seeds()
                 value = (value << 8) | quint8(sound.at(at + i));
             return value;
         };
-        const int leaf = (int(be(root + 8, 4)) - 1) * 512;
-        const int cells = int(be(leaf + 3, 2));
-        int cell = leaf + int(be(leaf + 8 + 2 * (cells - 1), 2));
-        // the row's length and its row id, each a byte or two here
-        int size = 0;
-        quint32 payload = 0;
-        for (int field = 0; field < 2; ++field) {
-            quint32 value = 0;
-            quint8 b = 0x80;
-            while (b & 0x80) {
-                b = quint8(sound.at(cell++));
-                value = (value << 7) | (b & 0x7f);
-                ++size;
+        const int children = int(be(root + 3, 2));
+        for (int child = 0; child <= children; ++child) {
+            const quint32 number = child < children ? be(root + int(be(root + 12 + 2 * child, 2)), 4) : be(root + 8, 4);
+            const int leaf = (int(number) - 1) * 512;
+            if (number < 2 || leaf + 512 > sound.size() || quint8(sound.at(leaf)) != 0x0d)
+                continue;
+            const int cells = int(be(leaf + 3, 2));
+            int cell = leaf + int(be(leaf + 8 + 2 * (cells - 1), 2));
+            // the row's length and its row id
+            int size = 0;
+            quint32 payload = 0;
+            for (int field = 0; field < 2 && cell + 9 < sound.size(); ++field) {
+                quint32 value = 0;
+                quint8 b = 0x80;
+                while (b & 0x80) {
+                    b = quint8(sound.at(cell++));
+                    value = (value << 7) | (b & 0x7f);
+                    ++size;
+                }
+                if (field == 0)
+                    payload = value;
             }
-            if (field == 0)
-                payload = value;
-        }
-        size += int(payload);
-        if (cells >= 2 && cells < 256 && quint8(sound.at(leaf + 7)) + size <= 255)
+            if (cells < 2 || cells > 255 || payload > 512 - 35 || quint8(sound.at(leaf + 7)) + size + payload > 255)
+                continue;
             seeds << QByteArray(1, char(kChangesBit)) + change(leaf + 4, quint8(cells - 1))
-                    + change(leaf + 7, quint8(quint8(sound.at(leaf + 7)) + size));
+                    + change(leaf + 7, quint8(quint8(sound.at(leaf + 7)) + size + int(payload)));
+            break;
+        }
     }
     return seeds;
 }
