@@ -613,6 +613,10 @@ private slots:
         QTest::newRow("IPv6 zone as the URL shows it") << "http://[fe80::1%25eth0]:8245/nic/update" << true << "";
         QTest::newRow("IPv6 zone that is no interface")
             << "http://[fe80::1%25e,x]/nic/update" << false << "The zone \"e,x\" of \"fe80::1%e,x\" is no interface";
+        // a control character pasted with the zone is named by its code
+        QTest::newRow("IPv6 zone with a control character")
+            << QStringLiteral("http://[fe80::1%25") + QChar(0x01) + QStringLiteral("]/nic/update") << false
+            << "The zone \"U+0001\" of \"fe80::1%U+0001\" is no interface";
     }
 
     // The custom provider's address is kept as typed, or OK is refused with
