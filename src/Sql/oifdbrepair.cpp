@@ -281,20 +281,20 @@ bool rowCopy(const QString &dbPath, const QString &copy, const QMap<QString, qin
     return ok;
 }
 
-// What SQLite's own check of a file's pages says, line by line ("ok" alone
-// when it finds nothing), without the line that names the database they are
-// in; empty with `error` set when it cannot run. SQLite stops after a
-// hundred findings. It is the check of every tree, page and list without the
-// comparison of the indices with their tables: the rows are the tables' own,
-// and an index that does not read would stop that comparison.
+// What SQLite's own check of a file says, line by line ("ok" alone when it
+// finds nothing), without the line that names the database they are in;
+// empty with `error` set when it cannot run. SQLite stops after a hundred
+// findings. `pragma` is its whole check, which also counts each index's
+// entries against its table's rows, or the check of every tree, page and
+// list alone, which an index that does not read cannot stop.
 constexpr int kMostFindings = 100;
 
-QStringList pageFindings(QSqlDatabase db, QSqlError *error)
+QStringList checkFindings(QSqlDatabase db, const char *pragma, QSqlError *error)
 {
     QStringList findings;
     QSqlQuery check(db);
     check.setForwardOnly(true);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(kMostFindings))) {
+    if (!check.exec(QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma)).arg(kMostFindings))) {
         *error = check.lastError();
         return findings;
     }
@@ -387,11 +387,14 @@ bool holdsNoRows(QFile *file, qint64 number, int pageSize)
 // hidden: the free list's own counts, a page in no tree that holds nothing,
 // fragments counted where fewer bytes than the smallest cell lie, or damage
 // in a tree of an index (its values are the tables' own, read from the
-// tables). Any other finding may hide rows.
+// tables): a row its index misses, two entries alike. Any other finding may
+// hide rows, an index with more entries than its table has rows among them.
 bool hidesNoRows(const QString &finding, QSqlDatabase db, QFile *file, int pageSize, qint64 pageCount,
                  const QSet<qint64> &indexRoots)
 {
     static const QRegularExpression freeList(QStringLiteral("^(Main freelist: |freelist leaf count too big)"));
+    static const QRegularExpression ofIndex(
+        QStringLiteral("^(row \\d+ missing from index|non-unique entry in index) "));
     static const QRegularExpression unused(QStringLiteral("^Page (\\d+) is never used$"));
     static const QRegularExpression fragments(
         QStringLiteral("^Fragmentation of (\\d+) bytes reported as (\\d+) on page \\d+$"));
@@ -399,7 +402,7 @@ bool hidesNoRows(const QString &finding, QSqlDatabase db, QFile *file, int pageS
     static const QRegularExpression onPage(QStringLiteral("^On (?:tree )?page (\\d+)|^Page (\\d+): "));
     // a cell holds at least its length, its row id and a byte of its row
     constexpr qint64 kSmallestCell = 4;
-    if (freeList.match(finding).hasMatch())
+    if (freeList.match(finding).hasMatch() || ofIndex.match(finding).hasMatch())
         return true;
     QRegularExpressionMatch match = unused.match(finding);
     if (match.hasMatch()) {
@@ -639,11 +642,16 @@ QString OifDbRepair::hiddenRows(const QString &dbPath, const QString &scriptPath
     if (!missing.isEmpty())
         return QStringLiteral("its schema lists no table %1").arg(missing.join(QLatin1String(", ")));
     QSqlError error;
-    const QStringList findings = pageFindings(db, &error);
+    const char *pragma = "integrity_check";
+    QStringList findings = checkFindings(db, pragma, &error);
+    if (findings.isEmpty()) {
+        pragma = "quick_check";
+        findings = checkFindings(db, pragma, &error);
+    }
     if (findings.isEmpty())
         return QStringLiteral("quick_check does not run: ") + error.text();
     if (findings.size() >= kMostFindings)
-        return QStringLiteral("quick_check finds more than it lists: ") + findings.first();
+        return QLatin1String(pragma) + QStringLiteral(" finds more than it lists: ") + findings.first();
     bool ok = false;
     const qint64 pageSize = pragmaNumber(db, QStringLiteral("page_size"), &ok);
     const qint64 pageCount = ok ? pragmaNumber(db, QStringLiteral("page_count"), &ok) : 0;
@@ -654,7 +662,7 @@ QString OifDbRepair::hiddenRows(const QString &dbPath, const QString &scriptPath
         return QStringLiteral("its bytes could not be read");
     for (const QString &finding : findings)
         if (finding != QLatin1String("ok") && !hidesNoRows(finding, db, &file, int(pageSize), pageCount, indexRoots))
-            return QStringLiteral("quick_check: ") + finding;
+            return QLatin1String(pragma) + QStringLiteral(": ") + finding;
     // pages that check whole may still have lost an image its links name
     QMap<QString, QList<qint64>> orphans;
     QMap<QString, QString> parents;

@@ -171,6 +171,28 @@ inline QByteArray damaged(QByteArray db, const QString &damage, int root, int sc
         // loses its last cell
         const int leaf = quint8(db.at(header)) == 0x0d ? header : (int(be32(db, cellAt(0))) - 1) * size;
         putBe16(db, leaf + 3, be16(db, leaf + 3) - 1);
+    } else if (damage == QLatin1String("leaf cell hidden as fragments")) {
+        // the same leaf's last cell uncounted, its bytes counted as fragments:
+        // SQLite's check of the pages adds up
+        const int leaf = quint8(db.at(header)) == 0x0d ? header : (int(be32(db, cellAt(0))) - 1) * size;
+        const int count = be16(db, leaf + 3);
+        int at = (leaf / size) * size + be16(db, leaf + 8 + 2 * (count - 1));
+        // its row's length, then its row id
+        int cellSize = 0;
+        qint64 payload = 0;
+        for (int field = 0; field < 2; ++field) {
+            qint64 value = 0;
+            quint8 b = 0x80;
+            while (b & 0x80) {
+                b = quint8(db.at(at++));
+                value = (value << 7) | (b & 0x7f);
+                ++cellSize;
+            }
+            if (field == 0)
+                payload = value;
+        }
+        putBe16(db, leaf + 3, count - 1);
+        db[leaf + 7] = char(quint8(db.at(leaf + 7)) + cellSize + int(payload));
     } else if (damage == QLatin1String("interior cells lowered")) {
         putBe16(db, header + 3, cells / 2);
     } else if (damage == QLatin1String("child pointer changed")) {

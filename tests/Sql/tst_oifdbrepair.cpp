@@ -208,9 +208,11 @@ void TestOifDbRepair::hiddenRowsAreFound_data()
     QTest::newRow("schema's cells to none") << "schema cells to none" << none << "lists no table categories";
     QTest::newRow("schema's cells to five") << "schema cells to five" << none << "lists no table categories_Images";
     QTest::newRow("schema's row of the images cut") << "schema row cut" << "images" << "lists no table images";
-    QTest::newRow("leaf cells lowered") << "leaf cells lowered" << "images" << "quick_check: Fragmentation of";
+    QTest::newRow("leaf cells lowered") << "leaf cells lowered" << "images" << "integrity_check: Fragmentation of";
+    QTest::newRow("links' leaf cell hidden as fragments")
+        << "leaf cell hidden as fragments" << "categories_Images" << "wrong # of entries in index";
     QTest::newRow("interior cells lowered") << "interior cells lowered" << "images"
-                                            << "quick_check: Fragmentation of";
+                                            << "integrity_check: Fragmentation of";
     QTest::newRow("child pointer changed") << "child pointer changed" << "images" << "2nd reference to page";
     QTest::newRow("page left out") << "page left out" << "images" << "free space corruption";
 }
@@ -257,9 +259,10 @@ void TestOifDbRepair::hiddenRowsAreFound()
     QCOMPARE(int(OifDbRepair::examine(path).verdict), int(OifDbRepair::Verdict::Sound));
     QCOMPARE(keptAs, path + QStringLiteral(".unreadable"));
     QCOMPARE(fileBytes(keptAs), bytes);
+    // the table the rows are hidden from: each image has one link row
+    const QString hiddenFrom = where == QLatin1String("categories_Images") ? where : QStringLiteral("images");
     if (!finding.isEmpty())
-        QVERIFY(examination.rows.value(QStringLiteral("images")) < names.size()
-                || !examination.rows.contains(QStringLiteral("images")));
+        QVERIFY(examination.rows.value(hiddenFrom) < names.size() || !examination.rows.contains(hiddenFrom));
     // what SQLite listed is all in the mended database
     OifDbConnector::getInstance()->connect(path);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toLongLong(),
