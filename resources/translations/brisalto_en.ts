@@ -12142,25 +12142,35 @@ Some air-conditioners have an auto position that let device automatically choose
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The database of images was damaged, and the damage may hide part of what it held; it could not be repaired, and none of its images could be shown to be whole. A new one was made, with the program&apos;s own images only. The damaged file is kept as it was, as:
-%1</source>
+        <source>The database of images was damaged, and the damage may hide part of what it held; it could not be repaired, and none of its images could be shown to be whole. A new one was made, with the program&apos;s own images only. SQLite&apos;s checks found: %1
+The damaged file is kept as it was, as:
+%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>The database of images was damaged, and the damage may hide part of what it held. It has been repaired with the %n image(s) that could be read. The damaged file is kept as it was, as:
-%1</source>
+        <source>The database of images was damaged, and the damage may hide part of what it held. It has been repaired with the %n image(s) that could be read. SQLite&apos;s checks found: %1
+The damaged file is kept as it was, as:
+%2</source>
         <translation>
-            <numerusform>The database of images was damaged, and the damage may hide part of what it held. It has been repaired with the %n image that could be read. The damaged file is kept as it was, as:
-%1</numerusform>
-            <numerusform>The database of images was damaged, and the damage may hide part of what it held. It has been repaired with the %n images that could be read. The damaged file is kept as it was, as:
-%1</numerusform>
+            <numerusform>The database of images was damaged, and the damage may hide part of what it held. It has been repaired with the %n image that could be read. SQLite&apos;s checks found: %1
+The damaged file is kept as it was, as:
+%2</numerusform>
+            <numerusform>The database of images was damaged, and the damage may hide part of what it held. It has been repaired with the %n images that could be read. SQLite&apos;s checks found: %1
+The damaged file is kept as it was, as:
+%2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The database of images was damaged and has been repaired. Nothing it held was lost: its %n image(s) are all kept.</source>
+        <source>The database of images was damaged and has been repaired. Nothing it held was lost: its %n image(s) are all kept. SQLite&apos;s checks found: %1
+The damaged file is kept as it was, as:
+%2</source>
         <translation>
-            <numerusform>The database of images was damaged and has been repaired. Nothing it held was lost: its %n image is kept.</numerusform>
-            <numerusform>The database of images was damaged and has been repaired. Nothing it held was lost: its %n images are all kept.</numerusform>
+            <numerusform>The database of images was damaged and has been repaired. Nothing it held was lost: its %n image is kept. SQLite&apos;s checks found: %1
+The damaged file is kept as it was, as:
+%2</numerusform>
+            <numerusform>The database of images was damaged and has been repaired. Nothing it held was lost: its %n images are all kept. SQLite&apos;s checks found: %1
+The damaged file is kept as it was, as:
+%2</numerusform>
         </translation>
     </message>
     <message>
