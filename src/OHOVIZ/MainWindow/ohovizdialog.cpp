@@ -445,6 +445,21 @@ void OhovizDialog::sayOpeningChanges()
         notes << tr("Screensaver delay: %1 s in the file, a screensaver needs one: OK writes the %2 s shown")
                      .arg(backlight->getScreensaverDelay())
                      .arg(ui->sbScreensaverSec->value());
+    // a level beyond its box is kept until the box is edited
+    const struct {
+        const char *name;
+        const QSpinBox *box;
+        int stored;
+    } levels[] = {{QT_TR_NOOP("Active backlight"), ui->sbActive, backlight->getDayOnIntensity()},
+                  {QT_TR_NOOP("Disabled backlight"), ui->sbDisabledPerc, backlight->getDisabledIntensity()},
+                  {QT_TR_NOOP("Screensaver backlight"), ui->sbScreensaverPerc, backlight->getScreensaverIntensity()},
+                  {QT_TR_NOOP("Night backlight"), ui->sbBacklightingPerc, backlight->getNightOnIntensity()}};
+    for (const auto &level : levels)
+        if (level.box->value() != level.stored)
+            notes << tr("%1: %2 in the file, the box shows %3: OK keeps %2 unless the box is edited")
+                         .arg(tr(level.name))
+                         .arg(level.stored)
+                         .arg(level.box->value());
     int type = int(backlight->getScreensaverType());
     if (type == int(QParamBacklightHoviz::NoScreensaver))
         type = kScreensaverNone;

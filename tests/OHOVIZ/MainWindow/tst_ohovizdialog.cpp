@@ -871,6 +871,11 @@ void TestOhovizDialog::whatOpeningChangesIsSaid()
                                                 : new OhovizDialog(&oif, io, lcd.f.engine()));
         dialog->loadFromOif();
         notes = openingNotes(*dialog);
+        // a level beyond its box shows as kept
+        if (value > child<QSpinBox>(*dialog, "sbActive")->maximum())
+            QVERIFY2(notes.contains(QStringLiteral("Active backlight: %1 in the file, the box shows 100: OK keeps %1")
+                                        .arg(value)),
+                     qPrintable(notes));
         ok ? dialog->accept() : dialog->reject();
         if (ok && dialog->result() != QDialog::Accepted) {
             // a menu without its IO: the refusal names the button
