@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 
 #include "IoObj/qbaseiodefs.h"
@@ -160,6 +161,13 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
     ui->sbDisabledSec->setMaximum(QParamBacklightHoviz::kMaxDisabledDelay);
     // taller than a small screen: the settings scroll above the buttons
     ScrollingBody::wrap(this, ui->buttonBox);
+    m_openingNotes = new QLabel(this);
+    m_openingNotes->setObjectName(QStringLiteral("lblOpeningNotes"));
+    m_openingNotes->setStyleSheet(QStringLiteral("QLabel {color:red}"));
+    m_openingNotes->setWordWrap(true);
+    m_openingNotes->hide();
+    if (auto *outer = qobject_cast<QBoxLayout *>(layout()))
+        outer->insertWidget(outer->count() - 1, m_openingNotes);
     if (!findModuleAndButton(pInputIo))
         return;
     fillComboBoxes();
@@ -392,6 +400,7 @@ void OhovizDialog::loadFromOif()
         return;
     loadModel();
     selectOpenedTile(true);
+    sayOpeningChanges();
     m_touched.watch(this);
 }
 
@@ -403,6 +412,9 @@ void OhovizDialog::loadModel()
     loadBacklight();
     loadScreensaver();
     loadColors();
+    // the coupling of the screensaver type gives a screensaver a delay
+    m_delayRaised = m_hovizModule->getScreenParam()->getBacklightParam()->getScreensaverDelay() == 0
+                    && ui->sbScreensaverSec->value() != 0;
     for (QSpinBox *box : {ui->sbActive, ui->sbDisabledPerc, ui->sbDisabledSec, ui->sbScreensaverPerc,
                           ui->sbScreensaverSec, ui->sbBacklightingPerc})
         m_edits.watch(box);
@@ -422,6 +434,91 @@ void OhovizDialog::selectOpenedTile(bool warnWithoutInput)
         loadTileSettings(nullptr);
     else if (tile->imageType() == kButton)
         ui->editTileText->setText(tile->text());
+}
+
+void OhovizDialog::sayOpeningChanges()
+{
+    const QParamHoViz *screen = m_hovizModule->getScreenParam();
+    const QParamBacklightHoviz *backlight = screen->getBacklightParam();
+    QStringList notes;
+    if (m_delayRaised)
+        notes << tr("Screensaver delay: %1 s in the file, a screensaver needs one: OK writes the %2 s shown")
+                     .arg(backlight->getScreensaverDelay())
+                     .arg(ui->sbScreensaverSec->value());
+    // a level beyond its box is kept until the box is edited
+    const struct {
+        const char *name;
+        const QSpinBox *box;
+        int stored;
+    } levels[] = {{QT_TR_NOOP("Active backlight"), ui->sbActive, backlight->getDayOnIntensity()},
+                  {QT_TR_NOOP("Disabled backlight"), ui->sbDisabledPerc, backlight->getDisabledIntensity()},
+                  {QT_TR_NOOP("Screensaver backlight"), ui->sbScreensaverPerc, backlight->getScreensaverIntensity()},
+                  {QT_TR_NOOP("Night backlight"), ui->sbBacklightingPerc, backlight->getNightOnIntensity()}};
+    for (const auto &level : levels)
+        if (level.box->value() != level.stored)
+            notes << tr("%1: %2 in the file, the box shows %3: OK keeps %2 unless the box is edited")
+                         .arg(tr(level.name))
+                         .arg(level.stored)
+                         .arg(level.box->value());
+    int type = int(backlight->getScreensaverType());
+    if (type == int(QParamBacklightHoviz::NoScreensaver))
+        type = kScreensaverNone;
+    if (ui->cbScreenSaverType->findData(type) < 0)
+        notes << tr("Screensaver type: \"%1\" in the file is not offered for this module: OK writes \"%2\"")
+                     .arg(type == int(QParamBacklightHoviz::Temperature) ? tr("Temperature") : QString::number(type),
+                          ui->cbScreenSaverType->currentText());
+    if (!ui->cbPushHandling->isEnabled() && ui->cbPushHandling->isChecked() != screen->isPushInScreensaver())
+        notes << tr("Push handling in screensaver mode: on in the file, this version has none: OK writes it off");
+    if (!ui->cbSoftDim->isEnabled() && ui->cbSoftDim->isChecked() != screen->isSoftDimming())
+        notes << tr("Soft dimming: off in the file, this version always dims softly: OK writes it on");
+    const OhovizGrid *grid = ui->ohovizGrid;
+    if (grid->partitionColor() != screen->getPartitionColor() || grid->textColor() != screen->getTextColor()
+        || grid->backgroundColor() != screen->getBgColor())
+        notes << tr("Screen colours: the file holds others: OK writes the colours shown");
+    for (int i = 0; i < grid->tiles().size(); ++i) {
+        const QStringList changes = tileChanges(i);
+        if (!changes.isEmpty())
+            notes << tr("Button %1: OK writes %2").arg(i + 1).arg(changes.join(QStringLiteral(", ")));
+    }
+    m_openingNotes->setText(notes.isEmpty() ? QString()
+                                            : tr("Opening changed what the file holds:") + QLatin1Char('\n')
+                                                  + notes.join(QLatin1Char('\n')));
+    m_openingNotes->setVisible(!notes.isEmpty());
+}
+
+QStringList OhovizDialog::tileChanges(int index) const
+{
+    QStringList changes;
+    const OhovizTile *tile = ui->ohovizGrid->tiles().value(index);
+    const auto *output = dynamic_cast<const QHovizOutIo *>(m_hovizModule->getOutputIo(index));
+    if (!tile || !output)
+        return changes;
+    const int kind = tile->isActive() ? tile->imageType() : 0;
+    if (kind != output->getHovizOutType())
+        changes << (tile->isActive() ? tr("the kind shown") : tr("no kind (the layout hides the button)"));
+    // a picture not set is written as the default one of the layout
+    if (tile->imageOnId() == 0 || tile->imageOffId() == 0 || tile->imageOnId() != output->getDbImageId1()
+        || tile->imageOffId() != output->getDbImageId2())
+        changes << tr("the pictures shown");
+    if (const QParamHoVizOut *param = output->getTileParam()) {
+        if (tile->isNameDisplayed() != param->isNameDisplayed())
+            changes << tr("the name shown");
+        if (tile->isValueDisplayed() != param->isValueDisplayed())
+            changes << tr("the value shown");
+        if (tile->isTransparent() != param->isTransparent())
+            changes << tr("the transparency shown");
+        if (tile->textAlignment() != param->getTextAlignment())
+            changes << tr("the text alignment shown");
+        if (tile->textSize() != param->getTextSize())
+            changes << tr("the text size shown");
+    }
+    if (const QInputIo *input = inputOfTile(tile)) {
+        if ((tile->isLongPush() || isLongPushForced(tile)) != input->isLongPushSelected())
+            changes << tr("the long push shown");
+    }
+    if ((keepsOutput(tile->imageType()) ? tile->output() : nullptr) != output->getLinkedIo())
+        changes << tr("the IO shown");
+    return changes;
 }
 
 void OhovizDialog::loadTiles()
@@ -915,8 +1012,9 @@ void OhovizDialog::saveBacklight()
         m_edits.keep(ui->sbDisabledSec, backlight->getDisabledDelay(), quint16(ui->sbDisabledSec->value())));
     backlight->setScreensaverIntensity(m_edits.keep(ui->sbScreensaverPerc, backlight->getScreensaverIntensity(),
                                                     quint8(ui->sbScreensaverPerc->value())));
-    backlight->setScreensaverDelay(
-        m_edits.keep(ui->sbScreensaverSec, backlight->getScreensaverDelay(), quint16(ui->sbScreensaverSec->value())));
+    backlight->setScreensaverDelay(m_delayRaised ? quint16(ui->sbScreensaverSec->value())
+                                                 : m_edits.keep(ui->sbScreensaverSec, backlight->getScreensaverDelay(),
+                                                                quint16(ui->sbScreensaverSec->value())));
     const int mode = currentValue(ui->cbBacklightingMode);
     backlight->setNightIntensityMode(QParamBacklight::NightIntensityMode(mode));
     // a night value the mode does not use is disabled in the form and stays

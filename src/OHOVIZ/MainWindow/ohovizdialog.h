@@ -13,6 +13,7 @@ class MyOifManager;
 class MyTreatComPc;
 class OhovizTile;
 class QBaseIo;
+class QLabel;
 class QHovizModule;
 class QHovizOutIo;
 class QInputIo;
@@ -56,6 +57,10 @@ protected:
     void loadScreensaver();
     void loadColors();
     void selectOpenedTile(bool warnWithoutInput);
+    // Says, above the buttons, each stored value that opening changed (a
+    // coupling, a firmware gate, a choice the lists lack, a tile the layout
+    // or its kind sets) and that OK therefore writes as shown.
+    void sayOpeningChanges();
     static void setColorSwatch(QWidget *widget, const QColor &color);
     static int majorVersion(const QHovizModule *module);
     // Runs a filled picker; when accepted the tile takes its two pictures.
@@ -75,6 +80,8 @@ protected:
     // a backlight value beyond its box stays as stored until edited
     Untouched::Edits m_edits;
     quint32 m_screensaverImageId = 0;
+    // a screensaver of 0 s that opening raised to the delay shown, which OK writes
+    bool m_delayRaised = false;
 
 private slots:
     void changeBacklightingScreensaverSec(int seconds);
@@ -120,9 +127,12 @@ private:
     int findInputTileIndex() const;
     QHovizOutIo *getOutputOfInput() const;
     QInputIo *inputOfTile(const OhovizTile *tile) const;
+    // What OK writes for the tile otherwise than its button holds.
+    QStringList tileChanges(int index) const;
     void connectSignals();
 
     MyHovizFontCheckerWidget *m_fontChecker = nullptr;
+    QLabel *m_openingNotes = nullptr;
     bool m_usable = false;
 };
 

@@ -27,6 +27,8 @@
 #include "ohoviztile.h"
 #include "ojemvotdialog.h"
 #include "ojemvotthemetable.h"
+#include "mysendhovizimagemanager.h"
+#include "oifdbimagesmanager.h"
 
 namespace {
 
@@ -75,6 +77,127 @@ public:
     QHovizModule *module = nullptr;
 };
 
+// The records of an installation file by the name of their table, each as
+// its line of hexadecimal cells (a blank for a leading 0).
+struct FileRecords {
+    explicit FileRecords(const QByteArray &file) : lines(file.split('\n'))
+    {
+        QString table;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i + 1 < lines.size() && lines[i + 1].startsWith("*[")) {
+                table = QString::fromLatin1(lines[i]).trimmed();
+                continue;
+            }
+            if (!lines[i].startsWith("*["))
+                rows[table] << i;
+        }
+    }
+    static int cell(const QByteArray &line, int at)
+    {
+        bool ok = false;
+        const int v = line.mid(2 * at, 2).trimmed().toInt(&ok, 16);
+        return ok ? v : -1;
+    }
+    static void putCell(QByteArray &line, int at, quint8 value)
+    {
+        const char *hex = "0123456789abcdef";
+        line[2 * at] = value < 0x10 ? ' ' : hex[value >> 4];
+        line[2 * at + 1] = hex[value & 0xf];
+    }
+    // The used records of `table` whose cell 1 is `kind`.
+    QList<int> used(const QString &table, int kind) const
+    {
+        QList<int> out;
+        for (int i : rows.value(table))
+            if (cell(lines[i], 0) == 1 && cell(lines[i], 1) == kind)
+                out << i;
+        return out;
+    }
+    QByteArray bytes() const { return lines.join('\n'); }
+    QList<QByteArray> lines;
+    QMap<QString, QList<int>> rows;
+};
+
+// The LCD push-button's records in the file: its screen record, then its six
+// tile records of the tile table, and its six inputs (the IO records of the
+// module that carry their parameter inline).
+const QString kTileTable = QStringLiteral("Parametre 48");
+constexpr int kScreenRecord = 1;
+constexpr int kTileRecord = 2;
+constexpr int kLcdModuleRef = 4;
+constexpr int kIoParamTable = 8;
+
+QList<int> lcdInputs(const FileRecords &f)
+{
+    QList<int> out;
+    for (int i : f.used(QStringLiteral("Inputs"), kLcdModuleRef))
+        if (FileRecords::cell(f.lines[i], kIoParamTable) == 0)
+            out << i;
+    return out;
+}
+
+// What the dialog says it writes for a byte of the LCD's records, null for
+// a byte rebuilt from the tiles (the picture lists).
+const char *saidFor(bool screen, int at)
+{
+    if (screen) {
+        if (at >= 4 && at < 10)
+            return "kind";
+        switch (at) {
+        case 10:
+            return "version";
+        case 28:
+        case 34:
+        case 35:
+            return "Screensaver delay";
+        case 29:
+        case 48:
+        case 49:
+            return "Screensaver type";
+        default:
+            return at >= 16 && at < 27 && at % 4 != 3 ? "colours" : "?";
+        }
+    }
+    switch (at) {
+    case 4:
+        return "the name shown";
+    case 5:
+        return "the value shown";
+    case 8:
+        return "the transparency";
+    case 10:
+        return "the text size";
+    case 11:
+        return "the text alignment";
+    case 14:
+    case 16:
+    case 17:
+        return "the IO shown";
+    case 15:
+    case 18:
+    case 19:
+        return nullptr;
+    default:
+        return at >= 20 && at < 27 && at % 4 != 3 ? "colours" : "?";
+    }
+}
+
+// What the dialog says above its buttons that opening changed.
+QString openingNotes(const QDialog &dialog)
+{
+    const auto *notes = dialog.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    return notes && !notes->isHidden() ? notes->text() : QString();
+}
+
+QByteArray openedSaved(const QByteArray &file, MyOifManager &oif)
+{
+    if (!openOifBytes(oif, file))
+        return QByteArray();
+    OifDbImagesManager images;
+    MySendHovizImageManager(&images).setHOVizImageFromOif(&oif);
+    return saveOifBytes(oif);
+}
+
 template <typename Dialog = OhovizDialog> struct OpenEditor {
     OpenEditor(LcdFixture &lcd, QBaseIo *io)
         : dialog(&lcd.f.oif(), io, lcd.f.engine())
@@ -113,6 +236,11 @@ private slots:
     void colourCollectionStoredOnlyWithTheRest();
     void colourModeQuestion();
     void colourModeQuestionIsAWarning();
+    void screensaverDelayRaisedOnOpeningIsWritten_data();
+    void screensaverDelayRaisedOnOpeningIsWritten();
+    void hiddenButtonsAndDefaultPicturesAreSaid();
+    void whatOpeningChangesIsSaid_data();
+    void whatOpeningChangesIsSaid();
 
 private:
     template <typename Dialog> void idleDelayRoundTrip(QBaseModuleDefs::ModuleType type, const QVersionNumber &version);
@@ -594,6 +722,216 @@ void TestOhovizDialog::colourModeQuestionIsAWarning()
     QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY(editor.grid()->isFlatImages());
     editor.dialog.hide();
+}
+
+void TestOhovizDialog::screensaverDelayRaisedOnOpeningIsWritten_data()
+{
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<int>("type");
+    for (bool colour : {false, true}) {
+        const char *dialog = colour ? "colour" : "monochrome";
+        QTest::addRow("%s, Numerical clock", dialog) << colour << int(QParamBacklightHoviz::NumericalClock);
+        QTest::addRow("%s, Personalized", dialog) << colour << int(QParamBacklightHoviz::Personalized);
+        QTest::addRow("%s, Temperature", dialog) << colour << int(QParamBacklightHoviz::Temperature);
+    }
+}
+
+// A screensaver of 0 s opens showing the 60 s the type's coupling gives it:
+// the dialog says so, an untouched OK writes it, and it comes back from the
+// file.
+void TestOhovizDialog::screensaverDelayRaisedOnOpeningIsWritten()
+{
+    QFETCH(bool, colour);
+    QFETCH(int, type);
+    LcdFixture lcd(colour ? QBaseModuleDefs::TypeOjemvot02 : QBaseModuleDefs::TypeOhoviz01,
+                   colour ? QVersionNumber(12, 0) : QVersionNumber(85, 0));
+    QVERIFY(lcd.module);
+    addMaster(lcd.f.oif());
+    QParamBacklightHoviz *backlight = lcd.module->getScreenParam()->getBacklightParam();
+    backlight->setScreensaverType(QParamBacklightHoviz::ScreensaverType(type));
+    backlight->setScreensaverDelay(0);
+    MyOifManager opened;
+    QVERIFY(!openedSaved(saveOifBytes(lcd.f.oif()), opened).isEmpty());
+    QBaseIo *io = opened.getModuleBySerial(lcd.module->getSerial())->getOutputIo(0);
+    const auto runUntouched = [&](int shown, bool said) {
+        QScopedPointer<OhovizDialog> dialog(colour ? new OjemvotDialog(&opened, io, lcd.f.engine())
+                                                   : new OhovizDialog(&opened, io, lcd.f.engine()));
+        dialog->loadFromOif();
+        QCOMPARE(child<QSpinBox>(*dialog, "sbScreensaverSec")->value(), shown);
+        QCOMPARE(child<QComboBox>(*dialog, "cbScreenSaverType")->currentData().toInt(), type);
+        const QString notes = openingNotes(*dialog);
+        QCOMPARE(notes.contains("Screensaver delay: 0 s in the file"), said);
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    };
+    runUntouched(60, true);
+    MyOifManager reopened;
+    QVERIFY(!openedSaved(saveOifBytes(opened), reopened).isEmpty());
+    auto *back = dynamic_cast<QHovizModule *>(reopened.getModuleBySerial(lcd.module->getSerial()));
+    QVERIFY(back);
+    QCOMPARE(back->getScreenParam()->getBacklightParam()->getScreensaverDelay(), quint16(60));
+    io = back->getOutputIo(0);
+    runUntouched(60, false);
+}
+
+// Buttons past the layout the kinds give ("1 buttons": the second holds
+// none) lose their kind on OK, and a button with no picture takes the
+// layout's default ones: the dialog says both before OK writes them.
+void TestOhovizDialog::hiddenButtonsAndDefaultPicturesAreSaid()
+{
+    LcdFixture lcd;
+    addMaster(lcd.f.oif());
+    for (int i = 0; i < 6; ++i) {
+        lcd.output(i)->setHovizOutType(i == 1 ? QHovizOutIo::OutNone : QHovizOutIo::OutPictures);
+        lcd.output(i)->setDbImageId1(i == 0 ? 0 : lcd.defaultOn);
+        lcd.output(i)->setDbImageId2(lcd.defaultOff);
+    }
+    MyOifManager oif;
+    QVERIFY(!openedSaved(saveOifBytes(lcd.f.oif()), oif).isEmpty());
+    auto *module = dynamic_cast<QHovizModule *>(oif.getModuleBySerial(lcd.module->getSerial()));
+    QVERIFY(module);
+    OhovizDialog dialog(&oif, module->getOutputIo(0), lcd.f.engine());
+    dialog.loadFromOif();
+    QCOMPARE(child<QComboBox>(dialog, "cbGridSize")->currentText(), QStringLiteral("1 buttons"));
+    const QString said = openingNotes(dialog);
+    const auto line = [&](int button) {
+        for (const QString &l : said.split('\n'))
+            if (l.startsWith(QStringLiteral("Button %1: OK writes ").arg(button)))
+                return l;
+        return QString();
+    };
+    QVERIFY2(line(1).contains("the pictures shown"), qPrintable(said));
+    QVERIFY2(!line(2).contains("kind"), qPrintable(said));
+    for (int button = 3; button <= 6; ++button)
+        QVERIFY2(line(button).contains("no kind (the layout hides the button)"), qPrintable(said));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    for (int i = 1; i < 6; ++i)
+        QCOMPARE(dynamic_cast<QHovizOutIo *>(module->getOutputIo(i))->getHovizOutType(), 0);
+    QCOMPARE(dynamic_cast<QHovizOutIo *>(module->getOutputIo(0))->getDbImageId1(), lcd.defaultOn);
+}
+
+void TestOhovizDialog::whatOpeningChangesIsSaid_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<int>("value");
+    const struct {
+        const char *name;
+        QBaseModuleDefs::ModuleType type;
+        QVersionNumber version;
+    } modules[] = {{"OHOVIZ v66", QBaseModuleDefs::TypeOhoviz01, QVersionNumber(66, 0)},
+                   {"OHOVIZ v85", QBaseModuleDefs::TypeOhoviz01, QVersionNumber(85, 0)},
+                   {"OJEMVOT v9", QBaseModuleDefs::TypeOjemvot02, QVersionNumber(9, 1)},
+                   {"OJEMVOT v12", QBaseModuleDefs::TypeOjemvot02, QVersionNumber(12, 0)}};
+    // the extremes of a byte, one above the idle delay's box, and every
+    // kind a tile may hold
+    QList<int> values{0x00, 0x7f, 0x80, 0xff, QParamBacklightHoviz::kMaxDisabledDelay + 1};
+    for (int kind = QHovizOutIo::OutPictures; kind <= QHovizOutIo::OutHvac; ++kind)
+        values << kind;
+    for (const auto &m : modules)
+        for (int value : values)
+            if (value < 0x100)
+                QTest::addRow("%s, 0x%02x", m.name, value) << int(m.type) << m.version << value;
+}
+
+// The LCD's records with every byte at one value: an untouched OK keeps
+// each field the file holds, or the dialog said on opening that it writes
+// it as shown; Cancel keeps everything.
+void TestOhovizDialog::whatOpeningChangesIsSaid()
+{
+    QFETCH(int, type);
+    QFETCH(QVersionNumber, version);
+    QFETCH(int, value);
+    LcdFixture lcd(QBaseModuleDefs::ModuleType(type), version);
+    QVERIFY(lcd.module);
+    addMaster(lcd.f.oif());
+    FileRecords site(saveOifBytes(lcd.f.oif()));
+    const QList<int> screens = site.used(kTileTable, kScreenRecord);
+    const QList<int> tiles = site.used(kTileTable, kTileRecord);
+    const QList<int> inputs = lcdInputs(site);
+    QCOMPARE(screens.size(), 1);
+    QCOMPARE(tiles.size(), 6);
+    QCOMPARE(inputs.size(), 6);
+    for (int line : screens + tiles)
+        for (int at = 4; 2 * at + 1 < site.lines[line].size(); ++at)
+            if (saidFor(line == screens[0], at))
+                FileRecords::putCell(site.lines[line], at, quint8(value));
+    for (int line : inputs)
+        for (int at = kIoParamTable + 1; at <= kIoParamTable + 2; ++at)
+            FileRecords::putCell(site.lines[line], at, quint8(value));
+    MyOifManager oif;
+    const QByteArray before = openedSaved(site.bytes(), oif);
+    QVERIFY(!before.isEmpty());
+    QBaseIo *io = oif.getModuleBySerial(lcd.module->getSerial())->getOutputIo(0);
+    QString notes;
+    for (bool ok : {false, true}) {
+        QScopedPointer<OhovizDialog> dialog(type == QBaseModuleDefs::TypeOjemvot02
+                                                ? new OjemvotDialog(&oif, io, lcd.f.engine())
+                                                : new OhovizDialog(&oif, io, lcd.f.engine()));
+        dialog->loadFromOif();
+        notes = openingNotes(*dialog);
+        // a level beyond its box shows as kept
+        if (value > child<QSpinBox>(*dialog, "sbActive")->maximum())
+            QVERIFY2(notes.contains(QStringLiteral("Active backlight: %1 in the file, the box shows 100: OK keeps %1")
+                                        .arg(value)),
+                     qPrintable(notes));
+        ok ? dialog->accept() : dialog->reject();
+        if (ok && dialog->result() != QDialog::Accepted) {
+            // a menu without its IO: the refusal names the button
+            QCOMPARE(lcd.prompts.shown.size(), 1);
+            QVERIFY(lcd.prompts.shown.first().startsWith("No output selected for special menu on button"));
+            return;
+        }
+        if (!ok)
+            QCOMPARE(saveOifBytes(oif), before);
+    }
+    const FileRecords after(saveOifBytes(oif));
+    const FileRecords was(before);
+    const QStringList said = notes.split('\n');
+    // a change of a button's field is said on that button's line
+    const auto isSaid = [&](int button, const QString &phrase) {
+        for (const QString &line : said)
+            if (line.contains(phrase) && (button < 0 || line.startsWith(QStringLiteral("Button %1:").arg(button))))
+                return true;
+        return false;
+    };
+    QStringList unsaid;
+    const auto compare = [&](const QList<int> &lines, const QList<int> &afterLines, const char *what,
+                             const std::function<QPair<int, QString>(int, int)> &saying) {
+        QCOMPARE(afterLines.size(), lines.size());
+        for (int r = 0; r < lines.size(); ++r) {
+            const QByteArray &a = was.lines[lines[r]];
+            const QByteArray &b = after.lines[afterLines[r]];
+            for (int at = 2; 2 * at + 1 < qMax(a.size(), b.size()); ++at) {
+                const int from = FileRecords::cell(a, at);
+                const int to = FileRecords::cell(b, at);
+                const QPair<int, QString> says = saying(r, at);
+                if (from == to || says.second.isNull() || isSaid(says.first, says.second))
+                    continue;
+                unsaid << QStringLiteral("%1 %2 byte %3: %4 -> %5 (\"%6\" not said)")
+                              .arg(QLatin1String(what))
+                              .arg(r)
+                              .arg(at)
+                              .arg(from, 0, 16)
+                              .arg(to, 0, 16)
+                              .arg(says.second);
+            }
+        }
+    };
+    compare(was.used(kTileTable, kScreenRecord), after.used(kTileTable, kScreenRecord), "screen", [](int, int at) {
+        const bool kind = at >= 4 && at < 10;
+        return qMakePair(kind ? at - 3 : -1, QString::fromLatin1(saidFor(true, at)));
+    });
+    compare(was.used(kTileTable, kTileRecord), after.used(kTileTable, kTileRecord), "tile", [](int r, int at) {
+        const char *phrase = saidFor(false, at);
+        const bool colours = phrase && qstrcmp(phrase, "colours") == 0;
+        return qMakePair(colours ? -1 : r + 1, phrase ? QString::fromLatin1(phrase) : QString());
+    });
+    compare(lcdInputs(was), lcdInputs(after), "input", [](int r, int at) {
+        return qMakePair(r + 1, QString::fromLatin1(at == kIoParamTable + 2 ? "the long push" : "?"));
+    });
+    QVERIFY2(unsaid.isEmpty(), qPrintable(unsaid.join("; ") + " | said: " + notes));
 }
 
 QTEST_MAIN(TestOhovizDialog)

@@ -54,6 +54,7 @@ void OjemvotDialog::loadFromOif()
     loadModel();
     changeTileType();
     selectOpenedTile(false);
+    sayOpeningChanges();
     m_touched.watch(this);
 }
 
