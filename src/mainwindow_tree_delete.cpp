@@ -29,6 +29,7 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
 #include "mytreewidget.h"
 
 // The copied link's node names the link and, compared only, its input: once
@@ -46,6 +47,30 @@ void MainWindow::forgetCopiedLinkOf(const void *object)
 }
 
 // ------------------------------------------------------------------- delete
+
+namespace {
+
+// What names a GSM input besides its own links, each as the reference check
+// names its holder: the touch screens' own layouts and the default ones are
+// left out, for the input leaves them with its deletion. A followed group is
+// the input's own use: it goes with the follower only.
+QStringList smsInputUsersBesidesItsLinks(MyOifManager &oif, QBaseIo *input)
+{
+    QStringList users;
+    if (input->isFollower())
+        users << input->getName();
+    static const QStringList leftOut{QStringLiteral("link input"), QStringLiteral("screen layout object"),
+                                     QStringLiteral("sensor page")};
+    for (const MyReferenceCheck::Finding &use : MyReferenceCheck(oif).references()) {
+        if (use.target != MyReferenceCheck::TargetIo || use.address != reinterpret_cast<quintptr>(input) ||
+            leftOut.contains(use.kind) || users.contains(use.holder))
+            continue;
+        users << use.holder;
+    }
+    return users;
+}
+
+} // namespace
 
 bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
 {
@@ -104,6 +129,26 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         removeItem();
         release();
         m_oif->setModified(true);
+        return true;
+    };
+
+    // A GSM input nothing else names leaves the installation with its links;
+    // the touch screens that showed it lose it and the installer is told which.
+    auto deleteSmsInput = [this](QGsmModule *gsm, QBaseIo *input) {
+        const QString name = input->getName();
+        const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowing(input));
+        for (QBaseLink *link : input->getLinkList())
+            forgetCopiedLinkOf(link);
+        forgetCopiedLinkOf(input);
+        m_oif->deleteFromScreen(input);
+        m_oif->releaseReferencesTo(input);
+        gsm->deleteInput(input);
+        m_oif->setModified(true);
+        if (!screens.isEmpty()) {
+            //: %1 will be replaced by the text of a GSM input; %2 by the touch screens that showed it, one a line
+            m_dialogs->information(this, tr("Input deleted"), tr("%1 was also taken off the layout of:\n%2")
+                                                                  .arg(name, screens.join(QLatin1Char('\n'))));
+        }
         return true;
     };
 
@@ -180,9 +225,12 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qDebug() << "gsmModule not found";
             return false;
         }
-        forgetCopiedLinkOf(io);
-        gsm->deleteInput(io);
-        return finish();
+        // As any other IO: its link and whatever else names it keep it (the
+        // link's own Delete takes both); the touch screens lose it, told.
+        if (m_oif->isIoUsedApartFromScreens(io))
+            return refuse(io->getName(), "Error Io is used in application");
+        removeItem();
+        return deleteSmsInput(gsm, io);
     }
     case 13: {
         QAmbScene *scene = nullptr;
@@ -286,18 +334,28 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
                 return false;
             }
             if (input->getTypeIo() == QBaseIoDefs::TypeIo(32)) {
+                auto *gsm = dynamic_cast<QGsmModule *>(input->getParentModule());
+                if (!gsm) {
+                    qDebug() << "gsmModule not found";
+                    return false;
+                }
                 if (input->getNumberOfLink() > 1)
                     qWarning() << "Number of link > 1";
-                // A GSM input exists only for its link: both go together.
-                forgetCopiedLinkOf(input);
-                if (!deleteLink(link))
-                    return true;
+                // A GSM input exists only for its link: both go together, so
+                // what else names the input keeps the link as well.
+                if (const QStringList users = smsInputUsersBesidesItsLinks(*m_oif, input); !users.isEmpty()) {
+                    //: %1 will be replaced by the name of a received text; %2 by what names it, one a line
+                    m_dialogs->information(this, tr("Delete Impossible"),
+                                           tr("%1 goes with its link and is used by:\n%2\nPlease delete these uses first")
+                                               .arg(input->getName(), users.join(QLatin1Char('\n'))));
+                    qWarning() << "Error Io is used in application";
+                    return false;
+                }
                 tree->setCurrentItem(tree->itemAbove(item));
                 tree->removeNode(item);
                 tree->setCurrentItem(tree->itemAbove(parent));
                 tree->removeNode(parent);
-                m_oif->setModified(true);
-                return true;
+                return deleteSmsInput(gsm, input);
             }
         }
         if (!deleteLink(link))
