@@ -2,6 +2,7 @@
 #define ZA10J02FORM_H
 
 #include <QDialog>
+#include <QStringList>
 
 class MyOifManager;
 class QBaseIo;
@@ -33,10 +34,13 @@ private slots:
 private:
     void fillCombos();
     void lockType();
+    QStringList usersOfTheInput() const;
 
     Ui::za10j02form *ui;
     MyOifManager *m_oif = nullptr;
     QIn10VModule *m_module = nullptr;
+    bool m_typeLocked = false;
+    QStringList m_usedBy;   // what the locked choice keeps its use for
 };
 
 #endif // ZA10J02FORM_H
