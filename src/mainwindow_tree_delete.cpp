@@ -29,7 +29,7 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
-#include "myreferencecheck.h"
+#include "myioholders.h"
 #include "mytreewidget.h"
 
 // The copied link's node names the link and, compared only, its input: once
@@ -50,24 +50,15 @@ void MainWindow::forgetCopiedLinkOf(const void *object)
 
 namespace {
 
-// What names a GSM input besides its own links, each as the reference check
-// names its holder: the touch screens' own layouts and the default ones are
-// left out, for the input leaves them with its deletion. A followed group is
-// the input's own use: it goes with the follower only.
+// What names a GSM input besides its own links: the touch screens' layouts
+// are left out, for the input leaves them with its deletion. A followed group
+// is the input's own use: it goes with the follower only.
 QStringList smsInputUsersBesidesItsLinks(MyOifManager &oif, QBaseIo *input)
 {
     QStringList users;
     if (input->isFollower())
         users << input->getName();
-    static const QStringList leftOut{QStringLiteral("link input"), QStringLiteral("screen layout object"),
-                                     QStringLiteral("sensor page")};
-    for (const MyReferenceCheck::Finding &use : MyReferenceCheck(oif).references()) {
-        if (use.target != MyReferenceCheck::TargetIo || use.address != reinterpret_cast<quintptr>(input) ||
-            leftOut.contains(use.kind) || users.contains(use.holder))
-            continue;
-        users << use.holder;
-    }
-    return users;
+    return users + MyIoHolders::of(oif, {input}, MyIoHolders::screenLayoutKinds() << QStringLiteral("link input"));
 }
 
 } // namespace

@@ -4,13 +4,12 @@
 
 #include <QDebug>
 #include <QRadioButton>
-#include <QSet>
 
 #include "IoObj/qin10vio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/qin10vmodule.h"
 #include "myoifmanager.h"
-#include "myreferencecheck.h"
+#include "myioholders.h"
 #include "mytemperaturesensorwindow.h"
 #include "paramformprompts.h"
 #include "utils.h"
@@ -132,7 +131,7 @@ za10j02form::~za10j02form()
 
 void za10j02form::lockType()
 {
-    m_usedBy = usersOfTheInput();
+    m_usedBy = MyIoHolders::of(*m_oif, {m_module->getIn10VIo(), m_module->getTempIo()});
     QString tip = tr("The input is used in the installation: its use cannot change.");
     if (!m_usedBy.isEmpty())
         //: %1 will be replaced by what uses the input, one a line
@@ -142,27 +141,6 @@ void za10j02form::lockType()
         use->setEnabled(false);
         use->setToolTip(tip);
     }
-}
-
-// Whatever names one of the module's two inputs, as the reference check
-// names it; the default layouts are left out, for they are made again from
-// the inputs in use.
-QStringList za10j02form::usersOfTheInput() const
-{
-    QSet<quintptr> inputs;
-    for (const QBaseIo *input :
-         {static_cast<const QBaseIo *>(m_module->getIn10VIo()), static_cast<const QBaseIo *>(m_module->getTempIo())})
-        if (input)
-            inputs.insert(reinterpret_cast<quintptr>(input));
-    QStringList users;
-    for (const MyReferenceCheck::Finding &use : MyReferenceCheck(*m_oif).references()) {
-        if (use.target != MyReferenceCheck::TargetIo || !inputs.contains(use.address) ||
-            use.holder == QLatin1String("house layout") || use.holder == QLatin1String("sensor page") ||
-            users.contains(use.holder))
-            continue;
-        users << use.holder;
-    }
-    return users;
 }
 
 void za10j02form::fillCombos()

@@ -34,7 +34,6 @@ private slots:
 private:
     void fillCombos();
     void lockType();
-    QStringList usersOfTheInput() const;
 
     Ui::za10j02form *ui;
     MyOifManager *m_oif = nullptr;
