@@ -13,7 +13,7 @@ void MainWindow::cb_editRoomStage()
 {
     if (!m_oif)
         return;
-    auto *form = new MyHouseCreationForm(this, &m_oif->getHouseLayout(), m_oif);
+    auto *form = new MyHouseCreationForm(this, &m_oif->getHouseLayout(), m_oif, m_dialogs);
     form->setModal(true);
     if (ObjectEditors::run(this, form) == QDialog::Accepted) {
         m_oif->setModified(true);

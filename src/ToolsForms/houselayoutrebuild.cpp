@@ -85,6 +85,27 @@ void fill(MyRoomObject *target, const HouseRoomEntry &entry, int place, const QH
 
 } // namespace
 
+QStringList HouseLayoutRebuild::objectsIn(MyOifManager *oif, const QSet<int> &roomIds)
+{
+    const RoomReferences refs = collectReferences(oif);
+    QStringList names;
+    QSet<const void *> seen;
+    const auto add = [&](const auto &list) {
+        for (const auto &ref : list) {
+            if (ref.second == 0 || !roomIds.contains(ref.second) || seen.contains(ref.first))
+                continue;
+            seen.insert(ref.first);
+            names << ref.first->getName();
+        }
+    };
+    add(refs.ios);
+    add(refs.memos);
+    add(refs.zones);
+    add(refs.clocks);
+    add(refs.scenes);
+    return names;
+}
+
 void HouseLayoutRebuild::apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors)
 {
     MyHouseLayout &layout = oif->getHouseLayout();

@@ -2,6 +2,8 @@
 #define HOUSELAYOUTREBUILD_H
 
 #include <QList>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 
 class MyOifManager;
@@ -25,6 +27,9 @@ class HouseLayoutRebuild
 {
 public:
     static void apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors);
+    // The names of the objects placed in one of the floors or rooms, in the
+    // order the rebuild visits them: what a removal leaves in no room.
+    static QStringList objectsIn(MyOifManager *oif, const QSet<int> &roomIds);
 };
 
 #endif // HOUSELAYOUTREBUILD_H

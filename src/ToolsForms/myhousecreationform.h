@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "houselayoutrebuild.h"
 
 class MyHouseLayout;
@@ -11,6 +13,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
 class QTreeWidgetItem;
+class UserPrompts;
 
 namespace Ui {
 class myHouseCreationForm;
@@ -24,7 +27,8 @@ class MyHouseCreationForm : public QDialog
 {
     Q_OBJECT
 public:
-    MyHouseCreationForm(QWidget *parent, MyHouseLayout *layout, MyOifManager *oif);
+    // Without prompts the dialog asks with real boxes.
+    MyHouseCreationForm(QWidget *parent, MyHouseLayout *layout, MyOifManager *oif, UserPrompts *prompts = nullptr);
     ~MyHouseCreationForm() override;
 
     // The floors and rooms as the layout tree shows them.
@@ -47,10 +51,13 @@ private:
     void moveRoom(QTreeWidgetItem *room, QTreeWidgetItem *target);
     void moveFloor(QTreeWidgetItem *floor, QTreeWidgetItem *target);
     void addFromList(QTreeWidgetItem *source, QTreeWidgetItem *floor);
+    bool removalAgreed(const QList<QTreeWidgetItem *> &removed);
 
     Ui::myHouseCreationForm *ui;
     MyOifManager *m_oif;
     QTreeWidgetItem *m_menuItem = nullptr;
+    UserPrompts *m_prompts = nullptr;
+    std::unique_ptr<UserPrompts> m_ownPrompts;
 };
 
 #endif // MYHOUSECREATIONFORM_H

@@ -23,6 +23,7 @@
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "referencesite.h"
+#include "scriptedprompts.h"
 
 namespace {
 
@@ -143,6 +144,16 @@ void press(MyHouseCreationForm &form, int key, QKeyEvent *out = nullptr)
         *out = event;
 }
 
+// Delete on the house tree with the named floors and rooms selected.
+void removeSelected(MyHouseCreationForm &form, const QStringList &names)
+{
+    MyTreeWidget *house = tree(form, "houseTree");
+    house->clearSelection();
+    for (const QString &name : names)
+        find(house, name)->setSelected(true);
+    press(form, Qt::Key_Delete);
+}
+
 void clickOk(MyHouseCreationForm &form)
 {
     form.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
@@ -254,7 +265,9 @@ private slots:
     void keysAndRemoval()
     {
         House h;
-        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        ScriptedPrompts prompts;
+        prompts.answers = {QMessageBox::Yes};
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
         MyTreeWidget *house = tree(form, "houseTree");
         QKeyEvent seen(QEvent::KeyPress, 0, Qt::NoModifier);
         house->setCurrentItem(nullptr);
@@ -270,6 +283,59 @@ private slots:
         find(house, "b1")->setSelected(true);
         press(form, Qt::Key_Delete);
         QCOMPARE(outline(form), QStringLiteral("B[] C[]"));
+        QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    // A removal that would leave objects in no room asks first, naming them:
+    // No keeps the floor or room, Yes removes it. A floor or room where
+    // nothing is placed, or a new one, goes without a question.
+    void removalNamesWhatLosesItsRoom_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("placed");   // what the question names, one a line
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a room") << QStringList{"b1"} << QStringLiteral("%memo") << QStringLiteral("A[a1,a2] B[] C[]");
+        QTest::newRow("a floor with its rooms")
+            << QStringList{"A"} << QStringLiteral("%relay\n%clock") << QStringLiteral("B[b1] C[]");
+        QTest::newRow("a floor and a room of another")
+            << QStringList{"B", "a2"} << QStringLiteral("%memo\n%zone\n%clock") << QStringLiteral("A[a1] C[]");
+        QTest::newRow("an empty floor") << QStringList{"C"} << QString() << QStringLiteral("A[a1,a2] B[b1]");
+    }
+    void removalNamesWhatLosesItsRoom()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QString, placed);
+        QFETCH(QString, after);
+        House h;
+        h.relay->setName(QStringLiteral("Lamp"));
+        h.memo->setName(QStringLiteral("Lights"));
+        h.zone->setName(QStringLiteral("Upstairs"));
+        h.clock->setName(QStringLiteral("Wake up"));
+        placed.replace("%relay", "Lamp").replace("%memo", "Lights").replace("%zone", "Upstairs").replace("%clock", "Wake up");
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            ScriptedPrompts prompts;
+            prompts.answers = {answer};
+            MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
+            removeSelected(form, selected);
+            if (placed.isEmpty()) {
+                QVERIFY(prompts.asked.isEmpty());
+            } else {
+                QCOMPARE(prompts.asked, QStringList{"These are placed in what you remove and will be in no room:\n" +
+                                                    placed + "\nRemove all the same?"});
+            }
+            const bool removed = placed.isEmpty() || answer == QMessageBox::Yes;
+            QCOMPARE(outline(form), removed ? after : QStringLiteral("A[a1,a2] B[b1] C[]"));
+        }
+        // what the question named is in no room after OK, and nothing else moved
+        ScriptedPrompts prompts;
+        prompts.answers = {QMessageBox::Yes};
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
+        removeSelected(form, selected);
+        clickOk(form);
+        QCOMPARE(h.relay->getRoom() == nullptr, placed.contains("Lamp"));
+        QCOMPARE(h.memo->getRoom() == nullptr, placed.contains("Lights"));
+        QCOMPARE(h.zone->getRoom() == nullptr, placed.contains("Upstairs"));
+        QCOMPARE(h.clock->getRoomId() == 0, placed.contains("Wake up"));
     }
 
     // OK without a change keeps every id and stored field: repeated OKs
@@ -312,7 +378,9 @@ private slots:
         House h;
         const int a1Id = h.a1->getId();
         const int highest = h.b1->getId();
-        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        ScriptedPrompts prompts;
+        prompts.answers = {QMessageBox::Yes};
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
         MyTreeWidget *house = tree(form, "houseTree");
         drop(form, "houseTree", {"a1"}, "C");
         house->clearSelection();
