@@ -2,7 +2,6 @@
 #define HOUSELAYOUTREBUILD_H
 
 #include <QList>
-#include <QSet>
 #include <QStringList>
 #include <QString>
 
@@ -21,15 +20,13 @@ struct HouseRoomEntry {
 // Replaces the floors and rooms of the installation's house layout by
 // `floors`, in that order. Floors and rooms that stay keep their id and every
 // stored field (hidden flag, touch-screen image...); new ones take new ids.
-// Objects placed in a floor or room that is gone go to no room. The
-// installation's default layouts are made again from the new house.
+// Objects placed in a floor or room that is gone go to no room: their names
+// are returned. The installation's default layouts are made again from the
+// new house.
 class HouseLayoutRebuild
 {
 public:
-    static void apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors);
-    // The names of the objects placed in one of the floors or rooms, in the
-    // order the rebuild visits them: what a removal leaves in no room.
-    static QStringList objectsIn(MyOifManager *oif, const QSet<int> &roomIds);
+    static QStringList apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors);
 };
 
 #endif // HOUSELAYOUTREBUILD_H

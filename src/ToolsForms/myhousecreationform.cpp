@@ -20,7 +20,6 @@
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
-#include "userprompts.h"
 #include "utils.h"
 
 namespace {
@@ -133,14 +132,9 @@ HouseRoomEntry entryOf(const MyRoomObject &room)
 
 } // namespace
 
-MyHouseCreationForm::MyHouseCreationForm(QWidget *parent, MyHouseLayout *layout, MyOifManager *oif,
-                                         UserPrompts *prompts)
-    : QDialog(parent), ui(new Ui::myHouseCreationForm), m_oif(oif), m_prompts(prompts)
+MyHouseCreationForm::MyHouseCreationForm(QWidget *parent, MyHouseLayout *layout, MyOifManager *oif)
+    : QDialog(parent), ui(new Ui::myHouseCreationForm), m_oif(oif)
 {
-    if (!m_prompts) {
-        m_ownPrompts = std::make_unique<MessageBoxPrompts>();
-        m_prompts = m_ownPrompts.get();
-    }
     ui->setupUi(this);
     ui->houseTree->setHeaderLabels({tr("Layout")});
     ui->stageTree->setHeaderLabels({tr("Floors")});
@@ -351,47 +345,8 @@ void MyHouseCreationForm::cb_renameNode()
         ui->houseTree->editItem(m_menuItem, 0);
 }
 
-// The objects placed in a floor or room that goes would be in no room after
-// OK: the installer reads which and decides.
-bool MyHouseCreationForm::removalAgreed(const QList<QTreeWidgetItem *> &removed)
-{
-    QSet<int> ids;
-    for (const QTreeWidgetItem *item : removed) {
-        QNodeData::structTranslateRoomId data;
-        if (roomIdOf(item, &data) && data.a != 0)
-            ids.insert(data.a);
-    }
-    if (ids.isEmpty())
-        return true;
-    QStringList placed = HouseLayoutRebuild::objectsIn(m_oif, ids);
-    if (placed.isEmpty())
-        return true;
-    constexpr int kShown = 20;
-    if (placed.size() > kShown) {
-        const int more = placed.size() - kShown;
-        placed = placed.mid(0, kShown);
-        placed << tr("and %n more", nullptr, more);
-    }
-    //: %1 will be replaced by the objects placed in the floors and rooms removed, one a line
-    return m_prompts->ask(this, tr("Remove"),
-                          tr("These are placed in what you remove and will be in no room:\n%1\nRemove all the same?")
-                              .arg(placed.join(QLatin1Char('\n'))),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
 void MyHouseCreationForm::cb_removeNode()
 {
-    QList<QTreeWidgetItem *> removed;
-    for (int i = 0; i < ui->houseTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *floor = ui->houseTree->topLevelItem(i);
-        for (int j = 0; j < floor->childCount(); ++j)
-            if (floor->isSelected() || floor->child(j)->isSelected())
-                removed << floor->child(j);
-        if (floor->isSelected())
-            removed << floor;
-    }
-    if (!removalAgreed(removed))
-        return;
     for (int i = ui->houseTree->topLevelItemCount() - 1; i >= 0; --i) {
         QTreeWidgetItem *floor = ui->houseTree->topLevelItem(i);
         if (floor->isSelected()) {
@@ -414,5 +369,5 @@ void MyHouseCreationForm::cb_removeNode()
 void MyHouseCreationForm::on_buttonBox_accepted()
 {
     m_oif->setHouseName(ui->editHouseName->text());
-    HouseLayoutRebuild::apply(m_oif, houseEntries());
+    m_leftInNoRoom = HouseLayoutRebuild::apply(m_oif, houseEntries());
 }

@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-#include <memory>
-
 #include "houselayoutrebuild.h"
 
 class MyHouseLayout;
@@ -13,7 +11,6 @@ class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
 class QTreeWidgetItem;
-class UserPrompts;
 
 namespace Ui {
 class myHouseCreationForm;
@@ -27,12 +24,14 @@ class MyHouseCreationForm : public QDialog
 {
     Q_OBJECT
 public:
-    // Without prompts the dialog asks with real boxes.
-    MyHouseCreationForm(QWidget *parent, MyHouseLayout *layout, MyOifManager *oif, UserPrompts *prompts = nullptr);
+    MyHouseCreationForm(QWidget *parent, MyHouseLayout *layout, MyOifManager *oif);
     ~MyHouseCreationForm() override;
 
     // The floors and rooms as the layout tree shows them.
     QList<HouseRoomEntry> houseEntries() const;
+    // After OK, the names of the objects now in no room because their floor
+    // or room was removed; the caller tells the installer.
+    const QStringList &leftInNoRoom() const { return m_leftInNoRoom; }
 
 public slots:
     void houseTreeEnterDrag(QDragEnterEvent *event);
@@ -51,13 +50,11 @@ private:
     void moveRoom(QTreeWidgetItem *room, QTreeWidgetItem *target);
     void moveFloor(QTreeWidgetItem *floor, QTreeWidgetItem *target);
     void addFromList(QTreeWidgetItem *source, QTreeWidgetItem *floor);
-    bool removalAgreed(const QList<QTreeWidgetItem *> &removed);
 
     Ui::myHouseCreationForm *ui;
     MyOifManager *m_oif;
     QTreeWidgetItem *m_menuItem = nullptr;
-    UserPrompts *m_prompts = nullptr;
-    std::unique_ptr<UserPrompts> m_ownPrompts;
+    QStringList m_leftInNoRoom;
 };
 
 #endif // MYHOUSECREATIONFORM_H

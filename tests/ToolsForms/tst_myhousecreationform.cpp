@@ -23,7 +23,6 @@
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "referencesite.h"
-#include "scriptedprompts.h"
 
 namespace {
 
@@ -265,9 +264,7 @@ private slots:
     void keysAndRemoval()
     {
         House h;
-        ScriptedPrompts prompts;
-        prompts.answers = {QMessageBox::Yes};
-        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
         MyTreeWidget *house = tree(form, "houseTree");
         QKeyEvent seen(QEvent::KeyPress, 0, Qt::NoModifier);
         house->setCurrentItem(nullptr);
@@ -283,59 +280,57 @@ private slots:
         find(house, "b1")->setSelected(true);
         press(form, Qt::Key_Delete);
         QCOMPARE(outline(form), QStringLiteral("B[] C[]"));
-        QCOMPARE(prompts.asked.size(), 1);
     }
 
-    // A removal that would leave objects in no room asks first, naming them:
-    // No keeps the floor or room, Yes removes it. A floor or room where
-    // nothing is placed, or a new one, goes without a question.
+    // A removal goes at once, whatever is placed in the floor or room, and
+    // touches the installation only at OK. OK gives the names of exactly the
+    // objects it left in no room, in the order it visits them; those of a
+    // room moved to another floor before its floor went keep their room.
     void removalNamesWhatLosesItsRoom_data()
     {
+        QTest::addColumn<QString>("moved");   // a room dropped on floor C first
         QTest::addColumn<QStringList>("selected");
-        QTest::addColumn<QString>("placed");   // what the question names, one a line
         QTest::addColumn<QString>("after");
-        QTest::newRow("a room") << QStringList{"b1"} << QStringLiteral("%memo") << QStringLiteral("A[a1,a2] B[] C[]");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("a room") << QString() << QStringList{"b1"} << QStringLiteral("A[a1,a2] B[] C[]")
+                                << QStringList{"Lights"};
         QTest::newRow("a floor with its rooms")
-            << QStringList{"A"} << QStringLiteral("%relay\n%clock") << QStringLiteral("B[b1] C[]");
+            << QString() << QStringList{"A"} << QStringLiteral("B[b1] C[]") << QStringList{"Lamp", "Wake up"};
         QTest::newRow("a floor and a room of another")
-            << QStringList{"B", "a2"} << QStringLiteral("%memo\n%zone\n%clock") << QStringLiteral("A[a1] C[]");
-        QTest::newRow("an empty floor") << QStringList{"C"} << QString() << QStringLiteral("A[a1,a2] B[b1]");
+            << QString() << QStringList{"B", "a2"} << QStringLiteral("A[a1] C[]")
+            << QStringList{"Lights", "Upstairs", "Wake up"};
+        QTest::newRow("a floor whose room moved to another")
+            << QStringLiteral("a1") << QStringList{"A"} << QStringLiteral("B[b1] C[a1]") << QStringList{"Wake up"};
+        QTest::newRow("an empty floor") << QString() << QStringList{"C"} << QStringLiteral("A[a1,a2] B[b1]")
+                                        << QStringList();
     }
     void removalNamesWhatLosesItsRoom()
     {
+        QFETCH(QString, moved);
         QFETCH(QStringList, selected);
-        QFETCH(QString, placed);
         QFETCH(QString, after);
+        QFETCH(QStringList, named);
         House h;
         h.relay->setName(QStringLiteral("Lamp"));
         h.memo->setName(QStringLiteral("Lights"));
         h.zone->setName(QStringLiteral("Upstairs"));
         h.clock->setName(QStringLiteral("Wake up"));
-        placed.replace("%relay", "Lamp").replace("%memo", "Lights").replace("%zone", "Upstairs").replace("%clock", "Wake up");
-        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-            ScriptedPrompts prompts;
-            prompts.answers = {answer};
-            MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
-            removeSelected(form, selected);
-            if (placed.isEmpty()) {
-                QVERIFY(prompts.asked.isEmpty());
-            } else {
-                QCOMPARE(prompts.asked, QStringList{"These are placed in what you remove and will be in no room:\n" +
-                                                    placed + "\nRemove all the same?"});
-            }
-            const bool removed = placed.isEmpty() || answer == QMessageBox::Yes;
-            QCOMPARE(outline(form), removed ? after : QStringLiteral("A[a1,a2] B[b1] C[]"));
-        }
-        // what the question named is in no room after OK, and nothing else moved
-        ScriptedPrompts prompts;
-        prompts.answers = {QMessageBox::Yes};
-        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
+        MyRoomObject *const a1 = h.a1;
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        if (!moved.isEmpty())
+            drop(form, "houseTree", {moved}, "C");
         removeSelected(form, selected);
+        QCOMPARE(outline(form), after);
+        QCOMPARE(outline(h.layout()), QStringLiteral("A[a1,a2] B[b1] C[]"));
+        QCOMPARE(h.relay->getRoom(), a1);
+        QVERIFY(form.leftInNoRoom().isEmpty());
+
         clickOk(form);
-        QCOMPARE(h.relay->getRoom() == nullptr, placed.contains("Lamp"));
-        QCOMPARE(h.memo->getRoom() == nullptr, placed.contains("Lights"));
-        QCOMPARE(h.zone->getRoom() == nullptr, placed.contains("Upstairs"));
-        QCOMPARE(h.clock->getRoomId() == 0, placed.contains("Wake up"));
+        QCOMPARE(form.leftInNoRoom(), named);
+        QCOMPARE(h.relay->getRoom() == nullptr, named.contains("Lamp"));
+        QCOMPARE(h.memo->getRoom() == nullptr, named.contains("Lights"));
+        QCOMPARE(h.zone->getRoom() == nullptr, named.contains("Upstairs"));
+        QCOMPARE(h.clock->getRoomId() == 0, named.contains("Wake up"));
     }
 
     // OK without a change keeps every id and stored field: repeated OKs
@@ -378,9 +373,9 @@ private slots:
         House h;
         const int a1Id = h.a1->getId();
         const int highest = h.b1->getId();
-        ScriptedPrompts prompts;
-        prompts.answers = {QMessageBox::Yes};
-        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif, &prompts);
+        h.memo->setName(QStringLiteral("Lights"));
+        h.clock->setName(QStringLiteral("Wake up"));
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
         MyTreeWidget *house = tree(form, "houseTree");
         drop(form, "houseTree", {"a1"}, "C");
         house->clearSelection();
@@ -393,6 +388,7 @@ private slots:
         clickOk(form);
 
         MyHouseLayout &layout = h.layout();
+        QCOMPARE(form.leftInNoRoom(), (QStringList{"Lights", "Wake up"}));
         QCOMPARE(outline(layout), QStringLiteral("B[] [a1] Garden[]"));
         QCOMPARE(h.oif.getHouseName(), QStringLiteral("New home"));
         QCOMPARE(h.relay->getRoom(), layout.getRoomById(a1Id));
@@ -441,8 +437,9 @@ private slots:
                 floor.rooms.append(HouseRoomEntry{s.room->getName(), roomId, -1, -1, {}});
             floors.append(floor);
         }
-        HouseLayoutRebuild::apply(&s.oif, floors);
+        const QStringList leftOut = HouseLayoutRebuild::apply(&s.oif, floors);
         VERIFY_NO_DANGLING_REFERENCES(s.oif);
+        QCOMPARE(leftOut.isEmpty(), kept > 1);
         if (kept > 1) {
             QVERIFY(s.push->getRoom() && s.memo->getRoom() && s.zone->getRoom() && s.scene->getRoom());
             QCOMPARE(s.push->getRoom()->getId(), roomId);
