@@ -6,9 +6,17 @@
 #include "mainwindow_objecteditors.h"
 #include "myoifmanager.h"
 
+namespace {
+
+// At most this many names in a box, then how many more.
+constexpr int kNamesShown = 20;
+
+} // namespace
+
 // The floors and rooms editor; the installation is marked modified and the
 // trees redrawn only when it is accepted. New floors and rooms take the
-// database pictures of their numbers, as after every other house edit.
+// database pictures of their numbers, as after every other house edit. What
+// was placed in a floor or room removed there is named, now in no room.
 void MainWindow::cb_editRoomStage()
 {
     if (!m_oif)
@@ -20,6 +28,18 @@ void MainWindow::cb_editRoomStage()
         drawRoomTree();
         drawTrees();
         ObjectEditors::matchDatabaseImages(m_oif);
+        QStringList names = form->leftInNoRoom();
+        if (!names.isEmpty()) {
+            if (names.size() > kNamesShown) {
+                const int more = names.size() - kNamesShown;
+                names = names.mid(0, kNamesShown);
+                names << tr("and %n more", nullptr, more);
+            }
+            //: %1 will be replaced by the objects that were placed in the floors and rooms removed, one a line
+            m_dialogs->information(this, tr("Information"),
+                                   tr("Their floor or room was removed, these are now in no room:\n%1")
+                                       .arg(names.join(QLatin1Char('\n'))));
+        }
     }
     form->deleteLater();
 }

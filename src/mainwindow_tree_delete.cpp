@@ -26,9 +26,11 @@
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "globalclass/qnodedata.h"
 #include "myoifmanager.h"
+#include "myioholders.h"
 #include "mytreewidget.h"
 
 // The copied link's node names the link and, compared only, its input: once
@@ -46,6 +48,71 @@ void MainWindow::forgetCopiedLinkOf(const void *object)
 }
 
 // ------------------------------------------------------------------- delete
+
+namespace {
+
+// What names a GSM input besides its own links: the touch screens' layouts
+// are left out, for the input leaves them with its deletion. A followed group
+// is the input's own use: it goes with the follower only.
+QStringList smsInputUsersBesidesItsLinks(MyOifManager &oif, QBaseIo *input)
+{
+    QStringList users;
+    if (input->isFollower())
+        users << input->getName();
+    return users + MyIoHolders::of(oif, {input}, MyIoHolders::screenLayoutKinds() << QStringLiteral("link input"));
+}
+
+// The touch screens whose own layouts show the object, as the installer
+// reads them, in module order.
+template <typename Shows>
+QStringList screensWhere(const MyOifManager &oif, Shows shows)
+{
+    QList<QBaseModule *> screens;
+    for (QBaseModule *module : oif.getModuleList())
+        if (auto *set = dynamic_cast<MyScreenLayoutSet *>(module); set && shows(*set))
+            screens << module;
+    return MyOifManager::descriptionsOf(screens);
+}
+
+QStringList screensShowingScene(const MyOifManager &oif, QAmbScene *scene)
+{
+    return screensWhere(oif, [scene](MyScreenLayoutSet &set) { return set.getHouseLayout()->findObject(scene); });
+}
+
+QStringList screensShowingVariable(const MyOifManager &oif, QVarObj *variable)
+{
+    return screensWhere(oif, [variable](MyScreenLayoutSet &set) { return set.getHouseLayout()->findObject(variable); });
+}
+
+QStringList screensShowingClock(const MyOifManager &oif, QHorlObj *clock)
+{
+    return screensWhere(oif, [clock](MyScreenLayoutSet &set) { return set.getClockLayout().contains(clock); });
+}
+
+QStringList screensShowingZone(const MyOifManager &oif, QZoneObj *zone)
+{
+    return screensWhere(oif, [zone](MyScreenLayoutSet &set) {
+        if (set.getHouseLayout()->findObject(zone))
+            return true;
+        for (const MyAbstractObject *entry : set.getSensorLayout())
+            if (entry && entry->getType() == MyAbstractObject::KindZone && entry->getZone() == zone)
+                return true;
+        return false;
+    });
+}
+
+// An object that left the installation also left the touch screens that
+// showed it: the installer reads which.
+void tellTakenOffScreens(MainWindow *window, const QString &title, const QString &name, const QStringList &screens)
+{
+    if (screens.isEmpty())
+        return;
+    //: %1 will be replaced by the name of the deleted object; %2 by the touch screens that showed it, one a line
+    window->dialogs()->information(window, title, MainWindow::tr("%1 was also taken off the layout of:\n%2")
+                                                      .arg(name, screens.join(QLatin1Char('\n'))));
+}
+
+} // namespace
 
 bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
 {
@@ -107,6 +174,22 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         return true;
     };
 
+    // A GSM input nothing else names leaves the installation with its links;
+    // the touch screens that showed it lose it and the installer is told which.
+    auto deleteSmsInput = [this](QGsmModule *gsm, QBaseIo *input) {
+        const QString name = input->getName();
+        const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowing(input));
+        for (QBaseLink *link : input->getLinkList())
+            forgetCopiedLinkOf(link);
+        forgetCopiedLinkOf(input);
+        m_oif->deleteFromScreen(input);
+        m_oif->releaseReferencesTo(input);
+        gsm->deleteInput(input);
+        m_oif->setModified(true);
+        tellTakenOffScreens(this, tr("Input deleted"), name, screens);
+        return true;
+    };
+
     const int type = node->getNodeType();
     switch (type) {
     case 4: {
@@ -144,9 +227,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         if (const QStringList testing = m_oif->linksTesting(memo); !testing.isEmpty())
             return refuseTested(memo->getName(), testing, "Error Memo is used in a condition", true);
         // its tile goes with it: the installer is told which screens lose it
-        QStringList screens;
-        for (const QBaseModule *screen : m_oif->screensShowing(memo))
-            screens << screen->getModuleDescription(false, false);
+        const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowing(memo));
         m_oif->deleteFromScreen(memo);
         m_oif->releaseReferencesTo(memo);
         const QString memoName = memo->getName();
@@ -164,11 +245,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             tree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
         }
         m_oif->setModified(true);
-        if (!screens.isEmpty()) {
-            //: %1 will be replaced by the name of a group; %2 by the touch screens that showed it, one a line
-            m_dialogs->information(this, tr("Group deleted"),
-                                   tr("%1 was also taken off the layout of:\n%2").arg(memoName, screens.join('\n')));
-        }
+        tellTakenOffScreens(this, tr("Group deleted"), memoName, screens);
         return true;
     }
     case 9: {
@@ -180,9 +257,12 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             qDebug() << "gsmModule not found";
             return false;
         }
-        forgetCopiedLinkOf(io);
-        gsm->deleteInput(io);
-        return finish();
+        // As any other IO: its link and whatever else names it keep it (the
+        // link's own Delete takes both); the touch screens lose it, told.
+        if (m_oif->isIoUsedApartFromScreens(io))
+            return refuse(io->getName(), "Error Io is used in application");
+        removeItem();
+        return deleteSmsInput(gsm, io);
     }
     case 13: {
         QAmbScene *scene = nullptr;
@@ -194,17 +274,21 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             return refuse(scene->getName(), "Error Scene is used in links", false, false);
         if (const QStringList testing = m_oif->linksTesting(scene); !testing.isEmpty())
             return refuseTested(scene->getName(), testing, "Error Scene is used in a condition", false);
+        const QString sceneName = scene->getName();
+        const QStringList screens = screensShowingScene(*m_oif, scene);
         m_oif->deleteFromScreen(scene);
         m_oif->releaseReferencesTo(scene);
         QAmbGroupObj *group = scene->getGroup();
         if (!group) {
-            qWarning() << "Unable to get group associated to this scene" << scene->getName();
+            qWarning() << "Unable to get group associated to this scene" << sceneName;
             return false;
         }
         forgetCopiedLinkOf(scene);
         if (!group->deleteScene(scene))
             return true;
-        return finish();
+        finish();
+        tellTakenOffScreens(this, tr("Scene deleted"), sceneName, screens);
+        return true;
     }
     case 14: {
         QAmbGroupObj *group = nullptr;
@@ -235,6 +319,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (m_oif->isVariableUsed(variable))
             return refuse(variable->getNameAndStatus(false), "Error variable is used in application");
+        const QString variableName = variable->getNameAndStatus(false);
+        const QStringList screens = screensShowingVariable(*m_oif, variable);
         m_oif->deleteFromScreen(variable);
         m_oif->releaseReferencesTo(variable);
         if (QTreeWidgetItem *onChange = ui->inputTree->findFirstItem(28, variable)) {
@@ -247,6 +333,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         tree->removeNode(item);
         delete variable;
         m_oif->setModified(true);
+        tellTakenOffScreens(this, tr("Variable deleted"), variableName, screens);
         return true;
     }
     case 16: {
@@ -261,7 +348,11 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (clock->getNumberOfLink() > 0)
             return refuse(clock->getName(), "Error clock is used in links");
-        return finishAndRelease(clock, [this, clock] { m_oif->deleteClock(clock); });
+        const QString clockName = clock->getName();
+        const QStringList screens = screensShowingClock(*m_oif, clock);
+        finishAndRelease(clock, [this, clock] { m_oif->deleteClock(clock); });
+        tellTakenOffScreens(this, tr("Clock deleted"), clockName, screens);
+        return true;
     }
     case 17: {
         QBaseLink *link = nullptr;
@@ -286,18 +377,28 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
                 return false;
             }
             if (input->getTypeIo() == QBaseIoDefs::TypeIo(32)) {
+                auto *gsm = dynamic_cast<QGsmModule *>(input->getParentModule());
+                if (!gsm) {
+                    qDebug() << "gsmModule not found";
+                    return false;
+                }
                 if (input->getNumberOfLink() > 1)
                     qWarning() << "Number of link > 1";
-                // A GSM input exists only for its link: both go together.
-                forgetCopiedLinkOf(input);
-                if (!deleteLink(link))
-                    return true;
+                // A GSM input exists only for its link: both go together, so
+                // what else names the input keeps the link as well.
+                if (const QStringList users = smsInputUsersBesidesItsLinks(*m_oif, input); !users.isEmpty()) {
+                    //: %1 will be replaced by the name of a received text; %2 by what names it, one a line
+                    m_dialogs->information(this, tr("Delete Impossible"),
+                                           tr("%1 goes with its link and is used by:\n%2\nPlease delete these uses first")
+                                               .arg(input->getName(), users.join(QLatin1Char('\n'))));
+                    qWarning() << "Error Io is used in application";
+                    return false;
+                }
                 tree->setCurrentItem(tree->itemAbove(item));
                 tree->removeNode(item);
                 tree->setCurrentItem(tree->itemAbove(parent));
                 tree->removeNode(parent);
-                m_oif->setModified(true);
-                return true;
+                return deleteSmsInput(gsm, input);
             }
         }
         if (!deleteLink(link))
@@ -332,12 +433,16 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         if (!m_oif->searchLinksWithZone(zone).isEmpty())
             return refuse(zone->getName(), "Error Zone is used in application");
+        const QString zoneName = zone->getName();
+        const QStringList screens = screensShowingZone(*m_oif, zone);
         m_oif->deleteFromScreen(zone);
         m_oif->releaseReferencesTo(zone);
-        return finishAndRelease(zone, [this, zone] {
+        finishAndRelease(zone, [this, zone] {
             m_oif->takeZone(zone);
             delete zone;
         });
+        tellTakenOffScreens(this, tr("Zone deleted"), zoneName, screens);
+        return true;
     }
     case 26: {
         const int kind = node->getDataType();
@@ -483,6 +588,8 @@ void MainWindow::cb_deleteZone()
         qDebug() << "Error Zone is used in links";
         return;
     }
+    const QString zoneName = zone->getName();
+    const QStringList screens = screensShowingZone(*m_oif, zone);
     m_oif->deleteFromScreen(zone);
     m_oif->releaseReferencesTo(zone);
     forgetCopiedLinkOf(zone);
@@ -490,6 +597,7 @@ void MainWindow::cb_deleteZone()
     m_oif->takeZone(zone);
     delete zone;
     m_oif->setModified(true);
+    tellTakenOffScreens(this, tr("Zone deleted"), zoneName, screens);
 }
 
 void MainWindow::cb_deleteCloudNotif()

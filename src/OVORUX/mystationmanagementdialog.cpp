@@ -45,6 +45,14 @@ enum OvoruxSound : quint8 {
     OvoruxFrequency = 0x18,
 };
 
+// The scene acts that play a station keep its id, and the file writes it
+// for both: the other one is 36.
+bool playsStation(quint8 action)
+{
+    constexpr quint8 kActionOtherStation = 36;
+    return action == MySceneItemData::kActionStation || action == kActionOtherStation;
+}
+
 bool ovoruxLinksSelect(const QList<QBaseLink *> &links, int id)
 {
     for (const QBaseLink *link : links) {
@@ -240,7 +248,7 @@ bool MyStationManagementDialog::isStationSelected(const int &id) const
     for (const QAmbScene *scene : m_installation->getAllAmbScenes()) {
         for (int i = 0; i < scene->getNumberOfSceneItem(); ++i) {
             const MySceneItemData *item = scene->getSceneItemData(i);
-            if (item && item->getAction() == MySceneItemData::kActionStation && item->getStationId() == id)
+            if (item && playsStation(item->getAction()) && item->getStationId() == id)
                 return true;
         }
     }

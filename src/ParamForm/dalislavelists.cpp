@@ -2,7 +2,10 @@
 
 #include "IoObj/qdaliio.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "myioholders.h"
 #include "myoifmanager.h"
+
+#include <QCoreApplication>
 
 DaliSlaveLists::DaliSlaveLists(QIntDaliModule *module, MyOifManager *installation)
     : m_module(module), m_oif(installation)
@@ -32,6 +35,19 @@ bool DaliSlaveLists::isTaken(const QDaliIo *io) const
         if (r.first == io)
             return true;
     return isUsed(io);
+}
+
+QStringList DaliSlaveLists::usersOf(const QDaliIo *io) const
+{
+    QStringList users;
+    if (!io)
+        return users;
+    for (const auto &r : m_choices + m_replacements)
+        if (r.first == io && r.second)
+            users << QCoreApplication::translate("DaliSlaveLists", "the place of %1").arg(r.second->getName());
+    if (m_oif)
+        users << MyIoHolders::of(*m_oif, {io}, MyIoHolders::screenLayoutKinds());
+    return users;
 }
 
 void DaliSlaveLists::appendOnce(QList<QDaliIo *> &list, QDaliIo *io)

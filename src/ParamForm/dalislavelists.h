@@ -59,6 +59,11 @@ public:
     void confirm();
     bool hasPendingReplacements() const { return !m_replacements.isEmpty(); }
 
+    // Why a slave the editor cannot delete stays: what names it in the
+    // installation (the touch screens' own layouts lose it, told), or the
+    // missing slave whose place it takes.
+    QStringList usersOf(const QDaliIo *io) const;
+
     // The dialog's OK: marks the missing slaves, deletes the removed ones,
     // passes the uses of each replaced slave to its replacement and gives the
     // module the working list.

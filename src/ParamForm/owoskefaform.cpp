@@ -577,21 +577,39 @@ void OwosKefaForm::cb_ListNew_customContex(const QPoint &pos)
                      {tr("Delete"), QIcon(QStringLiteral(":/Icons/NoXRed")), [this](int row) { cb_deleteNewItem(row); }}});
 }
 
+// A slave the installation still uses stays in its list: the installer
+// reads what keeps it.
+void OwosKefaForm::tellSlaveKept(const QDaliIo *slave)
+{
+    if (!slave)
+        return;
+    QStringList users = m_lists->usersOf(slave);
+    if (users.isEmpty())
+        users << tr("the installation");
+    //: %1 will be replaced by the name of a DALI slave; %2 by what uses it, one a line
+    ParamFormPrompts::current().warning(this, tr("Delete Impossible"),
+                                        tr("%1 is used by:\n%2\nPlease remove these uses first")
+                                            .arg(slave->getName(), users.join(QLatin1Char('\n'))));
+}
+
 void OwosKefaForm::cb_deleteItemPresent(int row)
 {
-    m_lists->deletePresent(row);
+    if (!m_lists->deletePresent(row))
+        tellSlaveKept(m_lists->present().value(row));
     refreshDisplayLists();
 }
 
 void OwosKefaForm::cb_deleteItemAway(int row)
 {
-    m_lists->deleteMissing(row);
+    if (!m_lists->deleteMissing(row))
+        tellSlaveKept(m_lists->missing().value(row));
     refreshDisplayLists();
 }
 
 void OwosKefaForm::cb_deleteNewItem(int row)
 {
-    m_lists->deleteNew(row);
+    if (!m_lists->deleteNew(row))
+        tellSlaveKept(m_lists->fresh().value(row));
     refreshDisplayLists();
 }
 

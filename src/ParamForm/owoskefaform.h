@@ -82,6 +82,7 @@ private slots:
     void on_pushButtonUpdate_clicked();
 
 private:
+    void tellSlaveKept(const QDaliIo *slave);
     void refreshSlavesTable();
     bool treatSlaveRecord(const QByteArray &data);
     void scanDaliEndOfTask(bool completed);

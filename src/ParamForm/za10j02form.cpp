@@ -3,11 +3,13 @@
 #include "Widgets/scrollingbody.h"
 
 #include <QDebug>
+#include <QRadioButton>
 
 #include "IoObj/qin10vio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/qin10vmodule.h"
 #include "myoifmanager.h"
+#include "myioholders.h"
 #include "mytemperaturesensorwindow.h"
 #include "paramformprompts.h"
 #include "utils.h"
@@ -75,18 +77,15 @@ za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
         QIn10VIo *analog = m_module->getIn10VIo();
         ui->lineEditName->setText(analog ? analog->getName() : QString());
         ui->radioButtonTypeAnalog->setChecked(true);
-        if (analog && analog->getNumberOfLink() != 0)
-            lockType();
     } else {
         QTempIo *sensor = m_module->getTempIo();
         ui->lineEditName->setText(sensor ? sensor->getName() : QString());
         ui->radioButtonTypeTemperature->setChecked(true);
-        // an analog input keeps no link of a sensor: its regulation links and
-        // its other links (a temperature zone) hold the sensor to its use
-        if (sensor && (!sensor->getRegulationLinkList().isEmpty() || sensor->getNumberOfLink() != 0))
-            lockType();
     }
-    if (!m_oif->searchCondition(io).isEmpty())
+    // The other use hides the input: whatever names it (links, conditions,
+    // groups, atmospheres, zones, slave lists, the screens and tiles that
+    // show it) would be left with an IO the module no longer has.
+    if (m_oif->isModuleUsed(m_module) || !m_oif->searchCondition(io).isEmpty())
         lockType();
     ui->toolButtonTempParam->setVisible(ui->radioButtonTypeTemperature->isChecked());
 
@@ -132,8 +131,16 @@ za10j02form::~za10j02form()
 
 void za10j02form::lockType()
 {
-    ui->radioButtonTypeAnalog->setEnabled(false);
-    ui->radioButtonTypeTemperature->setEnabled(false);
+    m_usedBy = MyIoHolders::of(*m_oif, {m_module->getIn10VIo(), m_module->getTempIo()});
+    QString tip = tr("The input is used in the installation: its use cannot change.");
+    if (!m_usedBy.isEmpty())
+        //: %1 will be replaced by what uses the input, one a line
+        tip = tr("The input is used by:\n%1\nRemove these uses to change its use.").arg(m_usedBy.join(QLatin1Char('\n')));
+    m_typeLocked = true;
+    for (QRadioButton *use : {ui->radioButtonTypeAnalog, ui->radioButtonTypeTemperature}) {
+        use->setEnabled(false);
+        use->setToolTip(tip);
+    }
 }
 
 void za10j02form::fillCombos()
@@ -220,7 +227,13 @@ void za10j02form::on_buttonBox_accepted()
     m_module->setUnit(ui->lineEditMeasurementUnit->text());
     const In10VTypes::InType type =
         ui->radioButtonTypeAnalog->isChecked() ? In10VTypes::TypeIn10VIo : In10VTypes::TypeIn10VSensor;
-    if (!m_module->setConfigurationType(type))
+    // the choice is locked while others name the input: the installer reads who
+    if (m_typeLocked && type != m_module->getConfigurationType() && !m_usedBy.isEmpty())
+        //: %1 will be replaced by what uses the input, one a line
+        ParamFormPrompts::current().warning(this, tr("Input use not changed"),
+                                            tr("The input keeps its use: it is used by:\n%1\nRemove these uses first.")
+                                                .arg(m_usedBy.join(QLatin1Char('\n'))));
+    else if ((m_typeLocked && type != m_module->getConfigurationType()) || !m_module->setConfigurationType(type))
         ParamFormPrompts::current().warning(
             this, tr("Input use not changed"),
             tr("The input keeps its use: it has links that the other use cannot keep. Remove them first."));

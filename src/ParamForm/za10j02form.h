@@ -2,6 +2,7 @@
 #define ZA10J02FORM_H
 
 #include <QDialog>
+#include <QStringList>
 
 class MyOifManager;
 class QBaseIo;
@@ -37,6 +38,8 @@ private:
     Ui::za10j02form *ui;
     MyOifManager *m_oif = nullptr;
     QIn10VModule *m_module = nullptr;
+    bool m_typeLocked = false;
+    QStringList m_usedBy;   // what the locked choice keeps its use for
 };
 
 #endif // ZA10J02FORM_H

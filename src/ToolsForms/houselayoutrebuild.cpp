@@ -83,9 +83,31 @@ void fill(MyRoomObject *target, const HouseRoomEntry &entry, int place, const QH
     target->setLayoutPlace(place);
 }
 
+// The names of the objects whose floor or room the rebuilt layout no longer
+// has, in the order the references were taken; one met twice is named once.
+QStringList namesLeftOut(const RoomReferences &refs, const MyHouseLayout &layout)
+{
+    QStringList names;
+    QSet<const void *> seen;
+    const auto add = [&](const auto &list) {
+        for (const auto &ref : list) {
+            if (ref.second == 0 || layout.getRoomById(ref.second) || seen.contains(ref.first))
+                continue;
+            seen.insert(ref.first);
+            names << ref.first->getName();
+        }
+    };
+    add(refs.ios);
+    add(refs.memos);
+    add(refs.zones);
+    add(refs.clocks);
+    add(refs.scenes);
+    return names;
+}
+
 } // namespace
 
-void HouseLayoutRebuild::apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors)
+QStringList HouseLayoutRebuild::apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors)
 {
     MyHouseLayout &layout = oif->getHouseLayout();
     QHash<int, MyRoomObject> old;
@@ -115,6 +137,7 @@ void HouseLayoutRebuild::apply(MyOifManager *oif, const QList<HouseRoomEntry> &f
         }
     }
     layout = rebuilt;
+    const QStringList leftOut = namesLeftOut(refs, layout);
 
     // A kept id names the same floor or room as before; any other id is gone.
     reattach(refs.ios, layout);
@@ -126,4 +149,5 @@ void HouseLayoutRebuild::apply(MyOifManager *oif, const QList<HouseRoomEntry> &f
             ref.first->setRoomId(0);
     }
     oif->createDefaultScreenLayout();
+    return leftOut;
 }

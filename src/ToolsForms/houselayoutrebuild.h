@@ -2,6 +2,7 @@
 #define HOUSELAYOUTREBUILD_H
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 class MyOifManager;
@@ -19,12 +20,13 @@ struct HouseRoomEntry {
 // Replaces the floors and rooms of the installation's house layout by
 // `floors`, in that order. Floors and rooms that stay keep their id and every
 // stored field (hidden flag, touch-screen image...); new ones take new ids.
-// Objects placed in a floor or room that is gone go to no room. The
-// installation's default layouts are made again from the new house.
+// Objects placed in a floor or room that is gone go to no room: their names
+// are returned. The installation's default layouts are made again from the
+// new house.
 class HouseLayoutRebuild
 {
 public:
-    static void apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors);
+    static QStringList apply(MyOifManager *oif, const QList<HouseRoomEntry> &floors);
 };
 
 #endif // HOUSELAYOUTREBUILD_H

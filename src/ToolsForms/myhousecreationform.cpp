@@ -369,5 +369,5 @@ void MyHouseCreationForm::cb_removeNode()
 void MyHouseCreationForm::on_buttonBox_accepted()
 {
     m_oif->setHouseName(ui->editHouseName->text());
-    HouseLayoutRebuild::apply(m_oif, houseEntries());
+    m_leftInNoRoom = HouseLayoutRebuild::apply(m_oif, houseEntries());
 }

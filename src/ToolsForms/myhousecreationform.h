@@ -29,6 +29,9 @@ public:
 
     // The floors and rooms as the layout tree shows them.
     QList<HouseRoomEntry> houseEntries() const;
+    // After OK, the names of the objects now in no room because their floor
+    // or room was removed; the caller tells the installer.
+    const QStringList &leftInNoRoom() const { return m_leftInNoRoom; }
 
 public slots:
     void houseTreeEnterDrag(QDragEnterEvent *event);
@@ -51,6 +54,7 @@ private:
     Ui::myHouseCreationForm *ui;
     MyOifManager *m_oif;
     QTreeWidgetItem *m_menuItem = nullptr;
+    QStringList m_leftInNoRoom;
 };
 
 #endif // MYHOUSECREATIONFORM_H

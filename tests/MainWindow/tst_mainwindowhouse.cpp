@@ -83,6 +83,29 @@ int leaveIconSelection(QDialog *dialog, const QString &leave)
     return dialog->result();
 }
 
+// In the floors and rooms editor: drops the room `moved` (if any) on the
+// floor `onto`, then removes the selected floors and rooms by Delete.
+std::function<void(QDialog *)> moveAndRemove(const QString &moved, const QString &onto, const QStringList &removed)
+{
+    return [=](QDialog *dialog) {
+        auto *house = dialog->findChild<MyTreeWidget *>(QStringLiteral("houseTree"));
+        const auto item = [house](const QString &name) {
+            return house->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        };
+        if (!moved.isEmpty()) {
+            house->setCurrentItem(item(moved));
+            QMimeData mime;
+            QDropEvent event(QPointF(1, 1), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            emit house->dragDropSignal(&event, item(moved), item(onto));
+        }
+        house->clearSelection();
+        for (const QString &name : removed)
+            item(name)->setSelected(true);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        emit house->keyPressSignal(&key, house->currentItem());
+    };
+}
+
 } // namespace
 
 class TestMainWindowHouse : public QObject {
@@ -134,6 +157,90 @@ private slots:
         QCOMPARE(garden->getPicDbIdx(), int(gardenImage));
         QVERIFY(w.ui->roomTree->findItemByNodeType(25, garden));
         QCOMPARE(w.ui->roomTree->topLevelItem(0)->text(0), QStringLiteral("Villa"));
+    }
+
+    // After OK the window names, in one box, the objects now in no room
+    // because their floor or room was removed: at most twenty names, then
+    // how many more. Those of a room moved to another floor keep it and are
+    // not named; Cancel changes nothing and tells nothing; a removal that
+    // leaves nothing in no room tells nothing either.
+    void removedRoomsNameWhatIsInNoRoom_data()
+    {
+        QTest::addColumn<QString>("moved");   // a room dropped on floor B first
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("lost");    // the objects in no room after it
+        QTest::addColumn<QStringList>("named");   // the lines of the box
+        QStringList shelves;
+        for (int i = 1; i <= 22; ++i)
+            shelves << QStringLiteral("Shelf %1").arg(i);
+        const QStringList study{"Desk", "Reading"};
+        QTest::newRow("a room") << QString() << QStringList{"a2"} << true << study << study;
+        QTest::newRow("a floor whose room moved to another")
+            << QStringLiteral("a1") << QStringList{"A"} << true << study << study;
+        QTest::newRow("a floor with its rooms")
+            << QString() << QStringList{"A"} << true << (QStringList{"Hall"} + study) << (QStringList{"Hall"} + study);
+        QTest::newRow("twenty-two in the room")
+            << QString() << QStringList{"b1"} << true << shelves << (shelves.mid(0, 20) + QStringList{"and 2 more"});
+        QTest::newRow("an empty floor") << QString() << QStringList{"C"} << true << QStringList() << QStringList();
+        QTest::newRow("a room, Cancel") << QString() << QStringList{"a2"} << false << QStringList() << QStringList();
+    }
+    void removedRoomsNameWhatIsInNoRoom()
+    {
+        QFETCH(QString, moved);
+        QFETCH(QStringList, removed);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, lost);
+        QFETCH(QStringList, named);
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MyOifManager *oif = w.window.installation();
+        MyHouseLayout &layout = oif->getHouseLayout();
+        MyRoomObject *a = layout.addnewFloor(QStringLiteral("A"));
+        MyRoomObject *b = layout.addnewFloor(QStringLiteral("B"));
+        layout.addnewFloor(QStringLiteral("C"))->setLayoutPlace(2);
+        a->setLayoutPlace(0);
+        b->setLayoutPlace(1);
+        MyRoomObject *a1 = layout.addnewRoom(QStringLiteral("a1"), a->getId());
+        MyRoomObject *a2 = layout.addnewRoom(QStringLiteral("a2"), a->getId());
+        MyRoomObject *b1 = layout.addnewRoom(QStringLiteral("b1"), b->getId());
+        a1->setLayoutPlace(0);
+        a2->setLayoutPlace(1);
+        QList<QPair<QMemoObj *, MyRoomObject *>> placed;
+        const auto place = [&](const QString &name, MyRoomObject *room) {
+            QMemoObj *memo = oif->addMemo(QMemoObj::MemoMixed);
+            memo->setName(name);
+            memo->setRoom(room);
+            placed.append({memo, room});
+        };
+        place(QStringLiteral("Hall"), a1);
+        place(QStringLiteral("Desk"), a2);
+        place(QStringLiteral("Reading"), a2);
+        for (int i = 1; i <= 22; ++i)
+            place(QStringLiteral("Shelf %1").arg(i), b1);
+        w.window.drawTrees();
+        oif->setModified(false);
+        w.dialogs.shown.clear();
+
+        ObjectEditors::setDialogRunner(answerEditor(nullptr, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel,
+                                                    moveAndRemove(moved, QStringLiteral("B"), removed)));
+        openMenu(w.window, w.ui->roomTree, nullptr, QStringLiteral("Add a floor/room"));
+        QCOMPARE(w.window.isModified(), ok);
+        if (named.isEmpty())
+            QCOMPARE(w.dialogs.shown, QStringList());
+        else
+            QCOMPARE(w.dialogs.shown, QStringList{"Information|Their floor or room was removed, these are now in no "
+                                                  "room:\n" + named.join('\n')});
+        QStringList inNoRoom;
+        for (const auto &memo : placed) {
+            if (!memo.first->getRoom())
+                inNoRoom << memo.first->getName();
+            else if (!ok)
+                QCOMPARE(memo.first->getRoom(), memo.second);
+        }
+        QCOMPARE(inNoRoom, lost);
+        if (!ok)
+            QCOMPARE(layout.getAllRooms().size(), 6);
     }
 
     // A touch screen's "Screen layout" opens its layout dialog; only OK

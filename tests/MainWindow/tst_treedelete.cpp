@@ -6,7 +6,9 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/mycloudnotificationobj.h"
+#include "IoObj/qgsminput.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/qhovizoutio.h"
 #include "IoObj/qirio.h"
 #include "IoObj/qtempio.h"
 #include "IoObj/qmemoobj.h"
@@ -16,6 +18,8 @@
 #include "logcapture.h"
 #include "LinkObj/qregulationlink.h"
 #include "referencesite.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qokvo02module.h"
 #include "ModuleObj/qzev04module.h"
 #include "mainwindow_objecteditors.h"
@@ -359,6 +363,65 @@ private slots:
     }
 
     // An atmosphere with scenes stays; once its last scene is gone it goes.
+    // A GSM input goes from the touch screens that show it, the installer told
+    // which. Its link's Delete takes the input too: what else names the input
+    // keeps both, and the installer reads what; without it both go.
+    void smsInputGoesFromTheScreensTold()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        MyOifManager *oif = window.installation();
+        auto *gsm = dynamic_cast<QGsmModule *>(w.f.gsm);
+        auto *screen = dynamic_cast<QOkvo02Module *>(
+            TreeFixture::make(oif, QBaseModuleDefs::TypeOkvo02, 0x3201, QVersionNumber(2, 0)));
+        QVERIFY(gsm && screen);
+        screen->setName(QStringLiteral("Hall screen"));
+        const QString screenName = screen->getModuleDescription(false, false);
+        QGsmInput *shown = gsm->addInput(QStringLiteral("DOOR"));
+        QGsmInput *linked = gsm->addInput(QStringLiteral("LIGHTS"));
+        const QString shownName = shown->getName();
+        const QString linkedName = linked->getName();
+        QBaseLink *link = TreeFixture::link(window, linked, w.f.relayOutput(0));
+        QBaseLink *testing = TreeFixture::link(window, w.f.button(), w.f.relayOutput(1));
+        testing->addCondition(MyCondition(linked));
+        for (QGsmInput *input : {shown, linked})
+            screen->getHouseLayout()->addObject(input, 0);
+        window.drawTrees();
+        oif->setModified(false);
+        MyTreeWidget *in = w.ui->inputTree;
+
+        QVERIFY(window.deleteTreeItem(in, in->findItemByNodeType(9, shown)));
+        QCOMPARE(w.dialogs.shown,
+                 QStringList{"Input deleted|" + shownName + " was also taken off the layout of:\n" + screenName});
+        QCOMPARE(gsm->getGsmInputCount(), 1);
+        QVERIFY(window.isModified());
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+
+        w.dialogs.shown.clear();
+        oif->setModified(false);
+        QVERIFY(!window.deleteTreeItem(in, in->findItemByNodeType(17, link)));
+        QCOMPARE(w.dialogs.shown.size(), 1);
+        const QString refusal = w.dialogs.shown.first();
+        QVERIFY2(refusal.startsWith("Delete Impossible|" + linkedName + " goes with its link and is used by:\nlink 0 of ") &&
+                     refusal.endsWith("\nPlease delete these uses first"),
+                 qPrintable(refusal));
+        QCOMPARE(gsm->getGsmInput(0), linked);
+        QCOMPARE(linked->getNumberOfLink(), 1);
+        QVERIFY(in->findItemByNodeType(17, link));
+        QVERIFY(!window.isModified());
+
+        testing->removeConditionAt(0);
+        w.dialogs.shown.clear();
+        QVERIFY(window.deleteTreeItem(in, in->findItemByNodeType(17, link)));
+        QCOMPARE(gsm->getGsmInputCount(), 0);
+        QCOMPARE(w.dialogs.shown,
+                 QStringList{"Input deleted|" + linkedName + " was also taken off the layout of:\n" + screenName});
+        QVERIFY(window.isModified());
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+        window.drawTrees();
+    }
+
     void atmospheres()
     {
         LogCapture log;
@@ -877,6 +940,7 @@ private:
         MyOifManager &oif;
         QTempIo *sensor = nullptr;
         QBaseLink *pushLink() const { return TreeFixture::link(window, f.button(), f.relayOutput(0)); }
+        QGsmInput *smsInput() const { return dynamic_cast<QGsmModule *>(f.gsm)->addInput(QStringLiteral("GATE")); }
     };
     struct Use {
         int nodeType = 0;
@@ -891,6 +955,9 @@ private:
         const char *name;
         std::function<Use(UseSite &)> make;
     };
+    // A GSM input held by something else: refused as any other IO, with its
+    // search tab; once released it leaves its module.
+    static Use smsUse(UseSite &c, QGsmInput *input, std::function<bool()> stillUsed, std::function<void()> release);
     static QString usedInLinks(const QString &name) { return name + QStringLiteral(" is used in links!\nPlease delete link first"); }
     static QString testedBy(const QString &name, const QString &link)
     {
@@ -1091,6 +1158,50 @@ private:
                  use.present = [&c, periodic] { return c.oif.getPeriodicList().contains(periodic); };
                  return use;
              }},
+            {"SMS input with its link", [](UseSite &c) {
+                 QGsmInput *input = c.smsInput();
+                 QBaseLink *link = TreeFixture::link(c.window, input, c.f.relayOutput(0));
+                 return smsUse(c, input, [input] { return input->getNumberOfLink() == 1; },
+                               [input, link] { input->deleteLink(link); });
+             }},
+            {"SMS input tested by a link", [](UseSite &c) {
+                 QGsmInput *input = c.smsInput();
+                 QBaseLink *link = c.pushLink();
+                 link->addCondition(MyCondition(input));
+                 return smsUse(c, input, [link] { return link->getNumberOfCondition() == 1; },
+                               [link] { link->removeConditionAt(0); });
+             }},
+            {"SMS input in a group", [](UseSite &c) {
+                 QGsmInput *input = c.smsInput();
+                 QMemoObj *memo = c.oif.addMemo(QMemoObj::MemoMixed);
+                 memo->addIo(input);
+                 return smsUse(c, input, [memo, input] { return memo->getIoList().contains(input); },
+                               [memo, input] { memo->removeIo(input); });
+             }},
+            {"SMS input in an atmosphere", [](UseSite &c) {
+                 QGsmInput *input = c.smsInput();
+                 auto *group = new QAmbGroupObj;
+                 c.oif.appendAmbGroup(group);
+                 group->addIo(input);
+                 return smsUse(c, input, [group] { return group->getNumberOfIo() == 1; },
+                               [group, input] { group->removeIoOccurrences(input); });
+             }},
+            {"SMS input an output follows", [](UseSite &c) {
+                 QGsmInput *input = c.smsInput();
+                 QBaseIo *follower = c.f.relayOutput(1);
+                 follower->setFollowedIo(input);
+                 return smsUse(c, input, [follower, input] { return follower->getFollowedObject().getIo() == input; },
+                               [follower] { follower->clearFollowedObject(); });
+             }},
+            {"SMS input on an LCD tile", [](UseSite &c) {
+                 QGsmInput *input = c.smsInput();
+                 auto *lcd = TreeFixture::make(&c.oif, QBaseModuleDefs::TypeOhoviz01, 0x6A05, QVersionNumber(2, 0));
+                 auto *tile = dynamic_cast<QHovizOutIo *>(lcd->getIo(QHovizModule::kFirstOutputIndex));
+                 tile->setHovizOutType(QHovizOutIo::OutAnyIo7);
+                 tile->setLinkedIo(input);
+                 return smsUse(c, input, [tile, input] { return tile->getLinkedIo() == input; },
+                               [tile] { tile->setLinkedIo(nullptr); });
+             }},
             {"atmosphere holding scenes", [](UseSite &c) {
                  auto *group = new QAmbGroupObj;
                  group->setName(QStringLiteral("Evening"));
@@ -1188,6 +1299,25 @@ private:
         return commands;
     }
 };
+
+TestTreeDelete::Use TestTreeDelete::smsUse(UseSite &c, QGsmInput *input, std::function<bool()> stillUsed,
+                                           std::function<void()> release)
+{
+    auto *gsm = dynamic_cast<QGsmModule *>(c.f.gsm);
+    Use use;
+    use.nodeType = 9;
+    use.object = input;
+    use.message = usedInLinks(input->getName());
+    use.stillUsed = std::move(stillUsed);
+    use.release = std::move(release);
+    use.present = [gsm, input] {
+        for (int i = 0; i < gsm->getGsmInputCount(); ++i)
+            if (gsm->getGsmInput(i) == input)
+                return true;
+        return false;
+    };
+    return use;
+}
 
 QTEST_MAIN(TestTreeDelete)
 #include "tst_treedelete.moc"

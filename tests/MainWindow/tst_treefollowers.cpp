@@ -3,6 +3,10 @@
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
+#include "AmbianceObj/qambgroupobj.h"
+#include "AmbianceObj/qambscene.h"
+#include "IoObj/myabstractobject.h"
+#include "IoObj/qhorlobj.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
@@ -220,12 +224,15 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("group") << "group";
+        QTest::newRow("scene") << "scene";
         QTest::newRow("variable") << "variable";
         QTest::newRow("zone") << "zone";
         QTest::newRow("zone from its menu") << "zone menu";
+        QTest::newRow("zone on the sensor page") << "zone sensor page";
+        QTest::newRow("clock on the clock page") << "clock";
         QTest::newRow("DMX channel") << "dmx";
     }
-    // A DMX channel taken off the screen is named with the screen that lost it.
+    // Whatever is taken off the screen is named with the screen that lost it.
     void deletingCleansTheTouchScreen()
     {
         QFETCH(QString, kind);
@@ -243,32 +250,61 @@ private slots:
         int nodeType = 0;
         const void *object = nullptr;
         QStringList told;
+        const auto tell = [&](const char *title, const QString &name) {
+            told << QStringLiteral("%1|%2 was also taken off the layout of:\n%3")
+                        .arg(QLatin1String(title), name, screen->getModuleDescription(false, false));
+        };
         if (kind == "group") {
             QMemoObj *memo = oif->addMemo(QMemoObj::EnumMemoType(0));
             layout->addObject(memo, 0);
-            told << QStringLiteral("Group deleted|%1 was also taken off the layout of:\n%2")
-                        .arg(memo->getName(), screen->getModuleDescription(false, false));
+            tell("Group deleted", memo->getName());
             shown = [=] { return layout->findObject(memo) != nullptr; };
             nodeType = 5;
             object = memo;
+        } else if (kind == "scene") {
+            auto *group = new QAmbGroupObj;
+            oif->appendAmbGroup(group);
+            QAmbScene *scene = group->addNewScene();
+            layout->addObject(scene, 0);
+            tell("Scene deleted", scene->getName());
+            shown = [=] { return layout->findObject(scene) != nullptr; };
+            nodeType = 13;
+            object = scene;
         } else if (kind == "variable") {
             auto *variable = new QVarObj;
             oif->appendVariable(variable);
             layout->addObject(variable, 0);
+            tell("Variable deleted", variable->getNameAndStatus(false));
             shown = [=] { return layout->findObject(variable) != nullptr; };
             nodeType = 15;
             object = variable;
+        } else if (kind == "zone sensor page") {
+            QZoneObj *zone = oif->addZone();
+            screen->setSensorLayout({new MyAbstractObject(zone)});
+            tell("Zone deleted", zone->getName());
+            shown = [=] { return !screen->getSensorLayout().isEmpty(); };
+            nodeType = 22;
+            object = zone;
         } else if (kind.startsWith("zone")) {
             QZoneObj *zone = oif->addZone();
             layout->addObject(zone, 0);
+            tell("Zone deleted", zone->getName());
             shown = [=] { return layout->findObject(zone) != nullptr; };
             nodeType = 22;
             object = zone;
+        } else if (kind == "clock") {
+            auto *clock = new QHorlObj(5);
+            clock->setName(QStringLiteral("Sunrise"));
+            oif->appendClock(clock);
+            screen->setClockLayout({clock});
+            tell("Clock deleted", clock->getName());
+            shown = [=] { return !screen->getClockLayout().isEmpty(); };
+            nodeType = 16;
+            object = clock;
         } else {
             window.addDmxSlave(f.dmx);
             QBaseIo *channel = f.dmx->getIo(0);
-            told << QStringLiteral("Output deleted|%1 was also taken off the layout of:\n%2")
-                        .arg(channel->getName(), screen->getModuleDescription(false, false));
+            tell("Output deleted", channel->getName());
             layout->addObject(channel, 0);
             shown = [=] { return layout->findObject(channel) != nullptr; };
             nodeType = 4;
@@ -277,6 +313,8 @@ private slots:
         window.drawTrees();
         QVERIFY(shown());
         MyTreeWidget *out = window.form()->outputTree;
+        if (kind == "clock")
+            out = window.form()->inputTree;   // clocks are inputs of links
         QTreeWidgetItem *item = out->findItemByNodeType(nodeType, object);
         QVERIFY(item);
         if (kind == "dmx") {

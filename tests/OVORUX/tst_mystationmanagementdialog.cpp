@@ -239,6 +239,8 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse_data()
     QTest::newRow("a group") << "group" << "You cannot remove this station. It is used within a station group.";
     QTest::newRow("a link") << "link" << "You cannot remove this station. It is used by a link or a scene.";
     QTest::newRow("a scene") << "scene" << "You cannot remove this station. It is used by a link or a scene.";
+    QTest::newRow("a scene, the other station act") << "scene36"
+                                                    << "You cannot remove this station. It is used by a link or a scene.";
     QTest::newRow("nobody") << "" << "";
 }
 
@@ -265,11 +267,12 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse()
         if (!keys->getIo(0)->getLinkList().contains(link))
             keys->getIo(0)->addLink(link, false);
         link->setStation(classic);
-    } else if (user == "scene") {
+    } else if (user.startsWith("scene")) {
         auto *group = new QAmbGroupObj;
         group->addIo(sound);
         QAmbScene *scene = group->addNewScene();
-        scene->getSceneItemData(0)->setAction(MySceneItemData::kActionStation);
+        // the file writes the station of both acts that play one
+        scene->getSceneItemData(0)->setAction(user == "scene36" ? 36 : MySceneItemData::kActionStation);
         scene->getSceneItemData(0)->setStationId(b.classic);
         b.f.oif().appendAmbGroup(group);
     }

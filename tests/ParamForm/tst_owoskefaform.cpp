@@ -19,6 +19,11 @@
 #include "IoObj/qdaliio.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "ModuleObj/qhovizmodule.h"
+#include "IoObj/qhovizoutio.h"
+#include "IoObj/qmemoobj.h"
+#include "AmbianceObj/qambgroupobj.h"
+#include "LinkObj/mycondition.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,6 +195,8 @@ private slots:
     void editListDeletesOnlyOnOk();
     void missingMarksWaitForOk();
     void usedSlavesStay();
+    void usedSlaveIsKeptTold_data();
+    void usedSlaveIsKeptTold();
     void editorKeepsSlavesOnce();
     void upgrade_data();
     void upgrade();
@@ -932,6 +939,74 @@ void TestOwosKefaForm::usedSlavesStay()
     QCOMPARE(b.module->getDaliIoList(), (QList<QDaliIo *>{used, idle}));
     QVERIFY(used->isAway());
     QVERIFY(idle->isAway());
+}
+
+void TestOwosKefaForm::usedSlaveIsKeptTold_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<QString>("holder");   // the start of the line that names the user
+    QTest::newRow("link") << "link" << "link 0 of ";
+    QTest::newRow("condition") << "condition" << "link 0 of ";
+    QTest::newRow("group") << "group" << "memo \"Hall\"";
+    QTest::newRow("atmosphere") << "atmosphere" << "scene group \"Evening\"";
+    QTest::newRow("follower") << "follower" << "Module OKUJ01";
+    QTest::newRow("LCD tile") << "LCD tile" << "Module OHOVIZ01";
+}
+
+// A slave the installation uses stays when the editor deletes it, and the
+// installer reads what uses it, whichever use it is.
+void TestOwosKefaForm::usedSlaveIsKeptTold()
+{
+    QFETCH(QString, use);
+    QFETCH(QString, holder);
+    DaliBench b;
+    QVERIFY(b.add(false));
+    QDaliIo *used = b.slave(QStringLiteral("Desk"), 1, 0x111, 0x1001);
+    QVERIFY(used);
+    MyOifManager &oif = b.f.oif();
+    if (use == "link") {
+        QVERIFY(b.linkTo(used));
+    } else if (use == "condition") {
+        QBaseModule *relays = b.f.addModule(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0));
+        QBaseModule *keys = b.f.addModule(QBaseModuleDefs::TypeOkew08, 4, QVersionNumber(1));
+        QVERIFY(relays && keys);
+        QBaseLink *link = oif.CreateNewLinkItem(keys->getIo(0), relays->getIo(0));
+        QVERIFY(link && keys->getIo(0)->addLink(link, false));
+        link->addCondition(MyCondition(used));
+    } else if (use == "group") {
+        QMemoObj *memo = oif.addMemo(QMemoObj::MemoMixed);
+        memo->setName(QStringLiteral("Hall"));
+        QVERIFY(memo->addIo(used));
+    } else if (use == "atmosphere") {
+        auto *group = new QAmbGroupObj;
+        group->setName(QStringLiteral("Evening"));
+        oif.appendAmbGroup(group);
+        group->addIo(used);
+    } else if (use == "follower") {
+        QBaseModule *relays = b.f.addModule(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0));
+        QVERIFY(relays && relays->getIo(0)->setFollowedIo(used));
+    } else {
+        auto *lcd = b.f.addModule<QHovizModule>(QBaseModuleDefs::TypeOhoviz01, 0x38, QVersionNumber(2, 0));
+        auto *tile = lcd ? dynamic_cast<QHovizOutIo *>(lcd->getIo(QHovizModule::kFirstOutputIndex)) : nullptr;
+        QVERIFY(tile);
+        tile->setHovizOutType(QHovizOutIo::OutAnyIo7);
+        tile->setLinkedIo(used);
+    }
+    OwosKefaForm d(nullptr, b.module, b.f.engine(), &oif);
+    d.cb_createDisplayListLayout_requested();
+    QVERIFY(d.isEditorShown());
+    QCOMPARE(d.editorList(0)->count(), 1);
+    d.cb_deleteItemPresent(0);
+    QCOMPARE(d.editorList(0)->count(), 1);
+    QCOMPARE(b.prompts.shown.size(), 1);
+    const QString told = b.prompts.shown.first();
+    QVERIFY2(told.startsWith(QStringLiteral("Desk is used by:\n") + holder) &&
+                 told.endsWith(QStringLiteral("\nPlease remove these uses first")),
+             qPrintable(told));
+    QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+    clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    QCOMPARE(b.module->getDaliIoList(), QList<QDaliIo *>{used});
+    VERIFY_NO_DANGLING_REFERENCES(oif);
 }
 
 // Adopted new slaves and kept missing ones are not offered again, so no list

@@ -8,7 +8,17 @@
 #include "IoObj/qtempio.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+#include "AmbianceObj/qambgroupobj.h"
+#include "IoObj/myabstractobject.h"
+#include "IoObj/mytempslaveitem.h"
+#include "IoObj/qhovizoutio.h"
+#include "IoObj/qmemoobj.h"
+#include "IoObj/qzoneobj.h"
+#include "ModuleObj/myokvo05module.h"
+#include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qin10vmodule.h"
+#include "globalclass/myhouselayout.h"
+#include "myreferencecheck.h"
 #include "ParamObj/myparamvoicecontrol.h"
 #include "Tools/myovenum.h"
 
@@ -28,6 +38,14 @@ namespace {
 QIn10VModule *newModule(ParamFormFixture &f)
 {
     return f.addModule<QIn10VModule>(QBaseModuleDefs::TypeOza10j02, 0x31, QVersionNumber(2, 4));
+}
+
+// The module's input as a temperature sensor or an analog input.
+QBaseIo *putInUse(QIn10VModule *module, bool sensor)
+{
+    if (sensor && !module->setConfigurationType(In10VTypes::TypeIn10VSensor))
+        return nullptr;
+    return sensor ? static_cast<QBaseIo *>(module->getTempIo()) : module->getIn10VIo();
 }
 
 QComboBox *combo(const QDialog &d, const char *name)
@@ -67,6 +85,8 @@ private slots:
     void shownIsWrittenThroughTheFile_data();
     void shownIsWrittenThroughTheFile();
     void refusals();
+    void usedInputKeepsItsUse_data();
+    void usedInputKeepsItsUse();
 };
 
 // An analog input with a link cannot become a sensor, nor the reverse.
@@ -126,8 +146,9 @@ void TestZa10j02Form::linkedSensorKeepsItsType()
     child<QRadioButton>(d, "radioButtonTypeAnalog")->setChecked(true);
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(module->getConfigurationType(), In10VTypes::TypeIn10VSensor);
-    QCOMPARE(prompts.shown, QStringList{QStringLiteral(
-                                "The input keeps its use: it has links that the other use cannot keep. Remove them first.")});
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY2(prompts.shown.first().startsWith(QStringLiteral("The input keeps its use: it is used by:\n")),
+             qPrintable(prompts.shown.first()));
 }
 
 // What every box shows, by name.
@@ -161,9 +182,8 @@ void TestZa10j02Form::shownIsWrittenThroughTheFile()
     ParamFormFixture f;
     QIn10VModule *module = newModule(f);
     QVERIFY(module);
-    if (sensor)
-        QVERIFY(module->setConfigurationType(In10VTypes::TypeIn10VSensor));
-    QBaseIo *io = sensor ? static_cast<QBaseIo *>(module->getTempIo()) : module->getIn10VIo();
+    QBaseIo *io = putInUse(module, sensor);
+    QVERIFY(io);
     const QByteArray before = saveOifBytes(f.oif());
     QStringList shown;
     {
@@ -420,6 +440,147 @@ void TestZa10j02Form::refusals()
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
+}
+
+namespace {
+
+// What names the IO, as the reference check names each holder.
+QStringList holdersNaming(MyOifManager &oif, const QBaseIo *io)
+{
+    QStringList holders;
+    for (const MyReferenceCheck::Finding &use : MyReferenceCheck(oif).references())
+        if (use.target == MyReferenceCheck::TargetIo && use.address == reinterpret_cast<quintptr>(io))
+            holders << use.kind + QStringLiteral(" / ") + use.holder;
+    holders.sort();
+    return holders;
+}
+
+// The first tile of a new LCD push-button screen shows the IO as `kind`.
+bool onTile(ParamFormFixture &f, QBaseIo *io, int kind)
+{
+    auto *lcd = f.addModule<QHovizModule>(QBaseModuleDefs::TypeOhoviz01, 0x38, QVersionNumber(2, 0));
+    auto *tile = lcd ? dynamic_cast<QHovizOutIo *>(lcd->getIo(QHovizModule::kFirstOutputIndex)) : nullptr;
+    if (!tile)
+        return false;
+    tile->setHovizOutType(kind);
+    tile->setLinkedIo(io);
+    return true;
+}
+
+MyOkvo05Module *ownLayoutScreen(ParamFormFixture &f)
+{
+    auto *screen = f.addModule<MyOkvo05Module>(QBaseModuleDefs::TypeOkvo05, 0x55, QVersionNumber(2, 0));
+    if (screen)
+        screen->setUseDefaultLayout(false);
+    return screen;
+}
+
+struct InputUse {
+    const char *name;
+    bool sensor;
+    bool (*make)(ParamFormFixture &, QBaseIo *);
+};
+
+const std::vector<InputUse> &inputUses()
+{
+    static const std::vector<InputUse> uses{
+        {"analog input in a group", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+            return f.oif().addMemo(QMemoObj::MemoMixed)->addIo(io);
+        }},
+        {"analog input in an atmosphere", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+            auto *group = new QAmbGroupObj;
+            f.oif().appendAmbGroup(group);
+            group->addIo(io);
+            return true;
+        }},
+        {"analog input on a touch screen's layout", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+            MyOkvo05Module *screen = ownLayoutScreen(f);
+            return screen && screen->getHouseLayout()->addObject(io, 0);
+        }},
+        {"analog input on a touch screen's sensor page", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+            MyOkvo05Module *screen = ownLayoutScreen(f);
+            if (!screen)
+                return false;
+            screen->setSensorLayout({new MyAbstractObject(io)});
+            return true;
+        }},
+        {"analog input on an LCD tile", false, [](ParamFormFixture &f, QBaseIo *io) {
+            return onTile(f, io, QHovizOutIo::OutAnyIo7);
+        }},
+        {"sensor in a zone", true, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+            f.oif().addZone()->addTempIo(dynamic_cast<QTempIo *>(io));
+            return true;
+        }},
+        {"sensor in another sensor's slave list", true, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+            QBaseModule *probe = f.addModule(QBaseModuleDefs::TypeOkaf01, 0x6B, QVersionNumber(2, 0));
+            auto *master = probe ? dynamic_cast<QTempIo *>(probe->getSensorIo(0)) : nullptr;
+            if (!master)
+                return false;
+            master->addSlave(MyTempSlaveItem(dynamic_cast<QTempIo *>(io), true, false, false));
+            return true;
+        }},
+        {"sensor a touch screen shows", true, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+            MyOkvo05Module *screen = ownLayoutScreen(f);
+            if (!screen)
+                return false;
+            screen->setDisplayedSensor(dynamic_cast<QTempIo *>(io));
+            return true;
+        }},
+        {"sensor on an LCD temperature tile", true, [](ParamFormFixture &f, QBaseIo *io) {
+            return onTile(f, io, QHovizOutIo::OutTemperature);
+        }},
+    };
+    return uses;
+}
+
+} // namespace
+
+void TestZa10j02Form::usedInputKeepsItsUse_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(inputUses().size()); ++i)
+        QTest::newRow(inputUses().at(i).name) << i;
+}
+
+// An input that others name keeps its use: the other use would hide it and
+// leave them an IO the module no longer has (after a save and reopen another
+// module's, or none). The choice is locked naming them; chosen all the same,
+// the installer reads why, and the file gives them the same input back.
+void TestZa10j02Form::usedInputKeepsItsUse()
+{
+    QFETCH(int, row);
+    const bool sensor = inputUses().at(row).sensor;
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    QVERIFY(module);
+    QBaseIo *io = putInUse(module, sensor);
+    QVERIFY(io);
+    QVERIFY(inputUses().at(row).make(f, io));
+    const QStringList holders = holdersNaming(f.oif(), io);
+    QVERIFY(!holders.isEmpty());
+    {
+        za10j02form d(nullptr, io, &f.oif());
+        auto *analog = child<QRadioButton>(d, "radioButtonTypeAnalog");
+        auto *temperature = child<QRadioButton>(d, "radioButtonTypeTemperature");
+        QVERIFY(!analog->isEnabled() && !temperature->isEnabled());
+        QVERIFY2(analog->toolTip().startsWith(QStringLiteral("The input is used by:\n")), qPrintable(analog->toolTip()));
+        (sensor ? analog : temperature)->setChecked(true);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith(QStringLiteral("The input keeps its use: it is used by:\n")),
+                 qPrintable(prompts.shown.first()));
+    }
+    QCOMPARE(module->getConfigurationType(), sensor ? In10VTypes::TypeIn10VSensor : In10VTypes::TypeIn10VIo);
+    ParamFormFixture reopened;
+    QVERIFY(openOifBytes(reopened.oif(), saveOifBytes(f.oif())));
+    auto *back = dynamic_cast<QIn10VModule *>(reopened.oif().getModuleBySerial(module->getSerial()));
+    QVERIFY(back);
+    const QBaseIo *backIo = sensor ? static_cast<QBaseIo *>(back->getTempIo()) : back->getIn10VIo();
+    // the reopened installation adds its default layouts; what named the input names it again
+    const QStringList after = holdersNaming(reopened.oif(), backIo);
+    for (const QString &holder : holders)
+        QVERIFY2(after.contains(holder), qPrintable(holder + QStringLiteral(" lost; now: ") + after.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestZa10j02Form)

@@ -143,6 +143,16 @@ void press(MyHouseCreationForm &form, int key, QKeyEvent *out = nullptr)
         *out = event;
 }
 
+// Delete on the house tree with the named floors and rooms selected.
+void removeSelected(MyHouseCreationForm &form, const QStringList &names)
+{
+    MyTreeWidget *house = tree(form, "houseTree");
+    house->clearSelection();
+    for (const QString &name : names)
+        find(house, name)->setSelected(true);
+    press(form, Qt::Key_Delete);
+}
+
 void clickOk(MyHouseCreationForm &form)
 {
     form.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
@@ -272,6 +282,57 @@ private slots:
         QCOMPARE(outline(form), QStringLiteral("B[] C[]"));
     }
 
+    // A removal goes at once, whatever is placed in the floor or room, and
+    // touches the installation only at OK. OK gives the names of exactly the
+    // objects it left in no room, in the order it visits them; those of a
+    // room moved to another floor before its floor went keep their room.
+    void removalNamesWhatLosesItsRoom_data()
+    {
+        QTest::addColumn<QString>("moved");   // a room dropped on floor C first
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("a room") << QString() << QStringList{"b1"} << QStringLiteral("A[a1,a2] B[] C[]")
+                                << QStringList{"Lights"};
+        QTest::newRow("a floor with its rooms")
+            << QString() << QStringList{"A"} << QStringLiteral("B[b1] C[]") << QStringList{"Lamp", "Wake up"};
+        QTest::newRow("a floor and a room of another")
+            << QString() << QStringList{"B", "a2"} << QStringLiteral("A[a1] C[]")
+            << QStringList{"Lights", "Upstairs", "Wake up"};
+        QTest::newRow("a floor whose room moved to another")
+            << QStringLiteral("a1") << QStringList{"A"} << QStringLiteral("B[b1] C[a1]") << QStringList{"Wake up"};
+        QTest::newRow("an empty floor") << QString() << QStringList{"C"} << QStringLiteral("A[a1,a2] B[b1]")
+                                        << QStringList();
+    }
+    void removalNamesWhatLosesItsRoom()
+    {
+        QFETCH(QString, moved);
+        QFETCH(QStringList, selected);
+        QFETCH(QString, after);
+        QFETCH(QStringList, named);
+        House h;
+        h.relay->setName(QStringLiteral("Lamp"));
+        h.memo->setName(QStringLiteral("Lights"));
+        h.zone->setName(QStringLiteral("Upstairs"));
+        h.clock->setName(QStringLiteral("Wake up"));
+        MyRoomObject *const a1 = h.a1;
+        MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
+        if (!moved.isEmpty())
+            drop(form, "houseTree", {moved}, "C");
+        removeSelected(form, selected);
+        QCOMPARE(outline(form), after);
+        QCOMPARE(outline(h.layout()), QStringLiteral("A[a1,a2] B[b1] C[]"));
+        QCOMPARE(h.relay->getRoom(), a1);
+        QVERIFY(form.leftInNoRoom().isEmpty());
+
+        clickOk(form);
+        QCOMPARE(form.leftInNoRoom(), named);
+        QCOMPARE(h.relay->getRoom() == nullptr, named.contains("Lamp"));
+        QCOMPARE(h.memo->getRoom() == nullptr, named.contains("Lights"));
+        QCOMPARE(h.zone->getRoom() == nullptr, named.contains("Upstairs"));
+        QCOMPARE(h.clock->getRoomId() == 0, named.contains("Wake up"));
+    }
+
     // OK without a change keeps every id and stored field: repeated OKs
     // never move ids toward the clocks' 16-bit limit.
     void okKeepsIdsAndStoredFields()
@@ -312,6 +373,8 @@ private slots:
         House h;
         const int a1Id = h.a1->getId();
         const int highest = h.b1->getId();
+        h.memo->setName(QStringLiteral("Lights"));
+        h.clock->setName(QStringLiteral("Wake up"));
         MyHouseCreationForm form(nullptr, &h.layout(), &h.oif);
         MyTreeWidget *house = tree(form, "houseTree");
         drop(form, "houseTree", {"a1"}, "C");
@@ -325,6 +388,7 @@ private slots:
         clickOk(form);
 
         MyHouseLayout &layout = h.layout();
+        QCOMPARE(form.leftInNoRoom(), (QStringList{"Lights", "Wake up"}));
         QCOMPARE(outline(layout), QStringLiteral("B[] [a1] Garden[]"));
         QCOMPARE(h.oif.getHouseName(), QStringLiteral("New home"));
         QCOMPARE(h.relay->getRoom(), layout.getRoomById(a1Id));
@@ -373,8 +437,9 @@ private slots:
                 floor.rooms.append(HouseRoomEntry{s.room->getName(), roomId, -1, -1, {}});
             floors.append(floor);
         }
-        HouseLayoutRebuild::apply(&s.oif, floors);
+        const QStringList leftOut = HouseLayoutRebuild::apply(&s.oif, floors);
         VERIFY_NO_DANGLING_REFERENCES(s.oif);
+        QCOMPARE(leftOut.isEmpty(), kept > 1);
         if (kept > 1) {
             QVERIFY(s.push->getRoom() && s.memo->getRoom() && s.zone->getRoom() && s.scene->getRoom());
             QCOMPARE(s.push->getRoom()->getId(), roomId);
