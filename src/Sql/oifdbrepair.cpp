@@ -117,6 +117,12 @@ RowRead readEveryRow(QSqlDatabase db)
     return read;
 }
 
+// SQLite's own words of an error, without the driver's
+QString inSqliteWords(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 bool isBusy(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
@@ -602,7 +608,7 @@ OifDbRepair::Examination examineFile(const QString &dbPath)
         QMap<QString, QList<qint64>> orphans;
         QMap<QString, QString> parents;
         if (!orphanRows(connection.db(), true, &orphans, &parents, &error)) {
-            result.finding = error.text();
+            result.finding = inSqliteWords(error);
             if (!codeOfTheFile(error)) {
                 qWarning() << "The images database at" << dbPath << "could not be checked:" << result.finding;
                 return result;
@@ -615,7 +621,7 @@ OifDbRepair::Examination examineFile(const QString &dbPath)
         }
     }
     if (result.finding.isEmpty()) {
-        result.finding = error.text();
+        result.finding = inSqliteWords(error);
         if (!codeOfTheFile(error)) {
             qWarning() << "The images database at" << dbPath << "could not be checked:" << result.finding;
             return result;
