@@ -90,17 +90,25 @@ void StartupSplash::prepareImagesDatabase(const QString &dbPath)
                  << QTime(seconds / 3600, (seconds / 60) % 60, seconds % 60).toString(Qt::TextDate);
         m_setAside = aside.isEmpty() ? keptNotPutBack : aside;
         m_setAsideHiding = hiddenNotMended && !m_setAside.isEmpty();
+        if (examination.verdict == OifDbRepair::Verdict::Unreadable && !m_setAside.isEmpty())
+            m_setAsideFinding = examination.finding;
     }
     show(QStringLiteral("Consolidating database of images..."));
     waitProcessingEvents(QtConcurrent::run([]() { OifDbConsolidate::consolidateDatabase(); }));
 }
 
-QString StartupSplash::setAsideText(const QString &aside)
+QString StartupSplash::setAsideText(const QString &aside, const QString &finding)
 {
+    if (finding.isEmpty())
+        return QCoreApplication::translate("StartupSplash",
+                                           "The database of images could not be read; a new one was made, with the "
+                                           "program's own images only. The old file is kept as:\n%1")
+            .arg(QDir::toNativeSeparators(aside));
     return QCoreApplication::translate("StartupSplash",
                                        "The database of images could not be read; a new one was made, with the "
-                                       "program's own images only. The old file is kept as:\n%1")
-        .arg(QDir::toNativeSeparators(aside));
+                                       "program's own images only. SQLite's checks found: %1\nThe old file is kept "
+                                       "as it was, as:\n%2")
+        .arg(finding, QDir::toNativeSeparators(aside));
 }
 
 QString StartupSplash::hiddenSetAsideText(const QString &finding, const QString &aside)
@@ -162,7 +170,7 @@ void StartupSplash::tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent)
     m_setAsideHiding = false;
     m_setAsideFinding.clear();
     prompts.tell(parent, QMessageBox::Warning, title,
-                 hiding ? hiddenSetAsideText(finding, aside) : setAsideText(aside));
+                 hiding ? hiddenSetAsideText(finding, aside) : setAsideText(aside, finding));
 }
 
 QString StartupSplash::loadingText(const QString &version, const QString &revision)

@@ -23,8 +23,9 @@ public:
     // Where a database that did not read was kept when it was made anew;
     // empty when none was.
     QString setAside() const { return m_setAside; }
-    // What SQLite's checks found of a damaged file that may hide rows and
-    // was made anew; empty when none was.
+    // What SQLite's checks found of a file that did not read, or of a
+    // damaged one that may hide rows, when it was made anew; empty when none
+    // was.
     QString setAsideFinding() const { return m_setAsideFinding; }
     // The number of images read from a damaged database when it was mended;
     // -1 when none was mended.
@@ -41,7 +42,8 @@ public:
     // kept, or that it did not read or could not be mended, was made anew,
     // and where the old file is; nothing when it read.
     void tellWhatWasSetAside(UserPrompts &prompts, QWidget *parent);
-    static QString setAsideText(const QString &aside);
+    // `finding`: what SQLite's checks found, when they said anything
+    static QString setAsideText(const QString &aside, const QString &finding = QString());
     static QString mendedText(qint64 images, const QString &finding, const QString &aside);
     static QString mendedAsideText(qint64 images, const QString &finding, const QString &aside);
     static QString hiddenSetAsideText(const QString &finding, const QString &aside);

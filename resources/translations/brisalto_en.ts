@@ -12142,6 +12142,12 @@ Some air-conditioners have an auto position that let device automatically choose
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The database of images could not be read; a new one was made, with the program&apos;s own images only. SQLite&apos;s checks found: %1
+The old file is kept as it was, as:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The database of images was damaged, and the damage may hide part of what it held; it could not be repaired, and none of its images could be shown to be whole. A new one was made, with the program&apos;s own images only. SQLite&apos;s checks found: %1
 The damaged file is kept as it was, as:
 %2</source>

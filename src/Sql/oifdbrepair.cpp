@@ -117,6 +117,12 @@ RowRead readEveryRow(QSqlDatabase db)
     return read;
 }
 
+// SQLite's own words of an error, without the driver's
+QString inSqliteWords(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 bool isBusy(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
@@ -469,35 +475,63 @@ bool replaceWith(const QString &dbPath, const QString &copy)
     return true;
 }
 
-// Keeps the damaged file at `dbPath` whole before any mend: a copy byte for
-// byte under the set-aside name, with its log of changes and its journal,
-// each written whole or not at all. The name it is kept under; empty when
-// it could not be kept, and then nothing of it is left.
-QString keepWhole(const QString &dbPath)
+// A copy byte for byte of the database at `dbPath` under `target`, with its
+// log of changes and its journal, each written whole or not at all; false
+// when it could not be made, and then nothing of it is left.
+bool copyWhole(const QString &dbPath, const QString &target)
 {
-    const QString aside = OifDbRepair::setAsideName(dbPath);
-    if (aside.isEmpty())
-        return QString();
     for (const char *suffix : {"", "-wal", "-journal"}) {
         const QString from = dbPath + QLatin1String(suffix);
         if (*suffix && !QFileInfo::exists(from))
             continue;
         QFile source(from);
-        QSaveFile target(aside + QLatin1String(suffix));
-        bool ok = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+        QSaveFile copy(target + QLatin1String(suffix));
+        bool ok = source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly);
         constexpr qint64 kChunk = 1 << 20;
         while (ok && !source.atEnd()) {
             const QByteArray chunk = source.read(kChunk);
-            ok = !chunk.isEmpty() && target.write(chunk) == chunk.size();
+            ok = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
         }
-        if (!ok || !target.commit()) {
-            qWarning() << "The damaged images database at" << dbPath << "cannot be kept as" << aside << ":"
-                       << target.errorString();
-            OifDbRepair::removeDatabaseFiles(aside);
-            return QString();
+        if (!ok || !copy.commit()) {
+            qWarning() << "The images database at" << dbPath << "cannot be copied to" << target << ":"
+                       << copy.errorString();
+            OifDbRepair::removeDatabaseFiles(target);
+            return false;
         }
     }
-    return aside;
+    return true;
+}
+
+// The first of `first`, then `first` numbered, that no file, no log of
+// changes and no journal has; empty past a thousand.
+QString firstFreeName(const QString &first)
+{
+    const auto taken = [](const QString &name) {
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+            if (QFileInfo::exists(name + QLatin1String(suffix)))
+                return true;
+        return false;
+    };
+    if (!taken(first))
+        return first;
+    // every earlier copy stays; past this many the folder is no place to keep more
+    constexpr int kMostCopies = 1000;
+    for (int number = 2; number <= kMostCopies; ++number) {
+        const QString name = first + QLatin1Char('.') + QString::number(number);
+        if (!taken(name))
+            return name;
+    }
+    return QString();
+}
+
+// Keeps the damaged file at `dbPath` whole before any mend: a copy byte for
+// byte under the set-aside name, with its log of changes and its journal.
+// The name it is kept under; empty when it could not be kept, and then
+// nothing of it is left.
+QString keepWhole(const QString &dbPath)
+{
+    const QString aside = OifDbRepair::setAsideName(dbPath);
+    return !aside.isEmpty() && copyWhole(dbPath, aside) ? aside : QString();
 }
 
 // Puts the file kept whole at `aside`, with its log of changes and its
@@ -549,9 +583,14 @@ bool dropOrphanRows(const QString &copy, QMap<QString, qint64> *dropped)
 
 } // namespace
 
-OifDbRepair::Examination OifDbRepair::examine(const QString &dbPath)
+namespace {
+
+// What SQLite's checks and a reading of every row make of the file at
+// `dbPath`, on a connection of its own.
+OifDbRepair::Examination examineFile(const QString &dbPath)
 {
-    Examination result;
+    using Verdict = OifDbRepair::Verdict;
+    OifDbRepair::Examination result;
     const QFileInfo info(dbPath);
     if (!info.exists())
         return result;
@@ -569,7 +608,7 @@ OifDbRepair::Examination OifDbRepair::examine(const QString &dbPath)
         QMap<QString, QList<qint64>> orphans;
         QMap<QString, QString> parents;
         if (!orphanRows(connection.db(), true, &orphans, &parents, &error)) {
-            result.finding = error.text();
+            result.finding = inSqliteWords(error);
             if (!codeOfTheFile(error)) {
                 qWarning() << "The images database at" << dbPath << "could not be checked:" << result.finding;
                 return result;
@@ -582,7 +621,7 @@ OifDbRepair::Examination OifDbRepair::examine(const QString &dbPath)
         }
     }
     if (result.finding.isEmpty()) {
-        result.finding = error.text();
+        result.finding = inSqliteWords(error);
         if (!codeOfTheFile(error)) {
             qWarning() << "The images database at" << dbPath << "could not be checked:" << result.finding;
             return result;
@@ -602,6 +641,40 @@ OifDbRepair::Examination OifDbRepair::examine(const QString &dbPath)
     else
         qWarning() << "The images database at" << dbPath << "does not read whole:" << result.finding << "/"
                    << read.error.text();
+    return result;
+}
+
+} // namespace
+
+OifDbRepair::Examination OifDbRepair::examine(const QString &dbPath)
+{
+    // A connection writes a log of changes left beside the file into it as
+    // it closes, and rolls a journal left there back into it: the file
+    // would no longer be what was found, and the pages a damage hides could
+    // go with the log. The file is held whole as it was found while it is
+    // examined, and put back so when it is to be kept or set aside.
+    QString held;
+    const bool companions = QFileInfo::exists(dbPath + QStringLiteral("-wal"))
+        || QFileInfo::exists(dbPath + QStringLiteral("-journal"));
+    if (companions && QFileInfo(dbPath).isFile()) {
+        held = firstFreeName(dbPath + QStringLiteral(".examined"));
+        if (held.isEmpty() || !copyWhole(dbPath, held)) {
+            qWarning() << "The images database at" << dbPath << "is examined without a copy as it was found";
+            held.clear();
+        }
+    }
+    const Examination result = examineFile(dbPath);
+    if (held.isEmpty())
+        return result;
+    // another connection still on the file keeps its log there, and its
+    // own memory of it: the file is then left to it
+    if ((result.verdict == Verdict::Damaged || result.verdict == Verdict::Unreadable)
+        && !QFileInfo::exists(dbPath + QStringLiteral("-shm")) && !putBack(held, dbPath)) {
+        qWarning() << "The images database at" << dbPath << "could not be put back as it was found; it is kept as"
+                   << held;
+        return result;
+    }
+    OifDbRepair::removeDatabaseFiles(held);
     return result;
 }
 
@@ -736,23 +809,7 @@ bool OifDbRepair::mend(const QString &dbPath, const Examination &examination, co
 
 QString OifDbRepair::setAsideName(const QString &dbPath)
 {
-    const QString first = dbPath + QStringLiteral(".unreadable");
-    const auto taken = [](const QString &name) {
-        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-            if (QFileInfo::exists(name + QLatin1String(suffix)))
-                return true;
-        return false;
-    };
-    if (!taken(first))
-        return first;
-    // every earlier copy stays; past this many the folder is no place to keep more
-    constexpr int kMostCopies = 1000;
-    for (int number = 2; number <= kMostCopies; ++number) {
-        const QString name = first + QLatin1Char('.') + QString::number(number);
-        if (!taken(name))
-            return name;
-    }
-    return QString();
+    return firstFreeName(dbPath + QStringLiteral(".unreadable"));
 }
 
 QString OifDbRepair::setAside(const QString &dbPath)

@@ -31,6 +31,11 @@ public:
         QMap<QString, qint64> rows;
     };
 
+    // What SQLite's checks and a reading of every row find in the file at
+    // `dbPath`. A damaged or unreadable file is left as it was found, with
+    // the log of changes and the journal that lay beside it, though the
+    // examination's connection writes them into it: the file is held whole
+    // while it is examined and put back.
     static Examination examine(const QString &dbPath);
 
     // Keeps the damaged database at `dbPath` whole under `setAsideName`, with

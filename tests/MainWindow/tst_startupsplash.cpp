@@ -159,10 +159,14 @@ void TestStartupSplash::unreadableDatabaseIsSetAsideAndToldOnce()
     categories.clear();
     OifDbConnector::getInstance()->close();
 
+    // what SQLite said of it, and where it is
+    const QString finding = startup.setAsideFinding();
+    QCOMPARE(finding, QStringLiteral("file is not a database"));
     ScriptedPrompts prompts;
     startup.tellWhatWasSetAside(prompts, nullptr);
     startup.tellWhatWasSetAside(prompts, nullptr);
-    QCOMPARE(prompts.told, QStringList{StartupSplash::setAsideText(aside)});
+    QCOMPARE(prompts.told, QStringList{StartupSplash::setAsideText(aside, finding)});
+    QVERIFY(prompts.told.first().contains(QStringLiteral("SQLite's checks found: file is not a database\n")));
     QVERIFY(prompts.told.first().contains(QDir::toNativeSeparators(aside)));
 
     StartupSplash next(nullptr);
@@ -481,9 +485,11 @@ void TestStartupSplash::damagedDatabasesAtStart()
     const QSet<QString> after = allRows();
     if (outcome.endsWith(QLatin1String("set aside"))) {
         QCOMPARE(prompts.told, QStringList{outcome == QLatin1String("set aside")
-                                               ? StartupSplash::setAsideText(db + asideAs)
+                                               ? StartupSplash::setAsideText(db + asideAs, setAsideFinding)
                                                : StartupSplash::hiddenSetAsideText(setAsideFinding, db + asideAs)});
-        QCOMPARE(setAsideFinding.isEmpty(), outcome == QLatin1String("set aside"));
+        // what SQLite's checks found, in its words
+        QVERIFY(!setAsideFinding.isEmpty());
+        QVERIFY(prompts.told.first().contains(QStringLiteral("SQLite's checks found: ") + setAsideFinding));
         QCOMPARE(fileBytes(db + asideAs), bytes);
         for (const char *companion : {"-wal", "-journal"})
             QCOMPARE(QFileInfo::exists(db + asideAs + QLatin1String(companion)),

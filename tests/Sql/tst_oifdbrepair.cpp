@@ -25,6 +25,8 @@ private slots:
     void hiddenRowsAreFound();
     void crashLogIsReadBeforeThePages();
     void linkNamesAnImageThePagesHide();
+    void leftLogAndJournalAreKeptAsFound_data();
+    void leftLogAndJournalAreKeptAsFound();
 };
 
 namespace {
@@ -86,6 +88,119 @@ QStringList knownDatabase(const QString &path, bool wal = false)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("known"));
     return names;
+}
+
+// The images' last leaf of a database of 512-byte pages, which ends with
+// image 1000: 29 images with their links, or 0 when it cannot be built.
+// `wal` leaves it in the log-of-changes mode.
+int writeSmallDatabase(QSqlDatabase db, bool wal)
+{
+    QSqlQuery query(db);
+    const auto run = [&query](const QString &sql) { return query.exec(sql); };
+    if (!run(QStringLiteral("PRAGMA page_size = 512"))
+        || (wal && !(run(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()))
+        || (query.finish(), false)
+        || !OifDbRepair::runSchemaScript(db, kScript)
+        || !run(QStringLiteral("INSERT INTO imageExtensions(extensionName) VALUES ('PNG')"))
+        || !run(QStringLiteral("INSERT INTO devices(deviceName) VALUES ('OKVO0X')"))
+        || !run(QStringLiteral("INSERT INTO categories(categoryName) VALUES ('System'), ('User images')")))
+        return 0;
+    for (int i = 1; i <= 29; ++i) {
+        const int id = i == 29 ? 1000 : i;
+        query.prepare(QStringLiteral("INSERT INTO images(pk_imageId, imageName, imageDisplayName, imageDirectory, "
+                                     "imagePath, imageBinary, fk_imageExtensionId, imageWidth, imageHeight, "
+                                     "imagePixelDepth, checksum) VALUES (:id, :name, :name, '/img', '/img/x', "
+                                     ":blob, 1, 8, 8, 32, 'AB')"));
+        query.bindValue(QStringLiteral(":id"), id);
+        query.bindValue(QStringLiteral(":name"), QStringLiteral("%1.png").arg(id));
+        query.bindValue(QStringLiteral(":blob"), QByteArray(20, char(i)));
+        if (!query.exec() || !run(QStringLiteral("INSERT INTO devices_Images VALUES (%1, 1)").arg(id))
+            || !run(QStringLiteral("INSERT INTO categories_Images VALUES (%1, 2)").arg(id)))
+            return 0;
+    }
+    if (!run(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'images' AND pagetype = 'leaf' "
+                            "ORDER BY path DESC LIMIT 1"))
+        || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+// A torn write that takes the last image out of its page's count and counts
+// its bytes as fragments: SQLite's check of the pages finds nothing, and
+// image 1000 no longer lists while its link rows still name it.
+bool hiddenImageDatabase(const QString &path, bool wal = false)
+{
+    int leaf = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("small"));
+        db.setDatabaseName(path);
+        if (db.open())
+            leaf = writeSmallDatabase(db, wal);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("small"));
+    if (leaf == 0)
+        return false;
+    QByteArray bytes = fileBytes(path);
+    const int page = (leaf - 1) * 512;
+    const int cells = be16(bytes, page + 3);
+    const int cell = page + be16(bytes, page + 8 + 2 * (cells - 1));
+    // a payload and a row id of one or two bytes each: a short row
+    const auto varint = [&bytes](int at, int *length) {
+        qint64 value = 0;
+        *length = 0;
+        while (*length < 9) {
+            const quint8 b = quint8(bytes.at(at + (*length)++));
+            value = (value << 7) | (b & 0x7f);
+            if (!(b & 0x80))
+                break;
+        }
+        return value;
+    };
+    int payloadLength = 0;
+    int rowidLength = 0;
+    const qint64 payload = varint(cell, &payloadLength);
+    if (varint(cell + payloadLength, &rowidLength) != 1000)
+        return false;
+    const int size = payloadLength + rowidLength + int(payload);
+    if (quint8(bytes.at(page + 7)) + size > 255)
+        return false;
+    putBe16(bytes, page + 3, cells - 1);
+    bytes[page + 7] = char(quint8(bytes.at(page + 7)) + size);
+    return writeBytes(path, bytes);
+}
+
+// Runs `statements` on a writer of the database at `path`, inside a
+// transaction left open unless `commit`, and leaves the files as a crash of
+// the writer there leaves them: the file with its log of changes, its
+// memory of the log or its journal. The files found, by suffix.
+QMap<QString, QByteArray> crashAfter(const QString &path, const QStringList &statements, bool commit)
+{
+    QMap<QString, QByteArray> found;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            // nothing goes into the file before the crash but what the
+            // writer's small cache spills
+            bool ok = query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"))
+                && query.exec(QStringLiteral("PRAGMA cache_size = 1"))
+                && (commit || query.exec(QStringLiteral("BEGIN")));
+            for (const QString &statement : statements)
+                ok = ok && query.exec(statement);
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                if (ok && QFileInfo::exists(path + QLatin1String(suffix)))
+                    found.insert(QLatin1String(suffix), fileBytes(path + QLatin1String(suffix)));
+            query.clear();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    OifDbRepair::removeDatabaseFiles(path);
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        writeBytes(path + it.key(), it.value());
+    return found;
 }
 
 // The root page and place in the schema of `name` in the database at `path`.
@@ -308,19 +423,18 @@ void TestOifDbRepair::crashLogIsReadBeforeThePages()
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
     names << QStringLiteral("last.png");
 
+    const QByteArray found = fileBytes(path);
+    const QByteArray foundLog = fileBytes(path + QStringLiteral("-wal"));
+    QVERIFY(!foundLog.isEmpty());
     LogCapture log;
     const OifDbRepair::Examination examination = OifDbRepair::examine(path);
     QCOMPARE(int(examination.verdict), int(OifDbRepair::Verdict::Damaged));
     QCOMPARE(examination.rows.value(QStringLiteral("images")), qint64(names.size() - 1));
-    // the examination's connection wrote the log into the file as it closed;
-    // a log there when the mend starts (another writer's) goes into the file
-    // with the mend's check, and a mend that cannot be written then leaves
-    // the file and its log as they were found
-    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
-    QVERIFY(writeBytes(path + QStringLiteral("-wal"), crashLog));
-    const QByteArray found = fileBytes(path);
-    const QByteArray foundLog = fileBytes(path + QStringLiteral("-wal"));
-    QVERIFY(!foundLog.isEmpty());
+    // the examination leaves the file and its log as they were found; the
+    // mend's check writes the log into the file, and a mend that cannot be
+    // written then leaves them as they were found
+    QCOMPARE(fileBytes(path), found);
+    QCOMPARE(fileBytes(path + QStringLiteral("-wal")), foundLog);
     QVERIFY(QDir().mkpath(path + QStringLiteral(".mend")));
     QVERIFY(!OifDbRepair::mend(path, examination, kScript));
     QCOMPARE(fileBytes(path), found);
@@ -335,8 +449,9 @@ void TestOifDbRepair::crashLogIsReadBeforeThePages()
     QVERIFY(column(QStringLiteral("SELECT imageName FROM images")).contains(QStringLiteral("last.png")));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), names.size() - 1);
     OifDbConnector::getInstance()->close();
-    // the file kept aside still holds every image, the hidden one among them
-    QVERIFY(QFileInfo(keptAs).size() > 0);
+    // the file kept aside is the one found, with its log
+    QCOMPARE(fileBytes(keptAs), found);
+    QCOMPARE(fileBytes(keptAs + QStringLiteral("-wal")), foundLog);
 }
 
 // A torn write that takes the last image out of its page's count and counts
@@ -348,63 +463,7 @@ void TestOifDbRepair::linkNamesAnImageThePagesHide()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/oifDbImages.db3");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("small"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size = 512")));
-        QVERIFY(OifDbRepair::runSchemaScript(db, kScript));
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO imageExtensions(extensionName) VALUES ('PNG')")));
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO devices(deviceName) VALUES ('OKVO0X')")));
-        QVERIFY(query.exec(QStringLiteral("INSERT INTO categories(categoryName) VALUES ('System'), ('User images')")));
-        for (int i = 1; i <= 29; ++i) {
-            const int id = i == 29 ? 1000 : i;
-            query.prepare(QStringLiteral("INSERT INTO images(pk_imageId, imageName, imageDisplayName, imageDirectory, "
-                                         "imagePath, imageBinary, fk_imageExtensionId, imageWidth, imageHeight, "
-                                         "imagePixelDepth, checksum) VALUES (:id, :name, :name, '/img', '/img/x', "
-                                         ":blob, 1, 8, 8, 32, 'AB')"));
-            query.bindValue(QStringLiteral(":id"), id);
-            query.bindValue(QStringLiteral(":name"), QStringLiteral("%1.png").arg(id));
-            query.bindValue(QStringLiteral(":blob"), QByteArray(20, char(i)));
-            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO devices_Images VALUES (%1, 1)").arg(id)));
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO categories_Images VALUES (%1, 2)").arg(id)));
-        }
-        // the images' last leaf, which ends with image 1000
-        QVERIFY(query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'images' AND pagetype = 'leaf' "
-                                          "ORDER BY path DESC LIMIT 1")));
-        QVERIFY(query.next());
-        const int leaf = query.value(0).toInt();
-        query.clear();
-        db.close();
-        QByteArray bytes = fileBytes(path);
-        const int page = (leaf - 1) * 512;
-        const int cells = be16(bytes, page + 3);
-        const int cell = page + be16(bytes, page + 8 + 2 * (cells - 1));
-        // a payload and a row id of one or two bytes each: a short row
-        const auto varint = [&bytes](int at, int *length) {
-            qint64 value = 0;
-            *length = 0;
-            while (*length < 9) {
-                const quint8 b = quint8(bytes.at(at + (*length)++));
-                value = (value << 7) | (b & 0x7f);
-                if (!(b & 0x80))
-                    break;
-            }
-            return value;
-        };
-        int payloadLength = 0;
-        int rowidLength = 0;
-        const qint64 payload = varint(cell, &payloadLength);
-        QCOMPARE(varint(cell + payloadLength, &rowidLength), qint64(1000));
-        const int size = payloadLength + rowidLength + int(payload);
-        QVERIFY(quint8(bytes.at(page + 7)) + size <= 255);
-        putBe16(bytes, page + 3, cells - 1);
-        bytes[page + 7] = char(quint8(bytes.at(page + 7)) + size);
-        QVERIFY(writeBytes(path, bytes));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("small"));
+    QVERIFY(hiddenImageDatabase(path));
     const QByteArray bytes = fileBytes(path);
     {
         // SQLite's check of the pages finds nothing
@@ -436,6 +495,75 @@ void TestOifDbRepair::linkNamesAnImageThePagesHide()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM images")).toInt(), 28);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM devices_Images WHERE fk_imageId = 1000")).toInt(), 0);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM devices_Images")).toInt(), 28);
+}
+
+
+void TestOifDbRepair::leftLogAndJournalAreKeptAsFound_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::addColumn<QString>("statement");  // what the writer ran before it stopped
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<bool>("readable");
+
+    // the log holds the file written anew: the hidden image's page is in it
+    // without that image, and the file's own page is the only one with it
+    QTest::newRow("log of changes over the hidden image") << true << "VACUUM" << true << true;
+    QTest::newRow("log of changes, one image since")
+        << true << "UPDATE images SET imageDisplayName = 'since' WHERE pk_imageId = 1" << true << true;
+    QTest::newRow("journal of a write cut short")
+        << false << "UPDATE images SET imageBinary = zeroblob(300)" << false << true;
+    QTest::newRow("no database, journal of a write cut short")
+        << false << "UPDATE images SET imageBinary = zeroblob(300)" << false << false;
+}
+
+// A log of changes or a journal a crash left beside a damaged file is part
+// of what was found: the examination leaves them, and the file is kept or
+// set aside with them byte for byte, the bytes of what the damage hides
+// among them, whatever the examination's own connection does with them.
+void TestOifDbRepair::leftLogAndJournalAreKeptAsFound()
+{
+    QFETCH(bool, wal);
+    QFETCH(QString, statement);
+    QFETCH(bool, commit);
+    QFETCH(bool, readable);
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/oifDbImages.db3");
+    QVERIFY(hiddenImageDatabase(path, wal));
+    // the hidden image's bytes, as the file holds them
+    const QByteArray hiddenBlob(20, char(29));
+    QVERIFY(fileBytes(path).contains(hiddenBlob));
+    QMap<QString, QByteArray> found = crashAfter(path, {statement}, commit);
+    QVERIFY(found.contains(wal ? QStringLiteral("-wal") : QStringLiteral("-journal")));
+    if (!readable) {
+        found[QString()] = QByteArray(4096, 'x');
+        QVERIFY(writeBytes(path, found.value(QString())));
+    }
+
+    LogCapture log;
+    const OifDbRepair::Examination examination = OifDbRepair::examine(path);
+    QCOMPARE(int(examination.verdict),
+             int(readable ? OifDbRepair::Verdict::Damaged : OifDbRepair::Verdict::Unreadable));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")})
+        QCOMPARE(fileBytes(path + suffix), found.value(suffix));
+    // what the start does with it: mended and kept whole, or set aside
+    QString kept;
+    if (readable)
+        QVERIFY(OifDbRepair::mend(path, examination, kScript, &kept));
+    else
+        kept = OifDbRepair::setAside(path);
+    QCOMPARE(kept, path + QStringLiteral(".unreadable"));
+    QStringList expected = readable ? QStringList{QStringLiteral("oifDbImages.db3")} : QStringList();
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        if (it.key() != QLatin1String("-shm")) {
+            QCOMPARE(fileBytes(kept + it.key()), it.value());
+            expected << QStringLiteral("oifDbImages.db3.unreadable") + it.key();
+        }
+    QVERIFY(fileBytes(kept).contains(hiddenBlob) || fileBytes(kept + QStringLiteral("-journal")).contains(hiddenBlob));
+    // and nothing else is left beside it
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.sort();
+    expected.sort();
+    QCOMPARE(files, expected);
 }
 
 QTEST_MAIN(TestOifDbRepair)

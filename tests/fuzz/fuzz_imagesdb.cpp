@@ -7,9 +7,9 @@
 // checks whole and holds every row the damaged one listed; mended with no
 // copy of the damaged file kept, it holds every row of the database the
 // changes were made to; a damaged file kept beside the mended one, or set
-// aside, is kept byte for byte, with its own journal and never beside
-// another file's, over no earlier copy; a file that could not be mended
-// stays as it was; nothing already beside it is changed.
+// aside, is kept byte for byte as it was found, with its own journal and
+// never beside another file's, over no earlier copy; a file that could not
+// be mended stays as it was; nothing already beside it is changed.
 #include "fuzzsupport.h"
 
 #include <QCoreApplication>
@@ -264,9 +264,16 @@ void startOn(const uint8_t *data, size_t size)
                 fail("a file already beside the database was changed");
     };
 
+    const QMap<QString, QByteArray> found = folder(s.dir.path());
     const OifDbRepair::Examination examination = OifDbRepair::examine(s.db);
-    // what the examination leaves (SQLite may have played a journal back)
+    // what the examination leaves (SQLite may have played a journal back
+    // into a sound file); a damaged one, or one that does not read, is left
+    // as it was found, its journal with it
     const QMap<QString, QByteArray> examined = folder(s.dir.path());
+    if ((examination.verdict == OifDbRepair::Verdict::Damaged
+         || examination.verdict == OifDbRepair::Verdict::Unreadable)
+        && examined != found)
+        fail("the examination changed the file it found damaged");
     besideKept();
     switch (examination.verdict) {
     case OifDbRepair::Verdict::Missing:
