@@ -29,6 +29,9 @@ install(FILES ${_brisalto_qm} DESTINATION ${BRISALTO_DATA_DIR}/translations)
 # shipped: the folder is there, so the first start copies it instead of
 # reporting it missing), and the remote-support description.
 install(DIRECTORY DESTINATION "${BRISALTO_DATA_DIR}/Ir database")
+# The folder the module firmware files are read from: none is shipped yet,
+# the folder is there so an installed program finds it without making it.
+install(DIRECTORY DESTINATION ${BRISALTO_DATA_DIR}/firmware)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vnc/vnc.ini DESTINATION ${BRISALTO_DATA_DIR}/vnc)
 # The example installation (examples/demo.oif), for a first look:
 #     brisalto /usr/share/brisalto/examples/demo.oif

@@ -537,6 +537,7 @@ private:
     MyTreatComPc *m_clickEngine = nullptr;
     QLocale m_currentLanguage;
     void sendClickCommand(int command, const QByteArray &data);
+    bool numberNamesItself(const void *numbered, const void *object, const QString &name);
     void sendInputCommand(QInputIo *input, qint32 action);
     void forgetCopiedLinkOf(const void *object);
     bool dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);

@@ -64,21 +64,20 @@ void MainWindow::sendClickCommand(int command, const QByteArray &data)
     engine->sendFrameToMaster(command, data, params, frame);
 }
 
-namespace {
-
 // The master knows a group, a scene or a variable by the number the last
 // save gave it; one added since holds a number an older one may hold as
-// well, and a command under it would drive that other one.
-bool numberNamesItself(const void *numbered, const void *object, const QString &name)
+// well, and a command under it would drive that other one. The installer
+// is told why the click drives nothing.
+bool MainWindow::numberNamesItself(const void *numbered, const void *object, const QString &name)
 {
     if (numbered == object)
         return true;
-    qWarning().noquote() << name << "has no number of its own in the master yet: save and send the installation "
-                                    "to drive it";
+    const QString text =
+        tr("%1 has no number of its own in the master yet: save and send the installation to drive it.").arg(name);
+    qWarning().noquote() << text;
+    m_dialogs->information(this, tr("Error"), text);
     return false;
 }
-
-} // namespace
 
 void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
 {

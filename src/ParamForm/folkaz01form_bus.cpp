@@ -197,7 +197,8 @@ void folkaz01form::on_pushButtonTestCode_clicked()
     } else {
         table = m_module->getFatAndCodeTable(m_engine->getOif());
         m_testOutput = outputIndex;
-        m_testCodeNumber = quint8(code.getOv2Offset() & 0xFF);
+        // the number the table gives the code on this output
+        m_testCodeNumber = quint8(output->getIo()->getIrCodeRecord(code.getId(), code.getOv2Offset()) & 0xFF);
     }
     subscribe(m_writeEnd, connect(m_engine, &MyTreatComPc::endofSubTask, this, &folkaz01form::cb_UpdateTaskWriteIr));
     m_statusBar->showMessage(tr("Checking IR code"));

@@ -272,6 +272,7 @@ void gsmform::cb_handleTimeout(MyFrameDec frame)
     // The PUK goes once: a second one would count against the card.
     if (frame.getCommand() == E::COPINPUK) {
         disconnect(m_pukAnswer);
+        pukEnded();
         ParamFormPrompts::current().warning(this, tr("Send PUK code"),
                                             MyActsAtOnce::noAnswerText(frame, m_gsmModule->getReferenceName()));
         return;
@@ -321,9 +322,27 @@ void gsmform::on_pushButtonRefresh_clicked()
 {
     if (!m_treatComPc)
         return;
+    startCycle();
+}
+
+void gsmform::startCycle()
+{
     m_askStatusTimer.start();
     m_askStatusCount = 0;
     askStatus(QByteArray(1, '\0'));
+}
+
+// The pages that tell what the module made of the PUK (its task, its error)
+// come in a whole cycle, once the engine's wait for the PUK is over.
+void gsmform::pukEnded()
+{
+    if (!m_cycleHeldByPuk)
+        return;
+    m_cycleHeldByPuk = false;
+    QTimer::singleShot(0, this, [this] {
+        if (m_treatComPc)
+            startCycle();
+    });
 }
 
 void gsmform::on_pushButtonPuk_clicked()
@@ -336,14 +355,17 @@ void gsmform::on_pushButtonPuk_clicked()
     if (!ok)
         return;
     // The engine waits for one answer at a time: a status page asked now
-    // would take the PUK's wait and its resends. The cycle ends first;
-    // Refresh starts a new one.
+    // would take the PUK's wait and its resends. A running cycle waits for
+    // the PUK's answer, then goes on.
+    m_cycleHeldByPuk = m_cycleHeldByPuk || m_askStatusTimer.isActive();
     m_askStatusTimer.stop();
     MyFrameDec frame;
     if (m_treatComPc->sendFrameToModule(E::COPINPUK, m_gsmModule, GsmFrames::pukData(puk),
                                         m_treatComPc->getRetryDefault().expecting(E::COACKN), frame, 4)
-        != MyTreatComPc::NoError)
+        != MyTreatComPc::NoError) {
+        pukEnded();
         return;
+    }
     // The card tells nothing the dialog could read back: an acknowledgement
     // that may be a bus's repeat of one the module gave an earlier frame
     // leaves the outcome not known, and the installer is told so.
@@ -353,6 +375,7 @@ void gsmform::on_pushButtonPuk_clicked()
             || !(m_treatComPc->getAwaitedFrame() == frame))
             return;
         disconnect(m_pukAnswer);
+        pukEnded();
         if (m_treatComPc->answerMayBeARepeat())
             ParamFormPrompts::current().warning(this, tr("Send PUK code"),
                                                 MyActsAtOnce::notKnownText(frame, m_gsmModule->getReferenceName()));

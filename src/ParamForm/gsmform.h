@@ -56,6 +56,8 @@ private:
     // Focuses an unfinished field; true when one was.
     bool refocus(QLineEdit *edit);
     void askStatus(const QByteArray &data);
+    void startCycle();
+    void pukEnded();
     void showStatus();
     void clearEditStyle();
 
@@ -68,6 +70,8 @@ private:
     QList<QMetaObject::Connection> m_presenceConnections;
     // listens for the acknowledgement of the PUK sent last
     QMetaObject::Connection m_pukAnswer;
+    // the status cycle waits while a PUK is out, and goes on after it
+    bool m_cycleHeldByPuk = false;
 };
 
 #endif // GSMFORM_H

@@ -471,6 +471,13 @@ void ohuv02form::cb_pbSetAsConfig_clicked()
 
 void ohuv02form::on_pbApplyIp_clicked()
 {
+    // a master the program is not connected to has no link to lose
+    if (!m_com || !m_com->isConnected()) {
+        ParamFormPrompts::current().warning(this, tr("Apply now"),
+                                            tr("The network settings were not applied: %1")
+                                                .arg(tr("Brisalto is not connected to your installation.")));
+        return;
+    }
     addPendingStep(Ohuv02Steps::ApplyNetwork);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }

@@ -158,17 +158,18 @@ void XwIoForm::accept()
     if (!m_device)
         return;
     if (!ui->lbWarn->isHidden()) {
-        if (ParamFormPrompts::current().ask(this, tr("Disclaimer"),
-                                            tr("The maximum current does not match parameters of module. This "
-                                               "operation may cause damage to your lamp!")
-                                                + QLatin1Char('\n') + tr("Confirm changes?"),
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        if (ParamFormPrompts::current().askWarning(this, tr("Disclaimer"),
+                                                   tr("The maximum current does not match parameters of module. "
+                                                      "This operation may cause damage to your lamp!")
+                                                       + QLatin1Char('\n') + tr("Confirm changes?"),
+                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
             return;
         //: %1 will be replaced by a current value, eg '350 mA'
         const QString text = tr("The maximum current will be updated to %1").arg(ui->cbMaxCurrent->currentText());
-        if (ParamFormPrompts::current().ask(this, tr("Confirmation"), text + QLatin1Char('\n') + tr("Confirm?"),
-                                            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        if (ParamFormPrompts::current().askInformation(this, tr("Confirmation"),
+                                                       text + QLatin1Char('\n') + tr("Confirm?"),
+                                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
             != QMessageBox::Ok)
             return;
     }

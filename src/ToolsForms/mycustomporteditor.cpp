@@ -174,23 +174,10 @@ bool MyCustomPortEditor::currentRowPort(MyOvComDevice *saved, bool warn) const
 void MyCustomPortEditor::setInstallationMasterType(MyOvComDevice::ftModType type)
 {
     // only the masters reached over the secure WebSocket: their ports have
-    // the default text of a new program
-    if (typeScheme(type) != QLatin1String("wss"))
+    // the default text of a new program; the type list keeps its order
+    if (typeScheme(type) != QLatin1String("wss") || !m_typeLabels.contains(type))
         return;
-    for (int i = 0; i < ui->cbType->count(); ++i) {
-        if (ui->cbType->itemData(i).value<MyOvComDevice::ftModType>() != type)
-            continue;
-        {
-            const QSignalBlocker blocker(ui->cbType);
-            const QString label = ui->cbType->itemText(i);
-            ui->cbType->removeItem(i);
-            ui->cbType->insertItem(0, label, QVariant::fromValue(type));
-        }
-        m_newPortType = type;
-        if (QListWidgetItem *item = ui->lwPorts->currentItem())
-            fillFormFromRow(item);
-        return;
-    }
+    m_newPortType = type;
 }
 
 void MyCustomPortEditor::on_pbNew_clicked()

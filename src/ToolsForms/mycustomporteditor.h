@@ -29,9 +29,8 @@ public:
 
     // The saved ports, by alias regardless of case.
     QList<MyOvComDevice> getPortList() const;
-    // The model of the installation's master comes first in the type list
-    // and is the type of a new port; a model the list does not offer
-    // changes nothing.
+    // The model of the installation's master is the type of a new port; a
+    // model the list does not offer changes nothing.
     void setInstallationMasterType(MyOvComDevice::ftModType type);
 
 protected:

@@ -272,12 +272,7 @@ QIniSettings::QIniSettings()
     }
 
     // First start: these directories are made, or filled from the installation.
-    const QString firmware = getFirmwarePath();
-    // Firmware shipped with a newer program reaches the writable directory too;
-    // files already there are left as they are.
-    const QString shippedFirmware = joinPath({getBundledDataPath(), QStringLiteral("firmware")});
-    if (QFileInfo(shippedFirmware).isDir() && QFileInfo(firmware).isDir())
-        pathCopy(firmware, shippedFirmware);
+    getFirmwarePath();
     getModuleImagePath();
     getModuleFontPath();
     getLogPath();
@@ -783,13 +778,9 @@ QString QIniSettings::getIrDbPath()
 
 QString QIniSettings::getFirmwarePath()
 {
-    // Firmware is downloaded and updated here, so it lives with the user's files.
-    bool exists = false;
-    const QString path = joinPath({getDocumentsPath(), QStringLiteral("firmware")});
-    exists = QDir().mkpath(path);
-    if (!exists)
-        qDebug().noquote() << "Error with path: " + path;
-    return path;
+    // The firmware files come with the program: one replaced by a newer
+    // release under the same name is the one the updater sends.
+    return bundledDir(QStringLiteral("firmware"));
 }
 
 QString QIniSettings::getModuleFontPath()

@@ -637,7 +637,8 @@ class TestInstallerGuide : public QObject {
         });
         w.window.cb_actionCustomUrl();
         QCOMPARE(typeOfNew, QStringLiteral("OHUV02 (wss)"));
-        QCOMPARE(firstType, typeOfNew);
+        // the type list keeps its order: the master's model is not moved up
+        QCOMPARE(firstType, QStringLiteral("OQOL03 (udp)"));
     }
 
     // An output dropped on a push button opens the link editor; `act` runs

@@ -28,6 +28,7 @@
 #include "simcertificates.h"
 #include "simoutputmodule.h"
 #include "windowmasterlink.h"
+#include "testprogramdata.h"
 #include "windowtesthome.h"
 
 // The output-module dialogs opened from the window's trees: connected to the
@@ -51,6 +52,7 @@ private:
     QBaseModule *addModule(QBaseModuleDefs::ModuleType type, quint32 number, int version);
 
     QScopedPointer<QTemporaryDir> m_home;
+    QScopedPointer<TestProgramData> m_programData;
     SilentDialogs m_dialogs;
     MainWindow *m_window = nullptr;
     MasterSimulator *m_master = nullptr;
@@ -63,6 +65,7 @@ void TestMainWindowOutputForms::init()
     tzset();
     m_home.reset(new QTemporaryDir);
     useWindowTestHome(m_home->path());
+    m_programData.reset(new TestProgramData(m_home->path() + QStringLiteral("/program")));
     OvClock::setFixed(QDateTime(QDate(2026, 1, 5), QTime(9, 30), Qt::UTC));
     m_window = new MainWindow(nullptr, &m_dialogs);
     m_master = new MasterSimulator;
@@ -74,6 +77,7 @@ void TestMainWindowOutputForms::cleanup()
     m_window = nullptr;
     delete m_master;
     m_master = nullptr;
+    m_programData.reset();
 }
 
 QBaseModule *TestMainWindowOutputForms::addModule(QBaseModuleDefs::ModuleType type, quint32 number, int version)

@@ -217,7 +217,7 @@ private slots:
     // A group, a scene or a variable added since the last save has no
     // number of its own in the master yet: the one the file gave an older
     // object is not sent for it, so the press drives no other object; the
-    // older object is driven under its own number.
+    // older object is driven under its own number. The installer is told.
     void pressOnAnObjectAddedSinceTheSave_data()
     {
         QTest::addColumn<int>("nodeType");
@@ -251,7 +251,9 @@ private slots:
             auto *group = new QAmbGroupObj;
             oif->appendAmbGroup(group);
             older = group->addNewScene();
-            added = group->addNewScene();
+            QAmbScene *scene = group->addNewScene();
+            scene->setName(QStringLiteral("New"));
+            added = scene;
         } else {
             auto *first = new QVarObj;
             first->setName(QStringLiteral("Saved"));
@@ -271,6 +273,9 @@ private slots:
         QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));
         QCOMPARE(engine.sent.size(), 0);
         QVERIFY(log.containsPart("has no number of its own in the master yet"));
+        // the installer is told which object and why
+        QCOMPARE(dialogs.shown, QStringList{QStringLiteral("Error|New has no number of its own in the master yet: "
+                                                           "save and send the installation to drive it.")});
         item = out->findItemByNodeType(nodeType, older);
         QVERIFY(item);
         QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, centre(out, item));

@@ -23,6 +23,7 @@
 #include "mytreatcompc.h"
 #include "paramformprompts.h"
 #include "qinisettings.h"
+#include "testprogramdata.h"
 
 // A fixed address on the network 192.168.1.0/24, gateway 192.168.1.1.
 inline MyEthCfg fixedEthCfg(const QString &ip = QStringLiteral("192.168.1.10"))
@@ -164,6 +165,7 @@ public:
 
 private:
     QTemporaryDir m_home;
+    TestProgramData m_programData{m_home.path() + QStringLiteral("/program")};
     QScopedPointer<QIniSettings> m_settings;
     QScopedPointer<MyOifManager> m_oif;
     QScopedPointer<MyTreatComPc> m_engine;

@@ -188,6 +188,7 @@ private slots:
     void learningWithoutAnswer();
     void testsWithTheInstallationTable();
     void testAfterAnAddAsksOnceAndWritesTheTestTable();
+    void aSharedCodeTestsUnderItsOutputsOwnRecord();
     void codesAddedBeforeTheSavePlayAsTested_data();
     void codesAddedBeforeTheSavePlayAsTested();
     void failedTestsSayWhy();
@@ -696,6 +697,26 @@ void TestFolkaz01Form::testsWithTheInstallationTable()
     d.on_pushButtonTestCode_clicked();
     QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 2, 20000);
     QCOMPARE(quint8(b.sim->emits.at(1).at(0)), quint8(emitted.at(0) + 1));
+}
+
+// A code two outputs share has a record on each since the save: testing it
+// on the first output plays the number its entry there holds.
+void TestFolkaz01Form::aSharedCodeTestsUnderItsOutputsOwnRecord()
+{
+    EmitterBench b;
+    QVERIFY(b.open());
+    MyCodeIrClass *shared = assign(b.f.oif(), b.module, 0, QStringLiteral("shared"), 3);
+    b.io(2)->addIrCode(shared);
+    // as the save numbered them: record 1 on the first output, 3 on the last
+    b.io(0)->setIrCodeRecord(shared->getId(), 1);
+    b.io(2)->setIrCodeRecord(shared->getId(), 3);
+    RecordingPrompts prompts;
+    folkaz01form d(nullptr, b.io(0), b.f.engine());
+    QTreeWidget *t = tree(d);
+    t->setCurrentItem(t->topLevelItem(0)->child(0));
+    d.on_pushButtonTestCode_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 1, 20000);
+    QCOMPARE(playedCode(b.sim->irMemory(), b.sim->emits.first()), shared->toByteArray().left(6));
 }
 
 void TestFolkaz01Form::testAfterAnAddAsksOnceAndWritesTheTestTable()

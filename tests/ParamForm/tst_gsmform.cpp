@@ -29,6 +29,25 @@ constexpr quint32 kNumber = 3;
 constexpr int kWait = 20000;
 const char kInvalid[] = "QLineEdit {background-color:#FFA07A;}";
 
+// The status pages the master was asked for after the first PUK, each once.
+QSet<int> pagesAskedAfterThePuk(MasterSimulator &master)
+{
+    QSet<int> pages;
+    bool afterPuk = false;
+    for (const MyFrameDec &frame : master.receivedFrames()) {
+        if (frame.getCommand() == E::COPINPUK)
+            afterPuk = true;
+        else if (afterPuk && frame.getCommand() == E::COREADSTATE && frame.getData().size() == 1)
+            pages << int(quint8(frame.getData().at(0)));
+    }
+    return pages;
+}
+
+QSet<int> everyPage()
+{
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+}
+
 // Answers the PUK question with `puk`, or cancels it.
 class PukPrompts : public RecordingPrompts
 {
@@ -67,6 +86,15 @@ struct Gsm {
     template <typename T> T *w(const char *name) const { return child<T>(*dialog, name); }
     void press(QDialogButtonBox::StandardButton which) { clickButton(*dialog, "buttonBoxOKCancel", which); }
     bool statusShown() const { return w<QGroupBox>("groupBoxStatus")->isVisibleTo(dialog.data()); }
+    // connected, the dialog open and its first status cycle under way
+    bool openIntoTheFirstCycle()
+    {
+        if (!f.connect())
+            return false;
+        open();
+        return QTest::qWaitFor([&] { return statusShown() && !device->statusRequests.isEmpty(); }, kWait)
+            && device->statusRequests.size() < 10;
+    }
 
     ParamFormFixture f;
     QGsmModule *module = nullptr;
@@ -93,6 +121,7 @@ private slots:
     void statusFromAnotherModuleIsIgnored();
     void pukIsSentAndNotLogged();
     void pukDuringTheStatusCycleGoesOnce();
+    void pukDuringTheStatusCycleThenItsOutcome();
     void aPukAnsweredOnlyByARepeatIsNotKnown();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
     void presenceStatusAndPukUnderABadBus();
@@ -417,18 +446,15 @@ void TestGsmForm::presenceStatusAndPukUnderABadBus()
 }
 
 // A PUK sent while the status pages are being asked keeps the engine's wait:
-// the cycle ends first. Its acknowledgements lost, it is not sent again (a
-// second PUK would count against the card) and the installer is told.
+// the cycle waits for it. Its acknowledgements lost, it is not sent again (a
+// second PUK would count against the card), the installer is told, and the
+// pages are asked again.
 void TestGsmForm::pukDuringTheStatusCycleGoesOnce()
 {
     PukPrompts prompts;
     prompts.puk = 1234;
     Gsm g;
-    QVERIFY(g.f.connect());
-    g.open();
-    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!g.device->statusRequests.isEmpty(), kWait);
-    QVERIFY(g.device->statusRequests.size() < 10);
+    QVERIFY(g.openIntoTheFirstCycle());
     const auto pukSent = [&] {
         int n = 0;
         for (const MyFrameDec &frame : g.f.master().receivedFrames())
@@ -450,7 +476,27 @@ void TestGsmForm::pukDuringTheStatusCycleGoesOnce()
         QCOMPARE(puk, QByteArray("00001234"));
     QVERIFY(!prompts.shown.isEmpty());
     QVERIFY2(prompts.shown.last().endsWith(QStringLiteral("it may not have acted.")), qPrintable(prompts.shown.last()));
-    QCOMPARE(g.device->statusRequests.size(), asked);
+    QTRY_COMPARE_WITH_TIMEOUT(pagesAskedAfterThePuk(g.f.master()), everyPage(), kWait);
+    QVERIFY(g.device->statusRequests.size() > asked);
+    QCOMPARE(pukSent(), 1);
+}
+
+// The pages that tell what the module made of a PUK sent during the status
+// cycle are asked once it has acknowledged it, without Refresh.
+void TestGsmForm::pukDuringTheStatusCycleThenItsOutcome()
+{
+    PukPrompts prompts;
+    prompts.puk = 1234;
+    Gsm g;
+    QVERIFY(g.openIntoTheFirstCycle());
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")}, kWait);
+    g.device->pages.insert(0, QByteArray::fromHex("9007"));
+    g.device->pages.insert(4, QByteArray("+CME E16"));
+    QTRY_COMPARE_WITH_TIMEOUT(pagesAskedAfterThePuk(g.f.master()), everyPage(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(g.w<QLabel>("labelStatusText")->text(),
+                              QStringLiteral("<font color='red'>Incorrect password"), kWait);
+    QCOMPARE(prompts.shown.size(), 2);
 }
 
 // The SIM's PIN is an access code: it is shown masked.

@@ -134,6 +134,8 @@ class TestOhuv02Form : public QObject
 private slots:
     void initTestCase();
     void openingOffline();
+    void applyNowWithoutAConnection_data();
+    void applyNowWithoutAConnection();
     void versionRules_data();
     void versionRules();
     void fullStatusRead();
@@ -217,6 +219,32 @@ void TestOhuv02Form::openingOffline()
     QVERIFY(child<QCheckBox>(d, "cbQol03Wss")->isChecked() && !child<QCheckBox>(d, "cbQol03Wss")->isEnabled());
     QVERIFY(child<QCheckBox>(d, "cbQol02Wss")->isChecked());
     QCOMPARE(child<QCheckBox>(d, "cbCloud")->checkState(), Qt::PartiallyChecked);
+}
+
+// "Apply now" on a master the program never reached says so, and sends nothing.
+void TestOhuv02Form::applyNowWithoutAConnection_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("OHUV03") << int(QBaseModuleDefs::TypeOhuv03);
+    QTest::newRow("OHUV04") << int(QBaseModuleDefs::TypeOhuv04);
+}
+
+void TestOhuv02Form::applyNowWithoutAConnection()
+{
+    QFETCH(int, type);
+    RecordingPrompts prompts;
+    Master m{QBaseModuleDefs::ModuleType(type)};
+    QVERIFY(m.open(Master::Offline));
+    ohuv02form &d = m.d();
+    prompts.shown.clear();
+    auto *apply = child<QPushButton>(d, "pbApplyIp");
+    QVERIFY(apply->isEnabled());
+    apply->click();
+    QVERIFY(QTest::qWaitFor([&] { return !prompts.shown.isEmpty(); }, 5000));
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("The network settings were not applied: Brisalto is not "
+                                                       "connected to your installation.")});
+    QVERIFY(QTest::qWaitFor([&] { return d.taskStep() == 0; }, 5000));
+    QVERIFY(m.sim->writes.isEmpty());
 }
 
 void TestOhuv02Form::versionRules_data()

@@ -53,10 +53,26 @@ struct LightBusDeviceBench {
     }
 };
 
-// Answers every question with its accepting button (Yes or Ok), or with No.
+// Answers every question with its accepting button (Yes or Ok), or with No;
+// `boxes` keeps each question's sign and title.
 struct AcceptingPrompts : RecordingPrompts {
     explicit AcceptingPrompts(bool accepting) : accepting(accepting) {}
     bool accepting;
+    QStringList boxes;
+    QMessageBox::StandardButton askWarning(QWidget *parent, const QString &title, const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) override
+    {
+        boxes << QStringLiteral("warning: ") + title;
+        return ask(parent, title, text, buttons, defaultButton);
+    }
+    QMessageBox::StandardButton askInformation(QWidget *parent, const QString &title, const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton) override
+    {
+        boxes << QStringLiteral("information: ") + title;
+        return ask(parent, title, text, buttons, defaultButton);
+    }
     QMessageBox::StandardButton ask(QWidget *, const QString &, const QString &text,
                                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override
     {
@@ -488,9 +504,12 @@ void TestXwIoForm::currentChangeConfirmedTwice()
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(prompts.shown.size(), 2);
         QVERIFY(prompts.shown.at(1).startsWith(QStringLiteral("The maximum current will be updated to 500mA")));
+        QCOMPARE(prompts.boxes,
+                 QStringList({QStringLiteral("warning: Disclaimer"), QStringLiteral("information: Confirmation")}));
         QCOMPARE(int(b.device->getMinValue()), 12);
     } else {
         QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.boxes, QStringList{QStringLiteral("warning: Disclaimer")});
         QVERIFY(int(b.device->getMinValue()) != 12);
     }
 }

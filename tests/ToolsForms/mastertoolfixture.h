@@ -16,6 +16,7 @@
 #include "mytransferstepform.h"
 #include "mytreatcompc.h"
 #include "qinisettings.h"
+#include "testprogramdata.h"
 #include "simcertificates.h"
 #include "simmastermodule.h"
 
@@ -73,6 +74,7 @@ class MasterToolFixture {
 public:
     SimCertificates certs;
     QScopedPointer<QTemporaryDir> home;
+    QScopedPointer<TestProgramData> programData;
     QScopedPointer<QIniSettings> settings;
     QScopedPointer<MyOifManager> oif;
     QScopedPointer<ScriptedEngine> engine;
@@ -98,6 +100,7 @@ public:
         qputenv("HOME", home->path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home->path() + "/.config").toLocal8Bit());
         qputenv("XDG_DOCUMENTS_DIR", (home->path() + "/Documents").toLocal8Bit());
+        programData.reset(new TestProgramData(home->path() + QStringLiteral("/program")));
         settings.reset(new QIniSettings);
         return loadInstallation() && connectMaster();
     }
@@ -110,6 +113,7 @@ public:
         oif.reset();
         settings.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        programData.reset();
         home.reset();
     }
 

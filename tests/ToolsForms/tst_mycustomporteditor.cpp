@@ -110,33 +110,35 @@ private slots:
         QCOMPARE(w<QComboBox>(&editor, "cbType")->currentText(), QStringLiteral("OHUV04 (wss)"));
     }
 
-    // The model of the installation's master is offered first and given to
-    // a new port, of an old program too; a model reached otherwise is not.
+    // The model of the installation's master is given to a new port, of an
+    // old program too; a model reached otherwise is not. The type list keeps
+    // its own order whatever the master.
     void newPortTakesTheInstallationsMasterType_data()
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<int>("masterType");
         QTest::addColumn<int>("newType");
-        QTest::addColumn<QString>("firstLabel");
-        QTest::newRow("OHUV02") << "20.16.0" << int(MyOvComDevice::MODOHUV02) << int(MyOvComDevice::MODOHUV02)
-                                << "OHUV02 (wss)";
+        QTest::newRow("OHUV02") << "20.16.0" << int(MyOvComDevice::MODOHUV02) << int(MyOvComDevice::MODOHUV02);
         QTest::newRow("OHUV02, old program") << "1.14.0" << int(MyOvComDevice::MODOHUV02)
-                                             << int(MyOvComDevice::MODOHUV02) << "OHUV02 (wss)";
+                                             << int(MyOvComDevice::MODOHUV02);
+        QTest::newRow("OJYW01") << "20.16.0" << int(MyOvComDevice::MODOJYW01) << int(MyOvComDevice::MODOJYW01);
         QTest::newRow("OHUV01, not over wss") << "20.16.0" << int(MyOvComDevice::MODOHUV01)
-                                              << int(MyOvComDevice::MODOHUV04) << "OQOL03 (udp)";
+                                              << int(MyOvComDevice::MODOHUV04);
     }
     void newPortTakesTheInstallationsMasterType()
     {
         QFETCH(QString, version);
         QFETCH(int, masterType);
         QFETCH(int, newType);
-        QFETCH(QString, firstLabel);
         QCoreApplication::setApplicationVersion(version);
         MyCustomPortEditor editor(nullptr, {}, &prompts);
         editor.setInstallationMasterType(MyOvComDevice::ftModType(masterType));
         auto *types = w<QComboBox>(&editor, "cbType");
-        QCOMPARE(types->itemText(0), firstLabel);
-        QCOMPARE(types->count(), 5);
+        QStringList labels;
+        for (int i = 0; i < types->count(); ++i)
+            labels << types->itemText(i);
+        QCOMPARE(labels, (QStringList{"OQOL03 (udp)", "OHUV01 (serial)", "OHUV02 (wss)", "OHUV04 (wss)",
+                                      "OJYW01 (wss)"}));
         w<QPushButton>(&editor, "pbNew")->click();
         const MyOvComDevice port = editor.getPortList().first();
         QCOMPARE(int(port.getModType()), newType);

@@ -35,6 +35,7 @@ private slots:
     void documentsDirectories();
     void readOnlyDocumentsReportFalse();
     void firstUseFillFromTheInstallation();
+    void firmwareIsReadWhereTheProgramIs();
     void pathCopyLeavesExistingFiles();
     void bundledPaths();
     void oifPathMajor_data();
@@ -460,8 +461,8 @@ void TestQIniSettings::documentsDirectories()
     QVERIFY(QFileInfo(documents() + "/Lib/Images").isDir());
     QCOMPARE(QIniSettings::getSystemImagesPath(), m_bundle->path() + "/Img/");
     QCOMPARE(QIniSettings::getImagesDbPath(), QIniSettings::getAppConfigPath() + "/oifDbImages.db3");
-    QCOMPARE(QIniSettings::getFirmwarePath(), documents() + "/firmware");
-    QVERIFY(QFileInfo(documents() + "/firmware").isDir());
+    QCOMPARE(QIniSettings::getFirmwarePath(), m_bundle->path() + "/firmware");
+    QVERIFY(QFileInfo(m_bundle->path() + "/firmware").isDir());
 }
 
 void TestQIniSettings::readOnlyDocumentsReportFalse()
@@ -494,22 +495,42 @@ void TestQIniSettings::firstUseFillFromTheInstallation()
     QVERIFY(img.open(QIODevice::WriteOnly));
     img.write("png");
     img.close();
-    QDir().mkpath(m_bundle->path() + "/firmware");
-    QFile fw(m_bundle->path() + "/firmware/OHUV04-1.2.3.bin");
-    QVERIFY(fw.open(QIODevice::WriteOnly));
-    fw.close();
 
     {
         QIniSettings s;  // the first start fills the documents copies
     }
     QVERIFY(QFile::exists(documents() + "/Img/sub/0012.png"));
     QVERIFY(QFileInfo(documents() + "/Ir_database").isDir());  // nothing shipped: created empty
-    QVERIFY(QFile::exists(documents() + "/firmware/OHUV04-1.2.3.bin"));
 
     // A deleted copy comes back at the next call.
     QVERIFY(QDir(documents() + "/Img").removeRecursively());
     QCOMPARE(QIniSettings::getModuleImagePath(), documents() + "/Img");
     QVERIFY(QFile::exists(documents() + "/Img/sub/0012.png"));
+}
+
+// The firmware files are read where the program is installed: a file a
+// newer release replaces under the same name is the one found, with no
+// older copy in the user's documents.
+void TestQIniSettings::firmwareIsReadWhereTheProgramIs()
+{
+    const QString name = QStringLiteral("/OHUV04-1.2.3.bin");
+    const auto ship = [&](const QByteArray &bytes) {
+        QDir().mkpath(m_bundle->path() + "/firmware");
+        QFile fw(m_bundle->path() + "/firmware" + name);
+        return fw.open(QIODevice::WriteOnly | QIODevice::Truncate) && fw.write(bytes) == bytes.size();
+    };
+    QVERIFY(ship("first release"));
+    {
+        QIniSettings s;
+    }
+    QVERIFY(ship("second release"));
+    {
+        QIniSettings s;
+    }
+    QFile found(QIniSettings::getFirmwarePath() + name);
+    QVERIFY(found.open(QIODevice::ReadOnly));
+    QCOMPARE(found.readAll(), QByteArray("second release"));
+    QVERIFY(!QFileInfo::exists(documents() + "/firmware"));
 }
 
 void TestQIniSettings::pathCopyLeavesExistingFiles()

@@ -7,8 +7,10 @@
 // small so that each input costs little more than its own records, and one
 // whose floor name fills its house record to the end, as another writer may
 // leave it, beside a touch screen that shows the default display, and an
-// RGBW dimmer whose record names a parameter table it has none in. Every
-// installation opened is checked for references to objects it does not hold.
+// RGBW dimmer whose record names a parameter table it has none in, and a
+// file of an older format without QtData whose last line has no line end.
+// Every installation opened is checked for references to objects it does
+// not hold.
 #include "fuzzsupport.h"
 
 #include <QBuffer>
@@ -292,12 +294,25 @@ QByteArray seedInlineModuleNamingATable()
     return saved;
 }
 
+// A file of an older format without QtData, as earlier releases wrote it,
+// whose last table line has lost its line end.
+QByteArray seedOlderFileWithoutQtData()
+{
+    QByteArray file = seedModulesAndLinks();
+    const int qtData = file.indexOf("\r\nQtData\r\n");
+    if (qtData < 0)
+        return file;
+    file.truncate(qtData);
+    return file.replace("  36 (Version 42.9.0)", "  30 (Version 41.2.0)");
+}
+
 QList<QByteArray> seeds()
 {
     MyOifManager empty;
     return {choice(0, save(empty)), choice(0, seedInstallation()), choice(1, seedInstallation()),
             choice(0, seedModulesAndLinks()), choice(0, seedHouseAndGroups()), choice(0, seedTimeObjects()),
-            choice(0, seedWholeFloorName()), choice(0, seedInlineModuleNamingATable())};
+            choice(0, seedWholeFloorName()), choice(0, seedInlineModuleNamingATable()),
+            choice(0, seedOlderFileWithoutQtData())};
 }
 
 void test(const uint8_t *data, size_t size) { dispatch(kReaders, data, size); }

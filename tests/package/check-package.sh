@@ -41,7 +41,7 @@ grep -q -E "(^|, )xdg-utils( |,|$)" <<<"$recommends" || fail "Recommends lacks x
 for f in usr/bin/brisalto usr/bin/brisalto-luarunner usr/share/applications/brisalto.desktop usr/share/mime/packages/brisalto.xml \
   usr/share/icons/hicolor/48x48/apps/brisalto.png usr/share/icons/hicolor/scalable/apps/brisalto.svg \
   usr/share/brisalto/translations/brisalto_en.qm usr/share/brisalto/font usr/share/brisalto/Img \
-  "usr/share/brisalto/Ir database" usr/share/brisalto/vnc/vnc.ini usr/share/brisalto/docs/doclist.ini usr/share/brisalto/docs/guide-index.html \
+  "usr/share/brisalto/Ir database" usr/share/brisalto/firmware usr/share/brisalto/vnc/vnc.ini usr/share/brisalto/docs/doclist.ini usr/share/brisalto/docs/guide-index.html \
   usr/share/brisalto/readme.md usr/share/brisalto/examples/demo.oif \
   usr/share/doc/brisalto/guide/guide-index.html usr/share/doc/brisalto/guide/help.css; do
   [ -e "$work/root/$f" ] || fail "the package lacks /$f"

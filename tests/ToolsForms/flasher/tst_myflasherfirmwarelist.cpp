@@ -15,6 +15,7 @@
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "qinisettings.h"
+#include "testprogramdata.h"
 #include "silentdialogs.h"
 
 namespace {
@@ -39,6 +40,7 @@ void touch(const QString &name)
 class TestMyFlasherFirmwareList : public QObject {
     Q_OBJECT
     QScopedPointer<QTemporaryDir> home;
+    QScopedPointer<TestProgramData> programData;
     QScopedPointer<QIniSettings> settings;
     QScopedPointer<MyOifManager> oif;
     QScopedPointer<LinkedEngine> engine;
@@ -81,6 +83,7 @@ private slots:
         qputenv("HOME", home->path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home->path() + "/.config").toLocal8Bit());
         qputenv("XDG_DOCUMENTS_DIR", (home->path() + "/Documents").toLocal8Bit());
+        programData.reset(new TestProgramData(home->path() + QStringLiteral("/program")));
         settings.reset(new QIniSettings);
         oif.reset(new MyOifManager);
         engine.reset(new LinkedEngine(settings.data(), oif.data()));
@@ -91,6 +94,7 @@ private slots:
         engine.reset();
         oif.reset();
         settings.reset();
+        programData.reset();
         home.reset();
     }
 

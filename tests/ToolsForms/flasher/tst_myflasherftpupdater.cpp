@@ -15,6 +15,7 @@
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "qinisettings.h"
+#include "testprogramdata.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ public:
 class TestMyFlasherFtpUpdater : public QObject {
     Q_OBJECT
     QScopedPointer<QTemporaryDir> home;
+    QScopedPointer<TestProgramData> programData;
     QScopedPointer<QIniSettings> settings;
     QScopedPointer<MyOifManager> oif;
     QScopedPointer<HeldEngine> engine;
@@ -138,6 +140,7 @@ private slots:
         qputenv("HOME", home->path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home->path() + "/.config").toLocal8Bit());
         qputenv("XDG_DOCUMENTS_DIR", (home->path() + "/Documents").toLocal8Bit());
+        programData.reset(new TestProgramData(home->path() + QStringLiteral("/program")));
         settings.reset(new QIniSettings);
         oif.reset(new MyOifManager);
         engine.reset(new HeldEngine(settings.data(), oif.data()));
@@ -153,6 +156,7 @@ private slots:
         engine.reset();
         oif.reset();
         settings.reset();
+        programData.reset();
         home.reset();
     }
 

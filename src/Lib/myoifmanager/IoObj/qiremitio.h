@@ -2,6 +2,7 @@
 #define QIREMITIO_H
 
 #include <QList>
+#include <QMap>
 
 #include "IoObj/qbaseio.h"
 
@@ -25,9 +26,16 @@ public:
     void addIrCode(MyCodeIrClass *code);
     void clearIrCodes() { m_irCodes.clear(); }
     const QList<MyCodeIrClass *> &getIrCodes() const { return m_irCodes; }
+    // The file gives a code a record on each output that holds it: the
+    // number the last save gave the code here (by code id), or `otherwise`
+    // for a code this output did not hold then.
+    int getIrCodeRecord(int codeId, int otherwise) const { return m_irCodeRecords.value(codeId, otherwise); }
+    void setIrCodeRecord(int codeId, int record) { m_irCodeRecords.insert(codeId, record); }
+    void clearIrCodeRecords() { m_irCodeRecords.clear(); }
 
 private:
     QList<MyCodeIrClass *> m_irCodes;
+    QMap<int, int> m_irCodeRecords;
 };
 
 #endif // QIREMITIO_H

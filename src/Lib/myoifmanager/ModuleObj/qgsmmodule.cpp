@@ -403,8 +403,11 @@ bool QGsmModule::decodeStatus(const QByteArray &report)
             m_errorText = textFrom(report, 2);
         break;
     case 7:
-        if (size > 3)
-            m_signal = quint8(QString::fromLatin1(report.mid(2, 2)).toInt());
+        if (size > 3) {
+            // two ASCII digits; a sign, a blank or any other byte reads as 0
+            const auto digit = [&](int at) { return report.at(at) >= '0' && report.at(at) <= '9'; };
+            m_signal = digit(2) && digit(3) ? quint8((report.at(2) - '0') * 10 + (report.at(3) - '0')) : 0;
+        }
         break;
     default:
         break;

@@ -69,7 +69,8 @@ QByteArray QIrEmitModule::getFatAndCodeTable(MyOifManager *installation) const
                 qWarning() << "IR code table full: codes past" << kMaxCodes << "are not written";
                 return table;
             }
-            putEntry(table, entry, quint16(code.getOv2Offset()), code, quint8(e));
+            putEntry(table, entry, quint16(emitter->getIrCodeRecord(code.getId(), code.getOv2Offset())), code,
+                     quint8(e));
             table.append(code.toByteArray());
             ++entry;
         }

@@ -96,6 +96,7 @@ bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *codec)
                 qWarning() << "Unable to convert QBaseIo to QIrEmitIo";
                 continue;
             }
+            emitter->clearIrCodeRecords();
             for (const MyCodeIrClass *held : emitter->getIrCodes()) {
                 MyCodeIrClass code;
                 if (!held || !global->getIrCodeById(code, held->getId()))
@@ -130,6 +131,7 @@ bool MyOifFileReader::createIrCodeAndIrDataList(const QTextCodec *codec)
                 if (index < 0)
                     continue;
                 code.setOv2Offset(index);
+                emitter->setIrCodeRecord(code.getId(), index);
                 global->updateIrCode(code, code.getId());
             }
         }

@@ -12,6 +12,7 @@
 #include "IoObj/mycloudnotificationobj.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qinputio.h"
+#include "IoObj/qiremitio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
@@ -394,7 +395,11 @@ bool MyOifFileReader::createReferenceLinkParam(QBaseLink *link, QBaseParam *para
             OvBytes::putLe16(record, TLink::Param, kNoIrCode);
             return true;
         }
-        OvBytes::putLe16(record, TLink::Param, quint16(code.getOv2Offset()));
+        // the record of the code on the link's own output: a code that two
+        // outputs hold has one on each
+        const auto *emitter = dynamic_cast<const QIrEmitIo *>(link->getOutputIo());
+        const int number = emitter ? emitter->getIrCodeRecord(code.getId(), code.getOv2Offset()) : code.getOv2Offset();
+        OvBytes::putLe16(record, TLink::Param, quint16(number));
         return true;
     }
     case PcParamLinkCamera: {

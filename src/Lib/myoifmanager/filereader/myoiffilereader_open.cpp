@@ -279,11 +279,14 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
     // A file whose last line has no line end may have been cut short inside
     // that line, and what it still holds would open as an installation that
     // silently lacks the rest. The writer ends with the QtData records, so
-    // such a last line is taken when it is a record that decodes whole (an
-    // editor or a transfer may have dropped the final CR LF), and refused
-    // otherwise.
+    // in a file that has them, or that a writer of this format wrote, such a
+    // last line is taken when it is a record that decodes whole (an editor or
+    // a transfer may have dropped the final CR LF), and refused otherwise. An
+    // older file without QtData ends in a table line that tells nothing of a
+    // cut: it is read as the file holds it.
     const bool lastLineOpen = !all.isEmpty() && !all.endsWith('\n');
     bool lastLineWhole = false;
+    bool qtDataSeen = false;
     // First pass: header, global parameters, QtData.
     quint8 table = OvTableNone;
     quint8 version = OvTableNone;
@@ -305,12 +308,14 @@ bool MyOifFileReader::openOif(QIODevice &device, const QString &name, bool remov
         } else if (table == OvTableParamGlobal) {
             m_tables.readParamGlobal(raw, version);
         } else if (table == OvTableQtData) {
+            qtDataSeen = true;
             const bool decoded = readQtDataLine(raw);
             if (i == lines.count() - 1)
                 lastLineWhole = decoded;
         }
     }
-    if (lastLineOpen && !lastLineWhole) {
+    const bool endsInQtData = qtDataSeen || m_tables.getFileVersion() == kFormatNumber;
+    if (lastLineOpen && !lastLineWhole && endsInQtData) {
         m_error = tr("The file ends in the middle of a line: it is incomplete.");
         qWarning().noquote() << name << m_error;
         return false;

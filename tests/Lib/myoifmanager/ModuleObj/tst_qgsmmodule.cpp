@@ -15,6 +15,7 @@ private slots:
     void generalReport_data();
     void generalReport();
     void textReports();
+    void signalReading_data();
     void signalReading();
     void errorText_data();
     void errorText();
@@ -124,17 +125,31 @@ void TestQGsmModule::textReports()
     QVERIFY(!m.decodeStatus(report({0, 10, 1, 2})));
 }
 
+// The signal page holds two ASCII decimal digits; anything else reads as 0.
+void TestQGsmModule::signalReading_data()
+{
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("25") << QByteArray("25") << 25;
+    QTest::newRow("09") << QByteArray("09") << 9;
+    QTest::newRow("31, above the bar") << QByteArray("31") << 27;
+    QTest::newRow("x1") << QByteArray("x1") << 0;
+    QTest::newRow("-1") << QByteArray("-1") << 0;
+    QTest::newRow("+5") << QByteArray("+5") << 0;
+    QTest::newRow("space, 9") << QByteArray(" 9") << 0;
+    QTest::newRow("9, space") << QByteArray("9 ") << 0;
+}
+
 void TestQGsmModule::signalReading()
 {
+    QFETCH(QByteArray, digits);
+    QFETCH(int, shown);
     QGsmModule m(kSerial, QVersionNumber(1));
-    QVERIFY(m.decodeStatus(report({0, 7, '2', '5'})));
-    QCOMPARE(int(m.getSignalValue()), 25);
-    QVERIFY(m.decodeStatus(report({0, 7, '3', '1'})));
+    QVERIFY(m.decodeStatus(report({0, 7, '1', '5'})));
     LogCapture cap;
-    QCOMPARE(int(m.getSignalValue()), 27);
-    QVERIFY(cap.containsPart(QStringLiteral("signal value is out of range")));
-    QVERIFY(m.decodeStatus(report({0, 7, 'x', '1'})));
-    QCOMPARE(int(m.getSignalValue()), 0);
+    QVERIFY(m.decodeStatus(report({0, 7, quint8(digits.at(0)), quint8(digits.at(1))})));
+    QCOMPARE(int(m.getSignalValue()), shown);
+    QCOMPARE(cap.containsPart(QStringLiteral("signal value is out of range")), digits == "31");
 }
 
 void TestQGsmModule::errorText_data()

@@ -1215,6 +1215,42 @@ private slots:
         }
     }
 
+    // A file of an older format may have no QtData at all: its last table
+    // line without a line end is read as it stands. A file of this format
+    // ends in its QtData records, so one that stops in a table line was cut.
+    void olderFileEndsInATableLine_data()
+    {
+        QTest::addColumn<QByteArray>("formatLine");
+        QTest::addColumn<QByteArray>("qtDataTail");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("older format, no QtData") << QByteArray("  30 (Version 41.2.0)") << QByteArray() << true;
+        QTest::newRow("format 35, no QtData") << QByteArray("  23 (Version 42.9.0)") << QByteArray() << true;
+        QTest::newRow("this format, no QtData") << QByteArray("  36 (Version 42.9.0)") << QByteArray() << false;
+        QTest::newRow("older format, QtData before the table")
+            << QByteArray("  30 (Version 41.2.0)") << qtData(paramGlobalLine(1252, 0)) << false;
+    }
+    void olderFileEndsInATableLine()
+    {
+        QFETCH(QByteArray, formatLine);
+        QFETCH(QByteArray, qtDataTail);
+        QFETCH(bool, opens);
+        const QByteArray file = header(formatLine) + softVersion() + qtDataTail +
+                                "Textes\r\n*[ 1]***\r\n 1Bonjour\r\n 1Au revoir";
+        QBuffer buffer;
+        buffer.setData(file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+        LogCapture log;
+        MyOifManager oif;
+        MyOifFileReader reader(&oif);
+        QCOMPARE(reader.openOif(buffer, QStringLiteral("old.oif"), false), opens);
+        if (opens) {
+            QVERIFY(reader.errorString().isEmpty());
+            QCOMPARE(reader.getTables().getTextField(OvTableTextes, 1), QByteArray("Au revoir"));
+        } else {
+            QCOMPARE(reader.errorString(), QStringLiteral("The file ends in the middle of a line: it is incomplete."));
+        }
+    }
+
     // Cut files, loops and overlong lines end in a clear result.
     void damagedFilesDoNotCrash()
     {

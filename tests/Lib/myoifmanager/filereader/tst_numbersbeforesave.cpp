@@ -230,6 +230,50 @@ private slots:
         const QString named = rows().at(row).use(s);
         QVERIFY2(named.isEmpty(), qPrintable(QStringLiteral("names %1 instead of B").arg(named)));
     }
+
+    // A code on two outputs has a record on each in the file: the emitter
+    // gets the same table right after the save as from the file reopened,
+    // and a link to the code on either output plays it there.
+    void aCodeOnTwoOutputsKeepsItsRecordOnEach_data()
+    {
+        QTest::addColumn<int>("linkedOutput");
+        QTest::newRow("link to the first output") << 0;
+        QTest::newRow("link to the last output") << 2;
+    }
+    void aCodeOnTwoOutputsKeepsItsRecordOnEach()
+    {
+        QFETCH(int, linkedOutput);
+        Site s;
+        QVERIFY(s.oif().CreateModuleItem(T::TypeOkew08, kButtons, QVersionNumber(2, 0), 0));
+        QVERIFY(s.oif().CreateModuleItem(T::TypeOfolkaz01, kEmitter, QVersionNumber(1), 0));
+        MyCodeIrClass *shared = s.add(QStringLiteral("shared"), 0, le16s({1000, 2000, 3000}));
+        QVERIFY(shared);
+        QVERIFY(s.add(QStringLiteral("other"), 1, le16s({4000, 500})));
+        auto *last = dynamic_cast<QIrEmitIo *>(emitterOf(s.oif())->getIo(2));
+        QVERIFY(last);
+        last->addIrCode(shared);
+        s.b = shared;
+        s.outputB = linkedOutput;
+        QVERIFY(s.linkToB(button(s.oif(), 0)));
+
+        const QByteArray file = saveDatedOifBytes(s.oif());
+        const QByteArray afterTheSave = emitterOf(s.oif())->getFatAndCodeTable(&s.oif());
+        MyOifManager reopened;
+        QVERIFY(openOifBytesKeepingUnknown(reopened, file));
+        const QByteArray fromTheFile = emitterOf(reopened)->getFatAndCodeTable(&reopened);
+        QCOMPARE(afterTheSave.left(3 * QIrEmitModule::kEntrySize).toHex(' '),
+                 fromTheFile.left(3 * QIrEmitModule::kEntrySize).toHex(' '));
+        QCOMPARE(afterTheSave, fromTheFile);
+
+        const QBaseIo *input = button(reopened, 0);
+        QVERIFY(input && input->getNumberOfLink() == 1);
+        const auto *ir = dynamic_cast<const QParamLinkIr *>(input->getLink(0)->getParamLink());
+        QVERIFY(ir);
+        const int number = reopened.getGlobalData()->getOv2OffsetFromId(MyGlobalData::TableIrCode,
+                                                                        ir->getIrCodeOffset());
+        QCOMPARE(playedName(reopened, fromTheFile, number, linkedOutput), QStringLiteral("shared"));
+        QCOMPARE(playedName(s.oif(), afterTheSave, number, linkedOutput), QStringLiteral("shared"));
+    }
 };
 
 QTEST_MAIN(TestNumbersBeforeSave)
