@@ -1,6 +1,29 @@
 #ifndef MYANSWERWAIT_H
 #define MYANSWERWAIT_H
 
+// What the bus and the master may do to a frame and to its answers, on any
+// try of any frame, and nothing else (the rules below are drawn from it,
+// and tests/simulator/badbus.h plays it):
+// - lose the try before it reaches the module: nothing is done, nothing
+//   answers it;
+// - let the module carry it out and lose its answers;
+// - let the module carry it out and hold its answers until the engine's
+//   next frame reaches the peer (or a while, when none follows): they come
+//   after that frame went out, before or after that frame's own answers;
+// - let the module carry it out and double its answers;
+// - have it refused at once (CONACK), nothing done;
+// - have it refused, nothing done, the refusal held the same way.
+// They never: carry out a try that was refused or lost; answer a frame
+// never sent; make one frame's answer into another's (an answer cut short
+// is still its own try's, refused by what it fails to carry); bring an
+// answer back after a whole wait of its frame past its last try; hold an
+// answer past a second frame of the engine; reorder the answers of one try
+// among themselves.
+// A frame carried out twice is carried out twice: neither the master nor a
+// module keeps what it did to tell a resend from a new frame, the command
+// id of a PC-active command included (it tells the commands apart to whoever
+// reads them, not a repeat from a second press).
+//
 // Which received frame answers the one frame the engine waits for. Bus
 // answers carry no request number: an answer of an earlier frame that comes
 // late, a bus's repeat of one, or the answer to a frame the master heard
