@@ -424,7 +424,7 @@ qint64 MyAnswerWait::holdUntilMs(const MyFrameDec &next, const MyRetryParams &pa
     // it can settle: while one of its module's may still come, the first try
     // waits, so that a refusal in its wait is its own. What a frame that was
     // answered owes, its late or repeated answer settles by counting.
-    if (!params.resend) {
+    if (!params.resend && params.heldForEarlierRefusals) {
         if (awaitedOwes && m_ownAnswers == 0 && m_acknowledgements == 0)
             until = qMax(until, answersOwedUntilMs());
         for (const Earlier &e : m_earlier)

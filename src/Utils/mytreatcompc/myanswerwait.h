@@ -114,6 +114,10 @@ struct MyRetryParams {
     // answer that an earlier frame may still owe is taken, and the check
     // settles it (see MyAnswerWait).
     bool checkedByTask = false;
+    // For a frame that does not resend: its first try waits while a frame of
+    // its module given up with no answer may still be refused (see
+    // MyAnswerWait::holdUntilMs).
+    bool heldForEarlierRefusals = true;
 
     MyRetryParams() = default;
     MyRetryParams(int unit, quint8 retries, int command)

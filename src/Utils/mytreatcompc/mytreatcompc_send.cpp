@@ -54,8 +54,10 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     // A command the module carries out on reading it goes once, whatever
     // the caller asked: its wait only runs out.
     const bool upload = m_currentSubTask == SubTaskSendArmOs || m_currentSubTask == SubTaskSendOxwArmOs;
-    if (MyActsAtOnce::actsAtOnce(frame, upload))
+    if (MyActsAtOnce::actsAtOnce(frame, upload)) {
         params.resend = false;
+        params.heldForEarlierRefusals = MyActsAtOnce::heldForEarlierRefusals(frame);
+    }
     // A frame that could take an answer the awaited one may still owe waits
     // until that answer can no longer come: the wait starts now, the first
     // try goes when the retry timer first runs out.
