@@ -79,7 +79,12 @@
 //   frame that goes once waits (`holdUntilMs`) while a frame of its module
 //   given up with no answer may still be refused (what it owes no answer
 //   can settle): a refusal in its wait is then its own and sends it again,
-//   however soon it came.
+//   however soon it came. Where its wait counted its kind of answer to an
+//   earlier frame that owed an answer or a refusal and then reads a refusal,
+//   or counted a refusal and then reads its answer, the two may be the
+//   other way round (the earlier frame's held refusal, or its held answer):
+//   the frame does not go again on that refusal, and that answer may be a
+//   repeat (`answerMayBeARepeat`): its task's check or the installer settles it.
 //
 // What the bus may do within these rules is what tests/fuzz/fuzz_enginewait
 // runs the rules under.
@@ -207,6 +212,7 @@ private:
     int m_ownAnswers = 0;      // its answers seen, refusals included; none counted to an earlier frame
     int m_acknowledgements = 0; // its module's acknowledgements seen, none counted to an earlier frame
     int m_countedToEarlier = 0; // answers like its own counted to earlier frames in this wait
+    int m_refusalsCountedToEarlier = 0; // refusals counted to earlier frames in this wait
     qint64 m_lastTryMs = 0;
     QList<Earlier> m_earlier;
     QByteArray m_twin; // text form 0 of the frame counted to an earlier one in this pass

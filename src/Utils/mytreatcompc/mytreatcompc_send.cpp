@@ -256,7 +256,8 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
     case MyAnswerWait::Verdict::Refusal:
         // a frame that goes once goes again only on its own refusal: one
         // like a refusal its module gave an earlier frame may be the bus's
-        // repeat of it, and the module may have acted
+        // repeat of it, one read after an answer counted to an earlier frame
+        // may be that frame's late refusal, and the module may have acted
         if (!m_retryCurrent.resend && m_wait.answerMayBeARepeat()) {
             qDebug() << "Refusal like an earlier frame's: the frame that goes once is not sent again";
             return false;
