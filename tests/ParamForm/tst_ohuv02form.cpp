@@ -451,9 +451,14 @@ void TestOhuv02Form::applyNowOnABadLink()
     // installer is told
     const bool refusedLikeTheWrites =
         (fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused) && prompts.shown == unanswered;
+    // an order refused after an acknowledgement that was counted to the
+    // write before it (whose retry's answers came again): the refusal may be
+    // that write's late one and the acknowledgement the order's own, so it
+    // does not go again, and the installer is told
+    const bool refusedAfterTheWritesAnswer = fault == BadBusFault::RepeatedLate && prompts.shown == unanswered;
     const bool orderLost = (fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered) || notKnown
                         || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce && prompts.shown == stillRunning)
-                        || refusedLikeTheWrites;
+                        || refusedLikeTheWrites || refusedAfterTheWritesAnswer;
     if (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce)
         QVERIFY2(orderLost, qPrintable(seenText));
     QVERIFY2(taken == settings || (orderLost && taken == settings.mid(0, 4)), qPrintable(seenText));

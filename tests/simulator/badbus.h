@@ -17,6 +17,25 @@
 // of each frame that goes once lost, the answers of the frame before it
 // repeated just after it; and, where a
 // table asks for it, every answer doubled while first tries are refused.
+//
+// Each row is an instance of the fault model the engine's answer rules are
+// drawn from (myanswerwait.h): on a try, the bus or the master may
+//   - lose it before the module (one request never answered, the master
+//     going away, the first try of a frame that goes once lost);
+//   - let it be carried out and lose its answers (every third answer lost,
+//     a lossy phase);
+//   - let it be carried out and hold its answers until the engine's next
+//     frame reaches the peer (answers late, out of order, after the retry,
+//     after the next frame, repeated before or after the next frame);
+//   - let it be carried out and double its answers (every answer twice);
+//   - refuse it at once, nothing done (first try refused);
+//   - refuse it, nothing done, the refusal held the same way (a refusal
+//     late, just after the next frame).
+// They never carry out a refused or lost try, answer a frame never sent, or
+// keep what was done to tell a resend from a new frame: the master carries
+// out a PC-active command each time it reads it, whatever its command id.
+// A row cut short or a newer record changes what an answer carries, not whose
+// it is; the varied times and the late keep-alive are a clean link.
 #include <QtTest>
 
 #include "mastersimulator.h"

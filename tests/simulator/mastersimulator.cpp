@@ -319,6 +319,10 @@ QList<MyFrameDec> MasterSimulator::answersFor(const MyFrameDec &request)
     if (request.getRxType() != MyFrameDecEnum::TXRX_ADDRESSED) {
         // To the master itself.
         switch (request.getCommand()) {
+        case MyFrameDecEnum::COTOGGLEOUTPUTNG:
+        case MyFrameDecEnum::COLINKLOOPNG:
+            m_pcActiveCommands.append(request.getData());
+            break;
         case MyFrameDecEnum::COASKMASTERID: {
             const quint32 id = m_masterId ? m_masterId : m_masterSerial;
             QByteArray data;

@@ -152,6 +152,10 @@ public:
     // when the guard word holds and is refused with CONACK otherwise.
     MyNtpInfo &clock() { return m_clock; }
     int clockWrites() const { return m_clockWrites; }
+    // The data of each PC-active command (a toggle, a push run) the master
+    // carried out, in order. The master carries out each one it reads: a
+    // repeated command id is no sign of a repeat to it.
+    const QList<QByteArray> &pcActiveCommands() const { return m_pcActiveCommands; }
     Switches &switches() { return m_switches; }
     // Answers a test fixes in advance, before the simulator's own.
     SimCannedAnswers &cannedAnswers() { return m_canned; }
@@ -244,6 +248,7 @@ private:
     SimCannedAnswers m_canned;
     MyNtpInfo m_clock;
     int m_clockWrites = 0;
+    QList<QByteArray> m_pcActiveCommands;
     Switches m_switches;
     int m_faultFrames = 0;
     int m_cleanPhaseStart = -1;

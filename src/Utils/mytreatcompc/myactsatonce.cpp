@@ -53,6 +53,11 @@ const QList<Command> &commands()
         {E::COPINPUK, QT_TRANSLATE_NOOP("MyActsAtOnce", "PUK code"), nullptr},
         {E::COSETDATA, QT_TRANSLATE_NOOP("MyActsAtOnce", "counter reset"), isCounterReset},
         {E::COETH, QT_TRANSLATE_NOOP("MyActsAtOnce", "order to take the network settings"), isTakeNetworkSettings},
+        // the master acts on the pressed output, group, scene or variable
+        // each time it reads the order: a resend after a lost
+        // acknowledgement switches the output back
+        {E::COTOGGLEOUTPUTNG, QT_TRANSLATE_NOOP("MyActsAtOnce", "order to act on the pressed object"), nullptr,
+         false, true},
         // an infrared emitter plays the code each time it reads the order
         {E::COIRACTION, QT_TRANSLATE_NOOP("MyActsAtOnce", "infrared code emit"), nullptr},
         // each switch restarts the module, into its loader or its program:
@@ -89,6 +94,12 @@ const Command *find(const MyFrameDec &frame, bool inUpload = false)
 bool actsAtOnce(const MyFrameDec &frame, bool inUpload)
 {
     return find(frame, inUpload) != nullptr;
+}
+
+bool heldForEarlierRefusals(const MyFrameDec &frame)
+{
+    const Command *c = find(frame);
+    return !c || !c->goesWhenAsked;
 }
 
 namespace {

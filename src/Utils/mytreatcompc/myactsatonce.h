@@ -8,7 +8,8 @@
 
 // The commands a module carries out the moment it reads them: a restart, a
 // PUK given to its SIM card, the reset of an energy meter's counters, the
-// order to take the network settings just written. When the acknowledgement
+// order to take the network settings just written, the master's order to act
+// on an output pressed in PC-active mode. When the acknowledgement
 // is lost, a resend would carry the command out a second time (a restart
 // while the module starts, a second PUK counted against the card, a second
 // reset dated anew, the network restarted again), so the engine writes such
@@ -36,6 +37,12 @@ struct Command {
     // acknowledgement), the switch to the program after the checksums
     // passed, and the upload reads what runs after it.
     bool settledByUpload = false;
+    // Sent the moment it is asked: its first try is not held back while a
+    // frame of its module given up with no answer may still be refused. A
+    // refusal that earlier frame may owe is then taken as that frame's, and
+    // the frame is not sent again on it: the installer, who sees what a
+    // press did on the trees, presses again.
+    bool goesWhenAsked = false;
 };
 
 const QList<Command> &commands();
@@ -43,6 +50,8 @@ const QList<Command> &commands();
 // frame to a module behind a carrier, however many carriers it goes through.
 // `inUpload`: the frame is a step of a firmware upload.
 bool actsAtOnce(const MyFrameDec &frame, bool inUpload = false);
+// False for such a frame that goes when it is asked (see Command).
+bool heldForEarlierRefusals(const MyFrameDec &frame);
 // What the installer is told when `module` did not answer such a frame.
 QString noAnswerText(const MyFrameDec &frame, const QString &module);
 // What the installer is told when the only answer `module` gave such a frame

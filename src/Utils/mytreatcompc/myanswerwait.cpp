@@ -309,6 +309,7 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_ownAnswers = 0;
     m_acknowledgements = 0;
     m_countedToEarlier = 0;
+    m_refusalsCountedToEarlier = 0;
     m_held = false;
     m_lastTryMs = nowMs;
 }
@@ -378,6 +379,7 @@ bool MyAnswerWait::countedToEarlier(const MyFrameDec &received, MyFrameDecEnum::
             less(e.refusals);
             less(e.answers);
             less(e.acknowledgements);
+            ++m_refusalsCountedToEarlier;
         } else {
             continue;
         }
@@ -424,7 +426,7 @@ qint64 MyAnswerWait::holdUntilMs(const MyFrameDec &next, const MyRetryParams &pa
     // it can settle: while one of its module's may still come, the first try
     // waits, so that a refusal in its wait is its own. What a frame that was
     // answered owes, its late or repeated answer settles by counting.
-    if (!params.resend) {
+    if (!params.resend && params.heldForEarlierRefusals) {
         if (awaitedOwes && m_ownAnswers == 0 && m_acknowledgements == 0)
             until = qMax(until, answersOwedUntilMs());
         for (const Earlier &e : m_earlier)
@@ -476,8 +478,10 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     if (fromItsModule)
         noteGiven(received, nowMs);
     if (m_justSent && fromItsModule) {
-        // still in this program's socket: it cannot have reached the module
+        // still in this program's socket: it cannot have reached the module,
+        // and it is the answer an earlier frame may still owe
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
+        countedToEarlier(received, pcType, true);
         return Verdict::None;
     }
     if (m_held && fromItsModule) {
@@ -516,7 +520,9 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
             return Verdict::None;
         }
         m_answerTaken = true;
-        m_mayBeARepeat = givenBefore;
+        // a refusal counted to an earlier frame in this wait may have been
+        // this frame's own, and this answer the earlier frame's late one
+        m_mayBeARepeat = givenBefore || m_refusalsCountedToEarlier > 0;
         // more answers than tries: the module or the bus answered one twice,
         // and what this wait counted to earlier frames may have been its own
         int counted = 0;
@@ -535,7 +541,12 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         if (m_answerTaken)
             return Verdict::None;
         // A refusal reaches the caller, while the frame keeps being resent.
-        m_mayBeARepeat = givenBefore;
+        // Where this wait counted an answer like its own to an earlier frame
+        // that still owed an answer or a refusal, either may have been this
+        // frame's: its answer and the earlier frame's late refusal read as
+        // the earlier frame's late answer and its own refusal. A frame that
+        // goes once is then not sent again on it.
+        m_mayBeARepeat = givenBefore || (!m_params.resend && m_countedToEarlier > 0);
         return Verdict::Refusal;
     }
     return Verdict::None;

@@ -1,6 +1,29 @@
 #ifndef MYANSWERWAIT_H
 #define MYANSWERWAIT_H
 
+// What the bus and the master may do to a frame and to its answers, on any
+// try of any frame, and nothing else (the rules below are drawn from it,
+// and tests/simulator/badbus.h plays it):
+// - lose the try before it reaches the module: nothing is done, nothing
+//   answers it;
+// - let the module carry it out and lose its answers;
+// - let the module carry it out and hold its answers until the engine's
+//   next frame reaches the peer (or a while, when none follows): they come
+//   after that frame went out, before or after that frame's own answers;
+// - let the module carry it out and double its answers;
+// - have it refused at once (CONACK), nothing done;
+// - have it refused, nothing done, the refusal held the same way.
+// They never: carry out a try that was refused or lost; answer a frame
+// never sent; make one frame's answer into another's (an answer cut short
+// is still its own try's, refused by what it fails to carry); bring an
+// answer back after a whole wait of its frame past its last try; hold an
+// answer past a second frame of the engine; reorder the answers of one try
+// among themselves.
+// A frame carried out twice is carried out twice: neither the master nor a
+// module keeps what it did to tell a resend from a new frame, the command
+// id of a PC-active command included (it tells the commands apart to whoever
+// reads them, not a repeat from a second press).
+//
 // Which received frame answers the one frame the engine waits for. Bus
 // answers carry no request number: an answer of an earlier frame that comes
 // late, a bus's repeat of one, or the answer to a frame the master heard
@@ -56,7 +79,12 @@
 //   frame that goes once waits (`holdUntilMs`) while a frame of its module
 //   given up with no answer may still be refused (what it owes no answer
 //   can settle): a refusal in its wait is then its own and sends it again,
-//   however soon it came.
+//   however soon it came. Where its wait counted its kind of answer to an
+//   earlier frame that owed an answer or a refusal and then reads a refusal,
+//   or counted a refusal and then reads its answer, the two may be the
+//   other way round (the earlier frame's held refusal, or its held answer):
+//   the frame does not go again on that refusal, and that answer may be a
+//   repeat (`answerMayBeARepeat`): its task's check or the installer settles it.
 //
 // What the bus may do within these rules is what tests/fuzz/fuzz_enginewait
 // runs the rules under.
@@ -91,6 +119,10 @@ struct MyRetryParams {
     // answer that an earlier frame may still owe is taken, and the check
     // settles it (see MyAnswerWait).
     bool checkedByTask = false;
+    // For a frame that does not resend: its first try waits while a frame of
+    // its module given up with no answer may still be refused (see
+    // MyAnswerWait::holdUntilMs).
+    bool heldForEarlierRefusals = true;
 
     MyRetryParams() = default;
     MyRetryParams(int unit, quint8 retries, int command)
@@ -180,6 +212,7 @@ private:
     int m_ownAnswers = 0;      // its answers seen, refusals included; none counted to an earlier frame
     int m_acknowledgements = 0; // its module's acknowledgements seen, none counted to an earlier frame
     int m_countedToEarlier = 0; // answers like its own counted to earlier frames in this wait
+    int m_refusalsCountedToEarlier = 0; // refusals counted to earlier frames in this wait
     qint64 m_lastTryMs = 0;
     QList<Earlier> m_earlier;
     QByteArray m_twin; // text form 0 of the frame counted to an earlier one in this pass

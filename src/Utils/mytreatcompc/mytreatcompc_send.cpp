@@ -54,8 +54,10 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
     // A command the module carries out on reading it goes once, whatever
     // the caller asked: its wait only runs out.
     const bool upload = m_currentSubTask == SubTaskSendArmOs || m_currentSubTask == SubTaskSendOxwArmOs;
-    if (MyActsAtOnce::actsAtOnce(frame, upload))
+    if (MyActsAtOnce::actsAtOnce(frame, upload)) {
         params.resend = false;
+        params.heldForEarlierRefusals = MyActsAtOnce::heldForEarlierRefusals(frame);
+    }
     // A frame that could take an answer the awaited one may still owe waits
     // until that answer can no longer come: the wait starts now, the first
     // try goes when the retry timer first runs out.
@@ -254,7 +256,8 @@ bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
     case MyAnswerWait::Verdict::Refusal:
         // a frame that goes once goes again only on its own refusal: one
         // like a refusal its module gave an earlier frame may be the bus's
-        // repeat of it, and the module may have acted
+        // repeat of it, one read after an answer counted to an earlier frame
+        // may be that frame's late refusal, and the module may have acted
         if (!m_retryCurrent.resend && m_wait.answerMayBeARepeat()) {
             qDebug() << "Refusal like an earlier frame's: the frame that goes once is not sent again";
             return false;

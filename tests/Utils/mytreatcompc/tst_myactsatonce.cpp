@@ -30,6 +30,8 @@ private slots:
     void sentOnceWhenNoAnswerComes_data();
     void sentOnceWhenNoAnswerComes();
     void refusedRestartGoesAgain();
+    void pcActiveToggleCarriedOutOnce_data();
+    void pcActiveToggleCarriedOutOnce();
 };
 
 void TestMyActsAtOnce::sentOnceWhenNoAnswerComes_data()
@@ -59,6 +61,7 @@ void TestMyActsAtOnce::sentOnceWhenNoAnswerComes_data()
         {"three-phase counter reset", E::COSETDATA, threeReset, 1},
         {"order to take the network settings", E::COETH, takeSettings, 1},
         {"infrared code emit", E::COIRACTION, QByteArray::fromHex("07002300030000"), 1},
+        {"PC-active toggle", E::COTOGGLEOUTPUTNG, QByteArray::fromHex("0752000052000000040000000000000001"), 1},
         // each switch restarts the module
         {"switch to the loader", E::COMODELOADER, guard, 1},
         {"switch to the program", E::COMODEPROGRAM, guard, 1},
@@ -139,6 +142,51 @@ void TestMyActsAtOnce::refusedRestartGoesAgain()
     for (const MyFrameDec &received : f.master().receivedFrames())
         written += received == frame ? 1 : 0;
     QCOMPARE(written, 2);
+}
+
+void TestMyActsAtOnce::pcActiveToggleCarriedOutOnce_data()
+{
+    QTest::addColumn<QString>("fault"); // what the bus does to the toggle's first try
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("acknowledged") << "" << 1 << true;
+    // the master switched the output: a resend would switch it back
+    QTest::newRow("acknowledgement lost") << "lost" << 1 << false;
+    // refused, nothing done: the next period sends it again
+    QTest::newRow("refused") << "refused" << 2 << true;
+}
+
+// A press on an output in PC-active mode makes the master switch it each
+// time the order reaches it, its command id the same or not.
+void TestMyActsAtOnce::pcActiveToggleCarriedOutOnce()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, writes);
+    QFETCH(bool, answered);
+    EngineFixture f;
+    QVERIFY(f.connect());
+    MasterSimulator &master = f.master();
+    master.restartFaultCount();
+    master.switches().faultsForFrames = 1;
+    master.switches().dropEveryNth = fault == "lost" ? 1 : 0;
+    master.switches().refuseFirstTry = fault == "refused";
+    QList<MyTreatComPc::ComError> errors;
+    QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame,
+                     [&](MyTreatComPc::ComError e, const MyFrameDec &) { errors << e; });
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out << qint8(f.engine().getNextCommandId()) << qint32(0x52000052) << qint32(4) << qint32(0) << qint32(1);
+    MyTreatComPc::retryParams params = f.engine().getRetryDefault().expecting(E::COACKN);
+    params.timeUnit = 3; // 150 ms between the tries
+    MyFrameDec frame;
+    QCOMPARE(f.engine().sendFrameToMaster(E::COTOGGLEOUTPUTNG, data, params, frame), MyTreatComPc::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.engine().isWaiting(), 10000);
+    QCOMPARE(master.pcActiveCommands(), QList<QByteArray>{data});
+    int written = 0;
+    for (const MyFrameDec &received : master.receivedFrames())
+        written += received == frame ? 1 : 0;
+    QCOMPARE(written, writes);
+    QCOMPARE(errors.isEmpty(), answered);
 }
 
 QTEST_GUILESS_MAIN(TestMyActsAtOnce)

@@ -56,6 +56,7 @@ struct Step {
     enum Kind { Send, Resend, Ack, Nack, Ask, Version } kind;
     qint64 atMs;
     Verdict verdict = Verdict::None;
+    bool samePass = false; // read in the pass of the step before
 };
 
 Step send(qint64 at) { return {Step::Send, at}; }
@@ -64,6 +65,7 @@ Step ack(qint64 at, Verdict v) { return {Step::Ack, at, v}; }
 Step nack(qint64 at, Verdict v) { return {Step::Nack, at, v}; }
 Step ask(qint64 at) { return {Step::Ask, at}; }
 Step version(qint64 at, Verdict v) { return {Step::Version, at, v}; }
+Step ackInPass(qint64 at, Verdict v) { return {Step::Ack, at, v, true}; }
 
 } // namespace
 
@@ -81,6 +83,7 @@ private slots:
     void aFrameSentOnceWaitsForEarlierRefusals();
     void anAnswerLikeAnEarlierFramesMayBeARepeat_data();
     void anAnswerLikeAnEarlierFramesMayBeARepeat();
+    void aRefusalAfterAnAnswerCountedToAnEarlierFrame();
 };
 
 void TestMyAnswerWait::chains_data()
@@ -107,6 +110,12 @@ void TestMyAnswerWait::chains_data()
         << 6
         << QList<Step>{send(0),         resend(300),     resend(600),     ack(620, taken), send(620),
                        ack(920, none), ack(1220, none), ack(1240, taken)} << false;
+    // write 1's answer at its resend, doubled, the double read in the pass
+    // write 2 went out in: it is write 1's, and write 2's own answer is its
+    QTest::newRow("a double read as the next write goes is the earlier write's")
+        << 20
+        << QList<Step>{send(0), resend(1000), ack(1001, taken), send(1001), ackInPass(1001, none), ack(1002, taken)}
+        << false;
     // write 1's first answer lost; write 2's first answer may be write 1's
     // late or repeated, and write 2 is answered at its resend; write 2's
     // own first answer may be the one counted to write 1, so the first
@@ -193,13 +202,15 @@ void TestMyAnswerWait::chains()
     int writes = 0;
     for (int i = 0; i < steps.size(); ++i) {
         const Step &s = steps.at(i);
-        // each step is read in a pass of its own
-        wait.newPass();
+        // each step is read in a pass of its own, unless it says otherwise
+        if (!s.samePass)
+            wait.newPass();
         switch (s.kind) {
         case Step::Send:
             wait.newRequest();
             wait.startWait(write(++writes), params, s.atMs);
             wait.tryWritten(s.atMs);
+            wait.setJustSent(true);
             break;
         case Step::Ask:
             wait.newRequest();
@@ -337,6 +348,37 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
     // the next wait starts with nothing of it
     wait.startWait(write(2), params, nextAtMs + 20);
     QVERIFY(!wait.answerMayBeARepeat());
+}
+
+// A write answered once for two tries still owes an answer or a refusal.
+// The next frame's acknowledgement is counted to it; a refusal after that
+// may then be the write's late one, and the acknowledgement the next
+// frame's own: a frame that goes once is told so, and not sent on it.
+void TestMyAnswerWait::aRefusalAfterAnAnswerCountedToAnEarlierFrame()
+{
+    MyAnswerWait wait;
+    MyRetryParams params(20, 3, E::COACKN);
+    wait.newRequest();
+    wait.startWait(write(1), params, 0);
+    wait.tryWritten(0);
+    wait.newPass();
+    wait.tryWritten(1000);
+    wait.newPass();
+    QCOMPARE(wait.judge(acknowledgement(), kPcType, 1001), Verdict::Answer);
+    for (const bool once : {true, false}) {
+        MyAnswerWait next = wait;
+        MyRetryParams nextParams = params;
+        nextParams.resend = !once;
+        next.newPass();
+        next.newRequest();
+        next.startWait(write(2), nextParams, 1002);
+        next.tryWritten(1002);
+        next.newPass();
+        QCOMPARE(next.judge(acknowledgement(), kPcType, 1003), Verdict::None);
+        next.newPass();
+        QCOMPARE(next.judge(refusal(), kPcType, 1004), Verdict::Refusal);
+        QCOMPARE(next.answerMayBeARepeat(), once);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMyAnswerWait)

@@ -1,0 +1,517 @@
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "enginetestfixture.h"
+#include "myactsatonce.h"
+#include "myframeconstants.h"
+
+using E = MyFrameDecEnum;
+
+namespace {
+
+constexpr quint32 kModule = 0x2E000010;
+constexpr quint8 kMeter = 0x2E, kSettingsBlock = 0x04, kDataBlock = 0x03;
+
+// What the bus and the master may do to one try of a frame (the fault model
+// of the engine's answer rules): each script gives every try one of them.
+enum class Behaviour {
+    Done,
+    AnswersLost,
+    AnswersHeld,
+    AnswersHeldPastNext,
+    AnswersTwice,
+    Refused,
+    RefusalHeld,
+    RefusalHeldPastNext,
+    LostBefore
+};
+
+// What reaches the engine, and when: at once, as the engine's next frame
+// reaches the module (before that frame's answers), or after that frame's
+// answers.
+enum class Goes { Nothing, Answers, Refusal };
+enum class When { Now, WithTheNext, AfterTheNext };
+
+struct BehaviourRow {
+    Behaviour behaviour;
+    const char *name;
+    bool reaches;    // the try reaches the module
+    bool carriedOut; // the module carries the try out
+    Goes goes;
+    int copies;
+    When when;
+};
+
+const BehaviourRow kModel[] = {
+    {Behaviour::Done, "answered", true, true, Goes::Answers, 1, When::Now},
+    {Behaviour::AnswersLost, "answers lost", true, true, Goes::Nothing, 0, When::Now},
+    {Behaviour::AnswersHeld, "answers held until the next frame", true, true, Goes::Answers, 1, When::WithTheNext},
+    {Behaviour::AnswersHeldPastNext, "answers held until the next frame was answered", true, true, Goes::Answers, 1,
+     When::AfterTheNext},
+    {Behaviour::AnswersTwice, "answers doubled", true, true, Goes::Answers, 2, When::Now},
+    {Behaviour::Refused, "refused", true, false, Goes::Refusal, 1, When::Now},
+    {Behaviour::RefusalHeld, "refusal held until the next frame", true, false, Goes::Refusal, 1, When::WithTheNext},
+    {Behaviour::RefusalHeldPastNext, "refusal held until the next frame was answered", true, false, Goes::Refusal, 1,
+     When::AfterTheNext},
+    {Behaviour::LostBefore, "lost before the module", false, false, Goes::Nothing, 0, When::Now},
+};
+
+const BehaviourRow &rowOf(Behaviour behaviour)
+{
+    for (const BehaviourRow &row : kModel)
+        if (row.behaviour == behaviour)
+            return row;
+    return kModel[0];
+}
+
+// The frames a task sends one module: a setting written, data asked, and a
+// frame the module carries out the moment it reads it.
+enum class Kind { Write, Data, Once };
+const Kind kKinds[] = {Kind::Write, Kind::Data, Kind::Once};
+
+const char *kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Write:
+        return "write";
+    case Kind::Data:
+        return "data";
+    case Kind::Once:
+        return "restart";
+    }
+    return "";
+}
+
+MyFrameDec frameOf(Kind kind, int index, E::HDR_TxRxType pcType)
+{
+    MyFrameDec f;
+    QByteArray data;
+    int command = E::CORESETSOFT;
+    switch (kind) {
+    case Kind::Write:
+        command = E::COSETDATA;
+        data = QByteArray(1, char(kMeter)) + char(kSettingsBlock) + char(index) + MyFrameConstants::guardWord();
+        break;
+    case Kind::Data:
+        command = E::COASKDATA;
+        data = QByteArray(1, char(kMeter)) + char(kDataBlock);
+        break;
+    case Kind::Once:
+        data = MyFrameConstants::guardWord();
+        break;
+    }
+    f.buildFrame(1, 4, 0x18, 0x20, pcType, E::TXRX_ADDRESSED, 0, kModule, command, data);
+    f.fillMissingRxAddress(1, kModule);
+    f.validateFrame(true);
+    return f;
+}
+
+struct Script {
+    QList<Kind> kinds;
+    QList<QList<Behaviour>> tries; // per frame, per try; a try past the list is answered
+    QString name() const
+    {
+        QStringList parts;
+        for (int i = 0; i < kinds.size(); ++i) {
+            QStringList t;
+            for (Behaviour b : tries.at(i))
+                t << QString::fromLatin1(rowOf(b).name);
+            parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kindName(kinds.at(i))), t.join(QLatin1String(", ")));
+        }
+        return parts.join(QLatin1String(" / "));
+    }
+};
+
+// Every sequence of one or two frames, each frame's first try in every
+// behaviour of the model, and a third frame answered after two; one or two
+// frames, the first one's first two tries in every behaviour. The tries a
+// script does not name are answered.
+QList<Script> allScripts()
+{
+    QList<Script> scripts;
+    for (Kind kind : kKinds)
+        for (const BehaviourRow &first : kModel)
+            for (const BehaviourRow &second : kModel)
+                if (first.behaviour != Behaviour::Done)
+                    scripts << Script{{kind}, {{first.behaviour, second.behaviour}}};
+    // two frames, the first one's first two tries and the next one's first
+    for (Kind kind : kKinds)
+        for (Kind then : kKinds)
+            for (const BehaviourRow &first : kModel)
+                for (const BehaviourRow &second : kModel)
+                    for (const BehaviourRow &next : kModel)
+                        if (first.behaviour != Behaviour::Done)
+                            scripts << Script{{kind, then}, {{first.behaviour, second.behaviour}, {next.behaviour}}};
+    std::function<void(Script)> grow = [&](Script s) {
+        if (!s.kinds.isEmpty())
+            scripts << s;
+        if (s.kinds.size() == 3)
+            return;
+        // the third frame: what the two before it left owed
+        for (Kind kind : kKinds)
+            for (const BehaviourRow &row : kModel) {
+                if (s.kinds.size() == 2 && row.behaviour != Behaviour::Done)
+                    continue;
+                Script next = s;
+                next.kinds << kind;
+                next.tries << QList<Behaviour>{row.behaviour};
+                grow(next);
+            }
+    };
+    grow(Script());
+    return scripts;
+}
+
+// The module as the script plays it: every try of the engine's is taken by
+// the behaviour the script gives it, and what the module carried out is
+// counted, frame by frame.
+class ScriptedModule : public QObject {
+public:
+    explicit ScriptedModule(MasterSimulator &master) : m_master(master)
+    {
+        master.switches().dropFrames = true; // the simulator's own answers stay out
+        connect(&master, &MasterSimulator::frameReceived, this, &ScriptedModule::onFrame);
+    }
+
+    void start(const Script &script)
+    {
+        m_script = script;
+        m_current = -1;
+        m_held.clear();
+        m_heldPastNext.clear();
+        ++m_holdRun;
+        tries = QVector<int>(script.kinds.size(), 0);
+        executed = QVector<int>(script.kinds.size(), 0);
+    }
+    void frameGoes(int index) { m_current = index; }
+    void stop()
+    {
+        m_current = -1;
+        m_held.clear();
+        m_heldPastNext.clear();
+        ++m_holdRun;
+    }
+
+    QVector<int> tries;
+    QVector<int> executed;
+
+private:
+    static constexpr int kHoldMs = 250; // when no frame follows
+
+    MyFrameDec answer(const MyFrameDec &request, int command, const QByteArray &data) const
+    {
+        MyFrameDec a;
+        a.setAnswerHeader(request.getHeader(), kModule);
+        a.setHdrBits56(0x60);
+        a.setCommandAndData(command, data);
+        a.validateFrame(true);
+        return a;
+    }
+
+    void send(const QList<MyFrameDec> &frames)
+    {
+        for (const MyFrameDec &f : frames)
+            m_master.sendFrame(f);
+    }
+
+    // held until the next frame comes, or a while when none follows
+    void hold(QList<MyFrameDec> &into, const QList<MyFrameDec> &frames)
+    {
+        into += frames;
+        const int run = ++m_holdRun;
+        QTimer::singleShot(kHoldMs, this, [this, &into, run] {
+            if (run != m_holdRun)
+                return;
+            const QList<MyFrameDec> held = into;
+            into.clear();
+            send(held);
+        });
+    }
+
+    void releaseHeld()
+    {
+        const QList<MyFrameDec> held = m_held;
+        m_held.clear();
+        ++m_holdRun;
+        send(held);
+    }
+
+    void onFrame(const MyFrameDec &request)
+    {
+        if (request.getCommand() == E::COACKN || request.getRxType() != E::TXRX_ADDRESSED
+            || request.getRxAbsAddress() != kModule || m_current < 0)
+            return;
+        const int k = m_current;
+        const int t = tries[k]++;
+        const QList<Behaviour> &given = m_script.tries.at(k);
+        const BehaviourRow &b = rowOf(t < given.size() ? given.at(t) : Behaviour::Done);
+        if (!b.reaches)
+            return;
+        // what was held goes out as this frame comes, before its own answers
+        // or after them
+        releaseHeld();
+        const QList<MyFrameDec> late = m_heldPastNext;
+        m_heldPastNext.clear();
+        const auto sendLate = qScopeGuard([this, late] { send(late); });
+        executed[k] += b.carriedOut ? 1 : 0;
+        QList<MyFrameDec> one;
+        if (b.goes == Goes::Refusal)
+            one << answer(request, E::CONACK, QByteArray(1, char(E::ERRBUSY)));
+        if (b.goes == Goes::Answers) {
+            one << answer(request, E::COACKN, QByteArray());
+            if (m_script.kinds.at(k) == Kind::Data)
+                one << answer(request, E::CODATA,
+                              QByteArray(1, char(kMeter)) + char(kDataBlock) + char(k) + char(t));
+        }
+        QList<MyFrameDec> out;
+        for (int i = 0; i < b.copies; ++i)
+            out += one;
+        switch (b.when) {
+        case When::Now:
+            send(out);
+            break;
+        case When::WithTheNext:
+            hold(m_held, out);
+            break;
+        case When::AfterTheNext:
+            hold(m_heldPastNext, out);
+            break;
+        }
+    }
+
+    MasterSimulator &m_master;
+    Script m_script;
+    int m_current = -1;
+    QList<MyFrameDec> m_held;
+    QList<MyFrameDec> m_heldPastNext;
+    int m_holdRun = 0;
+};
+
+// How each frame of a script ended, as its caller heard it.
+struct FrameEnd {
+    bool ended = false;
+    bool done = false;      // its awaited answer reached the caller
+    bool notKnown = false;  // that answer may be a repeat of an earlier one's
+    bool noAnswer = false;  // the wait ran out
+    QByteArray data;        // the data handed over
+};
+
+// One engine and its module, running scripts one after the other as a task
+// would: each frame goes once the one before it ended, from the slot that
+// heard its end.
+class Lane : public QObject {
+public:
+    Lane() : module(fixture.master()) {}
+
+    bool connect()
+    {
+        if (!fixture.connect())
+            return false;
+        QObject::connect(&fixture.engine(), &MyTreatComPc::newFrameReceived, this, &Lane::onAnswer);
+        QObject::connect(&fixture.engine(), &MyTreatComPc::errorSendFrame, this,
+                         [this](MyTreatComPc::ComError error, const MyFrameDec &) {
+                             if (error == MyTreatComPc::ErrorTaskNoAnswer && m_frame >= 0)
+                                 endFrame(false);
+                         });
+        return true;
+    }
+
+    // Runs `script`; `finished` is called once its last frame ended and the
+    // answers it left owed can no longer come.
+    void run(const Script &script, std::function<void()> finished)
+    {
+        m_script = script;
+        m_finished = std::move(finished);
+        ends = QVector<FrameEnd>(script.kinds.size());
+        module.start(script);
+        m_frame = -1;
+        next();
+    }
+
+    EngineFixture fixture;
+    ScriptedModule module;
+    QVector<FrameEnd> ends;
+
+    static MyTreatComPc::retryParams paramsOf(Kind kind, const MyTreatComPc::retryParams &preset)
+    {
+        MyTreatComPc::retryParams p = kind == Kind::Data ? preset.expecting(E::CODATA, kMeter, kDataBlock)
+                                                         : preset.expecting(E::COACKN);
+        p.timeUnit = 2; // 120 ms between the tries
+        return p;
+    }
+
+private:
+    void next()
+    {
+        ++m_frame;
+        if (m_frame >= m_script.kinds.size()) {
+            m_frame = -1;
+            // what the last frames owe can no longer come after this
+            QTimer::singleShot(800, this, [this] {
+                module.stop();
+                m_finished();
+            });
+            return;
+        }
+        module.frameGoes(m_frame);
+        // far past the frame's whole wait and a hold for an earlier one's
+        const int frame = m_frame;
+        const int run = ++m_run;
+        QTimer::singleShot(kBoundMs, this, [this, frame, run] {
+            if (run == m_run && m_frame == frame && !ends.at(frame).ended) {
+                m_frame = -1;
+                module.stop();
+                m_finished();
+            }
+        });
+        const Kind kind = m_script.kinds.at(m_frame);
+        m_awaited = frameOf(kind, m_frame, fixture.engine().getPcComType());
+        if (fixture.engine().sendFrame(m_awaited, paramsOf(kind, fixture.engine().getRetryDefault()))
+            != MyTreatComPc::NoError)
+            endFrame(false);
+    }
+
+    void onAnswer(const MyFrameDec &frame)
+    {
+        if (m_frame < 0 || frame.getCommand() == E::CONACK)
+            return;
+        const Kind kind = m_script.kinds.at(m_frame);
+        const bool awaited = kind == Kind::Data ? frame.getCommand() == E::CODATA : frame.getCommand() == E::COACKN;
+        if (!awaited || fixture.engine().isWaiting())
+            return;
+        FrameEnd &end = ends[m_frame];
+        end.data = frame.getData();
+        end.notKnown = fixture.engine().answerMayBeARepeat();
+        endFrame(true);
+    }
+
+    void endFrame(bool done)
+    {
+        FrameEnd &end = ends[m_frame];
+        if (end.ended)
+            return;
+        end.ended = true;
+        end.done = done;
+        end.noAnswer = !done;
+        next();
+    }
+
+    static constexpr int kBoundMs = 5000;
+    Script m_script;
+    std::function<void()> m_finished;
+    int m_frame = -1;
+    int m_run = 0;
+    MyFrameDec m_awaited;
+};
+
+// What broke in one script, empty when it kept every promise.
+QStringList brokenPromises(const Script &s, const Lane &lane)
+{
+    QStringList broken;
+    for (int k = 0; k < s.kinds.size(); ++k) {
+        const FrameEnd &end = lane.ends.at(k);
+        const int executed = lane.module.executed.at(k);
+        const QString frame = QStringLiteral("frame %1 (%2)").arg(k + 1).arg(QString::fromLatin1(kindName(s.kinds.at(k))));
+        if (!end.ended) {
+            broken << frame + QStringLiteral(" never ended");
+            continue;
+        }
+        if (s.kinds.at(k) == Kind::Once && executed > 1)
+            broken << frame + QStringLiteral(" carried out %1 times").arg(executed);
+        if (end.done && !end.notKnown && executed == 0)
+            broken << frame + QStringLiteral(" told done, never carried out");
+        // a frame that goes once and got no answer is told it may not have
+        // been carried out
+        if (s.kinds.at(k) != Kind::Once && executed > 0 && end.noAnswer)
+            broken << frame + QStringLiteral(" carried out, told failed");
+        // the data handed over answers its request's bytes (a like request
+        // before it may have given them)
+        if (s.kinds.at(k) == Kind::Data && end.done && !end.notKnown
+            && (end.data.size() < 4 || end.data.at(1) != char(kDataBlock)))
+            broken << frame + QStringLiteral(" handed another request's data");
+    }
+    return broken;
+}
+
+constexpr int kLanes = 64;
+
+} // namespace
+
+// Every script of a small scope of the fault model through the real engine:
+// a frame that goes once is carried out at most once, nothing is told done
+// that was not carried out, nothing carried out is told failed unless it
+// goes once (it is told it may not have been), the data handed over answers
+// its request, and every frame ends.
+class TestEngineFaultScripts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyScriptKeepsThePromises_data();
+    void everyScriptKeepsThePromises();
+};
+
+void TestEngineFaultScripts::initTestCase()
+{
+    // thousands of frames: the engine's line for each would drown the report
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtWarningMsg)
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+}
+
+// A row for each kind of first frame and what its first try meets.
+void TestEngineFaultScripts::everyScriptKeepsThePromises_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("behaviour");
+    for (Kind kind : kKinds)
+        for (const BehaviourRow &row : kModel)
+            QTest::newRow(qPrintable(QStringLiteral("%1 first, %2").arg(QString::fromLatin1(kindName(kind)),
+                                                                        QString::fromLatin1(row.name))))
+                << int(kind) << int(row.behaviour);
+}
+
+void TestEngineFaultScripts::everyScriptKeepsThePromises()
+{
+    QFETCH(int, kind);
+    QFETCH(int, behaviour);
+    QList<Script> scripts;
+    for (const Script &s : allScripts())
+        if (int(s.kinds.first()) == kind && int(s.tries.first().first()) == behaviour)
+            scripts << s;
+    QVERIFY(!scripts.isEmpty());
+    // the scripts mostly wait on the engine's retry periods: many run side by side
+    const int lanes = qMin(kLanes, int(scripts.size()));
+    const int limit = scripts.size();
+    std::vector<std::unique_ptr<Lane>> pool;
+    for (int i = 0; i < lanes; ++i) {
+        pool.emplace_back(new Lane);
+        QVERIFY(pool.back()->connect());
+    }
+    int nextScript = 0;
+    int finished = 0;
+    QStringList failures;
+    std::function<void(Lane *)> feed = [&](Lane *lane) {
+        if (nextScript >= limit)
+            return;
+        const int index = nextScript++;
+        lane->run(scripts.at(index), [&, lane, index] {
+            const QStringList broken = brokenPromises(scripts.at(index), *lane);
+            if (!broken.isEmpty())
+                failures << scripts.at(index).name() + QStringLiteral(": ") + broken.join(QLatin1String("; "));
+            ++finished;
+            QTimer::singleShot(0, lane, [&, lane] { feed(lane); });
+        });
+    };
+    for (auto &lane : pool)
+        feed(lane.get());
+    QVERIFY(QTest::qWaitFor([&] { return finished == limit; }, 3600000));
+    for (const QString &f : qAsConst(failures))
+        fprintf(stderr, "%s\n", qPrintable(f));
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 scripts broke a promise").arg(failures.size()).arg(limit)));
+}
+
+QTEST_GUILESS_MAIN(TestEngineFaultScripts)
+#include "tst_enginefaultscripts.moc"
