@@ -42,6 +42,7 @@ MyKyb02Form::MyKyb02Form(QWidget *parent, MyKyb02Module *module, QDmxIo *output,
     if (m_output) {
         ui->comboRgbType->setCurrentIndex(ui->comboRgbType->findData(int(m_output->getDmxLayout())));
         ui->sbDmxAddress->setValue(m_output->getBaseAddress());
+        m_edits.watch(ui->sbDmxAddress, m_output->getBaseAddress());
         ui->editOutputName->setText(m_output->getName());
         if (oif && oif->isIoUsed(m_output)) {
             ui->comboRgbType->setEnabled(false);
@@ -112,9 +113,12 @@ void MyKyb02Form::accept()
 {
     if (!m_module)
         return;
-    const int base = ui->sbDmxAddress->value();
     const MyOvEnum::EnumDmxIoType layout = selectedLayout();
     const bool created = !m_output;
+    const int base = created ? ui->sbDmxAddress->value()
+                             : m_edits.keep(ui->sbDmxAddress, int(m_output->getBaseAddress()), ui->sbDmxAddress->value());
+    // the addresses an output holds are checked once the installer changes them
+    const bool placed = created || base != m_output->getBaseAddress() || layout != m_output->getDmxLayout();
     if (created) {
         m_output = m_module->addItem(layout, quint16(base));
         if (!m_output) {
@@ -125,7 +129,7 @@ void MyKyb02Form::accept()
         }
     }
     const int end = endAddress(layout, base);
-    if (QDmxIo *other = firstOverlap(m_module, m_output, base, end)) {
+    if (QDmxIo *other = placed ? firstOverlap(m_module, m_output, base, end) : nullptr) {
         ParamFormPrompts::current().warning(
             nullptr, tr("Overlapping addresses"),
             tr("You can't use these addresses because there is an address conflict with the output named '%1'.")
@@ -133,7 +137,7 @@ void MyKyb02Form::accept()
         refuseNew(created);
         return;
     }
-    if (end > kMaxDmxAddress) {
+    if (placed && end > kMaxDmxAddress) {
         ParamFormPrompts::current().warning(nullptr, tr("Overflowing max address"),
                                             tr("You can't use the base address.The resulting end address (%1) is "
                                                "higher than the maximum authorized value (%2).")

@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include "IoObj/tin.h"
 #include "ParamObj/qbaseparam.h"
 #include "filereader/ovtable.h"
 
@@ -12,6 +13,10 @@ namespace {
 constexpr int kIoParamTable = 8;
 constexpr int kIoInlineParam = 9;
 constexpr int kIoInlineBytes = 2;
+// The values of its own the reader takes from every IO record (the pictures
+// of its four states, its consumption); its flags, kind, module and number
+// say what the record is, not a value a dialog shows.
+const QList<QPair<int, int>> kIoOwnValues{{TIn::kImages, 8}, {TIn::kConso, 2}};
 // The bytes of a parameter record kept: used, and the kind or the value the
 // reader tells the block by.
 constexpr int kKeptHead = 2;
@@ -77,10 +82,13 @@ QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *w
             for (int at = kKeptHead; at < t->textOffset; ++at)
                 putCell(text, at, extreme);
             changed = true;
-        } else if (table == OvTableInputs && text.size() >= 2 * (kIoInlineParam + kIoInlineBytes)
-                   && cell(text, 0) == 1 && cell(text, kIoParamTable) == 0) {
-            for (int at = kIoInlineParam; at < kIoInlineParam + kIoInlineBytes; ++at)
-                putCell(text, at, extreme);
+        } else if (table == OvTableInputs && text.size() >= 2 * TIn::kName && cell(text, 0) == 1) {
+            if (cell(text, kIoParamTable) == 0)
+                for (int at = kIoInlineParam; at < kIoInlineParam + kIoInlineBytes; ++at)
+                    putCell(text, at, extreme);
+            for (const auto &field : kIoOwnValues)
+                for (int at = field.first; at < field.first + field.second; ++at)
+                    putCell(text, at, extreme);
             changed = true;
         }
         if (changed) {
