@@ -58,7 +58,7 @@ int cell(const QByteArray &line, int at)
 
 const QList<quint8> &recordExtremes()
 {
-    static const QList<quint8> extremes{0x00, 0x7f, 0x80, 0xff};
+    static const QList<quint8> extremes{0x00, 0x65, 0x7f, 0x80, 0xff};
     return extremes;
 }
 

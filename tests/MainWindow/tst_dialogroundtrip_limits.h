@@ -17,8 +17,9 @@
 QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what);
 
 // The extremes a stored byte can hold: 0 and the byte's maximum, which is
-// beyond the range of every percent box and makes words their maximum, and
-// the largest and smallest signed byte (127 and -128).
+// beyond the range of every percent box and makes words their maximum, 101,
+// one above every percent box, and the largest and smallest signed byte
+// (127 and -128).
 const QList<quint8> &recordExtremes();
 
 #endif // TST_DIALOGROUNDTRIP_LIMITS_H
