@@ -117,7 +117,8 @@ void MyKyb02Form::accept()
     const bool created = !m_output;
     const int base = created ? ui->sbDmxAddress->value()
                              : m_edits.keep(ui->sbDmxAddress, int(m_output->getBaseAddress()), ui->sbDmxAddress->value());
-    // the addresses an output holds are checked once the installer changes them
+    // a stored base beyond the box (0, 512) is the output's own until the
+    // installer moves it or changes its layout
     const bool placed = created || base != m_output->getBaseAddress() || layout != m_output->getDmxLayout();
     if (created) {
         m_output = m_module->addItem(layout, quint16(base));
@@ -129,7 +130,7 @@ void MyKyb02Form::accept()
         }
     }
     const int end = endAddress(layout, base);
-    if (QDmxIo *other = placed ? firstOverlap(m_module, m_output, base, end) : nullptr) {
+    if (QDmxIo *other = firstOverlap(m_module, m_output, base, end)) {
         ParamFormPrompts::current().warning(
             nullptr, tr("Overlapping addresses"),
             tr("You can't use these addresses because there is an address conflict with the output named '%1'.")
