@@ -108,7 +108,7 @@ void horloge_form::fillFilters()
 {
     // A clock without any day fires every day: show it so, but leave the
     // clock itself to Ok.
-    quint8 days = m_clock->getDaysOfWeek();
+    quint8 days = m_clock->getDaysOfWeek() & QHorlObj::kEveryDay;
     if (days == 0)
         days = QHorlObj::kEveryDay;
     const QList<QCheckBox *> boxes = dayBoxesByBit();
@@ -192,7 +192,8 @@ void horloge_form::checkDate()
 
 void horloge_form::on_buttonBox_accepted()
 {
-    quint8 days = 0;
+    // bit 7 is no day: it goes back to the clock as it came
+    quint8 days = m_clock->getDaysOfWeek() & quint8(~QHorlObj::kEveryDay);
     const QList<QCheckBox *> boxes = dayBoxesByBit();
     for (int bit = 0; bit < boxes.size(); ++bit) {
         if (boxes.at(bit)->isChecked())

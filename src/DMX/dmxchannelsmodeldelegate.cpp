@@ -86,7 +86,9 @@ void DmxChannelsModelDelegate::setModelData(QWidget *editor, QAbstractItemModel 
     const int row = index.row();
     switch (index.column()) {
     case NameColumn:
-        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        // a stored name longer than the box takes stays while the box shows it cut
+        if (auto *edit = qobject_cast<QLineEdit *>(editor);
+            edit && edit->text() != m_io->getChannelName(row).left(edit->maxLength()))
             m_io->setChannelName(row, edit->text());
         break;
     case TypeColumn:

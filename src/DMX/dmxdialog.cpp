@@ -55,6 +55,7 @@ DmxDialog::DmxDialog(MyOifManager *installation, QDmxIo *output, QWidget *parent
     // the links of an output in use name its channels
     ui->sbChannelAmount->setEnabled(!(installation && installation->isIoUsed(output)));
     ui->sbDmxAddress->setValue(output->getBaseAddress());
+    m_edits.watch(ui->sbDmxAddress, output->getBaseAddress());
     ui->editOutputName->setText(output->getName());
     openChannelEditors();
 }
@@ -118,11 +119,19 @@ QDmxIo *DmxDialog::overlappingOutput(int base, int amount) const
     return nullptr;
 }
 
+int DmxDialog::baseAddress() const
+{
+    return m_edits.keep(ui->sbDmxAddress, int(m_output->getBaseAddress()), ui->sbDmxAddress->value());
+}
+
 void DmxDialog::accept()
 {
-    const int base = ui->sbDmxAddress->value();
+    const int base = baseAddress();
     const int amount = ui->sbChannelAmount->value();
-    if (base + amount > kLastDmxAddress + 1) {
+    // a stored base beyond the box (512) is the output's own until the
+    // installer moves it or changes its channels
+    const bool placed = base != m_output->getBaseAddress() || amount != m_output->getNumberOfActiveChannel();
+    if (placed && base + amount > kLastDmxAddress + 1) {
         ParamFormPrompts::current().warning(
             this, tr("Overflowing max address"),
             tr("You can't use the base address '%1' with that number of channels (%2). The resulting end address "
@@ -160,6 +169,6 @@ void DmxDialog::writeOutput()
         channel.name = scratch.at(i).name;
         m_output->addChannel(channel);
     }
-    m_output->setBaseAddress(quint16(ui->sbDmxAddress->value()));
+    m_output->setBaseAddress(quint16(baseAddress()));
     m_output->setName(ui->editOutputName->text());
 }

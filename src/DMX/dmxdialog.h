@@ -5,6 +5,8 @@
 #include <QScopedPointer>
 #include <functional>
 
+#include "Widgets/untouched.h"
+
 class DmxChannelsModel;
 class DmxChannelsModelDelegate;
 class MyOifManager;
@@ -38,12 +40,16 @@ private:
     // [base, base + amount - 1], or null.
     QDmxIo *overlappingOutput(int base, int amount) const;
     void writeOutput();
+    // the base address OK writes: the stored one while its box is untouched
+    int baseAddress() const;
 
     QScopedPointer<Ui::DmxDialog> ui;
     MyOifManager *m_installation;
     QDmxIo *m_output;
     DmxChannelsModel *m_model;
     DmxChannelsModelDelegate *m_delegate;
+    // a stored base address the box cannot show (0, 512) stays until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // DMXDIALOG_H

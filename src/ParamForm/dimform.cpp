@@ -99,15 +99,19 @@ dim_form::dim_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
                 label->setText(channel->getName());
             }
         }
-        if (QSpinBox *conso = getSpinBoxConso(i))
+        if (QSpinBox *conso = getSpinBoxConso(i)) {
             conso->setValue(channel->getConso());
+            mEdits.watch(conso, channel->getConso());
+        }
         auto *param = dynamic_cast<QParamDimmer *>(channel->getParam());
         if (!param) {
             qWarning() << "Error param for IO at offset" << i << "is nullptr";
             continue;
         }
-        if (QSpinBox *min = getSpinBoxValMin(i))
+        if (QSpinBox *min = getSpinBoxValMin(i)) {
             min->setValue(param->getValMin());
+            mEdits.watch(min, param->getValMin());
+        }
         if (QCheckBox *memo = getCheckBoxValMemo(i))
             memo->setChecked(param->getValMemo() != 0);
         if (QCheckBox *edge = getCheckBoxSingleEdge(i))
@@ -115,10 +119,14 @@ dim_form::dim_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
         if (QLabel *time = getLabelDuree(i))
             time->setText(QStringLiteral("-"));
         if (mGeneration != 0) {
-            if (QSpinBox *boost = getSpinBoxBoost(i))
+            if (QSpinBox *boost = getSpinBoxBoost(i)) {
                 boost->setValue(param->getBoost());
-            if (QSpinBox *max = getSpinBoxMax(i))
+                mEdits.watch(boost, param->getBoost());
+            }
+            if (QSpinBox *max = getSpinBoxMax(i)) {
                 max->setValue(param->getValMax());
+                mEdits.watch(max, param->getValMax());
+            }
             if (QCheckBox *soft = getCheckBoxcancelSotDim(i))
                 soft->setChecked(param->getCancelSoftDim() != 0);
             if (QCheckBox *startMin = getCheckBoxStartAtMin(i))
@@ -277,18 +285,22 @@ void dim_form::on_buttonBox_accepted()
             if (!name)
                 continue;
             channel->setName(name->text());
-            channel->setConso(quint16(getSpinBoxConso(i)->value()));
+            QSpinBox *conso = getSpinBoxConso(i);
+            channel->setConso(mEdits.keep(conso, channel->getConso(), quint16(conso->value())));
             auto *param = dynamic_cast<QParamDimmer *>(channel->getParam());
             if (!param) {
                 qWarning() << "Error param for IO at offset" << i << "is nullptr";
                 continue;
             }
             param->setValMemo(getCheckBoxValMemo(i)->isChecked() ? 1 : 0);
-            param->setValMin(quint8(getSpinBoxValMin(i)->value()));
+            QSpinBox *min = getSpinBoxValMin(i);
+            param->setValMin(mEdits.keep(min, param->getValMin(), quint8(min->value())));
             param->setEdgeMode(getCheckBoxSingleEdge(i)->isChecked() ? 0 : 1);
             if (mGeneration != 0) {
-                param->setBoost(quint8(getSpinBoxBoost(i)->value()));
-                param->setValMax(quint8(getSpinBoxMax(i)->value()));
+                QSpinBox *boost = getSpinBoxBoost(i);
+                QSpinBox *max = getSpinBoxMax(i);
+                param->setBoost(mEdits.keep(boost, param->getBoost(), quint8(boost->value())));
+                param->setValMax(mEdits.keep(max, param->getValMax(), quint8(max->value())));
                 param->setCancelSoftDim(getCheckBoxcancelSotDim(i)->isChecked() ? 1 : 0);
                 param->setStartAtMin(getCheckBoxStartAtMin(i)->isChecked() ? 1 : 0);
             }

@@ -5,6 +5,7 @@
 
 #include "myframedec.h"
 #include "mytreatcompc.h"
+#include "Widgets/untouched.h"
 
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
@@ -87,6 +88,8 @@ private:
     QBaseModule *mModule = nullptr;
     MyTreatComPc *mCom = nullptr;
     MyVoiceAssistantIoConfigForm *mVoiceForm = nullptr;
+    // a consumption or level the boxes cannot show stays as stored until edited
+    Untouched::Edits mEdits;
     int mGeneration = 0;
     QStatusBar *mStatusBar = nullptr;
     QLabel *mStatusLabel = nullptr;

@@ -98,8 +98,12 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
         const int lines = qBound(1, int(m_display->getLabelCount()), QHozDisplayIo::kLabels);
         zones[lines - 1]->setChecked(true);
         emit zones[lines - 1]->clicked(true);
-        for (int i = 0; i < lines; ++i)
+        // a line the layout does not show keeps its stored text, shown in
+        // its disabled box, until the installer chooses a layout
+        for (int i = 0; i < QHozDisplayIo::kLabels; ++i)
             texts[i]->setText(m_display->getLabelText(i));
+        for (QPushButton *zone : zones)
+            connect(zone, &QPushButton::clicked, this, [this] { m_layoutChosen = true; });
         QComboBox *aligns[] = {ui->cbAlign1, ui->cbAlign2, ui->cbAlign3};
         for (int i = 0; i < QHozDisplayIo::kLabels; ++i)
             aligns[i]->setCurrentIndex(int(m_display->getAlignment(i)));
@@ -284,7 +288,7 @@ void hozform::on_buttonBox_accepted()
         const QString texts[] = {ui->leZone1->text(), ui->leZone2->text(), ui->leZone3->text()};
         m_display->setLabelCount(lines);
         for (int i = 0; i < QHozDisplayIo::kLabels; ++i)
-            m_display->setLabelText(i, i < lines ? texts[i] : QString());
+            m_display->setLabelText(i, i < lines || !m_layoutChosen ? texts[i] : QString());
         QComboBox *aligns[] = {ui->cbAlign1, ui->cbAlign2, ui->cbAlign3};
         for (int i = 0; i < QHozDisplayIo::kLabels; ++i) {
             QHozDisplayIo::EnumTextAlignement alignment = QHozDisplayIo::ALIGN_CENTER;

@@ -57,6 +57,8 @@ private:
     QParamHoz *m_param = nullptr;
     QHozDisplayIo *m_display = nullptr;
     bool m_secondGeneration = false;
+    // the installer clicked a layout button: the lines it hides are written empty
+    bool m_layoutChosen = false;
     Ui::hozform *ui = nullptr;
     MyTreatComPc *m_treatComPc = nullptr;
     EthScreenExchange *m_exchange = nullptr;

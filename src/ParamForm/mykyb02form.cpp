@@ -42,6 +42,7 @@ MyKyb02Form::MyKyb02Form(QWidget *parent, MyKyb02Module *module, QDmxIo *output,
     if (m_output) {
         ui->comboRgbType->setCurrentIndex(ui->comboRgbType->findData(int(m_output->getDmxLayout())));
         ui->sbDmxAddress->setValue(m_output->getBaseAddress());
+        m_edits.watch(ui->sbDmxAddress, m_output->getBaseAddress());
         ui->editOutputName->setText(m_output->getName());
         if (oif && oif->isIoUsed(m_output)) {
             ui->comboRgbType->setEnabled(false);
@@ -112,9 +113,13 @@ void MyKyb02Form::accept()
 {
     if (!m_module)
         return;
-    const int base = ui->sbDmxAddress->value();
     const MyOvEnum::EnumDmxIoType layout = selectedLayout();
     const bool created = !m_output;
+    const int base = created ? ui->sbDmxAddress->value()
+                             : m_edits.keep(ui->sbDmxAddress, int(m_output->getBaseAddress()), ui->sbDmxAddress->value());
+    // a stored base beyond the box (0, 512) is the output's own until the
+    // installer moves it or changes its layout
+    const bool placed = created || base != m_output->getBaseAddress() || layout != m_output->getDmxLayout();
     if (created) {
         m_output = m_module->addItem(layout, quint16(base));
         if (!m_output) {
@@ -133,7 +138,7 @@ void MyKyb02Form::accept()
         refuseNew(created);
         return;
     }
-    if (end > kMaxDmxAddress) {
+    if (placed && end > kMaxDmxAddress) {
         ParamFormPrompts::current().warning(nullptr, tr("Overflowing max address"),
                                             tr("You can't use the base address.The resulting end address (%1) is "
                                                "higher than the maximum authorized value (%2).")

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "Tools/myovenum.h"
+#include "Widgets/untouched.h"
 
 class MyKyb02Module;
 class MyOifManager;
@@ -48,6 +49,8 @@ private:
     Ui::MyKyb02Form *ui;
     MyKyb02Module *m_module;
     QDmxIo *m_output;
+    // a stored base address the box cannot show (0, 512) stays until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // MYKYB02FORM_H

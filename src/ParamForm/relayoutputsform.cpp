@@ -58,6 +58,7 @@ void RelayOutputsForm::setUp(const Layout &layout)
         if (rowOf(i, &row)) {
             row.name->setText(io->getName());
             row.consumption->setValue(io->getConso());
+            m_edits.watch(row.consumption, io->getConso());
             row.time->setText(QStringLiteral("-"));
             if (io == m_io)
                 row.name->setStyleSheet(QStringLiteral("QLineEdit {color:red}"));
@@ -95,7 +96,7 @@ void RelayOutputsForm::okPressed()
             if (!io || !rowOf(i, &row))
                 continue;
             io->setName(row.name->text());
-            io->setConso(quint16(row.consumption->value()));
+            io->setConso(m_edits.keep(row.consumption, io->getConso(), quint16(row.consumption->value())));
         }
     }
     if (m_vaForm)

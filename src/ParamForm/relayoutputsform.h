@@ -7,6 +7,7 @@
 #include "myframedec.h"
 #include "mytreatcompc.h"
 #include "outputmoduleframe.h"
+#include "Widgets/untouched.h"
 
 class MyVoiceAssistantIoConfigForm;
 class QBaseIo;
@@ -59,6 +60,8 @@ private:
     // the window may release its engine before the dialogs it still holds
     QPointer<MyTreatComPc> m_engine;
     MyVoiceAssistantIoConfigForm *m_vaForm = nullptr;
+    // a consumption the boxes cannot show stays as stored until edited
+    Untouched::Edits m_edits;
 };
 
 #endif // RELAYOUTPUTSFORM_H

@@ -56,7 +56,7 @@ xw01_form::xw01_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
             name->setText(output->getName());
         if (QSpinBox *conso = getSpinBoxConso(i)) {
             conso->setValue(output->getConso());
-            m_edits.watch(conso);
+            m_edits.watch(conso, output->getConso());
         }
         auto *param = dynamic_cast<QParamDimmer *>(output->getParam());
         if (!param) {

@@ -84,7 +84,10 @@ XwIoForm::XwIoForm(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
         const QString kept = tr("The stored maximum current (index %1) is none of this lamp's choices: it is kept "
                                 "unless you choose one.")
                                  .arg(m_device->getMaxCurrent());
-        ui->cbMaxCurrent->setPlaceholderText(tr("Index %1, kept").arg(m_device->getMaxCurrent()));
+        // the combo shows it as an entry of its own, the one selected, so
+        // what the installer sees is what OK keeps
+        ui->cbMaxCurrent->addItem(tr("Index %1, kept").arg(m_device->getMaxCurrent()), int(m_device->getMaxCurrent()));
+        ui->cbMaxCurrent->setCurrentIndex(ui->cbMaxCurrent->count() - 1);
         ui->cbMaxCurrent->setToolTip(kept);
     }
     on_cbMaxCurrent_currentIndexChanged(ui->cbMaxCurrent->currentIndex());
@@ -148,8 +151,8 @@ void XwIoForm::on_cbMaxCurrent_currentIndexChanged(int)
 {
     if (!m_device)
         return;
-    // a device without choices, or with a stored current none of them
-    // holds, keeps its current until one is chosen: nothing to warn about
+    // a device without choices keeps its current, and so does the entry of
+    // a stored current none of them holds: nothing to warn about
     ui->lbWarn->setVisible(ui->cbMaxCurrent->currentIndex() >= 0 && chosenMaxCurrent() != m_device->getMaxCurrent());
 }
 

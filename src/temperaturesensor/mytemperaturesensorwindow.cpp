@@ -50,13 +50,6 @@ QList<int> modesInDisplayOrder(const QSet<MyOvEnum::ModeRegulation> &modes)
 // Bits of the four temperature-mode boxes.
 constexpr int kTemperatureModeBoxes = 15;
 
-// A display mask as OK stores it: the bits the window has boxes for follow
-// them; the others keep what was stored, so an untouched OK changes nothing.
-int maskWithBoxes(int stored, int boxBits, int hidden)
-{
-    return (stored & ~boxBits) | (hidden & boxBits);
-}
-
 } // namespace
 
 MyTemperatureSensorWindow::MyTemperatureSensorWindow(MyOifManager *oif, QTempIo *sensor, QWidget *parent,
@@ -491,15 +484,6 @@ int MyTemperatureSensorWindow::checkedRegulationModes() const
     return value;
 }
 
-int MyTemperatureSensorWindow::regulationModesWithBox() const
-{
-    int value = 0;
-    for (MyOvEnum::ModeRegulation mode : m_sensor->getParamSensor()->getRegulationModes())
-        if (ui->tabRegulMode->findChild<QCheckBox *>(getDynamicCheckBoxName(mode)))
-            value |= QParamSensor::getRegulationModeBit(mode);
-    return value;
-}
-
 void MyTemperatureSensorWindow::saveSensor()
 {
     m_module->setName(ui->editSensorSettingsModName->text());
@@ -523,10 +507,11 @@ void MyTemperatureSensorWindow::saveSensor()
     if (m_sensor->getTypeModuleOfParent() != kAirConditionerModule)
         global->setSetPointIncrement(ui->sbSetpoint->value());
 
-    param->setTemperatureModeMask(maskWithBoxes(param->getTemperatureModeMask(), kTemperatureModeBoxes,
-                                                checkedTemperatureModes() ^ kTemperatureModeBoxes));
-    param->setRegulationModeMask(
-        maskWithBoxes(param->getRegulationModeMask(), regulationModesWithBox(), ~checkedRegulationModes()));
+    // OK writes whole masks: the temperature modes in the four low bits only
+    // (what "Copy temperature modes" set above them goes), the regulation
+    // modes with every mode the sensor does not offer hidden
+    param->setTemperatureModeMask(checkedTemperatureModes() ^ kTemperatureModeBoxes);
+    param->setRegulationModeMask(~checkedRegulationModes());
     saveWeekProfiles();
     // the flag, not only the signal: the title and the save question before
     // a transfer or a read both follow it

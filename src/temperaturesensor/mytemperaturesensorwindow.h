@@ -99,8 +99,6 @@ private:
     void saveSensor();
     int checkedTemperatureModes() const;
     int checkedRegulationModes() const;
-    // the mask bits of the regulation modes that have a box
-    int regulationModesWithBox() const;
     int runDialog(QDialog *dialog);
     void reloadCopiedDay(int day, bool cooling);
     QMessageBox::StandardButton askUser(const QString &title, const QString &text, bool warning);

@@ -103,6 +103,8 @@ private slots:
     void endAddressIsChecked();
     void overlapWithOtherOutputs_data();
     void overlapWithOtherOutputs();
+    void storedValuesBeyondTheBoxesKept_data();
+    void storedValuesBeyondTheBoxesKept();
     void opensOnTheOutput();
     void hiddenChannelsComeBackAndOnlyTheAmountIsWritten();
     void editorsWriteEveryField();
@@ -151,6 +153,41 @@ void TestDmxDialog::endAddressIsChecked()
         QCOMPARE(int(site.outputs[0]->getBaseAddress()), 1);
         QCOMPARE(site.outputs[0]->getNumberOfActiveChannel(), 1);
     }
+}
+
+void TestDmxDialog::storedValuesBeyondTheBoxesKept_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("typed");   // 0: the address box untouched
+    QTest::addColumn<int>("written");
+    QTest::newRow("base 0, untouched") << 0 << 0 << 0;
+    QTest::newRow("base 512, untouched") << 512 << 0 << 512;
+    QTest::newRow("base 512, 300 set") << 512 << 300 << 300;
+}
+
+// A base address the box (1 to 511) cannot show is painted as kept and an
+// untouched OK keeps it, with no refusal; so is a channel name of the 8
+// bytes the record holds, whose box takes 7.
+void TestDmxDialog::storedValuesBeyondTheBoxesKept()
+{
+    QFETCH(int, stored);
+    QFETCH(int, typed);
+    QFETCH(int, written);
+    Prompts prompts;
+    Site site({{1, 1}});
+    QDmxIo *output = site.outputs[0];
+    output->setBaseAddress(quint16(stored));
+    output->getChannelList()[0].name = QStringLiteral("spot8chr");
+    DmxDialog d(&site.oif, output, nullptr);
+    auto *box = child<QSpinBox>(d, "sbDmxAddress");
+    QVERIFY(box->toolTip().contains(QStringLiteral("%1, kept").arg(stored)));
+    if (typed)
+        box->setValue(typed);
+    pressOk(d);
+    QVERIFY2(prompts.texts.isEmpty(), qPrintable(prompts.texts.join('\n')));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(int(output->getBaseAddress()), written);
+    QCOMPARE(output->getChannelList().at(0).name, QStringLiteral("spot8chr"));
 }
 
 void TestDmxDialog::overlapWithOtherOutputs_data()

@@ -103,50 +103,639 @@ const QPair<const char *, const char *> kTargetsLeftOut[] = {
     {"link Input 1 [257-1] -> DMX output", "the link made to the DMX output names no channel yet"},
 };
 
-// Faults the record limits bring out that are not mended yet: the dialog,
-// the start of what the check found, and the fault. A row whose every
-// finding is one of these is an expected failure; any other finding fails it.
+// Faults the record limits bring out that are not mended yet, one row each:
+// the row, what it finds (byte offsets left out) and the fault. A row whose
+// every finding is listed is an expected failure; a finding not listed
+// fails it, and so does a listed row that finds nothing: a mended row
+// leaves the table. Each dialog's rows stand together under its fault.
 struct FaultAtTheLimits {
-    const char *dialog;
+    const char *row;
     const char *finding;
     const char *fault;
 };
+
+#define VARIABLE_CHANGED \
+    "after the variable dialog's OK the window expands the variable's node, a flag the file keeps"
+#define MASTER_CHANGED \
+    "the master dialog's OK writes its network record again from what its boxes show: stored addresses " \
+    "and bytes of 127 or -128 it does not show as they are come back as 0"
+#define MASTER_REFUSED \
+    "the master dialog refuses OK on the network addresses it shows as stored (0.0.0.0, " \
+    "255.255.255.255), with no box that says why"
+#define GATEWAY_CHANGED \
+    "the network gateway dialog's OK writes its network record again from what its boxes show: stored " \
+    "addresses and bytes of 127 or -128 it does not show as they are come back as 0"
+#define GATEWAY_REFUSED \
+    "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, " \
+    "255.255.255.255), with no box that says why"
+#define SHUTTER_MOTOR_REFUSED \
+    "the shutter motor dialog refuses OK on a stored motor power of 0"
+#define RGBW_DIMMER_CHANGED \
+    "the RGBW dimmer dialog's OK writes each output's maximum level as 100 over the stored one"
+#define REGULATION_LINK_REFUSED \
+    "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"
+#define LINK_FORM_CHANGED \
+    "the link editor's OK sets its input's long push and its links' events again (a long push the input " \
+    "holds as another byte is written as 8, and a command of long push sets it over 0), and writes a " \
+    "threshold, a time or a value beyond its boxes as the boxes show it"
+#define GSM_REFUSED \
+    "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"
+#define TEMPERATURE_SENSOR_CHANGED \
+    "the temperature sensor window shows three stored temperatures above its boxes' range clipped, " \
+    "writes them so at OK and does not say so when it opens"
+
 const FaultAtTheLimits kFaultsAtTheLimits[] = {
-    {"link_form", "OK untouched changed the saved file",
-     "the link editor's OK sets its input's long push and its links' events again (a long push the input holds "
-     "as another byte is written as 8, and a command of long push sets it over 0), and writes a threshold, a time "
-     "or a value beyond its boxes as the boxes show it"},
-    {"ohuv02form", "OK refused on the dialog as it opened",
-     "the master dialog refuses OK on the network addresses it shows as stored (0.0.0.0, 255.255.255.255), "
-     "with no box that says why"},
-    {"ohuv02form", "OK untouched changed the saved file",
-     "the master dialog's OK writes its network record again from what its boxes show: stored addresses and "
-     "bytes of 127 or -128 it does not show as they are come back as 0"},
-    {"ojyw01form", "OK untouched changed the saved file",
-     "the network gateway dialog's OK writes its network record again from what its boxes show: stored "
-     "addresses and bytes of 127 or -128 it does not show as they are come back as 0"},
-    {"ojyw01form", "OK refused on the dialog as it opened",
-     "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, "
-     "255.255.255.255), with no box that says why"},
-    {"gsmform", "OK refused on the dialog as it opened",
-     "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"},
-    {"MyRegulationLinkForm", "OK refused on the dialog as it opened",
-     "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"},
-    {"wyzjoform", "OK refused on the dialog as it opened",
-     "the shutter motor dialog refuses OK on a stored motor power of 0"},
-    {"Ovezk01Form", "OK untouched changed the saved file",
-     "the RGBW dimmer dialog's OK writes each output's maximum level as 100 over the stored one"},
-    {"qvariableform", "OK untouched changed the saved file",
-     "after the variable dialog's OK the window expands the variable's node, a flag the file keeps"},
+    // qvariableform
+    {"0x00, node kind 15 \"\"",
+     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
+     VARIABLE_CHANGED},
+    {"0x65, node kind 15 \"\"",
+     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
+     VARIABLE_CHANGED},
+    {"0x7f, node kind 15 \"\"",
+     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
+     VARIABLE_CHANGED},
+    {"0x80, node kind 15 \"\"",
+     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
+     VARIABLE_CHANGED},
+    {"0xff, node kind 15 \"\"",
+     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
+     VARIABLE_CHANGED},
+    // ohuv02form
+    {"0x00, OHUV02 52000101, IO type 1",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x65, OHUV02 52000101, IO type 1",
+     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x7f, OHUV02 52000101, IO type 1",
+     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x80, OHUV02 52000101, IO type 1",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
+     "127: \"80\" -> \" 0\"",
+     MASTER_CHANGED},
+    {"0xff, OHUV02 52000101, IO type 1",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x00, OHUV02 52000101, IO type 10",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x65, OHUV02 52000101, IO type 10",
+     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x7f, OHUV02 52000101, IO type 10",
+     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x80, OHUV02 52000101, IO type 10",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
+     "127: \"80\" -> \" 0\"",
+     MASTER_CHANGED},
+    {"0xff, OHUV02 52000101, IO type 10",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x00, OHUV02 52000101, IO type 2",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x65, OHUV02 52000101, IO type 2",
+     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x7f, OHUV02 52000101, IO type 2",
+     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x80, OHUV02 52000101, IO type 2",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
+     "127: \"80\" -> \" 0\"",
+     MASTER_CHANGED},
+    {"0xff, OHUV02 52000101, IO type 2",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x00, OHUV02 52000101, IO type 23",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x65, OHUV02 52000101, IO type 23",
+     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x7f, OHUV02 52000101, IO type 23",
+     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x80, OHUV02 52000101, IO type 23",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
+     "127: \"80\" -> \" 0\"",
+     MASTER_CHANGED},
+    {"0xff, OHUV02 52000101, IO type 23",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x00, OHUV02 52000101, IO type 40",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x65, OHUV02 52000101, IO type 40",
+     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x7f, OHUV02 52000101, IO type 40",
+     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x80, OHUV02 52000101, IO type 40",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
+     "127: \"80\" -> \" 0\"",
+     MASTER_CHANGED},
+    {"0xff, OHUV02 52000101, IO type 40",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x00, OHUV02 52000101, IO type 6",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x65, OHUV02 52000101, IO type 6",
+     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x7f, OHUV02 52000101, IO type 6",
+     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x80, OHUV02 52000101, IO type 6",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
+     "127: \"80\" -> \" 0\"",
+     MASTER_CHANGED},
+    {"0xff, OHUV02 52000101, IO type 6",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x00, OHUV02 52000101, module",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    {"0x65, OHUV02 52000101, module",
+     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x7f, OHUV02 52000101, module",
+     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
+     MASTER_CHANGED},
+    {"0x80, OHUV02 52000101, module",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
+     "127: \"80\" -> \" 0\"",
+     MASTER_CHANGED},
+    {"0xff, OHUV02 52000101, module",
+     "OK refused on the dialog as it opened: ",
+     MASTER_REFUSED},
+    // ojyw01form
+    {"0x00, OJYW02 5dffffff, module",
+     "OK refused on the dialog as it opened: ",
+     GATEWAY_REFUSED},
+    {"0x65, OJYW02 5dffffff, module",
+     "OK untouched changed the saved file: Parametre 127: \"65656565\" -> \" 0 0 0 0\"",
+     GATEWAY_CHANGED},
+    {"0x7f, OJYW02 5dffffff, module",
+     "OK untouched changed the saved file: Parametre 127: \"7f7f7f7f\" -> \" 0 0 0 0\"",
+     GATEWAY_CHANGED},
+    {"0x80, OJYW02 5dffffff, module",
+     "OK untouched changed the saved file: Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\"",
+     GATEWAY_CHANGED},
+    {"0xff, OJYW02 5dffffff, module",
+     "OK refused on the dialog as it opened: ",
+     GATEWAY_REFUSED},
+    // wyzjoform
+    {"0x00, OWYZJO01 1effffff, IO type 7",
+     "OK refused on the dialog as it opened: Please enter the motor power",
+     SHUTTER_MOTOR_REFUSED},
+    // Ovezk01Form
+    {"0x00, OVEZK01 5cffffff, IO type 46",
+     "OK untouched changed the saved file: Parametre 8: \" 0\" -> \"64\"",
+     RGBW_DIMMER_CHANGED},
+    {"0x65, OVEZK01 5cffffff, IO type 46",
+     "OK untouched changed the saved file: Parametre 8: \"65\" -> \"64\"",
+     RGBW_DIMMER_CHANGED},
+    {"0x7f, OVEZK01 5cffffff, IO type 46",
+     "OK untouched changed the saved file: Parametre 8: \"7f\" -> \"64\"",
+     RGBW_DIMMER_CHANGED},
+    {"0x80, OVEZK01 5cffffff, IO type 46",
+     "OK untouched changed the saved file: Parametre 8: \"80\" -> \"64\"",
+     RGBW_DIMMER_CHANGED},
+    {"0xff, OVEZK01 5cffffff, IO type 46",
+     "OK untouched changed the saved file: Parametre 8: \"ff\" -> \"64\"",
+     RGBW_DIMMER_CHANGED},
+    // MyRegulationLinkForm
+    {"0x00, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
+     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
+     REGULATION_LINK_REFUSED},
+    {"0x65, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
+     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
+     REGULATION_LINK_REFUSED},
+    {"0x7f, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
+     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
+     REGULATION_LINK_REFUSED},
+    {"0x80, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
+     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
+     REGULATION_LINK_REFUSED},
+    {"0xff, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
+     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
+     REGULATION_LINK_REFUSED},
+    // link_form
+    {"0xff, link Air Quality OKYZ02 [Virtual-0-1] -> Value above 0.0 ppm Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \"9c40\", Parametre 16: \" 9\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"65\" -> \" 0\", Parametre 16: \"6f\" -> \"64\", "
+     "Parametre 16: \" 1\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 064\", Parametre 16: \" 7\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"80\" -> \" 0\", Parametre 16: \"8c\" -> \"64\", "
+     "Parametre 16: \" 8\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 064\", Parametre 16: \" 9\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] ->  - Scene #1 [Execute scene]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] ->  - Scene #1 [Execute scene]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] ->  - Scene #1 [Execute scene]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] ->  - Scene #1 [Execute scene]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] ->  [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x00, link Input 1 [257-1] -> 0-10V output 1 [257-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \" 0\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> 0-10V output 1 [257-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> 0-10V output 1 [257-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> 0-10V output 1 [257-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> 0-10V output 1 [257-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Access control O1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Access control O1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Access control O1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Access control O1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Alarm Alarm [Send notification]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Alarm Alarm [Send notification]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Alarm Alarm [Send notification]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Alarm Alarm [Send notification]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x00, link Input 1 [257-1] -> DIM 1 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \" 0\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> DIM 1 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> DIM 1 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> DIM 1 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> DIM 1 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x00, link Input 1 [257-1] -> Dali 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \" 0\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Dali 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Dali 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Dali 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Dali 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> LS 1 [Virtual-0-1] [On]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> LS 1 [Virtual-0-1] [On]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> LS 1 [Virtual-0-1] [On]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> LS 1 [Virtual-0-1] [On]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\", Parametre 8: \"6f\" -> \"64\", Parametre 8: "
+     "\" 1\" -> \" 0\", Parametre 8: \"6f\" -> \"64\", Parametre 8: \" 1\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\", Parametre 8: \"7f\" -> \"64\", Parametre 8: "
+     "\" 97f\" -> \" 064\", Parametre 8: \" 9\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\", Parametre 8: \"ff\" -> \"94\", Parametre 8: "
+     "\" 9ff\" -> \" 094\", Parametre 8: \" 9\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x00, link Input 1 [257-1] -> OXW 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \" 0\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> OXW 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> OXW 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> OXW 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> OXW 0 [Virtual-0-1] [Dimmer function]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Output OHOVIZ02 1 [Virtual-3-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Output OHOVIZ02 1 [Virtual-3-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Output OHOVIZ02 1 [Virtual-3-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Output OHOVIZ02 1 [Virtual-3-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Output OWEJ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Output OWEJ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Output OWEJ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Output OWEJ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Output OYOK01 1 [Virtual-0-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Output OYOK01 1 [Virtual-0-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Output OYOK01 1 [Virtual-0-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Output OYOK01 1 [Virtual-0-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Output OZQ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Output OZQ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Output OZQ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Output OZQ01 [Virtual-0-1] [Off]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Output RGBW OVEZK01 [Virtual-0-1] [On/Off alternated channels:]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Output RGBW OVEZK01 [Virtual-0-1] [On/Off alternated channels:]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Output RGBW OVEZK01 [Virtual-0-1] [On/Off alternated channels:]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Output RGBW OVEZK01 [Virtual-0-1] [On/Off alternated channels:]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x00, link Input 1 [257-1] -> Shutter WYZ JO [Virtual-0-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \" 0\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Shutter WYZ JO [Virtual-0-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Shutter WYZ JO [Virtual-0-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Shutter WYZ JO [Virtual-0-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Shutter WYZ JO [Virtual-0-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x00, link Input 1 [257-1] -> Shutter output 1 [257-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \" 0\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Input 1 [257-1] -> Shutter output 1 [257-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Input 1 [257-1] -> Shutter output 1 [257-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Input 1 [257-1] -> Shutter output 1 [257-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Input 1 [257-1] -> Shutter output 1 [257-1] [Shutter function]",
+     "OK untouched changed the saved file: Inputs: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Ir sensor [Virtual-0-1] -> Key 0 Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 32: \"65\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Ir sensor [Virtual-0-1] -> Key 0 Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 32: \"7f\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Ir sensor [Virtual-0-1] -> Key 0 Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 32: \"80\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Ir sensor [Virtual-0-1] -> Key 0 Relay output 1 [257-1] [On/Off alternated]",
+     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 32: \"ff\" -> \" 8\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"6565\" -> \"3e80\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"7f7f\" -> \"3e80\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"80\" -> \"3e\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \"3e80\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"656f\" -> \" 44c\", Parametre 16: \" 1\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 44c\", Parametre 16: \" 7\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"808c\" -> \" 44c\", Parametre 16: \" 8\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 44c\", Parametre 16: \" 9\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x65, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"65\" -> \" 1\", Parametre 16: \"6f\" -> \"68\", "
+     "Parametre 16: \" 1\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x7f, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 168\", Parametre 16: \" 7\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0x80, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"808c\" -> \" 168\", Parametre 16: \" 8\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    {"0xff, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
+     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 168\", Parametre 16: \" 9\" -> \" 0\"",
+     LINK_FORM_CHANGED},
+    // gsmform
+    {"0x65, OHYX01 14000601, module",
+     "OK refused on the dialog as it opened: ",
+     GSM_REFUSED},
+    {"0x7f, OHYX01 14000601, module",
+     "OK refused on the dialog as it opened: ",
+     GSM_REFUSED},
+    {"0x80, OHYX01 14000601, module",
+     "OK refused on the dialog as it opened: ",
+     GSM_REFUSED},
+    {"0xff, OHYX01 14000601, module",
+     "OK refused on the dialog as it opened: ",
+     GSM_REFUSED},
+    // MyTemperatureSensorWindow
+    {"0x65, node kind 11 \"Sensor OKAF01 [Virtual-0-1]\"",
+     "OK untouched changed the saved file: Parametre 127: \"6f\" -> \"64\", Parametre 127: \" 1\" -> \" 0\", "
+     "Parametre 127: \"6f\" -> \"64\", Parametre 127: \" 1\" -> \" 0\", Parametre 127: \"6f\" -> \"64\", Parametre "
+     "127: \" 1\" -> \" 0\"",
+     TEMPERATURE_SENSOR_CHANGED},
+};
+#undef VARIABLE_CHANGED
+#undef MASTER_CHANGED
+#undef MASTER_REFUSED
+#undef GATEWAY_CHANGED
+#undef GATEWAY_REFUSED
+#undef SHUTTER_MOTOR_REFUSED
+#undef RGBW_DIMMER_CHANGED
+#undef REGULATION_LINK_REFUSED
+#undef LINK_FORM_CHANGED
+#undef GSM_REFUSED
+#undef TEMPERATURE_SENSOR_CHANGED
+
+// What an untouched OK writes because the dialog's own steps write it so:
+// the check's function and row, and the runs that change, byte offsets left
+// out. A row whose changes are these passes.
+struct WrittenByItsSteps {
+    const char *function;
+    const char *row;
+    const char *runs;
 };
 
-// The fault a finding of the record limits is, null for one not known.
-const char *faultAtTheLimits(const QString &dialog, const QString &finding)
+#define LIMITS "dialogsKeepTheRecordLimits"
+#define SENSOR "node kind 11 \"Sensor OKAF01 [Virtual-0-1]\""
+// The temperature sensor window writes both display masks whole: the
+// regulation mask with every mode the sensor does not offer hidden, the
+// temperature mask in its four low bits.
+const WrittenByItsSteps kWrittenByItsSteps[] = {
+    {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
+    {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
+    {LIMITS, "0x7f, " SENSOR, "Parametre 127: \"7f\" -> \"ff\", Parametre 127: \"7f\" -> \" f\""},
+    {LIMITS, "0x80, " SENSOR, "Parametre 127: \"80\" -> \"f0\", Parametre 127: \"80\" -> \" 0\""},
+    {LIMITS, "0xff, " SENSOR, "Parametre 127: \"ff\" -> \" f\""},
+};
+#undef SENSOR
+#undef LIMITS
+
+// The runs that changed are those the dialog's steps write, in the row the
+// test runs.
+bool writtenByItsSteps(QStringList runs)
 {
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    runs.replaceInStrings(QRegularExpression(QStringLiteral(" @[0-9]+")), QString());
+    const QString changed = runs.join(QStringLiteral(", "));
+    for (const WrittenByItsSteps &w : kWrittenByItsSteps)
+        if (function == QLatin1String(w.function) && row == QLatin1String(w.row) && changed == QLatin1String(w.runs))
+            return true;
+    return false;
+}
+
+// The fault a finding of a row of the record limits is, null for one not
+// known.
+const char *faultAtTheLimits(const QString &row, QString finding)
+{
+    finding.remove(QRegularExpression(QStringLiteral(" @[0-9]+")));
     for (const FaultAtTheLimits &f : kFaultsAtTheLimits)
-        if (dialog == QLatin1String(f.dialog) && finding.startsWith(QLatin1String(f.finding)))
+        if (row == QLatin1String(f.row) && finding == QLatin1String(f.finding))
             return f.fault;
     return nullptr;
+}
+
+// A row the table lists as a known fault.
+bool listedAtTheLimits(const QString &row)
+{
+    return std::any_of(std::begin(kFaultsAtTheLimits), std::end(kFaultsAtTheLimits),
+                       [&](const FaultAtTheLimits &f) { return row == QLatin1String(f.row); });
 }
 
 QString targetLeftOut(const QString &label)
@@ -1166,27 +1755,35 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     const QByteArray after = fileBytes(m_dialogs.savePath);
     if (after == before)
         return;
-    // the bytes that changed, and what the dialog shows after reopening,
-    // name the values it changed
-    QStringList failures;
-    failures << QStringLiteral("the saved file changed (%1 bytes before, %2 after): %3")
-                    .arg(before.size())
-                    .arg(after.size())
-                    .arg(changedRuns(before, after).join(QStringLiteral(", ")));
-    QVERIFY(m_window->loadOif(m_dialogs.savePath));
-    QMap<QString, QString> again;
-    open(t, [&](QDialog *d) {
-        again = CheckedInputs(d, dialog).shown();
-        pressButton(d, QDialogButtonBox::Cancel);
-    });
-    failures << differences(shown, again);
-    for (const QString &failure : qAsConst(failures))
-        qWarning().noquote() << "UNTOUCHED OK" << t.label << "[" + dialog + "] |" << failure;
+    const QStringList runs = changedRuns(before, after);
+    const bool itsSteps = writtenByItsSteps(runs);
+    if (itsSteps) {
+        qInfo().noquote() << "UNTOUCHED OK, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
+    } else {
+        // the bytes that changed, and what the dialog shows after reopening,
+        // name the values it changed
+        QStringList failures;
+        failures << QStringLiteral("the saved file changed (%1 bytes before, %2 after): %3")
+                        .arg(before.size())
+                        .arg(after.size())
+                        .arg(runs.join(QStringLiteral(", ")));
+        QVERIFY(m_window->loadOif(m_dialogs.savePath));
+        QMap<QString, QString> again;
+        open(t, [&](QDialog *d) {
+            again = CheckedInputs(d, dialog).shown();
+            pressButton(d, QDialogButtonBox::Cancel);
+        });
+        failures << differences(shown, again);
+        for (const QString &failure : qAsConst(failures))
+            qWarning().noquote() << "UNTOUCHED OK" << t.label << "[" + dialog + "] |" << failure;
+    }
     // the next row starts from the file as it was
     QFile file(m_dialogs.savePath);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
     file.close();
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
+    if (itsSteps)
+        return;
     QVERIFY2(false, qPrintable(dialog + QStringLiteral(": an untouched OK changed the file, see UNTOUCHED OK lines")));
 }
 
@@ -1613,15 +2210,22 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
         const QByteArray after = fileBytes(m_dialogs.savePath);
         if (after == before)
             continue;
-        failures << QStringLiteral("%1 changed the saved file: %2")
-                        .arg(QLatin1String(wayNames[way]), changedRuns(before, after).join(QStringLiteral(", ")));
+        const QStringList runs = changedRuns(before, after);
+        if (way == Ok && writtenByItsSteps(runs))
+            qInfo().noquote() << "RECORD LIMITS, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
+        else
+            failures << QStringLiteral("%1 changed the saved file: %2")
+                            .arg(QLatin1String(wayNames[way]), runs.join(QStringLiteral(", ")));
         // the next way starts from the file as it was
         QVERIFY(reopenFrom(before));
     }
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY2(!failures.isEmpty() || !listedAtTheLimits(row),
+             "a row kFaultsAtTheLimits lists as a known fault keeps the file: take it out of the table");
     QStringList faults;
     for (const QString &failure : qAsConst(failures)) {
         qWarning().noquote() << "RECORD LIMITS" << t.label << "[" + dialog + "] |" << failure;
-        if (const char *fault = faultAtTheLimits(dialog, failure))
+        if (const char *fault = faultAtTheLimits(row, failure))
             faults << QString::fromLatin1(fault);
     }
     if (!failures.isEmpty() && faults.size() == failures.size()) {

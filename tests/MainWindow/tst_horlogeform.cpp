@@ -49,6 +49,8 @@ private slots:
     void cleanup() { OvClock::setFixed(QDateTime()); }
     void emptyDayMaskShownEveryDay();
     void everyDaysBox();
+    void dayMaskKeepsItsTopBit_data();
+    void dayMaskKeepsItsTopBit();
     void dateCheck_data();
     void dateCheck();
     void dateFilterStored_data();
@@ -109,6 +111,35 @@ void TestHorlogeForm::everyDaysBox()
     child<QCheckBox>(second, "checkBox_8")->setChecked(false);
     press(second, QDialogButtonBox::Ok);
     QCOMPARE(int(weekend.getDaysOfWeek()), 0);
+}
+
+void TestHorlogeForm::dayMaskKeepsItsTopBit_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("unchecked");
+    QTest::addColumn<int>("saved");
+    QTest::newRow("weekend, untouched") << 0xC1 << QByteArray() << 0xC1;
+    QTest::newRow("every day, Wednesday unchecked") << 0xFF << QByteArray("checkBox_3") << 0xF7;
+    QTest::newRow("no day, shown every day") << 0x80 << QByteArray() << 0xFF;
+}
+
+// Bit 7 of the day byte is no day: the boxes show bits 0 to 6 and OK writes
+// those only.
+void TestHorlogeForm::dayMaskKeepsItsTopBit()
+{
+    QFETCH(int, stored);
+    QFETCH(QByteArray, unchecked);
+    QFETCH(int, saved);
+    QHorlObj clock(QHorlObj::KindClock);
+    clock.setDaysOfWeek(quint8(stored));
+    horloge_form form(nullptr, &clock, QString(), QTimeZone());
+    const int days = stored & 0x7F;
+    QCOMPARE(child<QCheckBox>(form, "checkBox_8")->isChecked(), days == 0 || days == 0x7F);
+    if (!unchecked.isEmpty())
+        child<QCheckBox>(form, unchecked.constData())->setChecked(false);
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(int(clock.getDaysOfWeek()), saved);
 }
 
 void TestHorlogeForm::dateCheck_data()

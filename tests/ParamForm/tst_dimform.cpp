@@ -278,9 +278,17 @@ void TestDimForm::okWritesCancelDoesNot()
     QFETCH(QVersionNumber, version);
     QFETCH(bool, ok);
     QDimModule *module = dimmer(version);
-    paramOf(module, 7)->setValMin(150); // above what the editor shows
+    // the last channel's stored values beyond what the boxes show
+    paramOf(module, 7)->setValMin(150);
+    paramOf(module, 7)->setValMax(101);
+    paramOf(module, 7)->setBoost(255);
+    module->getIo(7)->setConso(65535);
     const bool later = version.majorVersion() > 44;
     dim_form d(nullptr, module->getIo(0), m_f->engine());
+    // painted as kept
+    QVERIFY(row<QSpinBox>(d, "spinBoxMinimalValue", 8)->toolTip().contains(QStringLiteral("150, kept")));
+    QVERIFY(row<QSpinBox>(d, "spinBoxConsumption", 8)->toolTip().contains(QStringLiteral("65535, kept")));
+    QVERIFY(row<QSpinBox>(d, "spinBoxMinimalValue", 7)->toolTip().isEmpty());
     child<QLineEdit>(d, "lineEditName")->setText(QStringLiteral("hall"));
     row<QLineEdit>(d, "lineEditName_", 1)->setText(QStringLiteral("spots"));
     row<QSpinBox>(d, "spinBoxConsumption", 1)->setValue(34463);
@@ -306,7 +314,11 @@ void TestDimForm::okWritesCancelDoesNot()
     QCOMPARE(int(p->getValMax()), written ? 80 : 90);
     QCOMPARE(int(p->getStartAtMin()), written ? 1 : 0);
     QCOMPARE(int(p->getCancelSoftDim()), written ? 1 : 0);
-    QCOMPARE(int(paramOf(module, 7)->getValMin()), ok ? 100 : 150);
+    // an untouched OK keeps them
+    QCOMPARE(int(paramOf(module, 7)->getValMin()), 150);
+    QCOMPARE(int(paramOf(module, 7)->getValMax()), 101);
+    QCOMPARE(int(paramOf(module, 7)->getBoost()), 255);
+    QCOMPARE(int(module->getIo(7)->getConso()), 65535);
     QCOMPARE(m_f->oif().isModified(), ok);
 }
 

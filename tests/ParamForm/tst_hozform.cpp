@@ -70,6 +70,11 @@ struct Station {
     QScopedPointer<hozform> dialog;
 };
 
+// The display's record of table 50.
+struct DisplayRecord : QOv2Record {
+    DisplayRecord() : QOv2Record(260) {}
+};
+
 } // namespace
 
 class TestHozForm : public QObject
@@ -82,6 +87,8 @@ private slots:
     void volumeAndMicrophone();
     void untouchedOkKeepsTheStoredRecord_data();
     void untouchedOkKeepsTheStoredRecord();
+    void untouchedOkKeepsTheDisplayRecord_data();
+    void untouchedOkKeepsTheDisplayRecord();
     void addressFieldGatesOkAndApply();
     void typedAddressIsStoredAsShownOrRefused_data();
     void typedAddressIsStoredAsShownOrRefused();
@@ -250,6 +257,40 @@ void TestHozForm::untouchedOkKeepsTheStoredRecord()
     SOHOZ_Param after;
     QVERIFY(s.param()->fillOv2Table(&after, nullptr));
     QCOMPARE(after.bytes().toHex(), stored.bytes().toHex());
+}
+
+void TestHozForm::untouchedOkKeepsTheDisplayRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint8>("value");
+    for (int type : {int(QBaseModuleDefs::TypeOhoz01), int(QBaseModuleDefs::TypeOhoz02)})
+        for (quint8 value : {quint8(0), quint8(101), quint8(0xFF)})
+            QTest::addRow("OHOZ0%d, every byte %d", type == QBaseModuleDefs::TypeOhoz01 ? 1 : 2, value)
+                << type << value;
+}
+
+// The display's record with every byte after its head at one value (a line
+// count no button shows, texts of lines the count does not show): an
+// untouched OK writes it back as the model read it.
+void TestHozForm::untouchedOkKeepsTheDisplayRecord()
+{
+    QFETCH(int, type);
+    QFETCH(quint8, value);
+    Station s{QBaseModuleDefs::ModuleType(type)};
+    QVERIFY(s.display());
+    DisplayRecord stored;
+    stored.bytes().fill(char(value));
+    OvBytes::putU8(stored.bytes(), 0, 1);
+    OvBytes::putU8(stored.bytes(), 1, 1);
+    QVERIFY(s.display()->ov2_setParamFromStruct(char(QHozDisplayIo::kTable), qintptr(&stored), nullptr));
+    DisplayRecord before;
+    QVERIFY(s.display()->ov2_getParamTable(char(QHozDisplayIo::kTable), qintptr(&before), nullptr));
+    s.open();
+    s.ok();
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    DisplayRecord after;
+    QVERIFY(s.display()->ov2_getParamTable(char(QHozDisplayIo::kTable), qintptr(&after), nullptr));
+    QCOMPARE(after.bytes().toHex(), before.bytes().toHex());
 }
 
 void TestHozForm::addressFieldGatesOkAndApply()

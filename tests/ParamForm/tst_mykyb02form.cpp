@@ -53,6 +53,8 @@ private slots:
     void overlapWithOtherOutputs();
     void newOutputProposalAndCancel();
     void channelListKeptUnlessTheLayoutChanges();
+    void storedAddressBeyondTheBoxKept_data();
+    void storedAddressBeyondTheBoxKept();
     void usedOutputKeepsItsType();
     void fullModuleSaysSo();
     void noModuleRejects();
@@ -191,6 +193,39 @@ void TestMyKyb02Form::channelListKeptUnlessTheLayoutChanges()
     QCOMPARE(io->getDmxLayout(), MyOvEnum::DMX_IO_RGB);
     QCOMPARE(io->getNumberOfActiveChannel(), 3);
     QVERIFY(io->getChannelList().at(0).name != QStringLiteral("red wall"));
+}
+
+void TestMyKyb02Form::storedAddressBeyondTheBoxKept_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("typed");   // 0: the box untouched
+    QTest::addColumn<int>("written");
+    QTest::newRow("0, untouched") << 0 << 0 << 0;
+    QTest::newRow("512, untouched") << 512 << 0 << 512;
+    QTest::newRow("512, 500 set") << 512 << 500 << 500;
+}
+
+// The box takes 1 to 511: a base address of the record beyond it is painted
+// as kept and an untouched OK keeps it, with no refusal.
+void TestMyKyb02Form::storedAddressBeyondTheBoxKept()
+{
+    QFETCH(int, stored);
+    QFETCH(int, typed);
+    QFETCH(int, written);
+    DmxBench b;
+    QVERIFY(b.add());
+    QDmxIo *io = b.output(MyOvEnum::DMX_IO_RGB, 1, "lamp");
+    QVERIFY(io);
+    io->setBaseAddress(quint16(stored));
+    QCOMPARE(int(io->getBaseAddress()), stored);
+    MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
+    auto *box = child<QSpinBox>(d, "sbDmxAddress");
+    QVERIFY(box->toolTip().contains(QStringLiteral("%1, kept").arg(stored)));
+    if (typed)
+        box->setValue(typed);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(int(io->getBaseAddress()), written);
 }
 
 void TestMyKyb02Form::usedOutputKeepsItsType()

@@ -285,7 +285,11 @@ void TestRelayForms::okWritesCancelDoesNot()
     module->getIo(0)->setConso(40000); // above what the record's field takes
     module->getIo(1)->setConso(34463);
     QScopedPointer<QDialog> d(openDialog(m.type, module->getIo(0), m_f->engine()));
+    // a consumption the box cannot show is painted as kept, and OK keeps it
     QCOMPARE(consumption(*d, m.type, 0)->value(), 34463);
+    QVERIFY(consumption(*d, m.type, 0)->toolTip().contains(QStringLiteral("40000, kept")));
+    QVERIFY(!consumption(*d, m.type, 0)->styleSheet().isEmpty());
+    QVERIFY(consumption(*d, m.type, 1)->styleSheet().isEmpty());
     d->findChild<QLineEdit *>(nameBox(m.type))->setText(QStringLiteral("garage"));
     nameEdit(*d, m.type, 1)->setText(QStringLiteral("door"));
     consumption(*d, m.type, 2)->setValue(1234);
@@ -293,7 +297,7 @@ void TestRelayForms::okWritesCancelDoesNot()
     QCOMPARE(d->result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(module->getName(), QString(ok ? "garage" : "board"));
     QCOMPARE(module->getIo(1)->getName(), QString(ok ? "door" : "out2"));
-    QCOMPARE(module->getIo(0)->getConso(), quint16(ok ? 34463 : 40000));
+    QCOMPARE(module->getIo(0)->getConso(), quint16(40000));
     QCOMPARE(module->getIo(1)->getConso(), quint16(34463));
     QCOMPARE(module->getIo(2)->getConso(), quint16(ok ? 1234 : 30));
     QCOMPARE(module->getIo(3)->getName(), QStringLiteral("out4"));

@@ -550,12 +550,15 @@ void TestXwIoForm::storedValuesBeyondTheBoxesKeptUntilEdited()
     AcceptingPrompts prompts(true);
     XwIoForm d(nullptr, b.device, b.f.engine());
     auto *choices = child<QComboBox>(d, "cbMaxCurrent");
-    QCOMPARE(choices->count(), 3);
     QVERIFY(child<QLabel>(d, "lbWarn")->isHidden());
     if (current > 2) {
-        QCOMPARE(choices->currentIndex(), -1);
-        QVERIFY(choices->placeholderText().contains(QString::number(current)));
+        // the kept index is the entry the combo paints, after the lamp's three
+        QCOMPARE(choices->count(), 4);
+        QCOMPARE(choices->currentIndex(), 3);
+        QCOMPARE(choices->currentText(), QStringLiteral("Index %1, kept").arg(current));
         QVERIFY(choices->toolTip().contains(QStringLiteral("kept")));
+    } else {
+        QCOMPARE(choices->count(), 3);
     }
     if (edited == QLatin1String("cbMaxCurrent"))
         choices->setCurrentIndex(1);

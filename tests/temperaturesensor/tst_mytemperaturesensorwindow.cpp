@@ -93,48 +93,76 @@ private slots:
         pressOk(window);
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(sensor->getParamSensor()->getTemperatureModeMask(), 0);
-        QCOMPARE(sensor->getParamSensor()->getRegulationModeMask(), 32);
+        QCOMPARE(sensor->getParamSensor()->getRegulationModeMask(), ~(1 | 2 | 4 | 8 | 16 | 64));
     }
 
-    // OK on boxes as they opened stores the masks as they were: the bits of
-    // the boxes come back from the boxes, and the bits no box shows (modes
-    // the sensor does not offer, what "Copy temperature modes" sets above
-    // the four boxes) are kept, not set.
-    void untouchedOkKeepsTheMasks_data()
+    // OK writes both masks whole from the boxes: a mode the sensor does not
+    // offer is hidden, and the temperature mask holds the four boxes' bits
+    // only, so what "Copy temperature modes" set above them goes. The bytes
+    // are those the sensor's record keeps.
+    void okWritesWholeMasks_data()
     {
+        QTest::addColumn<bool>("newSensor");
         QTest::addColumn<QList<int>>("modes");
         QTest::addColumn<int>("regulationMask");
         QTest::addColumn<int>("temperatureMask");
+        QTest::addColumn<bool>("regulationBoxesOff");
+        QTest::addColumn<bool>("copyWithoutFrost");
+        QTest::addColumn<int>("regulationByte");
+        QTest::addColumn<int>("temperatureByte");
         const QList<int> fourModes{MyOvEnum::ModeOff, MyOvEnum::ModeHeat, MyOvEnum::ModeCool, MyOvEnum::ModeMix};
-        QTest::newRow("four modes, all shown") << fourModes << 0 << 0;
-        QTest::newRow("four modes, heating and absence hidden") << fourModes << 2 << 4;
-        QTest::newRow("four modes, a mode not offered hidden") << fourModes << (32 | 1) << 0;
-        QTest::newRow("after copying the temperature modes") << fourModes << 0 << (0xF0 | 8);
-        QTest::newRow("every mode, all hidden") << QList<int>{0, 1, 2, 3, 5, 6, 7} << 0x7F << 15;
-        QTest::newRow("no mode offered, none hidden") << QList<int>() << 0 << 0;
-        QTest::newRow("no mode offered, some hidden") << QList<int>() << 0x44 << 2;
+        QTest::newRow("a new sensor, untouched") << true << QList<int>() << 0 << 0 << false << false << 0xF0 << 0x00;
+        QTest::newRow("four modes, heating and absence hidden")
+            << false << fourModes << 2 << 4 << false << false << 0xF2 << 0x04;
+        QTest::newRow("four modes, a mode not offered hidden")
+            << false << fourModes << (32 | 1) << 0 << false << false << 0xF1 << 0x00;
+        QTest::newRow("every regulation box off") << false << fourModes << 0 << 0 << true << false << 0xFF << 0x00;
+        QTest::newRow("after Copy temperature modes")
+            << false << fourModes << 0 << 0 << false << true << 0xF0 << 0x08;
+        QTest::newRow("every mode, all hidden")
+            << false << QList<int>{0, 1, 2, 3, 5, 6, 7} << 0x7F << 15 << false << false << 0xFF << 0x0F;
+        QTest::newRow("no mode offered") << false << QList<int>() << 0x44 << 2 << false << false << 0xFF << 0x02;
     }
-    void untouchedOkKeepsTheMasks()
+    void okWritesWholeMasks()
     {
+        QFETCH(bool, newSensor);
         QFETCH(QList<int>, modes);
         QFETCH(int, regulationMask);
         QFETCH(int, temperatureMask);
+        QFETCH(bool, regulationBoxesOff);
+        QFETCH(bool, copyWithoutFrost);
+        QFETCH(int, regulationByte);
+        QFETCH(int, temperatureByte);
         LogCapture log;
         SensorFixture f;
         QTempIo *sensor = f.addSensor(0x701);
-        QSet<MyOvEnum::ModeRegulation> offered;
-        for (int mode : modes)
-            offered.insert(MyOvEnum::ModeRegulation(mode));
+        QVERIFY(sensor);
         QParamSensor *param = sensor->getParamSensor();
-        param->setRegulationModes(offered);
-        param->setRegulationModeMask(regulationMask);
-        param->setTemperatureModeMask(temperatureMask);
+        if (!newSensor) {
+            QSet<MyOvEnum::ModeRegulation> offered;
+            for (int mode : modes)
+                offered.insert(MyOvEnum::ModeRegulation(mode));
+            param->setRegulationModes(offered);
+            param->setRegulationModeMask(regulationMask);
+            param->setTemperatureModeMask(temperatureMask);
+        }
         AnswerPrompts prompts;
         MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
+        if (regulationBoxesOff) {
+            const QList<QCheckBox *> boxes = child<QWidget>(&window, "tabRegulMode")->findChildren<QCheckBox *>();
+            QVERIFY(!boxes.isEmpty());
+            for (QCheckBox *box : boxes)
+                box->setChecked(false);
+        }
+        if (copyWithoutFrost) {
+            child<QCheckBox>(&window, "cbFrost")->setChecked(false);
+            window.findChild<QAction *>("actionCopy_mode_temperature")->trigger();
+            QCOMPARE(param->getTemperatureModeMask() & 0xFF, 0xF8);
+        }
         pressOk(window);
         QCOMPARE(window.result(), int(QDialog::Accepted));
-        QCOMPARE(param->getTemperatureModeMask(), temperatureMask);
-        QCOMPARE(param->getRegulationModeMask(), regulationMask);
+        QCOMPARE(param->getRegulationModeMask() & 0xFF, regulationByte);
+        QCOMPARE(param->getTemperatureModeMask(), temperatureByte);
     }
 
     // The copy actions write every sensor at once and mark the installation,

@@ -16,7 +16,9 @@ MyTorIoListWidget::MyTorIoListWidget(QWidget *parent, const QList<QBaseIo *> &re
         auto *consumption = new QSpinBox(this);
         // the consumption field of the module record stops below 65535
         consumption->setRange(0, kMaxConsumption);
-        consumption->setValue(relays.at(i) ? relays.at(i)->getConso() : 0);
+        m_stored << (relays.at(i) ? relays.at(i)->getConso() : 0);
+        consumption->setValue(m_stored.last());
+        m_edits.watch(consumption, m_stored.last());
         consumption->setEnabled(consumptionEditable);
         auto *operatingTime = new QLabel(QStringLiteral("-"), this);
         operatingTime->setEnabled(operatingTimeEnabled);
@@ -33,7 +35,7 @@ MyTorIoListWidget::~MyTorIoListWidget()
 int MyTorIoListWidget::getConsumption(int index) const
 {
     const auto *spin = cellAs<QSpinBox>(index, 2);
-    return spin ? spin->value() : 0;
+    return spin ? m_edits.keep(spin, int(m_stored.value(index)), spin->value()) : 0;
 }
 
 void MyTorIoListWidget::setOperatingTime(int index, int minutes)

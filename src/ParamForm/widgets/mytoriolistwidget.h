@@ -5,6 +5,8 @@
 
 #include <QTime>
 
+#include "Widgets/untouched.h"
+
 class QBaseIo;
 
 namespace Ui {
@@ -23,12 +25,16 @@ public:
     ~MyTorIoListWidget() override;
 
     QString getName(int index) const { return nameAt(index); }
+    // what OK stores: the relay's own consumption while its box is untouched
     int getConsumption(int index) const;
     // Shows the relay's operating time as days and hh:mm:ss; an index without a row is ignored.
     void setOperatingTime(int index, int minutes);
 
 private:
     Ui::MyTorIoListWidget *ui;
+    // the consumption each relay holds; one beyond the boxes stays until edited
+    QList<quint16> m_stored;
+    Untouched::Edits m_edits;
 };
 
 #endif // MYTORIOLISTWIDGET_H

@@ -4,12 +4,15 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QObject>
 #include <QSet>
 #include <QSpinBox>
+
+#include <memory>
 
 // A stored value a box cannot show (outside its range, its list or its
 // grid, or a null time) is shown as the box's nearest value. OK keeps the
@@ -36,6 +39,31 @@ public:
             connect(real, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, edited);
         else if (auto *time = qobject_cast<QDateTimeEdit *>(box))
             connect(time, &QDateTimeEdit::dateTimeChanged, this, edited);
+    }
+    // A box given a stored value beyond its range: watched, and while the
+    // installer has not edited it painted as a kept value, its tool tip
+    // naming the value OK keeps.
+    void watch(QSpinBox *box, qint64 stored)
+    {
+        watch(static_cast<QAbstractSpinBox *>(box));
+        if (box->value() == stored)
+            return;
+        const QString toolTip = box->toolTip();
+        const QString styleSheet = box->styleSheet();
+        box->setStyleSheet(QStringLiteral("QSpinBox { background-color: #FFE4B5; font-style: italic; }"));
+        box->setToolTip(QCoreApplication::translate("Untouched", "Stored value %1, kept until you edit this box")
+                            .arg(stored));
+        auto kept = std::make_shared<bool>(true);
+        const auto edited = [box, toolTip, styleSheet, kept] {
+            if (!*kept)
+                return;
+            *kept = false;
+            box->setStyleSheet(styleSheet);
+            box->setToolTip(toolTip);
+        };
+        if (auto *text = box->findChild<QLineEdit *>())
+            connect(text, &QLineEdit::textEdited, box, edited);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), box, edited);
     }
     // A slider: moved by the mouse, the keys or the wheel.
     void watch(QAbstractSlider *slider)

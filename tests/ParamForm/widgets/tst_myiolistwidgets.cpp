@@ -11,9 +11,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QTimeEdit>
 
@@ -148,25 +148,41 @@ void TestMyIoListWidgets::highlightedRow()
 void TestMyIoListWidgets::relayConsumptionAndOperatingTime_data()
 {
     QTest::addColumn<int>("consumption");
+    QTest::addColumn<int>("edited");
     QTest::addColumn<int>("shownConsumption");
+    QTest::addColumn<int>("storedConsumption");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("operatingTime");
-    QTest::newRow("one day two hours five") << 1200 << 1200 << 1565 << "1 days 02:05:00";
-    QTest::newRow("one day one hour") << 34463 << 34463 << 1500 << "1 days 01:00:00";
-    QTest::newRow("nothing, consumption clamped") << 50000 << 34463 << 0 << "0 days 00:00:00";
+    QTest::newRow("one day two hours five") << 1200 << -1 << 1200 << 1200 << 1565 << "1 days 02:05:00";
+    QTest::newRow("one day one hour") << 34463 << -1 << 34463 << 34463 << 1500 << "1 days 01:00:00";
+    QTest::newRow("nothing, consumption beyond the box kept")
+        << 50000 << -1 << 34463 << 50000 << 0 << "0 days 00:00:00";
+    QTest::newRow("consumption beyond the box, edited")
+        << 50000 << 34462 << 34462 << 34462 << 0 << "0 days 00:00:00";
 }
 
 void TestMyIoListWidgets::relayConsumptionAndOperatingTime()
 {
     QFETCH(int, consumption);
+    QFETCH(int, edited);
     QFETCH(int, shownConsumption);
+    QFETCH(int, storedConsumption);
     QFETCH(int, minutes);
     QFETCH(QString, operatingTime);
     QList<QSharedPointer<QBaseIo>> keep;
     const QList<QBaseIo *> ios = makeIos<QTorIo>(2, keep);
     ios[1]->setConso(quint16(consumption));
     MyTorIoListWidget w(nullptr, ios, nullptr, true, true);
-    QCOMPARE(w.getConsumption(1), shownConsumption);
+    QList<QSpinBox *> boxes = w.findChildren<QSpinBox *>();
+    QCOMPARE(boxes.size(), 2);
+    QSpinBox *box = boxes.at(0)->value() == 0 ? boxes.at(1) : boxes.at(0);
+    // a consumption the box cannot show is painted as kept until edited
+    QCOMPARE(!box->styleSheet().isEmpty(), consumption > 34463);
+    if (edited >= 0)
+        box->setValue(edited);
+    QCOMPARE(box->value(), shownConsumption);
+    QCOMPARE(!box->styleSheet().isEmpty(), consumption > 34463 && edited < 0);
+    QCOMPARE(w.getConsumption(1), storedConsumption);
     auto timeLabels = [&] {
         QStringList texts;
         for (QLabel *label : w.findChildren<QLabel *>())
