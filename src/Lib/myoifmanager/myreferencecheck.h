@@ -8,6 +8,7 @@
 
 class MyAbstractObject;
 class MyOifManager;
+class QBaseModule;
 
 // Walks every reference the objects of an installation hold to one another
 // and reports each one whose target is not an object of this installation:
@@ -43,6 +44,9 @@ public:
         QString kind;        // one of kindNames()
         Target target = TargetIo;
         quintptr address = 0;   // the dangling address, or a station or group id
+        // The module whose IO, link or record keeps the reference; null for
+        // the installation's own objects (memos, groups, default layouts...).
+        const QBaseModule *holderModule = nullptr;
         QString toString() const;
         bool operator==(const Finding &o) const
         {
