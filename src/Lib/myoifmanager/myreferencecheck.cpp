@@ -11,6 +11,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qcamio.h"
+#include "IoObj/qgsmoutput.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qiremitio.h"
@@ -24,6 +25,7 @@
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qlinkonchange.h"
+#include "LinkObj/qparamlinkstation.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/mydoorstationmodule.h"
 #include "ModuleObj/mybasehuvngmodule.h"
@@ -32,9 +34,11 @@
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qfanmodule.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qmodbusdevicemodule.h"
 #include "ParamObj/qparamlinkcamera.h"
+#include "ParamObj/qparamlinkir.h"
 #include "ParamObj/qparamsound.h"
 #include "Tools/hoviz_menu_generator/myhovizframe.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
@@ -482,6 +486,42 @@ void referId(const Walk &w, const QString &holder, Target target, int id)
         w.found->append(Finding{holder, w.kind, target, quintptr(id)});
 }
 
+// The code an IR link sends and the station a station link plays, by id.
+void linkCodesAndStations(const Walk &w)
+{
+    forEachLink(w, [&w](const QString &holder, QBaseLink *link) {
+        if (link->getParamType() == PcParamLinkIr) {
+            if (const auto *ir = dynamic_cast<const QParamLinkIr *>(link->getParamLink()))
+                if (ir->getIrCodeOffset() > 0)   // no code chosen yet
+                    referId(w, holder, MyReferenceCheck::TargetIrCodeId, ir->getIrCodeOffset());
+        } else if (link->getParamType() == PcParamLinkStation) {
+            if (const auto *station = dynamic_cast<const QParamLinkStation *>(link->getParamLink()))
+                referId(w, holder, MyReferenceCheck::TargetStation, station->getStation().getId());
+        }
+    });
+}
+
+// The items that play a station (actions 36 and 37) name it by id.
+void sceneItemStations(const Walk &w)
+{
+    for (QAmbScene *scene : w.oif.getAllAmbScenes())
+        for (int i = 0; i < scene->getNumberOfSceneItem(); ++i) {
+            const MySceneItemData *item = scene->getSceneItemData(i);
+            if (item && MySceneItemData::playsStation(item->getAction()))
+                referId(w, QStringLiteral("item %1 of scene \"%2\"").arg(i).arg(scene->getName()),
+                        MyReferenceCheck::TargetStation, item->getStationId());
+        }
+}
+
+void smsContacts(const Walk &w)
+{
+    forEachIo(w, [&w](const QString &holder, QBaseIo *io) {
+        if (io->getTypeIo() == QBaseIoDefs::TypeGsmOutput)
+            if (auto *output = dynamic_cast<QGsmOutput *>(io))
+                w.refer(holder, MyReferenceCheck::TargetContact, output->getContact());
+    });
+}
+
 void stationGroupStations(const Walk &w)
 {
     const MyGlobalData *data = w.oif.getGlobalData();
@@ -568,6 +608,9 @@ const Row kRows[] = {
     {"LCD menu", lcdMenus},
     {"amplifier emitter", amplifierEmitters},
     {"IR emitter code", irEmitterCodes},
+    {"link IR code or station", linkCodesAndStations},
+    {"scene item station", sceneItemStations},
+    {"SMS output contact", smsContacts},
     {"station group station", stationGroupStations},
     {"amplifier output station group", soundStationGroups},
     {"camera IO", cameraIos},
@@ -615,8 +658,14 @@ ReferenceCheckLive gatherLive(MyOifManager &oif)
             live.add(MyReferenceCheck::TargetRoom, room);
     });
     const MyGlobalData *data = oif.getGlobalData();
-    for (const MyCodeIrClass &code : data->getIrCodeList())
+    for (const MyCodeIrClass &code : data->getIrCodeList()) {
         live.add(MyReferenceCheck::TargetIrCode, &code);
+        live.objects[MyReferenceCheck::TargetIrCodeId].insert(reinterpret_cast<const void *>(quintptr(code.getId())));
+    }
+    for (QBaseModule *module : oif.getModuleList())
+        if (auto *gsm = dynamic_cast<QGsmModule *>(module))
+            for (int c = 0; c < gsm->getContactCount(); ++c)
+                live.add(MyReferenceCheck::TargetContact, gsm->getContact(c));
     for (int i = 0; i < data->getNumberOfItem(MyGlobalData::TableStation); ++i)
         live.objects[MyReferenceCheck::TargetStation].insert(
             reinterpret_cast<const void *>(quintptr(data->getStationIdByIndex(i))));
@@ -670,13 +719,14 @@ QString MyReferenceCheck::targetName(Target target)
     static const char *const names[TargetCount] = {"module", "IO",    "memo",         "scene", "scene group",
                                                    "zone",   "clock", "periodic event", "camera",
                                                    "notification", "room", "IR code", "station",
-                                                   "station group"};
+                                                   "station group", "IR code", "contact"};
     return target >= 0 && target < TargetCount ? QLatin1String(names[target]) : QString();
 }
 
 QString Finding::toString() const
 {
     const QString what = target == MyReferenceCheck::TargetStation || target == MyReferenceCheck::TargetStationGroup
+                                 || target == MyReferenceCheck::TargetIrCodeId
                              ? QStringLiteral("%1 id %2").arg(MyReferenceCheck::targetName(target)).arg(address)
                              : QStringLiteral("%1 at 0x%2").arg(MyReferenceCheck::targetName(target)).arg(address, 0, 16);
     return QStringLiteral("%1: %2 points to a %3 not in the installation").arg(holder, kind, what);

@@ -36,6 +36,8 @@ public:
         TargetIrCode,
         TargetStation,       // by station id
         TargetStationGroup,  // by group id
+        TargetIrCodeId,      // an IR code by its id
+        TargetContact,       // a phone-book entry of a GSM module
         TargetCount
     };
 
