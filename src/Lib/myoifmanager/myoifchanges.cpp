@@ -12,13 +12,6 @@
 
 namespace {
 
-// What the module's deletion clears rather than refuses: the layouts, the
-// installation's own ones made again from the IOs, a touch screen's told.
-bool clearedWithTheModule(const MyReferenceCheck::Finding &use)
-{
-    return use.kind == QLatin1String("screen layout object") || use.kind == QLatin1String("sensor page");
-}
-
 // The number a Modbus device keeps of its interface: bits 8 to 23 of its
 // serial hold the low 16 bits of the interface's.
 constexpr quint32 kInterfaceBits = 0x00FFFF00u;
@@ -26,6 +19,16 @@ constexpr quint32 kInterfaceBits = 0x00FFFF00u;
 quint32 interfaceNumberOfDevice(quint32 deviceSerial) { return (deviceSerial & kInterfaceBits) >> 8; }
 
 } // namespace
+
+bool MyOifChanges::clearedWithTheModule(const QString &kind)
+{
+    return kind == QLatin1String("screen layout object") || kind == QLatin1String("sensor page");
+}
+
+bool MyOifChanges::forgetsTheModule(const QString &kind)
+{
+    return kind == QLatin1String("module registry") || kind == QLatin1String("child module");
+}
 
 QStringList MyOifChanges::holdersOf(const QList<MyReferenceCheck::Finding> &references)
 {
@@ -45,10 +48,8 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseModule *module)
     for (int i = 0; i < module->getIoCount(); ++i)
         if (const QBaseIo *io = module->getIo(i))
             ios.insert(quintptr(io));
-    // The registry and the parent that lists the module forget it as it goes.
-    const QStringList forgotten{QStringLiteral("module registry"), QStringLiteral("child module")};
     for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references()) {
-        if (reference.holderModule == module || forgotten.contains(reference.kind) || clearedWithTheModule(reference))
+        if (reference.holderModule == module || forgetsTheModule(reference.kind) || clearedWithTheModule(reference.kind))
             continue;
         const bool named = (reference.target == MyReferenceCheck::TargetModule && reference.address == quintptr(module))
                            || (reference.target == MyReferenceCheck::TargetIo && ios.contains(reference.address));

@@ -31,6 +31,13 @@ public:
         QStringList users() const { return holdersOf(refusedBy); }
     };
 
+    // What a module's deletion clears rather than refuses (the layouts: the
+    // installation's own ones are made again from the IOs, a touch screen's
+    // are listed in clearedFrom).
+    static bool clearedWithTheModule(const QString &kind);
+    // What forgets a module as it goes: the registry and the parent that lists it.
+    static bool forgetsTheModule(const QString &kind);
+
     // The holders of the references, each once, in their order.
     static QStringList holdersOf(const QList<MyReferenceCheck::Finding> &references);
 
