@@ -4,6 +4,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "myframeconstants.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 
@@ -125,9 +126,9 @@ void MyAssignSerialForm::on_pbOs_clicked()
 void MyAssignSerialForm::renumberRow()
 {
     if (QBaseModule *module = m_oifManager->getModuleBySerial(rowSerial())) {
-        module->setSerial(m_newSerial);
-        m_oifManager->updateModuleHashes();
-        m_oifManager->setModified(true);
+        const MyOifChanges::Result renumbered = MyOifChanges(*m_oifManager).renumberModule(module, m_newSerial);
+        if (!renumbered.done)
+            qWarning().noquote() << module->getModuleDescription(false, false) << "keeps its number:" << renumbered.why;
     }
     const int row = ui->cbModList->currentIndex();
     ui->cbModList->setItemData(row, m_newSerial);

@@ -121,6 +121,8 @@ private:
     void tellNotAdded(const QStringList &notAdded);
     bool deletePresentEntry(int row);
     bool refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &entry);
+    // The "used" box, naming the objects that use the module.
+    void tellUsed(const QBaseModule *module, const QStringList &users);
     int rowOfSender(bool *ok) const;
     int rowOfMenuAction(QWidget *list, const char *notHandled) const;
     bool checkAddressFree(quint32 card);

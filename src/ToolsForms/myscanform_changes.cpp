@@ -12,6 +12,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "Widgets/mylistwidget.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "myreplaceform.h"
 #include "userprompts.h"
@@ -86,14 +87,24 @@ bool MyScanForm::refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &
         return true;
     }
     // the touch screens showing its IOs lose them on OK, the installer told
-    if (m_oifManager->isModuleUsedApartFromScreens(module)) {
-        QMessageBox box(QMessageBox::Warning, QString(),
-                        tr("Module %1 is used in the application").arg(module->getModuleDescription(false, false)));
-        box.setInformativeText(tr("Please remove it from all links, conditions, ..."));
-        m_prompts->tell(nullptr, QMessageBox::Warning, QString(), box.text(), box.informativeText());
+    const QStringList users = MyOifChanges::holdersOf(MyOifChanges(*m_oifManager).usesOf(module));
+    if (!users.isEmpty() || m_oifManager->isModuleUsedApartFromScreens(module)) {
+        tellUsed(module, users);
         return true;
     }
     return false;
+}
+
+void MyScanForm::tellUsed(const QBaseModule *module, const QStringList &users)
+{
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    tr("Module %1 is used in the application").arg(module->getModuleDescription(false, false)));
+    QString informative = tr("Please remove it from all links, conditions, ...");
+    if (!users.isEmpty())
+        //: %1 will be replaced by the objects that use the module, one a line
+        informative += QLatin1Char('\n') + tr("It is used by:\n%1").arg(users.join(QLatin1Char('\n')));
+    box.setInformativeText(informative);
+    m_prompts->tell(nullptr, QMessageBox::Warning, QString(), box.text(), box.informativeText());
 }
 
 bool MyScanForm::deletePresentEntry(int row)
@@ -313,9 +324,13 @@ void MyScanForm::applyChanges()
             continue;
         }
         const QString description = module->getModuleDescription(false, false);
-        const QStringList screens = MyOifManager::descriptionsOf(m_oifManager->screensShowingIosOf(module));
-        m_oifManager->deleteFromScreen(module);
-        delete m_oifManager->takeModule(module);
+        const MyOifChanges::Result removed = MyOifChanges(*m_oifManager).removeModule(module);
+        if (!removed.done) {
+            // something came to use it since it was put in the list
+            tellUsed(module, removed.users());
+            continue;
+        }
+        const QStringList screens = MyOifManager::descriptionsOf(removed.clearedFrom);
         if (!screens.isEmpty()) {
             //: %1 will be replaced by the module's description; %2 by the touch screens that showed its IOs, one a line
             m_prompts->tell(this, QMessageBox::Information, tr("Module deleted"),
@@ -338,18 +353,9 @@ void MyScanForm::applyChanges()
         QBaseModule *module = entry.getNewCard() ? m_oifManager->getModuleBySerial(entry.getCard()) : nullptr;
         if (!module)
             continue;
-        const quint32 oldCard = entry.getCard();
-        const quint32 newCard = entry.getNewCard();
-        module->setSerial(newCard);
-        if (int(module->getModuleType()) == 53) {
-            // The Modbus devices of an interface carry its number in their own.
-            for (QBaseModule *device : m_oifManager->getModuleList()) {
-                const quint32 serial = device->getSerial();
-                if ((serial >> 24) == 71 && ((serial >> 8) & 0xFFFF) == (oldCard & 0xFFFF))
-                    device->setSerial((serial & 0xFF0000FF) | ((newCard & 0xFFFF) << 8));
-            }
-        }
-        m_oifManager->updateModuleHashes();
+        const MyOifChanges::Result renumbered = MyOifChanges(*m_oifManager).renumberModule(module, entry.getNewCard());
+        if (!renumbered.done)
+            qWarning().noquote() << module->getModuleDescription(false, false) << "keeps its number:" << renumbered.why;
         if (entry.getNewVersion() != QVersionNumber(0))
             module->setVersion(entry.getNewVersion());
         module->setAway(false);

@@ -80,6 +80,8 @@ const QMap<int, const char *> &deletedElsewhere()
         {MyReferenceCheck::TargetModule, "Modules management, scans, conversions"},
         {MyReferenceCheck::TargetRoom, "the floors and rooms editor"},
         {MyReferenceCheck::TargetIrCode, "the IR emitter dialog"},
+        {MyReferenceCheck::TargetIrCodeId, "the IR emitter dialog"},
+        {MyReferenceCheck::TargetContact, "the GSM module's phone book"},
         {MyReferenceCheck::TargetStation, "the radio station list"},
         {MyReferenceCheck::TargetStationGroup, "the radio station list"},
         {MyReferenceCheck::TargetCamera, "the camera list"},

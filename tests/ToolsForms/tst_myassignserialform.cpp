@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ModuleObj/qmodbusdevicemodule.h"
 #include "badbus.h"
+#include "filereader/myoifbindings.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "enginehold.h"
 #include "mastertoolfixture.h"
 #include "myassignserialform.h"
@@ -107,6 +110,37 @@ private slots:
         QVERIFY(!f.engine->isWaiting());
         QCOMPARE(f.framesOf(E::COGIVEABSOLADR).size(), 1);
         verifyRenumbered(&d);
+    }
+
+    // A Modbus interface without a number takes one: its devices carry the
+    // interface's number in theirs and take the new one with it, so that
+    // after save and reopen they still find their interface.
+    void aModbusInterfaceTakesItsDevicesAlong()
+    {
+        const quint32 unset = (quint32(QBaseModuleDefs::TypeOvoxal01) << 24) | 0xFFFFFF;
+        const quint32 device = quint32(QBaseModuleDefs::TypeModbusDevice) << 24;
+        QBaseModule *interface = f.addModule(QBaseModuleDefs::TypeOvoxal01, 0xFFFFFF, QVersionNumber(3));
+        QVERIFY(interface);
+        QVERIFY(f.addModule(QBaseModuleDefs::TypeModbusDevice, 0xFFFF01, QVersionNumber(3)));
+        QVERIFY(f.addModule(QBaseModuleDefs::TypeModbusDevice, 0x000502, QVersionNumber(3)));   // of another
+        MyOifBindings::bindModbusDeviceModules(*f.oif);
+        f.master->addModule(new SimBusModule(unset, 3));
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        auto *list = child<QComboBox>(&d, "cbModList");
+        list->setCurrentIndex(list->findData(unset));
+        QVERIFY(list->currentIndex() >= 0);
+        set(&d, QStringLiteral("0x1234"));
+        QTRY_COMPARE_WITH_TIMEOUT(interface->getSerial(), unset & 0xFF001234, 30000);
+        QVERIFY(f.oif->getModuleBySerial(device | 0x123401));
+        QVERIFY(f.oif->getModuleBySerial(device | 0x000502));
+
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(*f.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        auto *reopened = dynamic_cast<QModBusDeviceModule *>(back.getModuleBySerial(device | 0x123401));
+        QVERIFY(reopened);
+        QVERIFY(reopened->getInterfaceModule());
+        QCOMPARE(reopened->getInterfaceModule(), back.getModuleBySerial(unset & 0xFF001234));
     }
 
     // An acknowledgement under the old serial counts too; one from any other

@@ -8,7 +8,12 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qmodbusdevicemodule.h"
 #include "enginehold.h"
+#include "filereader/myoifbindings.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myreplaceform.h"
@@ -44,6 +49,25 @@ QStringList cards(const QList<MyReplacedCardInfo> &entries)
     for (const MyReplacedCardInfo &e : entries)
         out << QString::number(e.getCard(), 16);
     return out;
+}
+
+// The row of the card in the list, made current.
+void selectCard(QListWidget *list, const QList<MyReplacedCardInfo> &entries, quint32 card)
+{
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries.at(i).getCard() == card)
+            list->setCurrentRow(i);
+}
+
+// Alt+Return on the present list's current row, the number typed in the
+// replace dialog.
+void replaceByKey(MyScanForm &dialog, QListWidget *present, int number)
+{
+    dialog.setReplaceRunner([number](MyReplaceForm &form) {
+        form.findChild<QSpinBox *>(QStringLiteral("spinBoxReplace"))->setValue(number);
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(present, Qt::Key_Return, Qt::AltModifier);
 }
 
 QStringList reportLines(const QString &name)
@@ -619,6 +643,106 @@ private slots:
         VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 
+    // A module whose IOs or whose self another module's object names stays,
+    // deleted from the present list or from the away list; the box names the
+    // user, and nothing is left naming a freed object.
+    void aModuleNamedByAnotherModuleStays_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("away");
+        for (bool away : {false, true}) {
+            const char *list = away ? "away" : "present";
+            QTest::newRow(qPrintable(QStringLiteral("SMS output of a link, %1").arg(QLatin1String(list))))
+                << "link" << away;
+            QTest::newRow(qPrintable(QStringLiteral("interface of a Modbus device, %1").arg(QLatin1String(list))))
+                << "device" << away;
+        }
+    }
+    void aModuleNamedByAnotherModuleStays()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, away);
+        QBaseModule *used = nullptr;
+        QBaseLink *link = nullptr;
+        QString userName;
+        if (user == QLatin1String("link")) {
+            auto *gsm = dynamic_cast<QGsmModule *>(f.addModule(QBaseModuleDefs::TypeOhyx01, 0x6B01, QVersionNumber(2)));
+            QBaseModule *inputs = f.addModule(QBaseModuleDefs::TypeOkew08, 0x6B02, QVersionNumber(2));
+            QVERIFY(gsm && inputs);
+            QGsmOutput *sms = gsm->addOutput(QStringLiteral("Door open"));
+            QBaseIo *push = inputs->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+            link = f.oif->CreateNewLinkItem(push, sms);
+            QVERIFY(link);
+            push->addLink(link, false);
+            used = gsm;
+            userName = QStringLiteral("link 0 of %1 IO ").arg(inputs->getModuleDescription(false, false));
+        } else {
+            used = f.addModule(QBaseModuleDefs::TypeOvoxal01, 0x001234, QVersionNumber(2));
+            QBaseModule *device = f.addModule(QBaseModuleDefs::TypeModbusDevice, 0x123401, QVersionNumber(2));
+            QVERIFY(used && device);
+            MyOifBindings::bindModbusDeviceModules(*f.oif);
+            QCOMPARE(dynamic_cast<QModBusDeviceModule *>(device)->getInterfaceModule(), used);
+            userName = device->getModuleDescription(false, false);
+        }
+        used->setAway(away);
+        const quint32 card = used->getSerial();
+        const QString description = used->getModuleDescription(false, false);
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+            auto *list = dialog.findChild<QListWidget *>(away ? QStringLiteral("listWidgetAway")
+                                                              : QStringLiteral("listWidgetPresent"));
+            selectCard(list, away ? dialog.awayList() : dialog.presentList(), card);
+            QVERIFY(list->currentRow() >= 0);
+            QTest::keyClick(list, Qt::Key_Delete);
+            dialog.on_buttonBox_accepted();
+        }
+        QCOMPARE(prompts.told, QStringList{QStringLiteral("Module %1 is used in the application").arg(description)});
+        QCOMPARE(f.oif->getModuleBySerial(card), used);
+        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
+        QVERIFY2(prompts.toldDetails.first().contains(userName), qPrintable(prompts.toldDetails.first()));
+        // what the trees draw of the link after OK
+        if (link)
+            QVERIFY(!link->getOutputLinkText(false, false).isEmpty());
+    }
+
+    // A Modbus interface given another number in Modules management takes
+    // its devices along (their serial carries its number); a device of
+    // another interface keeps its number, and after save and reopen each
+    // device finds its interface.
+    void aReplacedModbusInterfaceTakesItsDevicesAlong()
+    {
+        const quint32 device = quint32(QBaseModuleDefs::TypeModbusDevice) << 24;
+        QBaseModule *interface = f.addModule(QBaseModuleDefs::TypeOvoxal01, 0x001234, QVersionNumber(2));
+        QBaseModule *other = f.addModule(QBaseModuleDefs::TypeOvoxal01, 0x000777, QVersionNumber(2));
+        QVERIFY(interface && other);
+        QVERIFY(f.addModule(QBaseModuleDefs::TypeModbusDevice, 0x123401, QVersionNumber(2)));
+        QVERIFY(f.addModule(QBaseModuleDefs::TypeModbusDevice, 0x077702, QVersionNumber(2)));
+        const quint32 card = interface->getSerial();
+        ScriptedPrompts prompts;
+        {
+            MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+            auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+            selectCard(present, dialog.presentList(), card);
+            replaceByKey(dialog, present, 0x5678);
+            dialog.on_buttonBox_accepted();
+        }
+        QCOMPARE(interface->getSerial(), (card & 0xFF000000u) | 0x5678);
+        QVERIFY(f.oif->getModuleBySerial(device | 0x567801));
+        QVERIFY(f.oif->getModuleBySerial(device | 0x077702));
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(*f.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        const QList<QPair<quint32, quint32>> bound{{0x567801, (card & 0xFF000000u) | 0x5678},
+                                                   {0x077702, other->getSerial()}};
+        for (const auto &pair : bound) {
+            auto *reopened = dynamic_cast<QModBusDeviceModule *>(back.getModuleBySerial(device | pair.first));
+            QVERIFY(reopened);
+            QVERIFY(reopened->getInterfaceModule());
+            QCOMPARE(reopened->getInterfaceModule()->getSerial(), pair.second);
+        }
+    }
+
     // A deletion whose module went away meanwhile is skipped; the changes
     // after it still apply.
     void aDeletionWithoutModuleDoesNotStopTheOthers()
@@ -712,14 +836,8 @@ private slots:
         fresh->setCurrentRow(0);
         QTest::keyClick(fresh, Qt::Key_Insert);
         auto *present = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
-        for (int i = 0; i < dialog.presentList().size(); ++i)
-            if (dialog.presentList().at(i).getCard() == newCard)
-                present->setCurrentRow(i);
-        dialog.setReplaceRunner([](MyReplaceForm &form) {
-            form.findChild<QSpinBox *>(QStringLiteral("spinBoxReplace"))->setValue(77);
-            return int(QDialog::Accepted);
-        });
-        QTest::keyClick(present, Qt::Key_Return, Qt::AltModifier);
+        selectCard(present, dialog.presentList(), newCard);
+        replaceByKey(dialog, present, 77);
         dialog.on_buttonBox_accepted();
         QVERIFY(!f.oif->getModuleBySerial(newCard));
         QVERIFY(f.oif->getModuleBySerial((newCard & 0xFF000000u) | 77));

@@ -17,6 +17,8 @@ public:
     QList<QMessageBox::Icon> askedIcons;
     QStringList told;
     QStringList toldTitles;
+    // the informative text of each box that only tells
+    QStringList toldDetails;
     // Called when a box that only tells is shown, before it "closes".
     std::function<void()> onTell;
 
@@ -36,9 +38,11 @@ public:
         askedIcons.last() = icon;
         return answer;
     }
-    void tell(QWidget *, QMessageBox::Icon, const QString &title, const QString &text, const QString &) override
+    void tell(QWidget *, QMessageBox::Icon, const QString &title, const QString &text,
+              const QString &informative) override
     {
         toldTitles << title;
+        toldDetails << informative;
         told << text;
         if (onTell)
             onTell();

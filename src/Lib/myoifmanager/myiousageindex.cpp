@@ -24,10 +24,12 @@ MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
             QBaseIo *input = link->getInputIo();
             QBaseIo *output = link->getOutputIo();
             m_named << input << output;
-            if (exact && link->ov2_getInputType() == QBaseLink::OvTableIo && input)
+            const int in = link->ov2_getInputType();
+            if (exact && (in == QBaseLink::OvTableIo || in == QBaseLink::OvTableGsm) && input)
                 m_usedByLinks << input;
             const int out = link->ov2_getOutputType();
-            if (exact && (out == QBaseLink::OvTableIo || out == QBaseLink::OvTableText) && output)
+            if (exact && (out == QBaseLink::OvTableIo || out == QBaseLink::OvTableText || out == QBaseLink::OvTableGsm)
+                && output)
                 m_usedByLinks << output;
             for (int i = 0; i < link->getNumberOfCondition(); ++i) {
                 const MyCondition condition = link->getConditionAt(i);
@@ -116,7 +118,8 @@ bool MyIoUsageIndex::isIoUsedInLinks(const QBaseIo *io) const
 
 bool MyIoUsageIndex::isModuleUsed(QBaseModule *module) const
 {
-    return isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); });
+    return isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); })
+           || m_oif.isInterfaceOfModbusDevices(module);
 }
 
 bool MyIoUsageIndex::isModuleUsedWhen(QBaseModule *module, const std::function<bool(QBaseIo *)> &ioUsed)

@@ -334,6 +334,8 @@ public:
     // them (deleteFromScreen) and names the screens that showed it.
     bool isIoUsedApartFromScreens(const QBaseIo *io) const;
     bool isModuleUsedApartFromScreens(QBaseModule *module) const;
+    // A Modbus interface (type 53) that a Modbus device of the installation is bound to.
+    bool isInterfaceOfModbusDevices(const QBaseModule *module) const;
     // The touch screens whose own house layout or sensor page shows the IO,
     // or one of the module's IOs, in module order.
     QList<QBaseModule *> screensShowing(const QBaseIo *io) const;

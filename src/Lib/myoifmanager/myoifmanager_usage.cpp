@@ -25,6 +25,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qfanmodule.h"
 #include "ModuleObj/qhovizmodule.h"
+#include "ModuleObj/qmodbusdevicemodule.h"
 #include "ParamObj/qparamsound.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
@@ -364,12 +365,25 @@ bool MyOifManager::isIoUsedByModule(QBaseIo *io) const
 
 bool MyOifManager::isModuleUsed(QBaseModule *module) const
 {
-    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); });
+    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); })
+           || isInterfaceOfModbusDevices(module);
 }
 
 bool MyOifManager::isModuleUsedApartFromScreens(QBaseModule *module) const
 {
-    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsedApartFromScreens(io); });
+    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsedApartFromScreens(io); })
+           || isInterfaceOfModbusDevices(module);
+}
+
+bool MyOifManager::isInterfaceOfModbusDevices(const QBaseModule *module) const
+{
+    if (!module || module->getModuleType() != QBaseModuleDefs::TypeOvoxal01)
+        return false;
+    for (const QBaseModule *m : m_modules)
+        if (const auto *device = dynamic_cast<const QModBusDeviceModule *>(m))
+            if (device->getInterfaceModule() == module)
+                return true;
+    return false;
 }
 
 QList<QBaseModule *> MyOifManager::screensShowing(const QBaseIo *io) const

@@ -11,6 +11,7 @@
 #include "IoObj/qbaseio.h"
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qcamio.h"
+#include "IoObj/qgsmoutput.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qiremitio.h"
@@ -24,6 +25,7 @@
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qlinkonchange.h"
+#include "LinkObj/qparamlinkstation.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/mydoorstationmodule.h"
 #include "ModuleObj/mybasehuvngmodule.h"
@@ -32,9 +34,11 @@
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qfanmodule.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qmodbusdevicemodule.h"
 #include "ParamObj/qparamlinkcamera.h"
+#include "ParamObj/qparamlinkir.h"
 #include "ParamObj/qparamsound.h"
 #include "Tools/hoviz_menu_generator/myhovizframe.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
@@ -71,73 +75,20 @@ QString quoted(const char *what, const QString &name)
     return QStringLiteral("%1 \"%2\"").arg(QLatin1String(what), name);
 }
 
-// Every IO of every module, then the variables and the system variables.
-void forEachIo(MyOifManager &oif, const std::function<void(const QString &, QBaseIo *)> &visit)
-{
-    for (QBaseModule *module : oif.getModuleList()) {
-        for (int i = 0; i < module->getIoCount(); ++i)
-            if (QBaseIo *io = module->getIo(i))
-                visit(ioHolder(module, i, io), io);
-    }
-    for (QVarObj *variable : oif.getVariableList())
-        visit(quoted("variable", variable->getName()), variable);
-    for (QVarSysObj *varSys : oif.getVarSysList())
-        visit(quoted("system variable", varSys->getName()), varSys);
-}
-
-// Every link with the object it belongs to: IOs, variables, clocks, periodic events.
-void forEachLink(MyOifManager &oif, const std::function<void(const QString &, QBaseLink *)> &visit)
-{
-    auto walk = [&visit](const QString &owner, const QList<QBaseLink *> &links) {
-        for (int k = 0; k < links.size(); ++k)
-            if (links.at(k))
-                visit(QStringLiteral("link %1 of %2").arg(k).arg(owner), links.at(k));
-    };
-    forEachIo(oif, [&walk](const QString &holder, QBaseIo *io) { walk(holder, io->getLinkList()); });
-    for (QHorlObj *clock : oif.getHorlObjList())
-        walk(quoted("clock", clock->getName()), clock->getLinkList());
-    for (QPeriodicObj *event : oif.getPeriodicList())
-        walk(quoted("periodic event", event->getName()), event->getLinkList());
-}
-
-void forEachRegulationLink(MyOifManager &oif, const std::function<void(const QString &, QRegulationLink *)> &visit)
-{
-    for (QTempIo *sensor : oif.getTempIoList()) {
-        const QList<QRegulationLink *> links = sensor->getRegulationLinkList();
-        for (int k = 0; k < links.size(); ++k)
-            if (links.at(k))
-                visit(QStringLiteral("regulation link %1 of sensor \"%2\"").arg(k).arg(sensor->getName()), links.at(k));
-    }
-}
-
-template <typename T>
-void forEachModuleOf(MyOifManager &oif, const std::function<void(const QString &, T *)> &visit)
-{
-    for (QBaseModule *module : oif.getModuleList())
-        if (auto *wanted = dynamic_cast<T *>(module))
-            visit(module->getModuleDescription(false, false), wanted);
-}
-
-// The installation's default house layout, then each touch screen's own.
-void forEachHouseLayout(MyOifManager &oif, const std::function<void(const QString &, MyHouseLayout *)> &visit)
-{
-    visit(QStringLiteral("house layout"), &oif.getHouseLayout());
-    forEachModuleOf<MyScreenLayoutSet>(oif, [&visit](const QString &screen, MyScreenLayoutSet *set) {
-        visit(QStringLiteral("house layout of %1").arg(screen), set->getHouseLayout());
-    });
-}
-
 struct Walk {
     MyOifManager &oif;
     const ReferenceCheckLive &live;
     QString kind;
     QList<Finding> *found;
     bool everyReference = false;   // kept ones too
+    // The module whose IO, link or record holds the references being walked;
+    // null for the installation's own objects.
+    mutable const QBaseModule *holderModule = nullptr;
 
     void refer(const QString &holder, Target target, const void *object) const
     {
         if (object && (everyReference || !live.has(target, object)))
-            found->append(Finding{holder, kind, target, quintptr(object)});
+            found->append(Finding{holder, kind, target, quintptr(object), holderModule});
     }
     void referIo(const QString &holder, const QBaseIo *io) const { refer(holder, MyReferenceCheck::TargetIo, io); }
     void referObject(const QString &holder, const MyAbstractObject &object) const
@@ -177,17 +128,87 @@ struct Walk {
     }
 };
 
+// Every IO of every module, then the variables and the system variables.
+void forEachIo(const Walk &w, const std::function<void(const QString &, QBaseIo *)> &visit)
+{
+    MyOifManager &oif = w.oif;
+    for (QBaseModule *module : oif.getModuleList()) {
+        w.holderModule = module;
+        for (int i = 0; i < module->getIoCount(); ++i)
+            if (QBaseIo *io = module->getIo(i))
+                visit(ioHolder(module, i, io), io);
+    }
+    w.holderModule = nullptr;
+    for (QVarObj *variable : oif.getVariableList())
+        visit(quoted("variable", variable->getName()), variable);
+    for (QVarSysObj *varSys : oif.getVarSysList())
+        visit(quoted("system variable", varSys->getName()), varSys);
+}
+
+// Every link with the object it belongs to: IOs, variables, clocks, periodic events.
+void forEachLink(const Walk &w, const std::function<void(const QString &, QBaseLink *)> &visit)
+{
+    MyOifManager &oif = w.oif;
+    auto walk = [&visit](const QString &owner, const QList<QBaseLink *> &links) {
+        for (int k = 0; k < links.size(); ++k)
+            if (links.at(k))
+                visit(QStringLiteral("link %1 of %2").arg(k).arg(owner), links.at(k));
+    };
+    forEachIo(w, [&walk](const QString &holder, QBaseIo *io) { walk(holder, io->getLinkList()); });
+    w.holderModule = nullptr;
+    for (QHorlObj *clock : oif.getHorlObjList())
+        walk(quoted("clock", clock->getName()), clock->getLinkList());
+    for (QPeriodicObj *event : oif.getPeriodicList())
+        walk(quoted("periodic event", event->getName()), event->getLinkList());
+}
+
+void forEachRegulationLink(const Walk &w, const std::function<void(const QString &, QRegulationLink *)> &visit)
+{
+    for (QTempIo *sensor : w.oif.getTempIoList()) {
+        w.holderModule = sensor->getParentModule();
+        const QList<QRegulationLink *> links = sensor->getRegulationLinkList();
+        for (int k = 0; k < links.size(); ++k)
+            if (links.at(k))
+                visit(QStringLiteral("regulation link %1 of sensor \"%2\"").arg(k).arg(sensor->getName()), links.at(k));
+    }
+}
+
+template <typename T>
+void forEachModuleOf(const Walk &w, const std::function<void(const QString &, T *)> &visit)
+{
+    for (QBaseModule *module : w.oif.getModuleList())
+        if (auto *wanted = dynamic_cast<T *>(module)) {
+            w.holderModule = module;
+            visit(module->getModuleDescription(false, false), wanted);
+        }
+    w.holderModule = nullptr;
+}
+
+// The installation's default house layout, then each touch screen's own.
+void forEachHouseLayout(const Walk &w, const std::function<void(const QString &, MyHouseLayout *)> &visit)
+{
+    w.holderModule = nullptr;
+    visit(QStringLiteral("house layout"), &w.oif.getHouseLayout());
+    forEachModuleOf<MyScreenLayoutSet>(w, [&visit](const QString &screen, MyScreenLayoutSet *set) {
+        visit(QStringLiteral("house layout of %1").arg(screen), set->getHouseLayout());
+    });
+}
+
+
 // --- the rows ---------------------------------------------------------------
 
 void parentModules(const Walk &w)
 {
-    for (QBaseModule *module : w.oif.getModuleList())
+    for (QBaseModule *module : w.oif.getModuleList()) {
+        w.holderModule = module;
         w.refer(module->getModuleDescription(false, false), MyReferenceCheck::TargetModule, module->getParent().second);
+    }
 }
 
 void childModules(const Walk &w)
 {
     for (QBaseModule *module : w.oif.getModuleList()) {
+        w.holderModule = module;
         const QBaseModule::ChildHash children = module->getChildList();
         for (auto it = children.cbegin(); it != children.cend(); ++it)
             w.refer(module->getModuleDescription(false, false), MyReferenceCheck::TargetModule, it.value());
@@ -207,25 +228,27 @@ void registry(const Walk &w)
 
 void ioModules(const Walk &w)
 {
-    for (QBaseModule *module : w.oif.getModuleList())
+    for (QBaseModule *module : w.oif.getModuleList()) {
+        w.holderModule = module;
         for (int i = 0; i < module->getIoCount(); ++i)
             if (QBaseIo *io = module->getIo(i))
                 w.refer(ioHolder(module, i, io), MyReferenceCheck::TargetModule, io->getParentModule());
+    }
 }
 
 void ioRooms(const Walk &w)
 {
-    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) { w.refer(holder, MyReferenceCheck::TargetRoom, io->getRoom()); });
+    forEachIo(w, [&w](const QString &holder, QBaseIo *io) { w.refer(holder, MyReferenceCheck::TargetRoom, io->getRoom()); });
 }
 
 void followers(const Walk &w)
 {
-    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) { w.referObject(holder, io->getFollowedObject()); });
+    forEachIo(w, [&w](const QString &holder, QBaseIo *io) { w.referObject(holder, io->getFollowedObject()); });
 }
 
 void linkInputs(const Walk &w)
 {
-    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+    forEachLink(w, [&w](const QString &holder, QBaseLink *link) {
         switch (link->getInputType()) {
         case QBaseLink::LinkObjectClock:
             w.refer(holder, MyReferenceCheck::TargetClock, link->getInputClock());
@@ -242,7 +265,7 @@ void linkInputs(const Walk &w)
 
 void linkOutputs(const Walk &w)
 {
-    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+    forEachLink(w, [&w](const QString &holder, QBaseLink *link) {
         // Only the getter of the output's own type: some others look into the end.
         auto *onChange = dynamic_cast<QLinkOnChange *>(link);
         switch (link->getOutputType()) {
@@ -280,7 +303,7 @@ void linkOutputs(const Walk &w)
 
 void linkConditions(const Walk &w)
 {
-    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+    forEachLink(w, [&w](const QString &holder, QBaseLink *link) {
         for (const MyCondition &condition : link->getConditionList())
             w.referCondition(holder, condition);
     });
@@ -288,7 +311,7 @@ void linkConditions(const Walk &w)
 
 void linkCameras(const Walk &w)
 {
-    forEachLink(w.oif, [&w](const QString &holder, QBaseLink *link) {
+    forEachLink(w, [&w](const QString &holder, QBaseLink *link) {
         if (link->getParamType() != PcParamLinkCamera)
             return;
         if (const auto *param = dynamic_cast<const QParamLinkCamera *>(link->getParamLink()))
@@ -298,7 +321,7 @@ void linkCameras(const Walk &w)
 
 void regulationEnds(const Walk &w)
 {
-    forEachRegulationLink(w.oif, [&w](const QString &holder, QRegulationLink *link) {
+    forEachRegulationLink(w, [&w](const QString &holder, QRegulationLink *link) {
         w.referIo(holder, link->getInputIo());
         w.referIo(holder, link->getOutputIo());
         w.referIo(holder, link->getOutputVariable());
@@ -309,7 +332,7 @@ void regulationEnds(const Walk &w)
 
 void regulationConditions(const Walk &w)
 {
-    forEachRegulationLink(w.oif, [&w](const QString &holder, QRegulationLink *link) {
+    forEachRegulationLink(w, [&w](const QString &holder, QRegulationLink *link) {
         for (const MyCondition &condition : link->getConditionList())
             w.referCondition(holder, condition);
     });
@@ -317,9 +340,11 @@ void regulationConditions(const Walk &w)
 
 void slaveSensors(const Walk &w)
 {
-    for (QTempIo *sensor : w.oif.getTempIoList())
+    for (QTempIo *sensor : w.oif.getTempIoList()) {
+        w.holderModule = sensor->getParentModule();
         for (const MyTempSlaveItem &slave : sensor->getSlaveList())
             w.referIo(quoted("sensor", sensor->getName()), slave.sensor);
+    }
 }
 
 void memoIos(const Walk &w)
@@ -371,7 +396,7 @@ void zoneSensors(const Walk &w)
 
 void layoutObjects(const Walk &w)
 {
-    forEachHouseLayout(w.oif, [&w](const QString &holder, MyHouseLayout *layout) {
+    forEachHouseLayout(w, [&w](const QString &holder, MyHouseLayout *layout) {
         for (int i = 0; i < layout->getNumberOfObjects(); ++i)
             if (const MyAbstractObject *object = layout->getObject(i))
                 w.referObject(holder, *object);
@@ -385,8 +410,9 @@ void sensorPages(const Walk &w)
             if (entry)
                 w.referObject(holder, *entry);
     };
+    w.holderModule = nullptr;
     walk(QStringLiteral("sensor page"), w.oif.getSensorList());
-    forEachModuleOf<MyScreenLayoutSet>(w.oif, [&walk](const QString &screen, MyScreenLayoutSet *set) {
+    forEachModuleOf<MyScreenLayoutSet>(w, [&walk](const QString &screen, MyScreenLayoutSet *set) {
         walk(QStringLiteral("sensor page of %1").arg(screen), set->getSensorLayout());
     });
 }
@@ -395,7 +421,7 @@ void clockPages(const Walk &w)
 {
     for (QHorlObj *clock : w.oif.getClockList())
         w.refer(QStringLiteral("clock page"), MyReferenceCheck::TargetClock, clock);
-    forEachModuleOf<MyScreenLayoutSet>(w.oif, [&w](const QString &screen, MyScreenLayoutSet *set) {
+    forEachModuleOf<MyScreenLayoutSet>(w, [&w](const QString &screen, MyScreenLayoutSet *set) {
         for (QHorlObj *clock : set->getClockLayout())
             w.refer(QStringLiteral("clock page of %1").arg(screen), MyReferenceCheck::TargetClock, clock);
     });
@@ -403,7 +429,7 @@ void clockPages(const Walk &w)
 
 void tileIos(const Walk &w)
 {
-    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) {
+    forEachIo(w, [&w](const QString &holder, QBaseIo *io) {
         if (auto *tile = dynamic_cast<QHovizOutIo *>(io))
             w.referIo(holder, tile->getLinkedIo());
     });
@@ -411,7 +437,7 @@ void tileIos(const Walk &w)
 
 void lcdMenus(const Walk &w)
 {
-    forEachModuleOf<QHovizModule>(w.oif, [&w](const QString &screen, QHovizModule *module) {
+    forEachModuleOf<QHovizModule>(w, [&w](const QString &screen, QHovizModule *module) {
         const QSharedPointer<MyHovizScreenLayout> layout = module->getScreenLayout();
         if (!layout)
             return;
@@ -436,7 +462,7 @@ void lcdMenus(const Walk &w)
 
 void amplifierEmitters(const Walk &w)
 {
-    forEachModuleOf<QAmpliModule>(w.oif, [&w](const QString &holder, QAmpliModule *amplifier) {
+    forEachModuleOf<QAmpliModule>(w, [&w](const QString &holder, QAmpliModule *amplifier) {
         if (const QParamSound *sound = amplifier->getParamSound())
             for (int i = 0; i < QParamSound::kSourceCount; ++i)
                 w.referIo(holder, sound->getEmitter(i));
@@ -445,7 +471,7 @@ void amplifierEmitters(const Walk &w)
 
 void irEmitterCodes(const Walk &w)
 {
-    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) {
+    forEachIo(w, [&w](const QString &holder, QBaseIo *io) {
         if (auto *emitter = dynamic_cast<QIrEmitIo *>(io))
             for (const MyCodeIrClass *code : emitter->getIrCodes())
                 w.refer(holder, MyReferenceCheck::TargetIrCode, code);
@@ -458,6 +484,42 @@ void referId(const Walk &w, const QString &holder, Target target, int id)
 {
     if (id != 0 && (w.everyReference || !w.live.has(target, reinterpret_cast<const void *>(quintptr(id)))))
         w.found->append(Finding{holder, w.kind, target, quintptr(id)});
+}
+
+// The code an IR link sends and the station a station link plays, by id.
+void linkCodesAndStations(const Walk &w)
+{
+    forEachLink(w, [&w](const QString &holder, QBaseLink *link) {
+        if (link->getParamType() == PcParamLinkIr) {
+            if (const auto *ir = dynamic_cast<const QParamLinkIr *>(link->getParamLink()))
+                if (ir->getIrCodeOffset() > 0)   // no code chosen yet
+                    referId(w, holder, MyReferenceCheck::TargetIrCodeId, ir->getIrCodeOffset());
+        } else if (link->getParamType() == PcParamLinkStation) {
+            if (const auto *station = dynamic_cast<const QParamLinkStation *>(link->getParamLink()))
+                referId(w, holder, MyReferenceCheck::TargetStation, station->getStation().getId());
+        }
+    });
+}
+
+// The items that play a station (actions 36 and 37) name it by id.
+void sceneItemStations(const Walk &w)
+{
+    for (QAmbScene *scene : w.oif.getAllAmbScenes())
+        for (int i = 0; i < scene->getNumberOfSceneItem(); ++i) {
+            const MySceneItemData *item = scene->getSceneItemData(i);
+            if (item && MySceneItemData::playsStation(item->getAction()))
+                referId(w, QStringLiteral("item %1 of scene \"%2\"").arg(i).arg(scene->getName()),
+                        MyReferenceCheck::TargetStation, item->getStationId());
+        }
+}
+
+void smsContacts(const Walk &w)
+{
+    forEachIo(w, [&w](const QString &holder, QBaseIo *io) {
+        if (io->getTypeIo() == QBaseIoDefs::TypeGsmOutput)
+            if (auto *output = dynamic_cast<QGsmOutput *>(io))
+                w.refer(holder, MyReferenceCheck::TargetContact, output->getContact());
+    });
 }
 
 void stationGroupStations(const Walk &w)
@@ -474,7 +536,7 @@ void stationGroupStations(const Walk &w)
 
 void soundStationGroups(const Walk &w)
 {
-    forEachIo(w.oif, [&w](const QString &holder, QBaseIo *io) {
+    forEachIo(w, [&w](const QString &holder, QBaseIo *io) {
         if (auto *sound = dynamic_cast<QSoundIo *>(io))
             referId(w, holder, MyReferenceCheck::TargetStationGroup, sound->getStationGroup());
     });
@@ -488,24 +550,24 @@ void cameraIos(const Walk &w)
 
 void modbusInterfaces(const Walk &w)
 {
-    forEachModuleOf<QModBusDeviceModule>(w.oif, [&w](const QString &holder, QModBusDeviceModule *device) {
+    forEachModuleOf<QModBusDeviceModule>(w, [&w](const QString &holder, QModBusDeviceModule *device) {
         w.refer(holder, MyReferenceCheck::TargetModule, device->getInterfaceModule());
     });
 }
 
 void shownSensors(const Walk &w)
 {
-    forEachModuleOf<MyOkvo05Module>(w.oif, [&w](const QString &holder, MyOkvo05Module *screen) {
+    forEachModuleOf<MyOkvo05Module>(w, [&w](const QString &holder, MyOkvo05Module *screen) {
         w.referIo(holder, screen->getDisplayedSensor());
     });
-    forEachModuleOf<QFanModule>(w.oif, [&w](const QString &holder, QFanModule *fan) {
+    forEachModuleOf<QFanModule>(w, [&w](const QString &holder, QFanModule *fan) {
         w.referIo(holder, fan->getRegulationSensor());
     });
 }
 
 void doorStationItems(const Walk &w)
 {
-    forEachModuleOf<MyDoorStationModule>(w.oif, [&w](const QString &holder, MyDoorStationModule *station) {
+    forEachModuleOf<MyDoorStationModule>(w, [&w](const QString &holder, MyDoorStationModule *station) {
         for (int i = 0; i < station->getIoCount(); ++i) {
             w.referIo(holder, station->getInputItem(i));
             w.referIo(holder, station->getOutputItem(i));
@@ -546,6 +608,9 @@ const Row kRows[] = {
     {"LCD menu", lcdMenus},
     {"amplifier emitter", amplifierEmitters},
     {"IR emitter code", irEmitterCodes},
+    {"link IR code or station", linkCodesAndStations},
+    {"scene item station", sceneItemStations},
+    {"SMS output contact", smsContacts},
     {"station group station", stationGroupStations},
     {"amplifier output station group", soundStationGroups},
     {"camera IO", cameraIos},
@@ -587,13 +652,20 @@ ReferenceCheckLive gatherLive(MyOifManager &oif)
         live.add(MyReferenceCheck::TargetCamera, camera);
     for (MyCloudNotificationObj *notification : oif.getNotificationList())
         live.add(MyReferenceCheck::TargetNotification, notification);
-    forEachHouseLayout(oif, [&live](const QString &, MyHouseLayout *layout) {
+    QList<Finding> none;
+    forEachHouseLayout(Walk{oif, live, QString(), &none}, [&live](const QString &, MyHouseLayout *layout) {
         for (MyRoomObject *room : layout->getAllRooms())
             live.add(MyReferenceCheck::TargetRoom, room);
     });
     const MyGlobalData *data = oif.getGlobalData();
-    for (const MyCodeIrClass &code : data->getIrCodeList())
+    for (const MyCodeIrClass &code : data->getIrCodeList()) {
         live.add(MyReferenceCheck::TargetIrCode, &code);
+        live.objects[MyReferenceCheck::TargetIrCodeId].insert(reinterpret_cast<const void *>(quintptr(code.getId())));
+    }
+    for (QBaseModule *module : oif.getModuleList())
+        if (auto *gsm = dynamic_cast<QGsmModule *>(module))
+            for (int c = 0; c < gsm->getContactCount(); ++c)
+                live.add(MyReferenceCheck::TargetContact, gsm->getContact(c));
     for (int i = 0; i < data->getNumberOfItem(MyGlobalData::TableStation); ++i)
         live.objects[MyReferenceCheck::TargetStation].insert(
             reinterpret_cast<const void *>(quintptr(data->getStationIdByIndex(i))));
@@ -647,13 +719,14 @@ QString MyReferenceCheck::targetName(Target target)
     static const char *const names[TargetCount] = {"module", "IO",    "memo",         "scene", "scene group",
                                                    "zone",   "clock", "periodic event", "camera",
                                                    "notification", "room", "IR code", "station",
-                                                   "station group"};
+                                                   "station group", "IR code", "contact"};
     return target >= 0 && target < TargetCount ? QLatin1String(names[target]) : QString();
 }
 
 QString Finding::toString() const
 {
     const QString what = target == MyReferenceCheck::TargetStation || target == MyReferenceCheck::TargetStationGroup
+                                 || target == MyReferenceCheck::TargetIrCodeId
                              ? QStringLiteral("%1 id %2").arg(MyReferenceCheck::targetName(target)).arg(address)
                              : QStringLiteral("%1 at 0x%2").arg(MyReferenceCheck::targetName(target)).arg(address, 0, 16);
     return QStringLiteral("%1: %2 points to a %3 not in the installation").arg(holder, kind, what);

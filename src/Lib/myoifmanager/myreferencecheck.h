@@ -8,6 +8,7 @@
 
 class MyAbstractObject;
 class MyOifManager;
+class QBaseModule;
 
 // Walks every reference the objects of an installation hold to one another
 // and reports each one whose target is not an object of this installation:
@@ -35,6 +36,8 @@ public:
         TargetIrCode,
         TargetStation,       // by station id
         TargetStationGroup,  // by group id
+        TargetIrCodeId,      // an IR code by its id
+        TargetContact,       // a phone-book entry of a GSM module
         TargetCount
     };
 
@@ -43,6 +46,9 @@ public:
         QString kind;        // one of kindNames()
         Target target = TargetIo;
         quintptr address = 0;   // the dangling address, or a station or group id
+        // The module whose IO, link or record keeps the reference; null for
+        // the installation's own objects (memos, groups, default layouts...).
+        const QBaseModule *holderModule = nullptr;
         QString toString() const;
         bool operator==(const Finding &o) const
         {

@@ -19,6 +19,7 @@
 #include "devices/myjsonmodbusdevgen.h"
 #include "mydocshelper.h"
 #include "mymodbusopeners.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "orvanta/myjsonmodbusdevtoovmodule.h"
@@ -245,7 +246,7 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
     if (!module)
         return;
     // the touch screens showing its IOs lose them when applied, the installer told
-    if (m_oif && m_oif->isModuleUsedApartFromScreens(module)) {
+    if (m_oif && (m_oif->isModuleUsedApartFromScreens(module) || !MyOifChanges(*m_oif).usesOf(module).isEmpty())) {
         qWarning().noquote() << "Can not remove in-use module:" << module->getModuleDescription(false, false);
         ParamFormPrompts::current().critical(this, tr("Error"),
                                              tr("This module can not be removed as it is still used in application"));
@@ -435,20 +436,31 @@ void MyModbusModuleListWidget::applyModifications()
 {
     while (!m_removedModules.isEmpty()) {
         QBaseModule *module = m_removedModules.takeFirst();
-        if (m_ifModule)
-            m_ifModule->removeChild(module->getSerial());
-        m_initialModules.removeOne(module);
+        const quint32 serial = module->getSerial();
         if (m_oif) {
             const QString description = module->getModuleDescription(false, false);
-            const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowingIosOf(module));
-            m_oif->deleteFromScreen(module);
-            delete m_oif->takeModule(module);
+            const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeModule(module);
+            if (!removed.done) {
+                // something came to use it since it was marked
+                qWarning().noquote() << "Can not remove in-use module:" << description;
+                ParamFormPrompts::current().critical(
+                    this, tr("Error"), tr("This module can not be removed as it is still used in application"));
+                continue;
+            }
+            if (m_ifModule)
+                m_ifModule->removeChild(serial);
+            m_initialModules.removeOne(module);
+            const QStringList screens = MyOifManager::descriptionsOf(removed.clearedFrom);
             if (!screens.isEmpty()) {
                 //: %1 will be replaced by the device's description; %2 by the touch screens that showed its IOs, one a line
                 ParamFormPrompts::current().information(
                     this, tr("Module deleted"),
                     tr("%1 was also taken off the layout of:\n%2").arg(description, screens.join(QLatin1Char('\n'))));
             }
+        } else {
+            if (m_ifModule)
+                m_ifModule->removeChild(serial);
+            m_initialModules.removeOne(module);
         }
     }
     for (QBaseModule *module : qAsConst(m_initialModules))

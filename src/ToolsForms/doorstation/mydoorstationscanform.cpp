@@ -15,6 +15,7 @@
 #include "mydoorstationmanageritemform.h"
 #include "mydoorstationprompts.h"
 #include "mydoorstationscanitemform.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 
@@ -365,7 +366,7 @@ void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_removeItem(MyDoorSta
     if (!m_installedModules.contains(mac))
         return;
     // the touch screens showing its IOs lose them on accept, the installer told
-    if (m_oifManager->isModuleUsedApartFromScreens(module)) {
+    if (m_oifManager->isModuleUsedApartFromScreens(module) || !MyOifChanges(*m_oifManager).usesOf(module).isEmpty()) {
         //: %1 will be the name of the module
         m_prompts->warning(this, QString(), tr("Module %1 is used in the application").arg(description),
                            tr("Please remove it from all links, conditions, ..."));
@@ -381,11 +382,17 @@ void MyDoorStationScanForm::accept()
     for (MyDoorStationModule *module : qAsConst(m_removedModules)) {
         // The touch-screen layouts point into the module: out of them first.
         const QString description = module->getModuleDescription(false, false);
-        const QStringList screens = MyOifManager::descriptionsOf(m_oifManager->screensShowingIosOf(module));
-        m_oifManager->deleteFromScreen(module);
+        const quint32 serial = module->getSerial();
+        const MyOifChanges::Result removed = MyOifChanges(*m_oifManager).removeModule(module);
+        if (!removed.done) {
+            // something came to use it since it was marked
+            m_prompts->warning(this, QString(), tr("Module %1 is used in the application").arg(description),
+                               tr("Please remove it from all links, conditions, ..."));
+            continue;
+        }
         if (m_gatewayModule)
-            m_gatewayModule->removeChild(module->getSerial());
-        delete m_oifManager->takeModule(module);
+            m_gatewayModule->removeChild(serial);
+        const QStringList screens = MyOifManager::descriptionsOf(removed.clearedFrom);
         if (!screens.isEmpty()) {
             //: %1 will be replaced by the module's description; %2 by the touch screens that showed its IOs, one a line
             m_prompts->information(this, tr("Module deleted"),

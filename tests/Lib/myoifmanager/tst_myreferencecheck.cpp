@@ -2,6 +2,11 @@
 
 #include <functional>
 
+#include "IoObj/qgsmoutput.h"
+#include "LinkObj/qparamlinkstation.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ParamObj/qparamlinkir.h"
+#include "globalclass/mysceneitemdata.h"
 #include "filereader/oiffilebytes.h"
 #include "referencesite.h"
 
@@ -135,6 +140,7 @@ private slots:
     void referenceToAnObjectTakenOutIsFound_data();
     void referenceToAnObjectTakenOutIsFound();
     void objectKeptOutsideTheModelIsChecked();
+    void codesStationsAndContactsAreChecked();
     void replacedIoLeavesNothingBehind();
     void clearAndNewLeaveNothing();
     void reopenedFileLeavesNothing();
@@ -191,6 +197,63 @@ void TestMyReferenceCheck::objectKeptOutsideTheModelIsChecked()
     QCOMPARE(found.first().holder, QStringLiteral("row 2"));
     QCOMPARE(found.first().target, MyReferenceCheck::TargetMemo);
     QCOMPARE(found.first().address, quintptr(&stray));
+}
+
+// What the file writes of a link's IR code and station, of a scene item's
+// station and of an SMS output's contact is walked: kept, each is a
+// reference; once its object is gone, a dangling one.
+void TestMyReferenceCheck::codesStationsAndContactsAreChecked()
+{
+    ReferenceSite s;
+    QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+    MyGlobalData *data = s.oif.getGlobalData();
+    const int station = data->getStationIdByIndex(0);
+    const int code = data->getIrCodeList().first().getId();
+    QBaseLink *irLink = s.link(s.push, s.oif.CreateNewLinkItem(s.push, s.spareRelay));
+    QBaseLink *stationLink = s.link(s.push, s.oif.CreateNewLinkItem(s.push, s.spareRelay));
+    QVERIFY(irLink && stationLink);
+    auto *ir = new QParamLinkIr;
+    ir->setIrCodeOffset(code);
+    irLink->setParamLink(ir);
+    auto *played = new QParamLinkStation;
+    MyStationClass radio;
+    radio.setId(station);
+    played->setStation(radio);
+    stationLink->setParamLink(played);
+    MySceneItemData *item = s.scene->getSceneItemData(0);
+    QVERIFY(item);
+    item->setAction(MySceneItemData::kActionStation);
+    item->setStationId(station);
+    auto *gsm = dynamic_cast<QGsmModule *>(s.add(QBaseModuleDefs::TypeOhyx01, 0x6A0C));
+    QVERIFY(gsm);
+    gsm->addContact(sContactItem{QStringLiteral("+33600000001"), 1, QStringLiteral("Guard"), 0});
+    QGsmOutput *sms = gsm->addOutput(QStringLiteral("Door open"), gsm->getContact(0));
+    QVERIFY(sms && sms->getContact());
+
+    const QStringList kinds{QStringLiteral("link IR code or station"), QStringLiteral("scene item station"),
+                            QStringLiteral("SMS output contact")};
+    auto kindsOf = [](const QList<MyReferenceCheck::Finding> &found) {
+        QStringList out;
+        for (const MyReferenceCheck::Finding &f : found)
+            out << f.kind;
+        return out;
+    };
+    const QStringList referenced = kindsOf(MyReferenceCheck(s.oif).references());
+    for (const QString &kind : kinds)
+        QVERIFY2(referenced.contains(kind), qPrintable(kind));
+    QCOMPARE(referenced.count(kinds.first()), 2);
+    VERIFY_NO_DANGLING_REFERENCES(s.oif);
+
+    ir->setIrCodeOffset(code + 1000);
+    QVERIFY(data->removeStation(station));
+    sContactItem stray;
+    sms->setContact(&stray);
+    const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(s.oif).run();
+    sms->setContact(gsm->getContact(0));
+    const QStringList dangling = kindsOf(found);
+    for (const QString &kind : kinds)
+        QVERIFY2(dangling.contains(kind), qPrintable(kind + QStringLiteral(" missing in:\n") + MyReferenceCheck::describe(found)));
+    QCOMPARE(dangling.count(kinds.first()), 2);
 }
 
 // Every reference to a replaced IO moves: once the modules of the old IOs

@@ -86,6 +86,12 @@ public:
     int getIoSubType() const { return m_ioSubType; }
     void setIoSubType(const int &subType) { m_ioSubType = subType; }
     QBaseModule *getParentModule() const { return m_parentModule; }
+    // An SMS input or output of a GSM module: the file names it in the GSM
+    // IO table, not among the module IOs.
+    bool isGsmIo() const
+    {
+        return getTypeIo() == QBaseIoDefs::TypeGsmInput || getTypeIo() == QBaseIoDefs::TypeGsmOutput;
+    }
     quint8 getIoIndex() const { return m_ioIndex; }
     void setIoIndex(quint8 index) { m_ioIndex = index; }
     int getParamTableOv2() const { return m_paramTableOv2; }

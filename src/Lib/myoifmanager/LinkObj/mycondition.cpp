@@ -471,7 +471,7 @@ bool MyCondition::fillOv2Structure(TCondition *record)
     case ObjectIo:
         if (!m_io)
             return false;
-        kind = RecordIo;
+        kind = m_io->isGsmIo() ? RecordGsmIo : RecordIo;
         offset = m_io->getOv2Offset();
         break;
     case ObjectClock:

@@ -102,7 +102,8 @@ public:
         RecordMemo = 9,
         RecordScene = 11,
         RecordVariable = 20,
-        RecordVarSys = 22
+        RecordVarSys = 22,
+        RecordGsmIo = 29
     };
 
     // Object types, the values of QBaseLink::LinkObjectType.

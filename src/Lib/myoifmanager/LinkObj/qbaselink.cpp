@@ -788,10 +788,12 @@ bool QBaseLink::isUsingIo(QBaseIo *io) const
 {
     if (!io)
         return false;
-    if (ov2_getInputType() == OvTableIo && getInputIo() == io)
+    // the SMS inputs and outputs of a GSM module are IOs of their own table
+    const int in = ov2_getInputType();
+    if ((in == OvTableIo || in == OvTableGsm) && getInputIo() == io)
         return true;
     const int out = ov2_getOutputType();
-    if ((out == OvTableIo || out == OvTableText) && getOutputIo() == io)
+    if ((out == OvTableIo || out == OvTableText || out == OvTableGsm) && getOutputIo() == io)
         return true;
     for (const MyCondition &condition : m_conditions)
         if (condition.getObjectType() == MyCondition::ObjectIo && condition.getIo() == io)

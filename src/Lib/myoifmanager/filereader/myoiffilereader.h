@@ -278,6 +278,15 @@ private:
     QBaseIo *gsmIoOfRecord(int gsmIoIndex, bool output) const;
     QBaseIo *gsmOutputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, true); }
     QBaseIo *gsmInputOfRecord(int gsmIoIndex) const { return gsmIoOfRecord(gsmIoIndex, false); }
+    // The SMS input or output of the record: one table holds both.
+    QBaseIo *gsmIoOfAnyRecord(int gsmIoIndex) const
+    {
+        QBaseIo *input = gsmInputOfRecord(gsmIoIndex);
+        return input ? input : gsmOutputOfRecord(gsmIoIndex);
+    }
+    // Gives each SMS input and output the number of the record the save
+    // writes for it, before any record that names it is written.
+    void numberGsmIos();
     // The text IO a "TextesIO" record names; null for none.
     QBaseIo *ov2_getIofromStringIooffset(int index) const;
     // The output IO a link record names by an IO kind (an IO, a text output

@@ -76,6 +76,33 @@ void MyOifFileReader::createGsmIoRecords(QBaseModule *module, QByteArray &module
     }
 }
 
+// The records createGsmList adds, in its order: module by module, the
+// inputs then the outputs that have a text. The memos, groups, followers,
+// conditions, layouts and tiles written before it name them by these numbers.
+void MyOifFileReader::numberGsmIos()
+{
+    int next = m_tables.GetTableCount(OvTableGsmIo);
+    auto number = [&next](QBaseIo *io, const QString &text) {
+        const int index = text.isEmpty() ? 0 : next++;
+        io->setOv2Offset(quint16(index));
+        if (auto *input = dynamic_cast<QGsmInput *>(io))
+            input->setFileIndex(index);
+        else if (auto *output = dynamic_cast<QGsmOutput *>(io))
+            output->setFileIndex(index);
+    };
+    for (QBaseModule *module : m_installation->getModuleList()) {
+        auto *gsm = int(module->getModuleType()) == kGsmModuleType ? dynamic_cast<QGsmModule *>(module) : nullptr;
+        if (!gsm)
+            continue;
+        for (int i = 0; i < gsm->getGsmInputCount(); ++i)
+            if (QGsmInput *input = gsm->getGsmInput(i))
+                number(input, input->getSmsText());
+        for (int i = 0; i < gsm->getGsmOutputCount(); ++i)
+            if (QGsmOutput *output = gsm->getGsmOutput(i))
+                number(output, output->getSmsText());
+    }
+}
+
 bool MyOifFileReader::createGsmList(const QTextCodec *codec)
 {
     for (QBaseModule *module : m_installation->getModuleList()) {

@@ -45,6 +45,7 @@ constexpr int kScreensaverPicture = 32;
 
 constexpr int kTiles = 6;
 constexpr quint8 kHovizTableInputs = 2;
+constexpr quint8 kHovizTableGsmIo = 29;   // an SMS input or output, by its GSM IO record
 constexpr quint8 kHovizScreenTable = 41;
 constexpr quint8 kAirConditionerModbus = 243;
 
@@ -252,7 +253,7 @@ void MyOifFileReader::createHovizExtraParam(QBaseModule *base)
         OvBytes::putU8(*record, kHovizTileKinds + i, quint8(kind));
         const QBaseIo *linked = out->getLinkedIo();
         if (kindHasLinkedIo(kind) && linked) {
-            OvBytes::putU8(*tileRecord, kTileLinkTable, kHovizTableInputs);
+            OvBytes::putU8(*tileRecord, kTileLinkTable, linked->isGsmIo() ? kHovizTableGsmIo : kHovizTableInputs);
             OvBytes::putLe16(*tileRecord, kTileLink, quint16(linked->getOv2Offset()));
         }
     }
@@ -421,10 +422,12 @@ void MyOifFileReader::addHovizExtraParam(QBaseModule *base)
         const int shown = out->getHovizOutType();
         if (shown == QHovizOutIo::OutPictures)
             readTileImageIds(out, *tileRecord);
-        if (!kindHasLinkedIo(shown) || OvBytes::getU8(*tileRecord, kTileLinkTable) != kHovizTableInputs)
+        const quint8 linkTable = OvBytes::getU8(*tileRecord, kTileLinkTable);
+        if (!kindHasLinkedIo(shown) || (linkTable != kHovizTableInputs && linkTable != kHovizTableGsmIo))
             continue;
         const quint16 linkOffset = OvBytes::getLe16(*tileRecord, kTileLink);
-        QBaseIo *io = m_installation->getIoByOv2Offset(linkOffset);
+        QBaseIo *io = linkTable == kHovizTableInputs ? m_installation->getIoByOv2Offset(linkOffset)
+                                                     : gsmIoOfAnyRecord(linkOffset);
         if (!io) {
             qDebug() << " QBaseIo not found " << linkOffset;
             continue;

@@ -1068,6 +1068,12 @@ bool MyOifFileReader::conditionObject(const QByteArray &record, MyCondition &con
         else
             return false;
         return true;
+    case OvTableGsmIo:
+        if (QBaseIo *io = gsmIoOfAnyRecord(offset))
+            condition = MyCondition(io);
+        else
+            return false;
+        return true;
     case OvTableHorloge:
         condition = MyCondition(quint8(OvTableHorloge));
         return true;

@@ -115,6 +115,8 @@ bool MyOifFileReader::createAmbianceAndAmbianceList(const QTextCodec *codec)
                 members.append(qMakePair(quint8(OvTableVarSys), static_cast<QVarSysObj *>(io)->ov2_getOffset()));
             else if (io->getTypeIo() == QBaseIoDefs::TypeVariable)
                 members.append(qMakePair(quint8(OvTableVariable), io->getOv2Offset()));
+            else if (io->isGsmIo())
+                members.append(qMakePair(quint8(OvTableGsmIo), io->getOv2Offset()));
             else
                 members.append(qMakePair(quint8(OvTableInputs), io->getOv2Offset()));
         }

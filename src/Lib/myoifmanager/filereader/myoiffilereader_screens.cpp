@@ -45,6 +45,7 @@ constexpr int kDetailNext = 20;
 
 // kinds of an entry: the table of the object it shows
 constexpr quint8 kKindIo = 2;
+constexpr quint8 kKindGsmIo = 29;   // an SMS input or output, by its GSM IO record
 constexpr quint8 kKindClock = 5;
 constexpr quint8 kKindMemo = 9;
 constexpr quint8 kKindScene = 11;
@@ -253,7 +254,10 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
         quint8 kind = 0;
         int offset = 0;
         switch (object->getType()) {
-        case MyAbstractObject::KindIo: kind = kKindIo; offset = object->getIo()->getOv2Offset(); break;
+        case MyAbstractObject::KindIo:
+            kind = object->getIo()->isGsmIo() ? kKindGsmIo : kKindIo;
+            offset = object->getIo()->getOv2Offset();
+            break;
         case MyAbstractObject::KindVariable:
             kind = kKindVariable;
             offset = object->getVariable()->getOv2Offset();
@@ -347,7 +351,7 @@ bool MyOifFileReader::createScreenLayouList(QBaseModule *module, const QTextCode
     QList<QPair<quint8, int>> sensorItems;
     for (const MyAbstractObject *entry : sensors) {
         if (entry && entry->getIo())
-            sensorItems.append(qMakePair(kKindIo, entry->getIo()->getOv2Offset()));
+            sensorItems.append(qMakePair(entry->getIo()->isGsmIo() ? kKindGsmIo : kKindIo, entry->getIo()->getOv2Offset()));
         else if (entry && entry->getType() == MyAbstractObject::KindZone && entry->getZone())
             sensorItems.append(qMakePair(kKindZone, entry->getZone()->getOv2Offset()));
         else
@@ -383,7 +387,8 @@ int MyOifFileReader::createRoomFloorfromStruct(MyHouseLayout &layout, const QByt
     bool placed = false;
     switch (kind) {
     case kKindIo:
-        if (QBaseIo *io = m_installation->getIoByOv2Offset(offset))
+    case kKindGsmIo:
+        if (QBaseIo *io = kind == kKindIo ? m_installation->getIoByOv2Offset(offset) : gsmIoOfAnyRecord(offset))
             placed = layout.addObject(io, parentId) || layout.findObject(io);
         break;
     case kKindMemo:
@@ -560,8 +565,9 @@ QList<MyAbstractObject *> MyOifFileReader::createSensorLayout(int first)
                 object = new MyAbstractObject(zone);
             else
                 qDebug() << "Zone data not Found. Maybe an unhandled module or oif corruption" << item.second;
-        } else if (item.first == kKindIo) {
-            if (QBaseIo *io = m_installation->getIoByOv2Offset(item.second))
+        } else if (item.first == kKindIo || item.first == kKindGsmIo) {
+            if (QBaseIo *io = item.first == kKindIo ? m_installation->getIoByOv2Offset(item.second)
+                                                    : gsmIoOfAnyRecord(item.second))
                 object = new MyAbstractObject(io);
             else
                 qDebug() << "Io data not Found. Maybe an unhandled module or oif corruption" << item.second;

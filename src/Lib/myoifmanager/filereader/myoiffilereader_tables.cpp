@@ -37,6 +37,7 @@ bool MyOifFileReader::createAllTables(const QTextCodec *codec)
     m_tables.clearTables();
     for (quint8 table : OvTables::blankFirstOrder())
         m_tables.createBlankItem(table);
+    numberGsmIos();
 
     if (!createHouseList(codec))
         return false;

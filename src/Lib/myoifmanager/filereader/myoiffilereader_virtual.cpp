@@ -71,6 +71,9 @@ quint8 elementKind(const QBaseIo *io)
     switch (io->getTypeIo()) {
     case QBaseIoDefs::TypeVariable: return OvTableVariable;
     case QBaseIoDefs::TypeVarSys: return OvTableVarSys;
+    case QBaseIoDefs::TypeGsmInput:
+    case QBaseIoDefs::TypeGsmOutput:
+        return OvTableGsmIo;
     default: return OvTableInputs;
     }
 }
@@ -144,6 +147,7 @@ QBaseIo *MyOifFileReader::listMember(quint8 kind, quint16 offset) const
     // memos and scene groups may hold a system variable: its element names
     // it by its kind, which is its offset
     case OvTableVarSys: return m_installation->getVarSysByOv2Offset(offset);
+    case OvTableGsmIo: return gsmIoOfAnyRecord(offset);
     default: return nullptr;
     }
 }
@@ -422,7 +426,7 @@ void writeFollow(const QBaseIo *io, QByteArray &record, int tableByte)
     switch (followed.getType()) {
     case MyAbstractObject::KindIo:
         if (const QBaseIo *target = followed.getIo()) {
-            OvBytes::putU8(record, tableByte, OvTableInputs);
+            OvBytes::putU8(record, tableByte, target->isGsmIo() ? OvTableGsmIo : OvTableInputs);
             OvBytes::putLe16(record, kFollowOffset, quint16(target->getOv2Offset()));
         } else {
             qDebug() << "Io Data not found";
@@ -449,7 +453,8 @@ bool MyOifFileReader::createFollowersList(const QTextCodec *)
     for (QBaseModule *module : m_installation->getModuleList()) {
         for (int k = 0; k < module->getIoCount(); ++k) {
             QBaseIo *io = module->getIoAt(k);
-            if (!io || !io->isFollower())
+            // an SMS IO has no record of the IO table to keep its follow in
+            if (!io || !io->isFollower() || io->isGsmIo())
                 continue;
             QByteArray *record = m_tables.getItemInOif(OvTableInputs, quint16(io->getOv2Offset()));
             if (!record) {
@@ -493,6 +498,12 @@ void MyOifFileReader::readFollow(QBaseIo *io, const QByteArray &record, int tabl
             io->setFollowedIo(target);
         else
             qDebug() << "Following QBaseIo of OFollow Not Found. Maybe IO of unsupported module :" << index;
+        break;
+    case OvTableGsmIo:
+        if (QBaseIo *target = gsmIoOfAnyRecord(offset))
+            io->setFollowedIo(target);
+        else
+            qDebug() << "Following SMS IO of OFollow Not Found:" << index;
         break;
     case OvTableMemo:
         if (QMemoObj *memo = m_installation->getMemoByOv2Offset(offset))

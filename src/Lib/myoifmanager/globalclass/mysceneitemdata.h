@@ -18,6 +18,8 @@ class MySceneItemData
 public:
     static constexpr quint8 kActionText = 18;
     static constexpr quint8 kActionStation = 37;
+    // Both radio-station actions, 36 and 37, name a station by its id.
+    static bool playsStation(quint8 action) { return action == kActionStation - 1 || action == kActionStation; }
     static constexpr quint8 kActionDmx = 71;
     static constexpr int kParamCount = 4;
     static constexpr int kExtraParamCount = 3;

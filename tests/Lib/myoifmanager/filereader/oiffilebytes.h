@@ -54,6 +54,14 @@ inline bool openOifBytesKeepingUnknown(MyOifManager &oif, const QByteArray &file
     return openOifBytesWith(oif, file, false);
 }
 
+// The installation saved and opened again into `back`; false, with the
+// save's problems, when either step fails.
+inline bool reopenOif(MyOifManager &oif, MyOifManager &back, QStringList *problems)
+{
+    const QByteArray file = saveOifBytes(oif, problems);
+    return !file.isEmpty() && openOifBytes(back, file);
+}
+
 // An opened installation always holds a master: a file without one comes
 // back with a new master, which takes the other modules as its children. A
 // fixture that is to come back from its file as it was made holds a master,
