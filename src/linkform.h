@@ -268,6 +268,11 @@ private:
     // box: a timer the box cannot show (0 s, a shutter's past 59:59) stays
     // as stored while the command is kept and the box left untouched.
     int m_openingCommand = -1;
+    // The input and the "Handle long push" box as the dialog opened: an
+    // input whose box and command were left as shown keeps its mode byte
+    // and its links' events.
+    const QBaseIo *m_openingInput = nullptr;
+    bool m_openingLongPush = false;
     // the blink period and raise codes the link held at opening
     QPair<quint8, quint8> m_openingBlink{0, 0};
     Untouched::Edits m_tempoEdits;

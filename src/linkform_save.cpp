@@ -33,6 +33,7 @@
 #include "ParamObj/myparamlinktext.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
+#include "keyrows.h"
 #include "ParamObj/qparamlinkir.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "ParamObj/qparamsound.h"
@@ -770,8 +771,11 @@ void link_form::saveInput()
     default: {
         auto *input = dynamic_cast<QInputIo *>(m_inputIo);
         m_link->setActionWithEvent(pushEvent(), cmd);
-        input->setLinksTempoMode(QBaseLink::getCommandPushClass(cmd) == 8 || m_chkHandleLongPush->isChecked());
-        m_link->checkInputPushConfiguration();
+        if (m_inputIo != m_openingInput || cmd != m_openingCommand
+            || m_chkHandleLongPush->isChecked() != m_openingLongPush) {
+            KeyRows::storeLongPush(input, QBaseLink::getCommandPushClass(cmd) == 8 || m_chkHandleLongPush->isChecked());
+            m_link->checkInputPushConfiguration();
+        }
         break;
     }
     }
