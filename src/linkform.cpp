@@ -99,6 +99,7 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     fillConditionTable();
     m_openingInput = m_inputIo;
     m_openingLongPush = m_chkHandleLongPush && m_chkHandleLongPush->isChecked();
+    m_openingKey = m_cbIrKey ? m_cbIrKey->currentData().toInt() : -1;
     fitToScreen();
 }
 
