@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -110,12 +111,17 @@ struct FaultAtTheLimits {
     const char *dialog;
     const char *finding;
     const char *fault;
+    // the file's tables every changed run of the finding lies in, "|"
+    // between two; null: any
+    const char *tables = nullptr;
 };
 const FaultAtTheLimits kFaultsAtTheLimits[] = {
+    // a push link on an input with long push selected opens showing end of
+    // push, as a short push there is told apart only on release, and OK
+    // writes what it shows: the link's event (table "Link") goes 1 -> 2
     {"link_form", "OK untouched changed the saved file",
-     "the link editor's OK sets its input's long push and its links' events again (a long push the input holds "
-     "as another byte is written as 8, and a command of long push sets it over 0), and writes a threshold, a time "
-     "or a value beyond its boxes as the boxes show it"},
+     "the link editor's OK writes a threshold, a time or a value beyond its boxes as the boxes show it",
+     "Link|Parametre 8|Parametre 16"},
     {"ohuv02form", "OK refused on the dialog as it opened",
      "the master dialog refuses OK on the network addresses it shows as stored (0.0.0.0, 255.255.255.255), "
      "with no box that says why"},
@@ -143,9 +149,19 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
 // The fault a finding of the record limits is, null for one not known.
 const char *faultAtTheLimits(const QString &dialog, const QString &finding)
 {
-    for (const FaultAtTheLimits &f : kFaultsAtTheLimits)
-        if (dialog == QLatin1String(f.dialog) && finding.startsWith(QLatin1String(f.finding)))
+    static const QRegularExpression run(QStringLiteral("(?:: |, )([^,:@]+) @\\d+: "));
+    for (const FaultAtTheLimits &f : kFaultsAtTheLimits) {
+        if (dialog != QLatin1String(f.dialog) || !finding.startsWith(QLatin1String(f.finding)))
+            continue;
+        bool within = true;
+        if (f.tables) {
+            const QStringList tables = QString::fromLatin1(f.tables).split(QLatin1Char('|'));
+            for (auto it = run.globalMatch(finding); it.hasNext();)
+                within = within && tables.contains(it.next().captured(1));
+        }
+        if (within)
             return f.fault;
+    }
     return nullptr;
 }
 
