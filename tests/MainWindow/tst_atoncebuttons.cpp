@@ -133,7 +133,6 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     {"okvo05form", "", true, "the touch screen's Test and \"Apply now\" frames are queued and go with the dialog, untold"},
-    {"OhovizDialog", "", false, "the screen's erase sends its first frame only; the rest goes with the dialog, untold"},
 };
 
 const char *knownFault(const QString &dialogClass, const QString &label, bool closing)

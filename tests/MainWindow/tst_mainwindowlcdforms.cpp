@@ -73,6 +73,8 @@ private slots:
     void colourThemeComesBackAfterReopening_data();
     void colourThemeComesBackAfterReopening();
     void fontFlashThroughTheConnectedWindow();
+    void eraseOutlastsTheEnd_data();
+    void eraseOutlastsTheEnd();
 
 private:
     QBaseModule *addLcd(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version);
@@ -272,6 +274,55 @@ void TestMainWindowLcdForms::fontFlashThroughTheConnectedWindow()
     QCOMPARE(mark, QStringLiteral("OK"));
     QCOMPARE(sim->flash().mid(0x170000, font.size()), font);
     QVERIFY(sim->unerasedWrites().isEmpty());
+}
+
+void TestMainWindowLcdForms::eraseOutlastsTheEnd_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("window closed") << "close";
+}
+
+// Erase, then the dialog ended at once, as the trees run it and delete it:
+// the dialog stays, its buttons off, until the module erased every sector
+// of the font, then ends as the installer chose.
+void TestMainWindowLcdForms::eraseOutlastsTheEnd()
+{
+    QFETCH(QString, end);
+    SilentParamPrompts prompts;
+    HovizImageDb db;
+    SimCertificates certs;
+    QVERIFY(certs.generate());
+    MyOvFtdi::setCaCertificates({certs.caCertificate()});
+    MasterSimulator master;
+    QVERIFY(connectWindowToMaster(*m_window, master, certs, 0x52000052));
+    QBaseModule *module = addLcd(QBaseModuleDefs::TypeOhoviz01, 0x23, QVersionNumber(67, 0));
+    QVERIFY(module);
+    auto *sim = new SimLcdModule(module->getSerial(), 38);
+    master.addModule(sim);
+    const int sectors = MyFontManager::getFontSectors(module->getModuleType(), MyFontManager::Little).size();
+    QVERIFY(sectors > 1);
+
+    QNodeData node(4, lcdOutput(module, 0), 0);
+    QString opened;
+    bool held = false;
+    edit(*m_window, &node, &opened, [&](QDialog *d) {
+        auto *checker = d->findChild<MyHovizFontCheckerWidget *>();
+        QVERIFY(checker);
+        checker->findChild<QPushButton *>(QStringLiteral("pbErase"))->click();
+        if (end == QLatin1String("OK"))
+            press(d, QDialogButtonBox::Ok);
+        else if (end == QLatin1String("Cancel"))
+            press(d, QDialogButtonBox::Cancel);
+        else
+            d->close();
+        held = d->isVisible() && !d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->isEnabled();
+    });
+    QCOMPARE(opened, QStringLiteral("OhovizDialog"));
+    QCOMPARE(sim->erases().size(), sectors);
+    QVERIFY(held);
+    QCOMPARE(prompts.shown, QStringList());
 }
 
 QTEST_MAIN(TestMainWindowLcdForms)
