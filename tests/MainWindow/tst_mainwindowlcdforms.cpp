@@ -78,6 +78,8 @@ private slots:
 
 private:
     QBaseModule *addLcd(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version);
+    // The window connected to `master`, with an OHOVIZ01 behind it; null when either failed.
+    SimLcdModule *connectedLcd(MasterSimulator &master, SimCertificates &certs, QBaseModule *&module);
 
     QScopedPointer<QTemporaryDir> m_home;
     SavingDialogs m_dialogs;
@@ -109,6 +111,22 @@ QBaseModule *TestMainWindowLcdForms::addLcd(QBaseModuleDefs::ModuleType type, qu
     if (!oif->CreateModuleItem(type, number, version, 0))
         return nullptr;
     return oif->getModuleBySerial(quint32(type) << 24 | number);
+}
+
+SimLcdModule *TestMainWindowLcdForms::connectedLcd(MasterSimulator &master, SimCertificates &certs,
+                                                   QBaseModule *&module)
+{
+    if (!certs.generate())
+        return nullptr;
+    MyOvFtdi::setCaCertificates({certs.caCertificate()});
+    if (!connectWindowToMaster(*m_window, master, certs, 0x52000052))
+        return nullptr;
+    module = addLcd(QBaseModuleDefs::TypeOhoviz01, 0x23, QVersionNumber(67, 0));
+    if (!module)
+        return nullptr;
+    auto *sim = new SimLcdModule(module->getSerial(), 38);
+    master.addModule(sim);
+    return sim;
 }
 
 void TestMainWindowLcdForms::outputNodeOpensItsEditor_data()
@@ -235,15 +253,11 @@ void TestMainWindowLcdForms::fontFlashThroughTheConnectedWindow()
     SilentParamPrompts prompts;
     HovizImageDb db;
     SimCertificates certs;
-    QVERIFY(certs.generate());
-    MyOvFtdi::setCaCertificates({certs.caCertificate()});
     MasterSimulator master;
-    QVERIFY(connectWindowToMaster(*m_window, master, certs, 0x52000052));
-    QBaseModule *module = addLcd(QBaseModuleDefs::TypeOhoviz01, 0x23, QVersionNumber(67, 0));
-    QVERIFY(module);
-    auto *sim = new SimLcdModule(module->getSerial(), 38);
+    QBaseModule *module = nullptr;
+    SimLcdModule *sim = connectedLcd(master, certs, module);
+    QVERIFY(sim);
     sim->program(0x170000, QByteArray(4096, char(0xFF)));
-    master.addModule(sim);
 
     QTemporaryDir bundled;
     QIniSettings::setBundledDataPathOverride(bundled.path());
@@ -293,14 +307,10 @@ void TestMainWindowLcdForms::eraseOutlastsTheEnd()
     SilentParamPrompts prompts;
     HovizImageDb db;
     SimCertificates certs;
-    QVERIFY(certs.generate());
-    MyOvFtdi::setCaCertificates({certs.caCertificate()});
     MasterSimulator master;
-    QVERIFY(connectWindowToMaster(*m_window, master, certs, 0x52000052));
-    QBaseModule *module = addLcd(QBaseModuleDefs::TypeOhoviz01, 0x23, QVersionNumber(67, 0));
-    QVERIFY(module);
-    auto *sim = new SimLcdModule(module->getSerial(), 38);
-    master.addModule(sim);
+    QBaseModule *module = nullptr;
+    SimLcdModule *sim = connectedLcd(master, certs, module);
+    QVERIFY(sim);
     const int sectors = MyFontManager::getFontSectors(module->getModuleType(), MyFontManager::Little).size();
     QVERIFY(sectors > 1);
 
