@@ -123,27 +123,6 @@ void reveal(QWidget *button, QWidget *dialog)
     }
 }
 
-// Dialogs whose press is still lost when they close at once, with why;
-// `closing`: only when Cancel or the window ends them (OK waits).
-struct KnownFault {
-    const char *dialog;
-    const char *module; // the start of the target's label, empty: any
-    bool closing;
-    const char *why;
-};
-const KnownFault kKnownFaults[] = {
-    {"okvo05form", "", true, "the touch screen's Test and \"Apply now\" frames are queued and go with the dialog, untold"},
-};
-
-const char *knownFault(const QString &dialogClass, const QString &label, bool closing)
-{
-    for (const KnownFault &f : kKnownFaults)
-        if (dialogClass == QLatin1String(f.dialog) && label.startsWith(QLatin1String(f.module))
-            && (closing || !f.closing))
-            return f.why;
-    return nullptr;
-}
-
 struct Row {
     int target;
     QString button;
@@ -336,8 +315,6 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     qInfo().noquote() << "TABLE at once |" << closed.dialogClass << "|" << r.button << "|" << QTest::currentDataTag()
                       << "|" << (command.size() - missing.size()) << "of" << command.size() << "frame(s) reached |"
                       << closed.told.join(QStringLiteral(" / "));
-    if (const char *fault = knownFault(closed.dialogClass, m_site.targets.at(r.target).label, end != EndOk))
-        QEXPECT_FAIL("", fault, Continue);
     QVERIFY2(missing.isEmpty() || !closed.told.isEmpty(),
              qPrintable(QStringLiteral("%1: after %2, frames of the press never went and nothing was told: %3")
                             .arg(closed.dialogClass, r.button, QStringList(missing.values()).join(QStringLiteral(", ")))));

@@ -260,6 +260,8 @@ private slots:
     void versionDependentWidgets_data();
     void versionDependentWidgets();
     void soundTestsSendTheSliderVolume();
+    void pressOutlastsTheEnd_data();
+    void pressOutlastsTheEnd();
     void deviceCheckOnOk_data();
     void deviceCheckOnOk();
     void deviceCheckWithoutAnswerCloses();
@@ -1085,6 +1087,64 @@ void TestOkvo05Form::soundTestsSendTheSliderVolume()
     child<QPushButton>(d, "pbTestSndCall")->click();
     QTRY_COMPARE(s.sim->soundTests.size(), 2);
     QCOMPARE(s.sim->soundTests, (QList<QByteArray>{QByteArray::fromHex("0146"), QByteArray::fromHex("021e")}));
+}
+
+void TestOkvo05Form::pressOutlastsTheEnd_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("result");
+    for (const char *button : {"pbTestSndTouch", "pbApplyIp"}) {
+        QTest::addRow("%s, OK", button) << button << "OK" << int(QDialog::Accepted);
+        QTest::addRow("%s, Cancel", button) << button << "Cancel" << int(QDialog::Rejected);
+        QTest::addRow("%s, window closed", button) << button << "close" << int(QDialog::Rejected);
+    }
+}
+
+// A sound test or "Apply now" pressed while the status read at opening
+// runs, then the dialog ended at once, as the trees run it and delete it:
+// the dialog stays, its buttons off, until the screen answered the press,
+// then ends as the installer chose.
+void TestOkvo05Form::pressOutlastsTheEnd()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, end);
+    QFETCH(int, result);
+    RecordingPrompts prompts;
+    Screen s;
+    // the screen runs what the installation holds: OK asks nothing more
+    const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
+    MyParamOkvoNg param = s.module->getParam();
+    param.setEthCfg(ours);
+    s.module->setParam(param);
+    s.sim->stored = ours;
+    QVERIFY(s.module && s.f.connect());
+    s.dialog.reset(new okvo05form(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr));
+    okvo05form &d = s.d();
+    child<QSlider>(d, "sliderVolume")->setValue(7);
+    bool held = false;
+    QTimer::singleShot(0, &d, [&] {
+        QVERIFY(d.taskIndex() != 0);
+        child<QPushButton>(d, qPrintable(button))->click();
+        if (end == QLatin1String("OK"))
+            clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        else if (end == QLatin1String("Cancel"))
+            clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+        else
+            d.close();
+        held = d.isVisible() && !child<QDialogButtonBox>(d, "buttonBox")->isEnabled();
+    });
+    // a way out should the dialog never close
+    QTimer::singleShot(60000, &d, [&] { d.QDialog::done(-1); });
+    const int ended = d.exec();
+    s.dialog.reset();
+    if (button == QLatin1String("pbTestSndTouch"))
+        QCOMPARE(s.sim->soundTests, QList<QByteArray>{QByteArray::fromHex("0146")});
+    else
+        QCOMPARE(s.sim->writtenConfigs.size(), 1);
+    QCOMPARE(prompts.shown, QStringList());
+    QCOMPARE(ended, result);
+    QVERIFY(held);
 }
 
 void TestOkvo05Form::deviceCheckOnOk_data()
