@@ -193,6 +193,15 @@ public:
             && QTest::qWaitFor([this] { return dialog->taskIndex() == 0; }, 5000);
     }
     okvo05form &d() { return *dialog; }
+    // The installation and the screen hold one fixed network configuration.
+    void runsTheStoredNetwork()
+    {
+        const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
+        MyParamOkvoNg param = module->getParam();
+        param.setEthCfg(ours);
+        module->setParam(param);
+        sim->stored = ours;
+    }
 
     ParamFormFixture f;
     QTemporaryDir data;
@@ -1112,12 +1121,8 @@ void TestOkvo05Form::pressOutlastsTheEnd()
     QFETCH(int, result);
     RecordingPrompts prompts;
     Screen s;
-    // the screen runs what the installation holds: OK asks nothing more
-    const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
-    MyParamOkvoNg param = s.module->getParam();
-    param.setEthCfg(ours);
-    s.module->setParam(param);
-    s.sim->stored = ours;
+    // OK asks nothing more
+    s.runsTheStoredNetwork();
     QVERIFY(s.module && s.f.connect());
     s.dialog.reset(new okvo05form(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr));
     okvo05form &d = s.d();
@@ -1219,11 +1224,7 @@ void TestOkvo05Form::waitingBoxCannotBeClosed()
 {
     ScriptedPrompts prompts;
     Screen s;
-    const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
-    MyParamOkvoNg param = s.module->getParam();
-    param.setEthCfg(ours);
-    s.module->setParam(param);
-    s.sim->stored = ours;
+    s.runsTheStoredNetwork();
     QVERIFY(s.open());
     okvo05form &d = s.d();
     s.f.master().switches().delayMs = 1500;
