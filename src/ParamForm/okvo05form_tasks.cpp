@@ -215,8 +215,8 @@ void okvo05form::runStep()
     case 20:
         break;
     case kApplyTask:
+        // "Apply now" changes the screen; the installation takes the settings on OK
         connectEngine();
-        m_module->setParam(m_param);
         sendStep(E::COETH, setConfigurationData(), E::COACKN, 0, 0);
         break;
     case kSoundTestTask:

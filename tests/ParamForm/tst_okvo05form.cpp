@@ -1271,7 +1271,9 @@ void TestOkvo05Form::applyNowWritesAndReadsBack()
     // the acknowledgement starts the status reading again
     QTRY_COMPARE(framesOf(s.f.master(), E::COASKVERSION), versions + 1);
     QTRY_COMPARE(d.taskIndex(), 0);
-    QCOMPARE(s.module->getParam().getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("10.0.0.5")));
+    // the screen took the address; the installation takes it on OK only
+    QVERIFY(s.module->getParam().getEthCfg().getAddressEntry().ip() != QHostAddress(QStringLiteral("10.0.0.5")));
+    QVERIFY(!s.f.oif().isModified());
 }
 
 void TestOkvo05Form::setAsConfigCopiesTheLiveValues()
