@@ -158,6 +158,9 @@ private:
     MasterSimulator m_master;
     SimCertificates m_certs;
     QList<Row> m_rows;
+    // each module's frame counter as the site opened: every run starts from
+    // it, so that a press sends the same frame in each run
+    QHash<quint32, quint8> m_frameCounters;
     QHash<int, Run> m_unpressed;
     QHash<QString, Run> m_staying;
 };
@@ -192,6 +195,8 @@ void TestAtOnceButtons::initTestCase()
         if (QBaseModuleDefs::isMasterModule(QBaseModuleDefs::ModuleType(m->getModuleType())))
             masterSerial = m->getSerial();
     QVERIFY(masterSerial != 0);
+    for (QBaseModule *m : m_site.window->installation()->getModuleList())
+        m_frameCounters.insert(m->getSerial(), m->frameCounter());
     QVERIFY(m_certs.generate());
     MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
     QVERIFY(connectWindowToMaster(*m_site.window, m_master, m_certs, masterSerial));
@@ -232,6 +237,8 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button,
     MyTreatComPc *engine = m_site.window->engine();
     if (!waitQuiet(engine, m_master))
         return out;
+    for (QBaseModule *m : m_site.window->installation()->getModuleList())
+        m->setFrameCounter(m_frameCounters.value(m->getSerial()));
     QElapsedTimer took;
     took.start();
     const int mark = m_master.receivedFrames().size();
