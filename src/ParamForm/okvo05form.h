@@ -180,6 +180,8 @@ private:
     QList<QMetaObject::Connection> m_engineConnections;
     // the sound tests pressed, in order: which sound and its volume
     QList<QPair<quint8, int>> m_soundTests;
+    // the settings "Apply now" sends, as the dialog showed them when pressed
+    QByteArray m_applyData;
     // how the dialog ends once the presses are answered: -1 not ending
     int m_closingWith = -1;
     bool m_okWaitsForPress = false;

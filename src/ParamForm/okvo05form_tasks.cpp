@@ -217,7 +217,7 @@ void okvo05form::runStep()
     case kApplyTask:
         // "Apply now" changes the screen; the installation takes the settings on OK
         connectEngine();
-        sendStep(E::COETH, setConfigurationData(), E::COACKN, 0, 0);
+        sendStep(E::COETH, m_applyData.isEmpty() ? setConfigurationData() : m_applyData, E::COACKN, 0, 0);
         break;
     case kSoundTestTask:
         if (m_soundTests.isEmpty()) {
