@@ -212,7 +212,8 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("end");
-    const QPair<End, const char *> ends[] = {{EndOk, "OK"}, {EndCancel, "Cancel"}, {EndClose, "window closed"}};
+    // OK last: what it writes changes the frames the next presses send
+    const QPair<End, const char *> ends[] = {{EndCancel, "Cancel"}, {EndClose, "window closed"}, {EndOk, "OK"}};
     // run as several processes side by side (support/testpart.sh --self):
     // the buttons dealt out in turn, each with its three endings, which
     // share the runs of the dialog left open
