@@ -97,6 +97,9 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     if (!ui->checkBoxDaliBroadcast->isHidden())
         applyDaliBroadcast(ui->checkBoxDaliBroadcast->isChecked());
     fillConditionTable();
+    m_openingInput = m_inputIo;
+    m_openingLongPush = m_chkHandleLongPush && m_chkHandleLongPush->isChecked();
+    m_openingKey = m_cbIrKey ? m_cbIrKey->currentData().toInt() : -1;
     fitToScreen();
 }
 

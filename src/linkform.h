@@ -200,6 +200,8 @@ private:
     void saveOnChangeEvent();
     bool getGestureInputData(bool write);
     int pushEvent() const;
+    // the long push box, the command or the input changed since opening
+    bool longPushEdited() const;
     quint8 kyb02ChannelMask(bool *ok);
     void refuse(QWidget *focus, const QString &text);
     // The checks of OK; a refusal always shows a box.
@@ -268,6 +270,12 @@ private:
     // box: a timer the box cannot show (0 s, a shutter's past 59:59) stays
     // as stored while the command is kept and the box left untouched.
     int m_openingCommand = -1;
+    // The input and the "Handle long push" box as the dialog opened: an
+    // input whose box and command were left as shown keeps its mode byte
+    // and its links' events.
+    const QBaseIo *m_openingInput = nullptr;
+    bool m_openingLongPush = false;
+    int m_openingKey = -1;
     // the blink period and raise codes the link held at opening
     QPair<quint8, quint8> m_openingBlink{0, 0};
     Untouched::Edits m_tempoEdits;

@@ -33,6 +33,7 @@
 #include "ParamObj/myparamlinktext.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
+#include "keyrows.h"
 #include "ParamObj/qparamlinkir.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "ParamObj/qparamsound.h"
@@ -121,6 +122,12 @@ int link_form::effectiveCommand() const
         && !m_rbBetween->isChecked())
         return 63;
     return m_currentAction;
+}
+
+bool link_form::longPushEdited() const
+{
+    return m_inputIo != m_openingInput || m_currentAction != m_openingCommand
+        || m_chkHandleLongPush->isChecked() != m_openingLongPush;
 }
 
 int link_form::pushEvent() const
@@ -723,7 +730,11 @@ void link_form::saveInput()
         auto *ir = dynamic_cast<QIrIo *>(m_inputIo);
         const int key = m_cbIrKey->currentData().toInt();
         m_link->setActionWithEvent(pushEvent(), cmd);
-        ir->setLongPush(key, QBaseLink::getCommandPushClass(cmd) == 8 || m_chkHandleLongPush->isChecked());
+        if (longPushEdited() || key != m_openingKey) {
+            const bool longPush = QBaseLink::getCommandPushClass(cmd) == 8 || m_chkHandleLongPush->isChecked();
+            if (longPush != (ir->getLongPush(key) != 0))
+                ir->setLongPush(key, longPush);
+        }
         m_link->setTouche(quint8(key));
         break;
     }
@@ -770,8 +781,10 @@ void link_form::saveInput()
     default: {
         auto *input = dynamic_cast<QInputIo *>(m_inputIo);
         m_link->setActionWithEvent(pushEvent(), cmd);
-        input->setLinksTempoMode(QBaseLink::getCommandPushClass(cmd) == 8 || m_chkHandleLongPush->isChecked());
-        m_link->checkInputPushConfiguration();
+        if (longPushEdited()) {
+            KeyRows::storeLongPush(input, QBaseLink::getCommandPushClass(cmd) == 8 || m_chkHandleLongPush->isChecked());
+            m_link->checkInputPushConfiguration();
+        }
         break;
     }
     }

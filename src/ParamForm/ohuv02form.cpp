@@ -460,7 +460,8 @@ bool ohuv02form::isGatewayValid() const
 
 void ohuv02form::updateApplyIpButton()
 {
-    m_networkFields->updateApplyButton();
+    if (m_closingWith < 0 && !m_okWaitsForApply)
+        m_networkFields->updateApplyButton();
 }
 
 void ohuv02form::cb_pbSetAsConfig_clicked()
@@ -471,6 +472,8 @@ void ohuv02form::cb_pbSetAsConfig_clicked()
 
 void ohuv02form::on_pbApplyIp_clicked()
 {
+    if (m_closingWith >= 0 || m_okWaitsForApply)
+        return;
     // a master the program is not connected to has no link to lose
     if (!m_com || !m_com->isConnected()) {
         ParamFormPrompts::current().warning(this, tr("Apply now"),
@@ -764,10 +767,48 @@ void ohuv02form::cb_buttonBoxOkCancel_ok_clicked()
     m_refreshStatusTimer.stop();
     if (!checkAndWrite())
         return;
+    // the device is asked for what it runs once "Apply now" has changed it
+    if (applyAsked()) {
+        m_okWaitsForApply = true;
+        holdForApply();
+        return;
+    }
+    checkDeviceAndClose();
+}
+
+void ohuv02form::checkDeviceAndClose()
+{
     if (isVersionAtLeast(QVersionNumber(15)) && m_com->isConnected())
         cb_askDeviceNetworkCfg();
     else
         cb_closeDialog(m_param.getEthCfg());
+}
+
+bool ohuv02form::applyAsked() const
+{
+    return m_runningEntry == Ohuv02Steps::ApplyNetwork || m_pendingSteps.contains(Ohuv02Steps::ApplyNetwork);
+}
+
+void ohuv02form::holdForApply()
+{
+    m_refreshStatusTimer.stop();
+    ui->buttonBoxOkCancel->setEnabled(false);
+    ui->pbApplyIp->setEnabled(false);
+    ui->pbApplyIp->setText(tr("Sending to the master..."));
+}
+
+void ohuv02form::done(int result)
+{
+    // the task machine goes with the dialog: settings that wait for their
+    // turn, or are half sent, would leave the master with part of them
+    if (applyAsked()) {
+        if (m_closingWith < 0 && !m_okWaitsForApply) {
+            m_closingWith = result;
+            holdForApply();
+        }
+        return;
+    }
+    QDialog::done(result);
 }
 
 void ohuv02form::showInfoBox(QMessageBox *box)

@@ -64,6 +64,10 @@ public:
     void updateApplyIpButton();
     bool isIpStatusSameAsConfig() const;
     int getNextTaskIndex(const int &step) const;
+    // While an "Apply now" waits or runs, the dialog stays open, its buttons
+    // off, and ends once the master took the settings or the installer was
+    // told they did not go.
+    void done(int result) override;
 
 public slots:
     void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
@@ -109,6 +113,10 @@ private:
     bool confirmCloud(qint8 &mode);
     void writeIos();
     void showInfoBox(QMessageBox *box);
+    bool applyAsked() const;
+    void holdForApply();
+    // what OK goes on with once the master's network is written
+    void checkDeviceAndClose();
     void closeInfoBox();
 
     // task machine and answers (ohuv02form_tasks.cpp)
@@ -179,6 +187,12 @@ private:
     // the restart is acknowledged (or timed out) before the link is closed
     bool m_closeAfterTask = false;
     bool m_applyCheck = false;
+    // how the dialog ends once "Apply now" is over: -1 not ending
+    int m_closingWith = -1;
+    // OK wrote the model and waits for "Apply now" before its device check
+    bool m_okWaitsForApply = false;
+    // the master answered the order to take the settings and left the link
+    bool m_applyTaken = false;
     Ohuv02Steps::NetworkForm m_appliedForm;
     QNetworkAddressEntry m_addressBeforeApply; // the live address the status read
 };

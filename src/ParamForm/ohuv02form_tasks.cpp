@@ -291,6 +291,22 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
                     .arg(lost ? tr("the connection to the master was lost") : tr("no answer from the master"))
                     .arg(applyStep));
     }
+    if (entry == ApplyNetwork && (m_okWaitsForApply || m_closingWith >= 0)) {
+        ui->pbApplyIp->setText(tr("Apply now"));
+        if (m_okWaitsForApply) {
+            m_okWaitsForApply = false;
+            ui->buttonBoxOkCancel->setEnabled(true);
+            // a master that took the settings left the link: it runs what OK stored
+            if (!m_applyTaken && m_com && m_com->isConnected()) {
+                checkDeviceAndClose();
+                return;
+            }
+            QDialog::done(QDialog::Accepted);
+            return;
+        }
+        QDialog::done(m_closingWith);
+        return;
+    }
     // the next account change waits behind the read its answer queued
     if (!m_accountRequests.isEmpty())
         addPendingStep(m_accountRequests.first().first);
@@ -328,6 +344,7 @@ void ohuv02form::finishApplyCheck(const MyFrameDec *answer)
     const bool unchanged = read && ip == m_addressBeforeApply.ip() && netmask == m_addressBeforeApply.netmask();
     if (runsTheSent && !ranTheSent) {
         // the master moved to what was sent: this session is over
+        m_applyTaken = true;
         if (m_com->getOhuvPort())
             m_com->getOhuvPort()->disconnectPort(QString());
     } else if (read && !m_appliedForm.dhcp && unchanged && !ranTheSent) {
@@ -754,6 +771,7 @@ bool ohuv02form::treatWriteAnswer(const MyFrameDec &frame)
             return true;
         }
         // the master takes its new address: this session is over
+        m_applyTaken = true;
         if (m_com->getOhuvPort())
             m_com->getOhuvPort()->disconnectPort(QString());
         advance();

@@ -467,9 +467,63 @@ void okvo05form::accept()
     if (shownSettings() != m_openedSettings)
         writeShownForUnsetTimes();
     m_oifManager->setModified(true);
+    // the device is asked for what it runs once the presses are answered
+    if (pressOwed()) {
+        m_okWaitsForPress = true;
+        holdForPress();
+        return;
+    }
+    checkDeviceAndClose();
+}
 
+void okvo05form::checkDeviceAndClose()
+{
     if (isVersionAtLeast(QVersionNumber(1, 0, 0)) && m_treatComPc && m_treatComPc->isConnected())
         cb_askDeviceNetworkCfg();
     else
         cb_closeDialog(m_param.getEthCfg());
+}
+
+bool okvo05form::pressOwed() const
+{
+    return m_taskIndex == kApplyTask || m_taskIndex == kSoundTestTask || m_pendingTasks.contains(kApplyTask)
+        || m_pendingTasks.contains(kSoundTestTask);
+}
+
+void okvo05form::holdForPress()
+{
+    m_refreshTimer.stop();
+    for (QWidget *w : {static_cast<QWidget *>(ui->buttonBox), static_cast<QWidget *>(ui->pbApplyIp),
+                       static_cast<QWidget *>(ui->pbTestSndTouch), static_cast<QWidget *>(ui->pbTestSndCall)})
+        w->setEnabled(false);
+}
+
+void okvo05form::done(int result)
+{
+    // the task machine goes with the dialog: a sound test or network
+    // settings waiting for their turn would never reach the screen
+    if (pressOwed()) {
+        if (m_closingWith < 0 && !m_okWaitsForPress) {
+            m_closingWith = result;
+            holdForPress();
+        }
+        return;
+    }
+    QDialog::done(result);
+}
+
+void okvo05form::closeIfHeld()
+{
+    if (pressOwed())
+        return;
+    if (m_okWaitsForPress) {
+        // the device is asked once the read the press started is over
+        if (m_taskIndex != 0)
+            return;
+        m_okWaitsForPress = false;
+        ui->buttonBox->setEnabled(true);
+        checkDeviceAndClose();
+    } else if (m_closingWith >= 0) {
+        QDialog::done(m_closingWith);
+    }
 }

@@ -54,6 +54,11 @@ public:
     // (h:mm:ss) from one hour on.
     static QString elapsedText(qint64 seconds);
 
+    // While a sound test or "Apply now" waits or runs, the dialog stays
+    // open, its buttons off, and ends once the screen answered it or the
+    // installer was told it did not.
+    void done(int result) override;
+
 public slots:
     void accept() override;
 
@@ -127,6 +132,16 @@ private:
     void showCloudStatus();
     void updateVersionDependentWidgets();
     void testSound(quint8 which, int volume);
+    void queueSoundTest(quint8 which, int volume);
+    // the tasks of "Apply now" and of the sound tests
+    static constexpr int kApplyTask = 21;
+    static constexpr int kSoundTestTask = 22;
+    // a press of "Apply now" or a sound test still owes its frame
+    bool pressOwed() const;
+    void holdForPress();
+    void closeIfHeld();
+    // what OK goes on with once the model is written
+    void checkDeviceAndClose();
     bool isVersionAtLeast(const QVersionNumber &threshold) const;
 
     // network tab (okvo05form_network.cpp)
@@ -163,6 +178,13 @@ private:
     // Send takes only an image that was checked and previewed.
     bool m_wallpaperValid = false;
     QList<QMetaObject::Connection> m_engineConnections;
+    // the sound tests pressed, in order: which sound and its volume
+    QList<QPair<quint8, int>> m_soundTests;
+    // the settings "Apply now" sends, as the dialog showed them when pressed
+    QByteArray m_applyData;
+    // how the dialog ends once the presses are answered: -1 not ending
+    int m_closingWith = -1;
+    bool m_okWaitsForPress = false;
 };
 
 #endif // OKVO05FORM_H

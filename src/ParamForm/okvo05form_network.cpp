@@ -106,8 +106,13 @@ bool okvo05form::isLiveConfigMatching() const
 
 void okvo05form::on_pbApplyIp_clicked()
 {
-    m_taskIndex = 21;
-    queueTask(MyTreatComPc::TaskWip);
+    if (m_closingWith >= 0 || m_okWaitsForPress)
+        return;
+    // what the dialog shows now goes, whatever OK completes meanwhile
+    m_applyData = setConfigurationData();
+    // behind the running task, so that its answers do not step this one
+    addPendingTask(kApplyTask);
+    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }
 
 void okvo05form::cb_pbSetAsConfig_clicked()

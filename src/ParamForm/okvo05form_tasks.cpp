@@ -122,7 +122,7 @@ void okvo05form::sendStep(int command, const QByteArray &data, int answer, quint
         return;
     qDebug() << m_treatComPc->getComErrorText(error);
     // the write and restart steps go on whatever their send gave
-    if (m_taskIndex != 15 && m_taskIndex != 17 && m_taskIndex != 21)
+    if (m_taskIndex != 15 && m_taskIndex != 17 && m_taskIndex != kApplyTask)
         queueTask(MyTreatComPc::TaskError);
 }
 
@@ -214,10 +214,18 @@ void okvo05form::runStep()
     case 19:
     case 20:
         break;
-    case 21:
+    case kApplyTask:
+        // "Apply now" changes the screen; the installation takes the settings on OK
         connectEngine();
-        m_module->setParam(m_param);
-        sendStep(E::COETH, setConfigurationData(), E::COACKN, 0, 0);
+        sendStep(E::COETH, m_applyData.isEmpty() ? setConfigurationData() : m_applyData, E::COACKN, 0, 0);
+        break;
+    case kSoundTestTask:
+        if (m_soundTests.isEmpty()) {
+            advance(0);
+            break;
+        }
+        connectEngine();
+        testSound(m_soundTests.first().first, m_soundTests.first().second);
         break;
     default:
         m_taskIndex = 0;
@@ -242,10 +250,19 @@ void okvo05form::cb_formTreatFrame(MyFrameDec myFrame)
     const int command = myFrame.getCommand();
     bool taken = false;
     switch (m_taskIndex) {
-    case 21:
+    case kApplyTask:
     case 17:
-        if ((taken = command == E::COACKN))
-            advance(m_taskIndex == 21 ? 1 : 13);
+        if ((taken = command == E::COACKN)) {
+            advance(m_taskIndex == kApplyTask ? 1 : 13);
+            closeIfHeld();
+        }
+        break;
+    case kSoundTestTask:
+        if ((taken = command == E::COACKN)) {
+            if (!m_soundTests.isEmpty())
+                m_soundTests.removeFirst();
+            advance(m_soundTests.isEmpty() ? 0 : int(kSoundTestTask));
+        }
         break;
     case 2:
         if ((taken = command == E::COVERSION)) {
@@ -490,9 +507,15 @@ void okvo05form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus value)
         m_taskIndex = 0;
         showUnreachable();
     }
+    // a sound test that went unanswered is told and not tried again
+    if (!ended && m_taskIndex == kSoundTestTask && !m_soundTests.isEmpty())
+        m_soundTests.removeFirst();
+    if (!m_soundTests.isEmpty())
+        addPendingTask(kSoundTestTask);
     m_taskIndex = 0;
     if (!m_pendingTasks.isEmpty())
         QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+    closeIfHeld();
 }
 
 void okvo05form::cb_checkPendingTask()
@@ -577,12 +600,21 @@ void okvo05form::testSound(quint8 which, int volume)
     }
 }
 
+void okvo05form::queueSoundTest(quint8 which, int volume)
+{
+    if (m_closingWith >= 0 || m_okWaitsForPress)
+        return;
+    m_soundTests.append({which, volume});
+    addPendingTask(kSoundTestTask);
+    QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
+}
+
 void okvo05form::on_pbTestSndTouch_clicked()
 {
-    testSound(0x01, ui->sliderVolume->value() * 10);
+    queueSoundTest(0x01, ui->sliderVolume->value() * 10);
 }
 
 void okvo05form::on_pbTestSndCall_clicked()
 {
-    testSound(0x02, ui->sliderCallVolume->value() * 10);
+    queueSoundTest(0x02, ui->sliderCallVolume->value() * 10);
 }

@@ -411,6 +411,50 @@ private slots:
         QVERIFY(dynamic_cast<QTextOutputIo *>(textOutput)->getTexts().isEmpty());
     }
 
+    void untouchedOkKeepsTheLongPush_data()
+    {
+        QTest::addColumn<int>("mode");      // the input's long-push byte
+        QTest::addColumn<int>("command");   // of the edited link
+        QTest::addColumn<bool>("switchBox"); // "Handle long push" clicked
+        QTest::addColumn<int>("modeAfter");
+        QTest::addColumn<int>("otherEventAfter"); // of the input's other push link
+        QTest::newRow("a byte of 0xff, a plain command") << 0xff << 2 << false << 0xff << 1;
+        QTest::newRow("long push off, a long-push command") << 0 << 6 << false << 0 << 1;
+        QTest::newRow("long push off, switched on") << 0 << 2 << true << 8 << 2;
+        QTest::newRow("a byte of 0xff, switched off") << 0xff << 2 << true << 0 << 1;
+    }
+    // An untouched OK leaves the input's long-push byte and the events of its
+    // links as they are; only the box switched by the installer writes them.
+    void untouchedOkKeepsTheLongPush()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, command);
+        QFETCH(bool, switchBox);
+        QFETCH(int, modeAfter);
+        QFETCH(int, otherEventAfter);
+        auto *input = dynamic_cast<QInputIo *>(button());
+        QVERIFY(input);
+        QBaseLink *other = f.link(input, f.io(3));
+        QBaseLink *link = f.link(input, f.io(1));
+        QVERIFY(other && link);
+        other->setActionWithEvent(1, QBaseLinkDefs::EnumCommand(2));
+        link->setActionWithEvent(1, QBaseLinkDefs::EnumCommand(command));
+        input->setLongPushMode(quint8(mode));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        if (switchBox)
+            editor.handleLongPushBox()->click();
+        // the edited link keeps the event its boxes show
+        const int shownEvent = (editor.longPushButton()->isChecked() ? 3 : 1) + (editor.endOfPushBox()->isChecked() ? 1 : 0);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(int(input->getLongPushMode()), modeAfter);
+        QCOMPARE(other->getInputEvent(), otherEventAfter);
+        // a hold command takes the event of its own class
+        if (QBaseLink::getCommandPushClass(QBaseLinkDefs::EnumCommand(command)) != 8)
+            QCOMPARE(link->getInputEvent(), shownEvent);
+        QCOMPARE(int(link->getAction()), command);
+    }
+
     void openingAnEndOfPushInputWritesNothing()
     {
         auto *input = dynamic_cast<QInputIo *>(button());

@@ -123,29 +123,6 @@ void reveal(QWidget *button, QWidget *dialog)
     }
 }
 
-// Dialogs whose press is still lost when they close at once, with why;
-// `closing`: only when Cancel or the window ends them (OK waits).
-struct KnownFault {
-    const char *dialog;
-    const char *module; // the start of the target's label, empty: any
-    bool closing;
-    const char *why;
-};
-const KnownFault kKnownFaults[] = {
-    {"okvo05form", "", true, "the touch screen's Test and \"Apply now\" frames are queued and go with the dialog, untold"},
-    {"ohuv02form", "", false, "the master's \"Apply now\" of its IP settings is queued and goes with the dialog, untold"},
-    {"OhovizDialog", "", false, "the screen's erase sends its first frame only; the rest goes with the dialog, untold"},
-};
-
-const char *knownFault(const QString &dialogClass, const QString &label, bool closing)
-{
-    for (const KnownFault &f : kKnownFaults)
-        if (dialogClass == QLatin1String(f.dialog) && label.startsWith(QLatin1String(f.module))
-            && (closing || !f.closing))
-            return f.why;
-    return nullptr;
-}
-
 struct Row {
     int target;
     QString button;
@@ -181,6 +158,9 @@ private:
     MasterSimulator m_master;
     SimCertificates m_certs;
     QList<Row> m_rows;
+    // each module's frame counter as the site opened: every run starts from
+    // it, so that a press sends the same frame in each run
+    QHash<quint32, quint8> m_frameCounters;
     QHash<int, Run> m_unpressed;
     QHash<QString, Run> m_staying;
 };
@@ -215,6 +195,8 @@ void TestAtOnceButtons::initTestCase()
         if (QBaseModuleDefs::isMasterModule(QBaseModuleDefs::ModuleType(m->getModuleType())))
             masterSerial = m->getSerial();
     QVERIFY(masterSerial != 0);
+    for (QBaseModule *m : m_site.window->installation()->getModuleList())
+        m_frameCounters.insert(m->getSerial(), m->frameCounter());
     QVERIFY(m_certs.generate());
     MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
     QVERIFY(connectWindowToMaster(*m_site.window, m_master, m_certs, masterSerial));
@@ -230,7 +212,8 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("end");
-    const QPair<End, const char *> ends[] = {{EndOk, "OK"}, {EndCancel, "Cancel"}, {EndClose, "window closed"}};
+    // OK last: what it writes changes the frames the next presses send
+    const QPair<End, const char *> ends[] = {{EndCancel, "Cancel"}, {EndClose, "window closed"}, {EndOk, "OK"}};
     // run as several processes side by side (support/testpart.sh --self):
     // the buttons dealt out in turn, each with its three endings, which
     // share the runs of the dialog left open
@@ -255,6 +238,8 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button,
     MyTreatComPc *engine = m_site.window->engine();
     if (!waitQuiet(engine, m_master))
         return out;
+    for (QBaseModule *m : m_site.window->installation()->getModuleList())
+        m->setFrameCounter(m_frameCounters.value(m->getSerial()));
     QElapsedTimer took;
     took.start();
     const int mark = m_master.receivedFrames().size();
@@ -338,8 +323,6 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     qInfo().noquote() << "TABLE at once |" << closed.dialogClass << "|" << r.button << "|" << QTest::currentDataTag()
                       << "|" << (command.size() - missing.size()) << "of" << command.size() << "frame(s) reached |"
                       << closed.told.join(QStringLiteral(" / "));
-    if (const char *fault = knownFault(closed.dialogClass, m_site.targets.at(r.target).label, end != EndOk))
-        QEXPECT_FAIL("", fault, Continue);
     QVERIFY2(missing.isEmpty() || !closed.told.isEmpty(),
              qPrintable(QStringLiteral("%1: after %2, frames of the press never went and nothing was told: %3")
                             .arg(closed.dialogClass, r.button, QStringList(missing.values()).join(QStringLiteral(", ")))));

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>

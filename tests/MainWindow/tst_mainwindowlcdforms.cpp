@@ -73,9 +73,13 @@ private slots:
     void colourThemeComesBackAfterReopening_data();
     void colourThemeComesBackAfterReopening();
     void fontFlashThroughTheConnectedWindow();
+    void eraseOutlastsTheEnd_data();
+    void eraseOutlastsTheEnd();
 
 private:
     QBaseModule *addLcd(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version);
+    // The window connected to `master`, with an OHOVIZ01 behind it; null when either failed.
+    SimLcdModule *connectedLcd(MasterSimulator &master, SimCertificates &certs, QBaseModule *&module);
 
     QScopedPointer<QTemporaryDir> m_home;
     SavingDialogs m_dialogs;
@@ -107,6 +111,22 @@ QBaseModule *TestMainWindowLcdForms::addLcd(QBaseModuleDefs::ModuleType type, qu
     if (!oif->CreateModuleItem(type, number, version, 0))
         return nullptr;
     return oif->getModuleBySerial(quint32(type) << 24 | number);
+}
+
+SimLcdModule *TestMainWindowLcdForms::connectedLcd(MasterSimulator &master, SimCertificates &certs,
+                                                   QBaseModule *&module)
+{
+    if (!certs.generate())
+        return nullptr;
+    MyOvFtdi::setCaCertificates({certs.caCertificate()});
+    if (!connectWindowToMaster(*m_window, master, certs, 0x52000052))
+        return nullptr;
+    module = addLcd(QBaseModuleDefs::TypeOhoviz01, 0x23, QVersionNumber(67, 0));
+    if (!module)
+        return nullptr;
+    auto *sim = new SimLcdModule(module->getSerial(), 38);
+    master.addModule(sim);
+    return sim;
 }
 
 void TestMainWindowLcdForms::outputNodeOpensItsEditor_data()
@@ -233,15 +253,11 @@ void TestMainWindowLcdForms::fontFlashThroughTheConnectedWindow()
     SilentParamPrompts prompts;
     HovizImageDb db;
     SimCertificates certs;
-    QVERIFY(certs.generate());
-    MyOvFtdi::setCaCertificates({certs.caCertificate()});
     MasterSimulator master;
-    QVERIFY(connectWindowToMaster(*m_window, master, certs, 0x52000052));
-    QBaseModule *module = addLcd(QBaseModuleDefs::TypeOhoviz01, 0x23, QVersionNumber(67, 0));
-    QVERIFY(module);
-    auto *sim = new SimLcdModule(module->getSerial(), 38);
+    QBaseModule *module = nullptr;
+    SimLcdModule *sim = connectedLcd(master, certs, module);
+    QVERIFY(sim);
     sim->program(0x170000, QByteArray(4096, char(0xFF)));
-    master.addModule(sim);
 
     QTemporaryDir bundled;
     QIniSettings::setBundledDataPathOverride(bundled.path());
@@ -272,6 +288,51 @@ void TestMainWindowLcdForms::fontFlashThroughTheConnectedWindow()
     QCOMPARE(mark, QStringLiteral("OK"));
     QCOMPARE(sim->flash().mid(0x170000, font.size()), font);
     QVERIFY(sim->unerasedWrites().isEmpty());
+}
+
+void TestMainWindowLcdForms::eraseOutlastsTheEnd_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("window closed") << "close";
+}
+
+// Erase, then the dialog ended at once, as the trees run it and delete it:
+// the dialog stays, its buttons off, until the module erased every sector
+// of the font, then ends as the installer chose.
+void TestMainWindowLcdForms::eraseOutlastsTheEnd()
+{
+    QFETCH(QString, end);
+    SilentParamPrompts prompts;
+    HovizImageDb db;
+    SimCertificates certs;
+    MasterSimulator master;
+    QBaseModule *module = nullptr;
+    SimLcdModule *sim = connectedLcd(master, certs, module);
+    QVERIFY(sim);
+    const int sectors = MyFontManager::getFontSectors(module->getModuleType(), MyFontManager::Little).size();
+    QVERIFY(sectors > 1);
+
+    QNodeData node(4, lcdOutput(module, 0), 0);
+    QString opened;
+    bool held = false;
+    edit(*m_window, &node, &opened, [&](QDialog *d) {
+        auto *checker = d->findChild<MyHovizFontCheckerWidget *>();
+        QVERIFY(checker);
+        checker->findChild<QPushButton *>(QStringLiteral("pbErase"))->click();
+        if (end == QLatin1String("OK"))
+            press(d, QDialogButtonBox::Ok);
+        else if (end == QLatin1String("Cancel"))
+            press(d, QDialogButtonBox::Cancel);
+        else
+            d->close();
+        held = d->isVisible() && !d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->isEnabled();
+    });
+    QCOMPARE(opened, QStringLiteral("OhovizDialog"));
+    QCOMPARE(sim->erases().size(), sectors);
+    QVERIFY(held);
+    QCOMPARE(prompts.shown, QStringList());
 }
 
 QTEST_MAIN(TestMainWindowLcdForms)

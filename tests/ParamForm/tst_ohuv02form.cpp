@@ -147,6 +147,8 @@ private slots:
     void applyNowSendsTheTypedAddress_data();
     void applyNowSendsTheTypedAddress();
     void applyNowLostLinkIsTold();
+    void applyOutlastsTheEnd_data();
+    void applyOutlastsTheEnd();
     void applyNowOnABadLink_data();
     void applyNowOnABadLink();
     void okWithMismatchWritesAndRestarts();
@@ -378,6 +380,64 @@ void TestOhuv02Form::applyNowLostLinkIsTold()
     QCOMPARE(m.sim->writes.size(), 1);
     QTRY_COMPARE(d.taskStep(), 0);
     QVERIFY(!m.f.oif().isModified());
+}
+
+void TestOhuv02Form::applyOutlastsTheEnd_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("result");
+    // below 15 OK closes without asking the device; from 15 on it asks
+    // after the master took the settings, which ends the session
+    QTest::newRow("firmware 14, OK") << QVersionNumber(14) << "OK" << int(QDialog::Accepted);
+    QTest::newRow("firmware 27.2, OK") << QVersionNumber(27, 2) << "OK" << int(QDialog::Accepted);
+    QTest::newRow("firmware 27.2, Cancel") << QVersionNumber(27, 2) << "Cancel" << int(QDialog::Rejected);
+    QTest::newRow("firmware 27.2, window closed") << QVersionNumber(27, 2) << "close" << int(QDialog::Rejected);
+}
+
+// "Apply now", then the dialog ended at once, as the trees run it and
+// delete it: the dialog stays, its buttons off, until the master took the
+// five settings; then it closes with the installer's choice, and nothing
+// says the settings were not set.
+void TestOhuv02Form::applyOutlastsTheEnd()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(QString, end);
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv02, version);
+    runsAnotherAddress(m.sim);
+    QVERIFY(m.open());
+    prompts.shown.clear();
+    m.sim->writes.clear();
+    ohuv02form &d = m.d();
+    child<QCheckBox>(d, "cbCloud")->setCheckState(Qt::Checked);
+    bool buttonsOff = false;
+    QTimer::singleShot(0, &d, [&] {
+        child<QPushButton>(d, "pbApplyIp")->click();
+        if (end == QLatin1String("OK"))
+            clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+        else if (end == QLatin1String("Cancel"))
+            clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Cancel);
+        else
+            d.close();
+        buttonsOff = d.isVisible() && !child<QDialogButtonBox>(d, "buttonBoxOkCancel")->isEnabled()
+                  && !child<QPushButton>(d, "pbApplyIp")->isEnabled();
+        // a second end while it waits changes nothing
+        d.close();
+    });
+    // a way out should the dialog never close
+    QTimer::singleShot(60000, &d, [&] { d.QDialog::done(-1); });
+    const int result = d.exec();
+    m.dialog.reset();
+    const QList<QByteArray> settings{QByteArray::fromHex("0300c0a8010affffff00"), QByteArray::fromHex("100c00c0a80101"),
+                                     QByteArray::fromHex("100100c0a80102"), QByteArray::fromHex("0a00"),
+                                     QByteArray("\x20") + MyFrameConstants::guardWord()};
+    QCOMPARE(m.sim->writes, settings);
+    QCOMPARE(prompts.shown, QStringList());
+    QCOMPARE(result, fetched<int>("result"));
+    QVERIFY(buttonsOff);
+    QTRY_VERIFY(!m.f.engine()->isConnected());
+    QCOMPARE(m.f.oif().isModified(), result == QDialog::Accepted);
 }
 
 void TestOhuv02Form::applyNowOnABadLink_data()

@@ -193,6 +193,15 @@ public:
             && QTest::qWaitFor([this] { return dialog->taskIndex() == 0; }, 5000);
     }
     okvo05form &d() { return *dialog; }
+    // The installation and the screen hold one fixed network configuration.
+    void runsTheStoredNetwork()
+    {
+        const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
+        MyParamOkvoNg param = module->getParam();
+        param.setEthCfg(ours);
+        module->setParam(param);
+        sim->stored = ours;
+    }
 
     ParamFormFixture f;
     QTemporaryDir data;
@@ -260,6 +269,8 @@ private slots:
     void versionDependentWidgets_data();
     void versionDependentWidgets();
     void soundTestsSendTheSliderVolume();
+    void pressOutlastsTheEnd_data();
+    void pressOutlastsTheEnd();
     void deviceCheckOnOk_data();
     void deviceCheckOnOk();
     void deviceCheckWithoutAnswerCloses();
@@ -1087,6 +1098,60 @@ void TestOkvo05Form::soundTestsSendTheSliderVolume()
     QCOMPARE(s.sim->soundTests, (QList<QByteArray>{QByteArray::fromHex("0146"), QByteArray::fromHex("021e")}));
 }
 
+void TestOkvo05Form::pressOutlastsTheEnd_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("result");
+    for (const char *button : {"pbTestSndTouch", "pbApplyIp"}) {
+        QTest::addRow("%s, OK", button) << button << "OK" << int(QDialog::Accepted);
+        QTest::addRow("%s, Cancel", button) << button << "Cancel" << int(QDialog::Rejected);
+        QTest::addRow("%s, window closed", button) << button << "close" << int(QDialog::Rejected);
+    }
+}
+
+// A sound test or "Apply now" pressed while the status read at opening
+// runs, then the dialog ended at once, as the trees run it and delete it:
+// the dialog stays, its buttons off, until the screen answered the press,
+// then ends as the installer chose.
+void TestOkvo05Form::pressOutlastsTheEnd()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, end);
+    QFETCH(int, result);
+    RecordingPrompts prompts;
+    Screen s;
+    // OK asks nothing more
+    s.runsTheStoredNetwork();
+    QVERIFY(s.module && s.f.connect());
+    s.dialog.reset(new okvo05form(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr));
+    okvo05form &d = s.d();
+    child<QSlider>(d, "sliderVolume")->setValue(7);
+    bool held = false;
+    QTimer::singleShot(0, &d, [&] {
+        QVERIFY(d.taskIndex() != 0);
+        child<QPushButton>(d, qPrintable(button))->click();
+        if (end == QLatin1String("OK"))
+            clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        else if (end == QLatin1String("Cancel"))
+            clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+        else
+            d.close();
+        held = d.isVisible() && !child<QDialogButtonBox>(d, "buttonBox")->isEnabled();
+    });
+    // a way out should the dialog never close
+    QTimer::singleShot(60000, &d, [&] { d.QDialog::done(-1); });
+    const int ended = d.exec();
+    s.dialog.reset();
+    if (button == QLatin1String("pbTestSndTouch"))
+        QCOMPARE(s.sim->soundTests, QList<QByteArray>{QByteArray::fromHex("0146")});
+    else
+        QCOMPARE(s.sim->writtenConfigs.size(), 1);
+    QCOMPARE(prompts.shown, QStringList());
+    QCOMPARE(ended, result);
+    QVERIFY(held);
+}
+
 void TestOkvo05Form::deviceCheckOnOk_data()
 {
     QTest::addColumn<bool>("deviceDiffers");
@@ -1159,11 +1224,7 @@ void TestOkvo05Form::waitingBoxCannotBeClosed()
 {
     ScriptedPrompts prompts;
     Screen s;
-    const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
-    MyParamOkvoNg param = s.module->getParam();
-    param.setEthCfg(ours);
-    s.module->setParam(param);
-    s.sim->stored = ours;
+    s.runsTheStoredNetwork();
     QVERIFY(s.open());
     okvo05form &d = s.d();
     s.f.master().switches().delayMs = 1500;
@@ -1210,7 +1271,9 @@ void TestOkvo05Form::applyNowWritesAndReadsBack()
     // the acknowledgement starts the status reading again
     QTRY_COMPARE(framesOf(s.f.master(), E::COASKVERSION), versions + 1);
     QTRY_COMPARE(d.taskIndex(), 0);
-    QCOMPARE(s.module->getParam().getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("10.0.0.5")));
+    // the screen took the address; the installation takes it on OK only
+    QVERIFY(s.module->getParam().getEthCfg().getAddressEntry().ip() != QHostAddress(QStringLiteral("10.0.0.5")));
+    QVERIFY(!s.f.oif().isModified());
 }
 
 void TestOkvo05Form::setAsConfigCopiesTheLiveValues()

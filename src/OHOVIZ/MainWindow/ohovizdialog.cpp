@@ -175,6 +175,9 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
         auto *layout = new QHBoxLayout(ui->tab_5);
         m_fontChecker = new MyHovizFontCheckerWidget(this, m_treatComPc, m_hovizModule, MyFontManager::CP1252);
         layout->insertWidget(0, m_fontChecker);
+        // queued: a write ends by starting its check, which the dialog waits for too
+        connect(m_fontChecker, &MyHovizFontCheckerWidget::taskEnded, this, &OhovizDialog::fontTaskEnded,
+                Qt::QueuedConnection);
         m_fontChecker->show();
         m_fontChecker->adjustSize();
     }
@@ -957,6 +960,32 @@ void OhovizDialog::accept()
 {
     if (saveToOif())
         QDialog::accept();
+}
+
+void OhovizDialog::done(int result)
+{
+    // the font tasks go with the dialog: an erase or a write cut short
+    // leaves the screen with part of its font
+    if (m_fontChecker && m_fontChecker->isBusy()) {
+        if (m_closingWith < 0) {
+            m_closingWith = result;
+            ui->buttonBox->setEnabled(false);
+            m_fontChecker->setControlsEnabled(false);
+        }
+        return;
+    }
+    QDialog::done(result);
+}
+
+void OhovizDialog::fontTaskEnded()
+{
+    if (m_closingWith < 0 || !m_fontChecker || m_fontChecker->isBusy())
+        return;
+    // the installer no longer sees the checker's status line
+    const QString error = m_fontChecker->lastError();
+    if (!error.isEmpty())
+        ParamFormPrompts::current().warning(this, tr("Font"), error);
+    QDialog::done(m_closingWith);
 }
 
 int OhovizDialog::checkSpecialMenus() const

@@ -39,6 +39,10 @@ public:
     // then closes itself and neither loads nor saves.
     bool isUsable() const { return m_usable; }
 
+    // While a font task of the font checker runs, the dialog stays open,
+    // its buttons off, and ends once the task ended.
+    void done(int result) override;
+
 public slots:
     void accept() override;
     virtual void changeGridSize(int index);
@@ -134,6 +138,9 @@ private:
     MyHovizFontCheckerWidget *m_fontChecker = nullptr;
     QLabel *m_openingNotes = nullptr;
     bool m_usable = false;
+    // how the dialog ends once the font task is over: -1 not ending
+    int m_closingWith = -1;
+    void fontTaskEnded();
 };
 
 #endif // OHOVIZDIALOG_H

@@ -32,6 +32,7 @@ MyHovizFontCheckerWidget::MyHovizFontCheckerWidget(QWidget *parent, MyTreatComPc
 
 MyHovizFontCheckerWidget::~MyHovizFontCheckerWidget()
 {
+    blockSignals(true);
     releaseTasks();
     delete ui;
 }
@@ -43,6 +44,7 @@ template <typename Task> void MyHovizFontCheckerWidget::release(Task *&task)
     task->disconnect(this);
     task->deleteLater();
     task = nullptr;
+    emit taskEnded();
 }
 
 void MyHovizFontCheckerWidget::releaseTasks()
@@ -223,6 +225,7 @@ void MyHovizFontCheckerWidget::on_pbReboot_clicked()
 void MyHovizFontCheckerWidget::cb_fontOps_info(QString error, bool isError)
 {
     m_lastInfoIsError = isError;
+    m_lastError = error;
     if (isError) {
         ui->lbComStatus->setStyleSheet(kRed);
         setControlsEnabled(true);

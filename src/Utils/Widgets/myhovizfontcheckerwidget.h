@@ -29,6 +29,14 @@ public:
     ~MyHovizFontCheckerWidget() override;
 
     void setControlsEnabled(bool enabled);
+    // A check, erase, write or restart is under way with the module.
+    bool isBusy() const { return m_fontChecker || m_hovizEraser || m_hovizWriter || m_rebooter; }
+    // The text the last task ended with, when it ended in error.
+    QString lastError() const { return m_lastInfoIsError ? m_lastError : QString(); }
+
+signals:
+    // A task ended; another may follow it at once (a write is checked).
+    void taskEnded();
 
 private slots:
     void on_radLittle_toggled(bool checked);
@@ -61,6 +69,7 @@ private:
     MyFontManager::FontSize m_fontSize = MyFontManager::Little;
     QByteArray m_fontData;
     bool m_lastInfoIsError = false;
+    QString m_lastError;
 };
 
 #endif // MYHOVIZFONTCHECKERWIDGET_H

@@ -135,6 +135,9 @@ public:
     quint16 getOv2Offset() const;
     void setOv2Offset(quint16 offset);
     quint8 incrementFrameCounter();
+    // The counter the last frame that carries one was sent with.
+    quint8 frameCounter() const { return m_frameCounter; }
+    void setFrameCounter(quint8 counter) { m_frameCounter = counter; }
     // Flag set by the base constructors and cleared by the input-only modules.
     bool hasOutputs() const;
     // Category number some constructors set (1 door station, touch screen,
