@@ -96,6 +96,8 @@ MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
             m_grouped.insert(io);
 
     for (QBaseModule *module : oif.getModuleList()) {
+        if (!module->listUsedIos(m_usedByModules))
+            m_asked.append(module);
         auto keep = [this, module](const QBaseIo *io) {
             if (!io)
                 return;
@@ -132,12 +134,14 @@ bool MyIoUsageIndex::isKeptByOtherModule(const QBaseIo *io) const
     return std::any_of(keepers->cbegin(), keepers->cend(), [own](const QBaseModule *m) { return m != own; });
 }
 
-// MyOifManager::isIoUsedByModule: each module's own answer is asked, as a
-// module of any class may keep other modules' IOs; what the installation
-// reads from the screens and fan coils comes from the index.
+// MyOifManager::isIoUsedByModule: a module of any class may keep other
+// modules' IOs; one that cannot list them is asked its own answer. What the
+// installation reads from the screens and fan coils comes from the index.
 bool MyIoUsageIndex::isUsedByModule(QBaseIo *io) const
 {
-    for (QBaseModule *m : m_oif.getModuleList())
+    if (m_usedByModules.contains(io))
+        return true;
+    for (QBaseModule *m : m_asked)
         if (m->isUsingIo(io) || m->getModuleUsingIo(io))
             return true;
     return isKeptByOtherModule(io);

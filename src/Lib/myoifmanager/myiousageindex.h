@@ -43,6 +43,10 @@ private:
     // screen shows, the one a fan coil regulates on, the touch screens' own
     // house layouts and sensor pages (the IO's own module counts for none).
     QHash<const QBaseIo *, QVector<const QBaseModule *>> m_keptBy;
+    // What the modules that list their own answer use (QBaseModule::listUsedIos);
+    // the others are asked IO by IO.
+    QSet<const QBaseIo *> m_usedByModules;
+    QVector<QBaseModule *> m_asked;
 
     bool isKeptByOtherModule(const QBaseIo *io) const;
     bool isUsedByModule(QBaseIo *io) const;
