@@ -1,5 +1,7 @@
 #include "myiousageindex.h"
 
+#include <algorithm>
+
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
@@ -10,7 +12,12 @@
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
 #include "LinkObj/qregulationlink.h"
+#include "AmbianceObj/qambgroupobj.h"
+#include "IoObj/qmemoobj.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qfanmodule.h"
+#include "globalclass/myhouselayout.h"
 #include "myoifmanager.h"
 
 MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
@@ -80,6 +87,64 @@ MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
         addLinks(varSys->getLinkList(), true);
     m_named += m_usedByLinks;
     m_named.remove(nullptr);
+
+    for (const QAmbGroupObj *group : oif.getAmbGroupList())
+        for (const QBaseIo *io : group->getIoList())
+            m_grouped.insert(io);
+    for (const QMemoObj *memo : oif.getMemoList())
+        for (const QBaseIo *io : memo->getIoList())
+            m_grouped.insert(io);
+
+    for (QBaseModule *module : oif.getModuleList()) {
+        if (!module->listUsedIos(m_usedByModules))
+            m_asked.append(module);
+        auto keep = [this, module](const QBaseIo *io) {
+            if (!io)
+                return;
+            QVector<const QBaseModule *> &keepers = m_keptBy[io];
+            if (!keepers.contains(module))
+                keepers.append(module);
+        };
+        if (const auto *screen = dynamic_cast<const MyOkvo05Module *>(module))
+            keep(screen->getDisplayedSensor());
+        if (const auto *fan = dynamic_cast<const QFanModule *>(module))
+            keep(fan->getRegulationSensor());
+        MyOifManager::ScreenLayouts layouts;
+        if (!MyOifManager::findScreenLayouts(module, layouts))
+            continue;
+        if (const MyHouseLayout *house = layouts.houseLayout) {
+            for (int i = 0; i < house->getNumberOfObjects(); ++i) {
+                const MyAbstractObject *object = house->getObject(i);
+                if (object && object->getType() == MyAbstractObject::KindIo)
+                    keep(object->getIo());
+            }
+        }
+        for (const MyAbstractObject *entry : qAsConst(layouts.sensorLayout))
+            if (entry && entry->getType() == MyAbstractObject::KindIo)
+                keep(entry->getIo());
+    }
+}
+
+bool MyIoUsageIndex::isKeptByOtherModule(const QBaseIo *io) const
+{
+    const auto keepers = m_keptBy.constFind(io);
+    if (keepers == m_keptBy.cend())
+        return false;
+    const QBaseModule *own = io->getParentModule();
+    return std::any_of(keepers->cbegin(), keepers->cend(), [own](const QBaseModule *m) { return m != own; });
+}
+
+// MyOifManager::isIoUsedByModule: a module of any class may keep other
+// modules' IOs; one that cannot list them is asked its own answer. What the
+// installation reads from the screens and fan coils comes from the index.
+bool MyIoUsageIndex::isUsedByModule(QBaseIo *io) const
+{
+    if (m_usedByModules.contains(io))
+        return true;
+    for (QBaseModule *m : m_asked)
+        if (m->isUsingIo(io) || m->getModuleUsingIo(io))
+            return true;
+    return isKeptByOtherModule(io);
 }
 
 bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo) const
@@ -104,7 +169,7 @@ bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo) const
     }
     if (io->isFollower())
         return true;
-    return m_oif.isIoInAmbGroup(io) || m_oif.isIoInMemo(io) || m_oif.isIoUsedByModule(io);
+    return m_grouped.contains(io) || isUsedByModule(io);
 }
 
 bool MyIoUsageIndex::isIoUsedInLinks(const QBaseIo *io) const

@@ -1,7 +1,9 @@
 #ifndef MYIOUSAGEINDEX_H
 #define MYIOUSAGEINDEX_H
 
+#include <QHash>
 #include <QSet>
+#include <QVector>
 
 #include <functional>
 
@@ -35,6 +37,19 @@ private:
     QSet<const QBaseIo *> m_usedByLinks;
     // Every IO any link or regulation names, in any role.
     QSet<const QBaseIo *> m_named;
+    // IOs an atmosphere group or a memo holds.
+    QSet<const QBaseIo *> m_grouped;
+    // The modules that keep an IO beside their own answer: the sensor a touch
+    // screen shows, the one a fan coil regulates on, the touch screens' own
+    // house layouts and sensor pages (the IO's own module counts for none).
+    QHash<const QBaseIo *, QVector<const QBaseModule *>> m_keptBy;
+    // What the modules that list their own answer use (QBaseModule::listUsedIos);
+    // the others are asked IO by IO.
+    QSet<const QBaseIo *> m_usedByModules;
+    QVector<QBaseModule *> m_asked;
+
+    bool isKeptByOtherModule(const QBaseIo *io) const;
+    bool isUsedByModule(QBaseIo *io) const;
 };
 
 #endif // MYIOUSAGEINDEX_H

@@ -389,6 +389,8 @@ public:
     using ScreenLayoutFinder = bool (*)(QBaseModule *module, ScreenLayouts &layouts);
     // Replaces the finder of the touch-screen classes; null restores it.
     static void setScreenLayoutFinder(ScreenLayoutFinder finder);
+    // The own layouts of a touch screen, through the finder in place.
+    static bool findScreenLayouts(QBaseModule *module, ScreenLayouts &layouts);
 
     // --- followers (myoifmanager_followers.cpp)
     // Follower memos for the LEDs that follow their key's first output;

@@ -162,9 +162,7 @@ void replaceInSensorEntries(const QList<MyAbstractObject *> &entries, QBaseIo *o
 bool onOwnLayouts(QBaseModule *module, const QBaseIo *io)
 {
     MyOifManager::ScreenLayouts layouts;
-    const bool found =
-        g_screenLayoutFinder ? g_screenLayoutFinder(module, layouts) : builtInScreenLayouts(module, layouts);
-    if (!found)
+    if (!MyOifManager::findScreenLayouts(module, layouts))
         return false;
     if (layouts.houseLayout && layouts.houseLayout->findObject(const_cast<QBaseIo *>(io)))
         return true;
@@ -645,6 +643,11 @@ QList<QBaseLink *> MyOifManager::searchLinksOfType(int linkType) const
 
 // --- replacement ------------------------------------------------------------------
 
+bool MyOifManager::findScreenLayouts(QBaseModule *module, ScreenLayouts &layouts)
+{
+    return g_screenLayoutFinder ? g_screenLayoutFinder(module, layouts) : builtInScreenLayouts(module, layouts);
+}
+
 void MyOifManager::setScreenLayoutFinder(ScreenLayoutFinder finder)
 {
     g_screenLayoutFinder = finder;
@@ -729,8 +732,7 @@ bool MyOifManager::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
     replaceInSensorEntries(m_sensorList, oldIo, newIo);
     for (QBaseModule *m : qAsConst(m_modules)) {
         ScreenLayouts layouts;
-        const bool found = g_screenLayoutFinder ? g_screenLayoutFinder(m, layouts) : builtInScreenLayouts(m, layouts);
-        if (!found)
+        if (!findScreenLayouts(m, layouts))
             continue;
         if (layouts.houseLayout)
             layouts.houseLayout->replaceIo(oldIo, newIo);

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -65,6 +66,11 @@ public:
     virtual QString getNumberInString(bool hex) const;
     virtual QBaseModule *getModuleUsingIo(QBaseIo *io);
     virtual bool isUsingIo(QBaseIo *io) const;
+    // Adds to `ios` every IO isUsingIo and getModuleUsingIo answer for, for a
+    // pass that asks about many IOs; false when the module cannot list them
+    // and is to be asked IO by IO, as here. A class that lists them lists
+    // anew what a class of its own answers otherwise.
+    virtual bool listUsedIos(QSet<const QBaseIo *> &ios) const;
     virtual int getParamType() const;
     virtual QString getNodeIcon() const = 0;
     virtual bool isIpModule() const = 0;

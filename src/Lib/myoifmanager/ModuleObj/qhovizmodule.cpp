@@ -118,6 +118,23 @@ bool QHovizModule::isUsingIo(QBaseIo *io) const
 
 QBaseModule *QHovizModule::getModuleUsingIo(QBaseIo *io) { return isUsingIo(io) ? this : nullptr; }
 
+bool QHovizModule::listUsedIos(QSet<const QBaseIo *> &ios) const
+{
+    auto add = [this, &ios](const QBaseIo *io) {
+        if (io && io->getParentModule() != this)
+            ios.insert(io);
+    };
+    for (const QHovizOutIo *out : m_outputs)
+        add(out->getLinkedIo());
+    if (m_screenLayout) {
+        const QHash<int, MyHovizScreenLayout::MenuList> menus = m_screenLayout->getFunctionMenuList();
+        for (const MyHovizScreenLayout::MenuList &served : menus)
+            for (auto it = served.cbegin(); it != served.cend(); ++it)
+                add(it.key());
+    }
+    return true;
+}
+
 int QHovizModule::getParamType() const { return PcParamHoViz; }
 bool QHovizModule::isIpModule() const { return false; }
 

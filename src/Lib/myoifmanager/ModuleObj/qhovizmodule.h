@@ -39,6 +39,7 @@ public:
 
     QBaseModule *getModuleUsingIo(QBaseIo *io) override;
     bool isUsingIo(QBaseIo *io) const override;
+    bool listUsedIos(QSet<const QBaseIo *> &ios) const override;
     int getParamType() const override;
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;

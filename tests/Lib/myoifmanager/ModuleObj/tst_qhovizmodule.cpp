@@ -43,6 +43,7 @@ private slots:
     void statusEntries();
     void sensorOfAnotherModuleIsNotOurs();
     void linkedIoOfAnyTileIsUsed();
+    void listedIosAreTheOnesItUses();
     void plainOutputAndClockGiveOnlyTheMainPage();
     void mainTileShowsNameAndValue();
     void pictureLookups();
@@ -307,6 +308,35 @@ void TestQHovizModule::linkedIoOfAnyTileIsUsed()
     QVERIFY(m.isUsingIo(light));
     QCOMPARE(m.getModuleUsingIo(light), static_cast<QBaseModule *>(&m));
     QVERIFY(!m.isUsingIo(m.getOutputIo(0)));
+}
+
+// The list a pass over many IOs reads in place of asking the module holds
+// every IO it answers for, its own left out, on tiles with pages of their
+// own, without, and pointing at its own sensor.
+void TestQHovizModule::listedIosAreTheOnesItUses()
+{
+    QJemvot02Module m(0x2900000D, QVersionNumber(3));
+    QDimModule dim(0x09000002, QVersionNumber(1));
+    setKinds(m, {2, 1, 7, 0, 8, 2});
+    tile(m, 0)->setLinkedIo(m.getTemperatureSensor());
+    tile(m, 1)->setLinkedIo(dim.getIo(0));
+    tile(m, 2)->setLinkedIo(dim.getIo(1));
+    tile(m, 4)->setLinkedIo(dim.getIo(2));
+    tile(m, 5)->setLinkedIo(dim.getIo(3));
+    m.rebuildScreenLayout();
+    QSet<const QBaseIo *> listed;
+    QVERIFY(m.listUsedIos(listed));
+    QList<QBaseIo *> ios;
+    for (const QBaseModule *module : {static_cast<const QBaseModule *>(&m), static_cast<const QBaseModule *>(&dim)})
+        for (int i = 0; i < module->getIoCount(); ++i)
+            ios << module->getIo(i);
+    int used = 0;
+    for (QBaseIo *io : ios) {
+        QCOMPARE(listed.contains(io), m.isUsingIo(io));
+        used += m.isUsingIo(io) ? 1 : 0;
+    }
+    QCOMPARE(listed.size(), used);
+    QVERIFY(used > 0);
 }
 
 void TestQHovizModule::plainOutputAndClockGiveOnlyTheMainPage()
