@@ -221,7 +221,10 @@ struct ReferenceSite {
         oif.appendPeriodic(periodic);
         periodic->addLink(oif.CreateNewLinkItem(periodic, memo), false);
 
+        // as its dialog makes one: a new link has no regulation type until
+        // the dialog gives it one, and a file keeps only links that have one
         regulation = new QRegulationLink(&oif, sensor, lamp);
+        regulation->setAction(QRegulationLink::RegulationDirect);
         regulation->addCondition(MyCondition(push));
         sensor->addRegulationLink(regulation);
         otherSensor->addSlave(MyTempSlaveItem(sensor, true, false, false));

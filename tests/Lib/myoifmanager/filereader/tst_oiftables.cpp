@@ -56,6 +56,7 @@
 #include "filereader/myoiffilemigration.h"
 #include "myoifmanager.h"
 #include "logcapture.h"
+#include "referencesite.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 #include "../tst_myoifmanager_fixture.h"
@@ -2433,6 +2434,47 @@ private slots:
         QCOMPARE(a.getModuleList().size(), before - 1);
         QCOMPARE(a.getMigrationWarningList().count(), 1);
         QCOMPARE(OvBytes::getU8(*reader.getTables().getItemInOif(OvTableModules, 0), 0), quint8(0));
+    }
+    // The shared reference site saved to a file as it is built and opened
+    // again: the sensor's regulation link comes back to the same output
+    // with the same settings and condition.
+    void referenceSiteKeepsItsRegulationLink()
+    {
+        ReferenceSite site;
+        QVERIFY2(site.complete(), qPrintable(site.missing().join(QStringLiteral(", "))));
+        const QRegulationLink *made = site.regulation;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("site.oif"));
+        QVERIFY(MyOifFileReader(&site.oif).saveOifToDisk(path, false, true, false));
+
+        MyOifManager opened;
+        QVERIFY(MyOifFileReader(&opened).read(path, false));
+        auto ioOf = [&opened](const QBaseIo *io) -> QBaseIo * {
+            QBaseModule *module = opened.getModuleBySerial(io->getParentModule()->getSerial());
+            for (int i = 0; module && i < module->getIoCount(); ++i)
+                if (module->getIoAt(i) && module->getIoAt(i)->getIoIndex() == io->getIoIndex()
+                    && module->getIoAt(i)->getTypeIo() == io->getTypeIo())
+                    return module->getIoAt(i);
+            return nullptr;
+        };
+        auto *sensor = dynamic_cast<QTempIo *>(ioOf(site.sensor));
+        QBaseIo *lamp = ioOf(site.lamp);
+        QBaseIo *push = ioOf(site.push);
+        QVERIFY(sensor && lamp && push);
+        QCOMPARE(sensor->getRegulationLinkList().size(), 1);
+        const QRegulationLink *read = sensor->getRegulationLinkList().first();
+        QCOMPARE(read->getInputIo(), sensor);
+        QCOMPARE(read->getOutputIo(), lamp);
+        QCOMPARE(read->getOutputType(), made->getOutputType());
+        QCOMPARE(read->getAction(), made->getAction());
+        QCOMPARE(read->getPositiveDelta(), made->getPositiveDelta());
+        QCOMPARE(read->getNegativeDelta(), made->getNegativeDelta());
+        QCOMPARE(read->getPeriod(), made->getPeriod());
+        QCOMPARE(read->getRegulationOffset(), made->getRegulationOffset());
+        QCOMPARE(read->isInvertOutput(), made->isInvertOutput());
+        QCOMPARE(read->getNumberOfCondition(), 1);
+        QCOMPARE(read->getConditionAt(0)->getIo(), push);
     }
 };
 
