@@ -139,27 +139,44 @@ void MyTemperatureSensorWindow::fillUiFieldsForTabSettings()
         box->setRange(0, 100);
     const QParamSensor *param = m_sensor->getParamSensor();
     const MyParamGlobal *global = m_oif->getParamGlobal();
-    ui->sbAdjustment->setValue(param->getAdjustment());
-    ui->sbHysteresis->setValue(param->getHysteresis());
-    ui->sbAbsenceHeating->setValue(global->getAbsenceHeatingSetPoint());
-    ui->sbAbsenceCooling->setValue(global->getAbsenceCoolingSetPoint());
-    ui->sbFrost->setValue(global->getFrostSetPoint());
+    showTemperature(ui->sbAdjustment, param->getAdjustment());
+    showTemperature(ui->sbHysteresis, param->getHysteresis());
+    showTemperature(ui->sbAbsenceHeating, global->getAbsenceHeatingSetPoint());
+    showTemperature(ui->sbAbsenceCooling, global->getAbsenceCoolingSetPoint());
+    showTemperature(ui->sbFrost, global->getFrostSetPoint());
+}
+
+// A value beyond the box's range is painted as kept, and OK keeps it until
+// the installer edits the box.
+void MyTemperatureSensorWindow::showTemperature(QDoubleSpinBox *box, double stored)
+{
+    box->setValue(stored);
+    m_storedTemperatures.insert(box, stored);
+    m_edits.watch(box, stored);
+}
+
+double MyTemperatureSensorWindow::writtenTemperature(const QDoubleSpinBox *box) const
+{
+    return m_edits.keep(box, m_storedTemperatures.value(box, box->value()));
 }
 
 void MyTemperatureSensorWindow::fillUiFieldsForTabSetpointAdjustment()
 {
     const QParamSensor *param = m_sensor->getParamSensor();
-    ui->sbHeatingMax->setValue(param->getMaxHeatSetPoint());
-    ui->sbHeatingMin->setValue(param->getMinHeatSetPoint());
-    ui->sbCoolingMax->setValue(param->getMaxCoolSetPoint());
-    ui->sbCoolingMin->setValue(param->getMinCoolSetPoint());
-    const double increment = m_sensor->getSetPointIncrement();
-    if (increment > 0) {
-        ui->sbSetpoint->setValue(increment);
-    } else {
+    showTemperature(ui->sbHeatingMax, param->getMaxHeatSetPoint());
+    showTemperature(ui->sbHeatingMin, param->getMinHeatSetPoint());
+    showTemperature(ui->sbCoolingMax, param->getMaxCoolSetPoint());
+    showTemperature(ui->sbCoolingMin, param->getMinCoolSetPoint());
+    double increment = m_sensor->getSetPointIncrement();
+    if (!(increment > 0)) {
         qWarning() << " setpoint increment take from global param";
-        ui->sbSetpoint->setValue(m_oif->getParamGlobal()->getSetPointIncrement());
+        increment = m_oif->getParamGlobal()->getSetPointIncrement();
     }
+    // an increment below the box's 0.1 is written as 0.1; one above its
+    // range is kept
+    if (!(increment >= ui->sbSetpoint->minimum()))
+        increment = ui->sbSetpoint->minimum();
+    showTemperature(ui->sbSetpoint, increment);
     ui->checkBoxProfileAtmidnight->setChecked(param->isProfileSetPointAtMidnight());
 }
 
@@ -492,20 +509,16 @@ void MyTemperatureSensorWindow::saveSensor()
 
     QParamSensor *param = m_sensor->getParamSensor();
     MyParamGlobal *global = m_oif->getParamGlobal();
-    param->setAdjustment(ui->sbAdjustment->value());
-    param->setHysteresis(ui->sbHysteresis->value());
-    global->setAbsenceHeatingSetPoint(ui->sbAbsenceHeating->value());
-    global->setAbsenceCoolingSetPoint(ui->sbAbsenceCooling->value());
-    global->setFrostSetPoint(ui->sbFrost->value());
+    param->setAdjustment(writtenTemperature(ui->sbAdjustment));
+    param->setHysteresis(writtenTemperature(ui->sbHysteresis));
+    global->setAbsenceHeatingSetPoint(writtenTemperature(ui->sbAbsenceHeating));
+    global->setAbsenceCoolingSetPoint(writtenTemperature(ui->sbAbsenceCooling));
+    global->setFrostSetPoint(writtenTemperature(ui->sbFrost));
 
-    param->setMaxHeatSetPoint(ui->sbHeatingMax->value());
-    param->setMinHeatSetPoint(ui->sbHeatingMin->value());
-    param->setMaxCoolSetPoint(ui->sbCoolingMax->value());
-    param->setMinCoolSetPoint(ui->sbCoolingMin->value());
-    m_sensor->setSetPointIncrement(ui->sbSetpoint->value());
+    copySetPointAdjustment(m_sensor);
     param->setProfileSetPointAtMidnight(ui->checkBoxProfileAtmidnight->isChecked());
     if (m_sensor->getTypeModuleOfParent() != kAirConditionerModule)
-        global->setSetPointIncrement(ui->sbSetpoint->value());
+        global->setSetPointIncrement(writtenTemperature(ui->sbSetpoint));
 
     // OK writes whole masks: the temperature modes in the four low bits only
     // (what "Copy temperature modes" set above them goes), the regulation
@@ -569,15 +582,20 @@ void MyTemperatureSensorWindow::closeEvent(QCloseEvent *event)
 
 void MyTemperatureSensorWindow::cb_action_triggered_copy_settings_setpoint_adjustment()
 {
-    for (QTempIo *target : getTempIoList(m_oif)) {
-        QParamSensor *param = target->getParamSensor();
-        param->setMaxHeatSetPoint(ui->sbHeatingMax->value());
-        param->setMinHeatSetPoint(ui->sbHeatingMin->value());
-        param->setMaxCoolSetPoint(ui->sbCoolingMax->value());
-        param->setMinCoolSetPoint(ui->sbCoolingMin->value());
-        target->setSetPointIncrement(ui->sbSetpoint->value());
-    }
+    for (QTempIo *target : getTempIoList(m_oif))
+        copySetPointAdjustment(target);
     m_oif->setModified(true);
+}
+
+// The set-point limits and increment the window holds, a kept value as kept.
+void MyTemperatureSensorWindow::copySetPointAdjustment(QTempIo *target) const
+{
+    QParamSensor *param = target->getParamSensor();
+    param->setMaxHeatSetPoint(writtenTemperature(ui->sbHeatingMax));
+    param->setMinHeatSetPoint(writtenTemperature(ui->sbHeatingMin));
+    param->setMaxCoolSetPoint(writtenTemperature(ui->sbCoolingMax));
+    param->setMinCoolSetPoint(writtenTemperature(ui->sbCoolingMin));
+    target->setSetPointIncrement(writtenTemperature(ui->sbSetpoint));
 }
 
 void MyTemperatureSensorWindow::cb_action_triggered_copy_settings_mode_temperature()

@@ -2,11 +2,13 @@
 #define MYTEMPERATURESENSORWINDOW_H
 
 #include <QDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <array>
 #include <functional>
 
 #include "Tools/myovenum.h"
+#include "Widgets/untouched.h"
 #include "mytemperaturesensorprofilemodel.h"
 #include "mytemperatureweekmanager.h"
 
@@ -97,6 +99,9 @@ private:
     void connectSignals();
     void refreshProfileListView();
     void saveSensor();
+    void showTemperature(QDoubleSpinBox *box, double stored);
+    double writtenTemperature(const QDoubleSpinBox *box) const;
+    void copySetPointAdjustment(QTempIo *target) const;
     int checkedTemperatureModes() const;
     int checkedRegulationModes() const;
     int runDialog(QDialog *dialog);
@@ -113,6 +118,10 @@ private:
     std::array<MyTemperatureSensorChartView *, MyTemperatureWeekManager::kDays> m_dayViews{};
     MyTemperatureWeekManager::Week m_dayModels{};
     MyTemperatureSensorProfileModel m_profileList;
+    // the installer's edits of the boxes that may hold a kept value
+    Untouched::Edits m_edits;
+    // what the temperature boxes were given when the window opened
+    QHash<const QDoubleSpinBox *, double> m_storedTemperatures;
     bool m_saved = false;
 };
 

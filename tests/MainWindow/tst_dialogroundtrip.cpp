@@ -139,9 +139,6 @@ struct FaultAtTheLimits {
     "the link editor's OK writes a threshold, a time or a value beyond its boxes as the boxes show it"
 #define GSM_REFUSED \
     "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"
-#define TEMPERATURE_SENSOR_CHANGED \
-    "the temperature sensor window shows three stored temperatures above its boxes' range clipped, " \
-    "writes them so at OK and does not say so when it opens"
 
 const FaultAtTheLimits kFaultsAtTheLimits[] = {
     // qvariableform
@@ -407,12 +404,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"0xff, OHYX01 14000601, module",
      "OK refused on the dialog as it opened: ",
      GSM_REFUSED},
-    // MyTemperatureSensorWindow
-    {"0x65, node kind 11 \"Sensor OKAF01 [Virtual-0-1]\"",
-     "OK untouched changed the saved file: Parametre 127: \"6f\" -> \"64\", Parametre 127: \" 1\" -> \" 0\", "
-     "Parametre 127: \"6f\" -> \"64\", Parametre 127: \" 1\" -> \" 0\", Parametre 127: \"6f\" -> \"64\", Parametre "
-     "127: \" 1\" -> \" 0\"",
-     TEMPERATURE_SENSOR_CHANGED},
 };
 #undef VARIABLE_CHANGED
 #undef MASTER_CHANGED
@@ -424,7 +415,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
 #undef REGULATION_LINK_REFUSED
 #undef LINK_FORM_CHANGED
 #undef GSM_REFUSED
-#undef TEMPERATURE_SENSOR_CHANGED
 
 // What an untouched OK writes because the dialog's own steps write it so:
 // the check's function and row, and the runs that change, byte offsets left
@@ -441,7 +431,8 @@ struct WrittenByItsSteps {
 #define SENSOR "node kind 11 \"Sensor OKAF01 [Virtual-0-1]\""
 // The temperature sensor window writes both display masks whole: the
 // regulation mask with every mode the sensor does not offer hidden, the
-// temperature mask in its four low bits.
+// temperature mask in its four low bits; and the sensor's increment, kept
+// beyond its box, becomes the installation's.
 const WrittenByItsSteps kWrittenByItsSteps[] = {
     // A short push on an input with long push selected is told apart only
     // on release: the link editor opens a push link there showing "Action
@@ -449,6 +440,9 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
+    {LIMITS, "0x65, " SENSOR,
+     "Parametre 127: \"6565\" -> \"ff 5\", Parametre Global: \" 0\" -> \"6f\", Parametre Global: \" 5\" -> \" 1\", "
+     "QtData: \"3fe0000000000000\" -> \"405bc66666666666\""},
     {LIMITS, "0x7f, " SENSOR, "Parametre 127: \"7f\" -> \"ff\", Parametre 127: \"7f\" -> \" f\""},
     {LIMITS, "0x80, " SENSOR, "Parametre 127: \"80\" -> \"f0\", Parametre 127: \"80\" -> \" 0\""},
     {LIMITS, "0xff, " SENSOR, "Parametre 127: \"ff\" -> \" f\""},

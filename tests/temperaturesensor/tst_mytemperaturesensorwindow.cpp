@@ -191,6 +191,89 @@ private slots:
         QCOMPARE(other->getParamSensor()->getMaxHeatSetPoint(), 27.0);
     }
 
+    // A temperature beyond its box's range is shown painted, its tool tip
+    // naming the stored value, and an untouched OK keeps it; once the
+    // installer types in the box OK writes what it shows, and the box is
+    // painted no more. A value within the range is not painted.
+    void temperaturesBeyondTheBoxesAreKept_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<double>("written");
+        for (const char *box : {"sbAbsenceHeating", "sbAbsenceCooling", "sbFrost", "sbAdjustment", "sbHysteresis",
+                                "sbHeatingMax", "sbHeatingMin", "sbCoolingMax", "sbCoolingMin", "sbSetpoint"}) {
+            QTest::addRow("%s 111.1, untouched", box) << QString(box) << 111.1 << false << 111.1;
+            QTest::addRow("%s 111.1, typed 9", box) << QString(box) << 111.1 << true << 9.0;
+            QTest::addRow("%s 99.5, untouched", box) << QString(box) << 99.5 << false << 99.5;
+        }
+        for (const char *box : {"sbAdjustment", "sbHeatingMin", "sbCoolingMax"})
+            QTest::addRow("%s -40.5, untouched", box) << QString(box) << -40.5 << false << -40.5;
+        QTest::addRow("sbFrost 255.9, untouched") << QString("sbFrost") << 255.9 << false << 255.9;
+    }
+    void temperaturesBeyondTheBoxesAreKept()
+    {
+        QFETCH(QString, box);
+        QFETCH(double, stored);
+        QFETCH(bool, typed);
+        QFETCH(double, written);
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        QVERIFY(sensor);
+        MyParamGlobal *global = f.oif.getParamGlobal();
+        QParamSensor *param = sensor->getParamSensor();
+        struct Value {
+            std::function<void(double)> set;
+            std::function<double()> get;
+            double other;
+        };
+        const QMap<QString, Value> values{
+            {"sbAbsenceHeating",
+             {[=](double v) { global->setAbsenceHeatingSetPoint(v); }, [=] { return global->getAbsenceHeatingSetPoint(); },
+              12.0}},
+            {"sbAbsenceCooling",
+             {[=](double v) { global->setAbsenceCoolingSetPoint(v); }, [=] { return global->getAbsenceCoolingSetPoint(); },
+              30.0}},
+            {"sbFrost", {[=](double v) { global->setFrostSetPoint(v); }, [=] { return global->getFrostSetPoint(); }, 5.0}},
+            {"sbAdjustment", {[=](double v) { param->setAdjustment(v); }, [=] { return param->getAdjustment(); }, 0.5}},
+            {"sbHysteresis", {[=](double v) { param->setHysteresis(v); }, [=] { return param->getHysteresis(); }, 0.5}},
+            {"sbHeatingMax",
+             {[=](double v) { param->setMaxHeatSetPoint(v); }, [=] { return param->getMaxHeatSetPoint(); }, 30.0}},
+            {"sbHeatingMin",
+             {[=](double v) { param->setMinHeatSetPoint(v); }, [=] { return param->getMinHeatSetPoint(); }, 10.0}},
+            {"sbCoolingMax",
+             {[=](double v) { param->setMaxCoolSetPoint(v); }, [=] { return param->getMaxCoolSetPoint(); }, 40.0}},
+            {"sbCoolingMin",
+             {[=](double v) { param->setMinCoolSetPoint(v); }, [=] { return param->getMinCoolSetPoint(); }, 20.0}},
+            {"sbSetpoint",
+             {[=](double v) { sensor->setSetPointIncrement(v); }, [=] { return sensor->getSetPointIncrement(); }, 0.5}}};
+        QVERIFY(values.contains(box));
+        for (auto v = values.cbegin(); v != values.cend(); ++v)
+            v->set(v.key() == box ? stored : v->other);
+        AnswerPrompts prompts;
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
+        auto *shown = child<QDoubleSpinBox>(&window, box);
+        QCOMPARE(shown->value(), qBound(shown->minimum(), stored, shown->maximum()));
+        const bool beyond = stored < shown->minimum() || stored > shown->maximum();
+        QCOMPARE(shown->toolTip().contains(QStringLiteral("Stored value %1").arg(stored)), beyond);
+        QCOMPARE(shown->styleSheet().contains(QStringLiteral("#FFE4B5")), beyond);
+        if (typed) {
+            shown->selectAll();
+            QTest::keyClicks(shown, QStringLiteral("9"));
+            QCOMPARE(shown->value(), 9.0);
+            QVERIFY(shown->toolTip().isEmpty());
+            QVERIFY(shown->styleSheet().isEmpty());
+        }
+        pressOk(window);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.asked.isEmpty());
+        for (auto v = values.cbegin(); v != values.cend(); ++v)
+            QCOMPARE(v->get(), v.key() == box ? written : v->other);
+        // the sensor's increment becomes the installation's, a kept one too
+        QCOMPARE(global->getSetPointIncrement(), sensor->getSetPointIncrement());
+    }
+
     // A sensor without an increment shows the installation's; OK stores it
     // in both.
     void incrementFromTheInstallation()

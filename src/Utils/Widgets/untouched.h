@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSpinBox>
+#include <QVariant>
 
 #include <memory>
 
@@ -48,22 +49,23 @@ public:
         watch(static_cast<QAbstractSpinBox *>(box));
         if (box->value() == stored)
             return;
-        const QString toolTip = box->toolTip();
-        const QString styleSheet = box->styleSheet();
-        box->setStyleSheet(QStringLiteral("QSpinBox { background-color: #FFE4B5; font-style: italic; }"));
-        box->setToolTip(QCoreApplication::translate("Untouched", "Stored value %1, kept until you edit this box")
-                            .arg(stored));
-        auto kept = std::make_shared<bool>(true);
-        const auto edited = [box, toolTip, styleSheet, kept] {
-            if (!*kept)
-                return;
-            *kept = false;
-            box->setStyleSheet(styleSheet);
-            box->setToolTip(toolTip);
-        };
-        if (auto *text = box->findChild<QLineEdit *>())
-            connect(text, &QLineEdit::textEdited, box, edited);
-        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), box, edited);
+        paintKept(box, QStringLiteral("QSpinBox"), QString::number(stored));
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), box, [box] { unpaintKept(box); });
+    }
+    // The same for a box of decimals. A stored value within its range that
+    // it rounds to its decimals is no kept value: the box shows it as near
+    // as it can, and is not painted.
+    void watch(QDoubleSpinBox *box, double stored)
+    {
+        watch(static_cast<QAbstractSpinBox *>(box));
+        if (!beyondRange(box, stored))
+            return;
+        paintKept(box, QStringLiteral("QDoubleSpinBox"), QString::number(stored));
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), box, [box] { unpaintKept(box); });
+    }
+    static bool beyondRange(const QDoubleSpinBox *box, double stored)
+    {
+        return !(stored >= box->minimum() && stored <= box->maximum());
     }
     // A slider: moved by the mouse, the keys or the wheel.
     void watch(QAbstractSlider *slider)
@@ -79,6 +81,14 @@ public:
     }
     bool edited(const QObject *box) const { return m_edited.contains(box); }
 
+    // What OK writes for a box of decimals given `stored`: the stored value
+    // while it lies beyond the box's range and the box is untouched, else
+    // the box's.
+    double keep(const QDoubleSpinBox *box, double stored) const
+    {
+        return beyondRange(box, stored) && !edited(box) ? stored : box->value();
+    }
+
     // The stored value while the box is untouched, else the box's.
     template <typename Value>
     Value keep(const QObject *box, const Value &stored, const Value &written) const
@@ -87,6 +97,31 @@ public:
     }
 
 private:
+    // Paints the box as holding a kept value until unpaintKept.
+    static void paintKept(QAbstractSpinBox *box, const QString &kind, const QString &stored)
+    {
+        box->setProperty(kKeptStyle, box->styleSheet());
+        box->setProperty(kKeptToolTip, box->toolTip());
+        box->setStyleSheet(kind + QStringLiteral(" { background-color: #FFE4B5; font-style: italic; }"));
+        box->setToolTip(
+            QCoreApplication::translate("Untouched", "Stored value %1, kept until you edit this box").arg(stored));
+        if (auto *text = box->findChild<QLineEdit *>())
+            QObject::connect(text, &QLineEdit::textEdited, box, [box] { unpaintKept(box); });
+    }
+    // The installer edited the box: its own style and tool tip come back.
+    static void unpaintKept(QAbstractSpinBox *box)
+    {
+        const QVariant style = box->property(kKeptStyle);
+        if (!style.isValid())
+            return;
+        box->setStyleSheet(style.toString());
+        box->setToolTip(box->property(kKeptToolTip).toString());
+        box->setProperty(kKeptStyle, QVariant());
+        box->setProperty(kKeptToolTip, QVariant());
+    }
+    static constexpr const char *kKeptStyle = "untouchedKeptStyleSheet";
+    static constexpr const char *kKeptToolTip = "untouchedKeptToolTip";
+
     QSet<const QObject *> m_edited;
 };
 
