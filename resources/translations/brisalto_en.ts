@@ -13,6 +13,35 @@
     </message>
 </context>
 <context>
+    <name>DaliSlaveLists</name>
+    <message>
+        <source>the place of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Db3FileChecker</name>
+    <message>
+        <source>The images database &apos;%1&apos; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not an images database that can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbDirsSynchronizer</name>
+    <message>
+        <source>The directory &apos;%1&apos; of the images database is missing and cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory &apos;%1&apos; of the system images is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DmxChannelsModel</name>
     <message>
         <source>Chan. %1</source>
@@ -233,9 +262,44 @@
     </message>
 </context>
 <context>
+    <name>DryInputRows</name>
+    <message>
+        <source>Long push selection is forced due to a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert button status. Usefull for normally closed (NC) pushbuttons and detectors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ElecMeterFrames</name>
     <message>
         <source>Do you really want to reset counters ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter did not answer the reset request: its counters may not have been reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counters were not reset: the meter did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counters were not reset: the request could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reset request&apos;s acknowledgement may repeat an earlier frame&apos;s and the counters could not be read back: whether they were reset is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counters were not reset: the meter reads %1 since %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reset request&apos;s acknowledgement may repeat an earlier frame&apos;s and the meter reads %1 since %2: whether its counters were reset is not known.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -911,10 +975,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Prismo line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,10 +1007,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dimmers</source>
         <translation type="unfinished"></translation>
     </message>
@@ -959,19 +1015,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sensors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interfaces Outputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature sensors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1198,6 +1242,9 @@ Please delete link first</source>
     </message>
     <message>
         <source>Delete Impossible</source>
+        <extracomment>%1 will be replaced by the name of an atmosphere; %2 by its scenes, one a line
+----------
+%1 will be replaced by the name of a received text; %2 by what names it, one a line</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1399,6 +1446,7 @@ Please delete link first</source>
     </message>
     <message>
         <source>Information</source>
+        <extracomment>%1 will be replaced by the objects that were placed in the floors and rooms removed, one a line</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1465,10 +1513,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The master of this installation is an %1: connect to a master of that model (a custom port gets its model with the toolbar button &quot;Add a custom port&quot;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The master&apos;s certificate is not signed by the certificate authority (CA) this program trusts, so the connection was refused.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1501,6 +1545,92 @@ See the README.</source>
     </message>
     <message>
         <source>The master&apos;s certificate %1 is signed by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the database directories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking if the images database exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User images synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup tasks loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Their floor or room was removed, these are now in no room:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
+        <extracomment>%1 will be replaced by the name of the deleted object; %2 by the touch screens that showed it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is tested by a condition of:
+%2
+Please delete the condition first</source>
+        <extracomment>%1 will be replaced by the name of a group or a scene; %2 by the links whose conditions test it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds scenes:
+%2
+Please delete the scenes first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with its link and is used by:
+%2
+Please delete these uses first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output deleted</source>
+        <extracomment>%1 will be replaced by the name of a DMX output; %2 by the touch screens that showed it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no number of its own in the master yet: save and send the installation to drive it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1709,6 +1839,53 @@ It is recommanded to check this option for DALI groups.</source>
     </message>
     <message>
         <source>Feldquin mode enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyActsAtOnce</name>
+    <message>
+        <source>restart request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PUK code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counter reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>order to take the network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>order to act on the pressed object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infrared code emit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switch to the loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switch to the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered the %2 only as it had answered an earlier frame: whether it received the %2 is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer the %2: it may not have acted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2719,6 +2896,18 @@ It is recommanded to check this option for DALI groups.</source>
         <source>Unable to delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2): another contact has this number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): the number must start with +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These contacts were not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyCustomPortEditor</name>
@@ -3218,6 +3407,16 @@ Leave this field empty to use default value !</source>
     </message>
     <message>
         <source>Please remove it from all links, conditions, ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module deleted</source>
+        <extracomment>%1 will be replaced by the module&apos;s description; %2 by the touch screens that showed its IOs, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3815,10 +4014,6 @@ Red = the installation is not connected to the cloud. Cloud features (like notif
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Update of %1 could not start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No update method for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4066,6 +4261,25 @@ Red = the installation is not connected to the cloud. Cloud features (like notif
     </message>
 </context>
 <context>
+    <name>MyHostValidator</name>
+    <message>
+        <source>Type a host: an IP address as 192.168.1.10 or a name as master.example.net.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends with &quot;%&quot;: after it comes the zone of the address, the name or the number of the interface, as fe80::1%eth0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone &quot;%1&quot; of &quot;%2&quot; is no interface: the name or the number of an interface holds only letters, digits, &quot;-&quot;, &quot;_&quot; and &quot;.&quot;, as fe80::1%eth0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no host: type an IP address as 192.168.1.10 or a name as master.example.net, without scheme, port, path or spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MyHouseCreationForm</name>
     <message>
         <source>Ground floor</source>
@@ -4287,6 +4501,13 @@ Red = the installation is not connected to the cloud. Cloud features (like notif
     </message>
     <message>
         <source>Done !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyHovizMemoryTask</name>
+    <message>
+        <source>The module</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5669,6 +5890,16 @@ Please remove all references to it to be able to change the type.</source>
         <extracomment>HVAC means &apos;Heating, Ventilation and Air Conditioning&apos;</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Module deleted</source>
+        <extracomment>%1 will be replaced by the device&apos;s description; %2 by the touch screens that showed its IOs, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyModbusTestDialog</name>
@@ -6059,6 +6290,14 @@ Please remove all references to it to be able to change the type.</source>
     </message>
     <message>
         <source>Summer/Winter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application contains a OHUV01. It has been replaced by a OHUV04.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameters of the module %1-%2 could not be read: its record names them in table %3, which does not hold this module&apos;s parameters. It has been given its default parameters; please check its settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6749,10 +6988,6 @@ Please remove all references to it to be able to change the type.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The master stopped sending the application.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The connection to the master was lost while reading the application.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7004,6 +7239,14 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <source>The time zone of this installation, which is not among the zones the master offers.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The update URL cannot be kept as typed. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is no URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyRegulationLinkForm</name>
@@ -7208,6 +7451,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>Error while sending frame to %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7472,6 +7719,30 @@ Please select an other one.</source>
     </message>
     <message>
         <source>The scan result sent by the master could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is used by:
+%1</source>
+        <extracomment>%1 will be replaced by the objects that use the module, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module deleted</source>
+        <extracomment>%1 will be replaced by the module&apos;s description; %2 by the touch screens that showed its IOs, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version of Brisalto does not handle these modules; they were not added to the installation:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9045,6 +9316,10 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>refused by the module (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Checking loader mode</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyTreeWidget</name>
@@ -9847,6 +10122,98 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>No output selected for special menu on button %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Screensaver delay: %1 s in the file, a screensaver needs one: OK writes the %2 s shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screensaver backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in the file, the box shows %3: OK keeps %2 unless the box is edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screensaver type: &quot;%1&quot; in the file is not offered for this module: OK writes &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push handling in screensaver mode: on in the file, this version has none: OK writes it off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft dimming: off in the file, this version always dims softly: OK writes it on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen colours: the file holds others: OK writes the colours shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1: OK writes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening changed what the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the kind shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no kind (the layout hides the button)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pictures shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the transparency shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text alignment shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text size shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the long push shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the IO shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Ohuv02Steps</name>
@@ -10080,11 +10447,25 @@ Some air-conditioners have an auto position that let device automatically choose
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Light bus scan failed: no report from the module.</source>
+        <source>Light bus scan failed: the module did not acknowledge the scan.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Light bus scan failed: the module did not acknowledge the scan.</source>
+        <source>Light drivers not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The module takes at most %1 light drivers. Not added: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light driver deleted</source>
+        <extracomment>%1 will be replaced by the name of a light driver; %2 by the touch screens that showed it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10454,15 +10835,7 @@ Some air-conditioners have an auto position that let device automatically choose
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the master was lost while asking the module&apos;s version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DALI commissioning failed: the connection to the master was lost.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DALI commissioning failed: no report from the module.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10479,6 +10852,31 @@ Some air-conditioners have an auto position that let device automatically choose
             <numerusform>DALI commissioning failed: %n slave report could not be read.</numerusform>
             <numerusform>DALI commissioning failed: %n slave reports could not be read.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>DALI slave deleted</source>
+        <extracomment>%1 will be replaced by the name of a DALI slave; %2 by the touch screens that showed it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Impossible</source>
+        <extracomment>%1 will be replaced by the name of a DALI slave; %2 by what uses it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is used by:
+%2
+Please remove these uses first</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -12224,6 +12622,35 @@ The damaged file is kept as it was, as:
     </message>
 </context>
 <context>
+    <name>TasksLoadProgressDialog</name>
+    <message>
+        <source>%v/%m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Untouched</name>
+    <message>
+        <source>Stored value %1, kept until you edit this box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserImagesSynchronizer</name>
+    <message>
+        <source>The count of user images in &apos;%1&apos; is different from the count in database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The images in the database are not the same as the ones in the user directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils</name>
     <message>
         <source>%1READ THIS VERY CAREFULLY%2</source>
@@ -12511,6 +12938,14 @@ This only for debug purpose. Keep it unchecked for normal operation.</source>
     </message>
     <message>
         <source>Error: %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored maximum current (index %1) is none of this lamp&apos;s choices: it is kept unless you choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index %1, kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13358,15 +13793,19 @@ mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The link to the master is not encrypted: the module&apos;s session password would cross the network readable.%1Ask the module for its password and MAC address anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Module not reachable: the connection to the master was lost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The new password is too short: its length must be between %1 and %2 characters.%3Type a longer one, or untick &quot;Password&quot; to leave the module without password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to the master is not encrypted: the module&apos;s session password would cross the network readable.%1Ask the module for its password anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not read: the link to the master is not encrypted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13519,6 +13958,19 @@ mode</source>
     </message>
     <message>
         <source>: the connection to the master was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is used in links!
+Please delete link first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR code test not known: %1 answered the emit command only as it had answered an earlier frame, so whether it emitted the code is not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14006,6 +14458,10 @@ mode</source>
     </message>
     <message>
         <source>the door station refused them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the door station...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15901,6 +16357,34 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <source>The master did not answer the restart request: it may not have restarted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The network settings were not applied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the master...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master did not answer the order to take the network settings: they may not have been applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings were not applied: the master still runs with the address %1 and the netmask %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it runs with the address %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its address could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master answered the order to take the network settings only as it had answered the write before, and %1: whether they were applied is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ojyw01form</name>
@@ -16213,6 +16697,22 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <source>no answer from the module</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The network settings were not applied: the module still runs with the address %1 and the netmask %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it runs with the address %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its address could not be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The module answered the order to take the network settings only as it had answered the write before, and %1: whether they were applied is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>okvo02form</name>
@@ -16330,6 +16830,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>the touch screen refused them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the touch screen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17470,6 +17974,32 @@ parameters</source>
             <numerusform>%n hour</numerusform>
             <numerusform>%n hours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The input is used in the installation: its use cannot change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input is used by:
+%1
+Remove these uses to change its use.</source>
+        <extracomment>%1 will be replaced by what uses the input, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input use not changed</source>
+        <extracomment>%1 will be replaced by what uses the input, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input keeps its use: it is used by:
+%1
+Remove these uses first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input keeps its use: it has links that the other use cannot keep. Remove them first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
