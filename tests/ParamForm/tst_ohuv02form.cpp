@@ -355,9 +355,14 @@ void TestOhuv02Form::addressAnswerWithoutFlagsMovesOn()
 void TestOhuv02Form::applyNowSendsTheFields_data()
 {
     QTest::addColumn<bool>("twice");
-    QTest::newRow("clean link") << false;
+    QTest::addColumn<bool>("runsTheAddressSent");
+    QTest::newRow("clean link") << false << false;
     // a repeated acknowledgement moves no step on a second time
-    QTest::newRow("every answer twice") << true;
+    QTest::newRow("every answer twice") << true << false;
+    // the order's acknowledgement, byte for byte the writes', is its own on
+    // a link that gave each write exactly its own answers: the session ends
+    // though the address the master runs tells nothing
+    QTest::newRow("clean link, the master runs the address sent") << false << true;
 }
 
 // The master going away in the middle of "Apply now" is told, with the step
@@ -474,9 +479,14 @@ void TestOhuv02Form::applyNowOnABadLink()
 void TestOhuv02Form::applyNowSendsTheFields()
 {
     QFETCH(bool, twice);
+    QFETCH(bool, runsTheAddressSent);
     RecordingPrompts prompts;
     Master m;
     runsAnotherAddress(m.sim);
+    if (runsTheAddressSent) {
+        m.sim->address.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
+        m.sim->address.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    }
     QVERIFY(m.open());
     m.f.master().switches().answerTwice = twice;
     ohuv02form &d = m.d();
