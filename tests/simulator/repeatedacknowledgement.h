@@ -29,6 +29,11 @@ public:
             if (frame.getCommand() == MyFrameDecEnum::COACKN && frame.getTxAbsAddress() == serial) {
                 m_acknowledgement = frame;
                 ++m_acknowledgementsRead;
+                // until the repeat, the bus doubles each of them
+                if (m_doubleUntilRepeated && !m_repeated && !(m_copies > 0 && m_copies--)) {
+                    ++m_copies;
+                    m_master.sendFrame(frame);
+                }
             }
         });
         m_links << QObject::connect(&master, &MasterSimulator::frameReceived,
@@ -52,14 +57,17 @@ public:
     RepeatedAcknowledgement &operator=(const RepeatedAcknowledgement &) = delete;
 
     // The bus doubles the last acknowledgement the module gave (so that it
-    // may repeat it), and loses the next picked request: the acknowledgement
-    // comes again as that request reaches the master.
+    // may repeat it; before any, each one it gives until the repeat), and
+    // loses the next picked request: the acknowledgement comes again as that
+    // request reaches the master.
     void loseNextRequest()
     {
         if (m_acknowledgement.isValid()) {
             const int read = m_acknowledgementsRead;
             m_master.sendFrame(m_acknowledgement);
             QTest::qWaitFor([&] { return m_acknowledgementsRead > read; }, 5000);
+        } else {
+            m_doubleUntilRepeated = true;
         }
         m_loseAll = true;
     }
@@ -71,6 +79,8 @@ private:
     MasterSimulator &m_master;
     MyFrameDec m_acknowledgement;
     int m_acknowledgementsRead = 0;
+    bool m_doubleUntilRepeated = false;
+    int m_copies = 0; // doubles sent and not read back yet
     bool m_loseFirstTry = true;
     int m_tries = 0;
     bool m_loseAll = false;
