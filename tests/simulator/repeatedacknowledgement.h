@@ -56,13 +56,17 @@ public:
     RepeatedAcknowledgement(const RepeatedAcknowledgement &) = delete;
     RepeatedAcknowledgement &operator=(const RepeatedAcknowledgement &) = delete;
 
-    // The bus doubles the last acknowledgement the module gave (so that it
-    // may repeat it; before any, each one it gives until the repeat), and
+    // Unless the first request's first try was lost, the bus doubles the
+    // last acknowledgement the module gave (so that it may repeat it; before
+    // any, each one it gives until the repeat), and
     // loses the next picked request: the acknowledgement comes again as that
     // request reaches the master.
     void loseNextRequest()
     {
-        if (m_acknowledgement.isValid()) {
+        // where the first request's first try was lost, its late answer is
+        // what the bus repeats
+        if (m_loseFirstTry) {
+        } else if (m_acknowledgement.isValid()) {
             const int read = m_acknowledgementsRead;
             m_master.sendFrame(m_acknowledgement);
             QTest::qWaitFor([&] { return m_acknowledgementsRead > read; }, 5000);

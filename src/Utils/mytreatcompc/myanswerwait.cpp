@@ -320,10 +320,15 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_lastTryMs = nowMs;
     m_started = frame;
     m_strayRead = false;
+    m_answersAtLastTry = 0;
 }
 
 void MyAnswerWait::tryWritten(qint64 nowMs)
 {
+    // a retry after a try that had neither answer nor refusal
+    if (m_writes > 0 && m_ownAnswers + m_acknowledgements == m_answersAtLastTry)
+        m_strayRead = true;
+    m_answersAtLastTry = m_ownAnswers + m_acknowledgements;
     m_held = false;
     ++m_writes;
     m_lastTryMs = nowMs;
@@ -590,8 +595,8 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // repeat never moves its task on a second time.
         if (m_answerTaken) {
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
-            if (m_ownAnswers > m_writes)
-                strayRead(received, nowMs);
+            // no try follows the one answered: a late answer or a double
+            strayRead(received, nowMs);
             return Verdict::None;
         }
         m_answerTaken = true;
@@ -614,8 +619,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     case Verdict::Refusal:
         ++m_ownAnswers;
         if (m_answerTaken) {
-            if (m_ownAnswers > m_writes)
-                strayRead(received, nowMs);
+            strayRead(received, nowMs);
             return Verdict::None;
         }
         // A refusal reaches the caller, while the frame keeps being resent.

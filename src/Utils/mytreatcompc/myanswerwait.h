@@ -249,7 +249,8 @@ private:
     void strayRead(const MyFrameDec &received, qint64 nowMs);
     QList<Unclean> m_unclean;
     MyFrameDec m_started; // the frame of the running wait, kept when released
-    bool m_strayRead = false; // a module's answer no try of the running wait asked
+    bool m_strayRead = false; // a module's answer no try of the running wait asked, or a try left unanswered
+    int m_answersAtLastTry = 0;
     quint64 m_waitNumber = 0;
     bool m_mayBeARepeat = false;
 };
