@@ -502,7 +502,7 @@ bool MyAnswerWait::linkUnclean(const MyFrameDec &received, qint64 nowMs) const
 {
     const Unclean from = moduleOf(received, false);
     for (const Unclean &u : m_unclean)
-        if (nowMs < u.untilMs && u.type == from.type && u.addressSize == from.addressSize && u.address == from.address)
+        if (u.type == from.type && u.addressSize == from.addressSize && u.address == from.address)
             return true;
     return false;
 }
