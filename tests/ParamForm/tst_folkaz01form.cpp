@@ -685,9 +685,10 @@ void TestFolkaz01Form::testsWithTheInstallationTable()
     QVERIFY(d.isStatusShown());
     QCOMPARE(d.statusText(), QStringLiteral("Checking IR code"));
     QTRY_COMPARE_WITH_TIMEOUT(b.sim->emits.size(), 1, 20000);
-    // the emit's acknowledgement reads as the code write's
-    QTRY_COMPARE_WITH_TIMEOUT(d.statusText(), emitNotKnown(b.module), 10000);
-    QVERIFY(d.isStatusShown());
+    // the emit's acknowledgement reads as the code write's, on a link that
+    // gave the write exactly its own answers: it is the emit's
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown(), 10000);
+    QVERIFY(d.statusText() != emitNotKnown(b.module));
     const QByteArray table = b.module->getFatAndCodeTable(&b.f.oif());
     QCOMPARE(b.sim->irMemory().left(table.size()), table);
     const QByteArray emitted = b.sim->emits.first();
@@ -752,7 +753,8 @@ void TestFolkaz01Form::testAfterAnAddAsksOnceAndWritesTheTestTable()
     code.setRawCode(le16s({1000, 2000}));
     const QByteArray table = b.module->getFatAndCodeTableOfCode(code, 1);
     QCOMPARE(b.sim->irMemory().left(table.size()), table);
-    QTRY_COMPARE_WITH_TIMEOUT(d.statusText(), emitNotKnown(b.module), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown(), 10000);
+    QVERIFY(d.statusText() != emitNotKnown(b.module));
 
     // the stored code is tested from the test table too, without a question
     t->setCurrentItem(t->topLevelItem(0)->child(0));
@@ -991,13 +993,15 @@ void TestFolkaz01Form::testCodeUnderABadBus()
         },
         120000);
     const bool done = ended && !d.isStatusShown();
-    // the emit answered only as the write before it was: not told as done
+    // the emit answered only as the write before it was, on a link that
+    // lost or doubled an answer: not told as done
     const bool notKnown = ended && d.statusText() == emitNotKnown(b.module);
     qInfo().noquote() << "TABLE IR code test |" << QTest::currentDataTag() << "|"
                       << (ended ? (done ? "written and emitted" : d.statusText()) : "did not end: " + d.statusText());
     QVERIFY2(ended, qPrintable(d.statusText()));
+    // where the write had exactly its own answers, the emit's is its own
     if (endsAsOnASteadyLink(fault))
-        QVERIFY(notKnown);
+        QVERIFY(done);
     if (notKnown) {
         QCOMPARE(b.sim->irMemory().left(table.size()), table);
         QVERIFY(b.sim->emits.size() <= 1);

@@ -123,6 +123,7 @@ private slots:
     void pukDuringTheStatusCycleGoesOnce();
     void pukDuringTheStatusCycleThenItsOutcome();
     void aPukAnsweredOnlyByARepeatIsNotKnown();
+    void aPukRightAfterAnotherOnACleanLinkIsDone();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
     void presenceStatusAndPukUnderABadBus();
     void pinIsShownMasked();
@@ -571,6 +572,32 @@ void TestGsmForm::aPukAnsweredOnlyByARepeatIsNotKnown()
                                        .arg(g.module->getReferenceName()));
     QCOMPARE(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")});
     QCOMPARE(bus.tries(), 2);
+}
+
+// A PUK typed right after another, on a link that gave the first exactly
+// its own acknowledgement: the second's, byte for byte the first's, is its
+// own, and nothing is told.
+void TestGsmForm::aPukRightAfterAnotherOnACleanLinkIsDone()
+{
+    PukPrompts prompts;
+    prompts.puk = 1234;
+    Gsm g;
+    QVERIFY(g.f.connect());
+    g.open();
+    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+    g.w<QPushButton>("pushButtonPuk")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")}, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    prompts.puk = 5678;
+    g.w<QPushButton>("pushButtonPuk")->click();
+    const QList<QByteArray> both{QByteArray("00001234"), QByteArray("00005678")};
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, both, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(g.w<QPushButton>("pushButtonPuk")->isEnabled(), kWait);
+    // the two code prompts, and no word on either outcome
+    QCOMPARE(prompts.shown.size(), 4);
+    for (const QString &shown : qAsConst(prompts.shown))
+        QVERIFY2(!shown.contains(QLatin1String("not known")), qPrintable(shown));
 }
 
 QTEST_MAIN(TestGsmForm)

@@ -357,9 +357,14 @@ void TestOhuv02Form::addressAnswerWithoutFlagsMovesOn()
 void TestOhuv02Form::applyNowSendsTheFields_data()
 {
     QTest::addColumn<bool>("twice");
-    QTest::newRow("clean link") << false;
+    QTest::addColumn<bool>("runsTheAddressSent");
+    QTest::newRow("clean link") << false << false;
     // a repeated acknowledgement moves no step on a second time
-    QTest::newRow("every answer twice") << true;
+    QTest::newRow("every answer twice") << true << false;
+    // the order's acknowledgement, byte for byte the writes', is its own on
+    // a link that gave each write exactly its own answers: the session ends
+    // though the address the master runs tells nothing
+    QTest::newRow("clean link, the master runs the address sent") << false << true;
 }
 
 // The master going away in the middle of "Apply now" is told, with the step
@@ -506,11 +511,14 @@ void TestOhuv02Form::applyNowOnABadLink()
              qPrintable(seenText));
     // an order whose only try was lost on its way never reached the master,
     // and it goes once: the installer is told
-    // an order refused at its first try, as the writes before it were: the
-    // refusal may be a repeat of theirs, so it does not go again, and the
-    // installer is told
-    const bool refusedLikeTheWrites =
-        (fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused) && prompts.shown == unanswered;
+    // an order refused at its first try, as the writes before it were, on a
+    // link that doubles every answer: the refusal may be a repeat of theirs,
+    // so it does not go again, and the installer is told. Where each write
+    // had exactly its own refusal and acknowledgement, the refusal is the
+    // order's own: it goes again and is taken
+    const bool refusedLikeTheWrites = fault == BadBusFault::TwiceAndRefused && prompts.shown == unanswered;
+    if (fault == BadBusFault::RefusedOnce)
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(seenText));
     // an order refused after an acknowledgement that was counted to the
     // write before it (whose retry's answers came again): the refusal may be
     // that write's late one and the acknowledgement the order's own, so it
@@ -534,9 +542,14 @@ void TestOhuv02Form::applyNowOnABadLink()
 void TestOhuv02Form::applyNowSendsTheFields()
 {
     QFETCH(bool, twice);
+    QFETCH(bool, runsTheAddressSent);
     RecordingPrompts prompts;
     Master m;
     runsAnotherAddress(m.sim);
+    if (runsTheAddressSent) {
+        m.sim->address.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
+        m.sim->address.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
+    }
     QVERIFY(m.open());
     m.f.master().switches().answerTwice = twice;
     ohuv02form &d = m.d();
@@ -695,9 +708,11 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
         return;
     }
     // A try the master refused (busy, left undone) did not restart it: that
-    // one goes again, and the master restarts once; but a refusal like the
-    // one the write before had may be the bus's repeat of it, and then the
-    // restart does not go again and the installer is told.
+    // one goes again, and the master restarts once; but on a link that
+    // doubles answers, a refusal like the one the write before had may be
+    // the bus's repeat of it, and then the restart does not go again and the
+    // installer is told. Where the write had exactly its own refusal and
+    // acknowledgement, the refusal is the restart's own.
     const bool refusedFirst = fault == BadBusFault::RefusedOnce || fault == BadBusFault::TwiceAndRefused;
     // a refusal that comes late, after the restart went, cannot be told
     // from the configuration write's: the restart does not go again
@@ -710,6 +725,8 @@ void TestOhuv02Form::restartGoesOnceOnABadLink()
     QVERIFY(m.sim->restarts <= 1);
     if (refusedFirst)
         QVERIFY(m.sim->restarts == 1 || prompts.shown.contains(noAnswer));
+    if (fault == BadBusFault::RefusedOnce)
+        QCOMPARE(m.sim->restarts, 1);
     QTRY_COMPARE(d.result(), int(QDialog::Accepted));
     QTRY_VERIFY(!m.f.engine()->isConnected());
     if (silent)

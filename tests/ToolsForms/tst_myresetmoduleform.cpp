@@ -157,22 +157,29 @@ private slots:
         QVERIFY(f.framesOf(E::CORESETSOFT).isEmpty());
     }
 
-    // The second restart is lost before the module, and the bus repeats
-    // the first one's acknowledgement and reset announcement: the module is
-    // not told as reset.
+    // The bus doubles the first restart's acknowledgement and reset
+    // announcement; the second restart is lost before the module, and the
+    // bus repeats them: the module is not told as reset.
     void aRepeatOfTheEarlierRestartsAnswersIsNoReset()
     {
         MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
         list(&d)->setCurrentIndex(list(&d)->findData(kModule));
         QList<MyFrameDec> answers;
+        int read = 0;
         QObject::connect(f.engine.data(), &MyTreatComPc::transfertFrame, &d, [&](const MyFrameDec &frame) {
-            if (frame.getTxAbsAddress() == kModule && !answers.contains(frame))
+            if (frame.getTxAbsAddress() != kModule)
+                return;
+            ++read;
+            if (!answers.contains(frame))
                 answers << frame;
         });
         apply(&d);
         const QString reset = "Module " + name(kModule) + " has reset";
         QTRY_COMPARE_WITH_TIMEOUT(logged(&d).last(), reset, 30000);
         QCOMPARE(answers.size(), 2);
+        for (const MyFrameDec &answer : qAsConst(answers))
+            f.master->sendFrame(answer);
+        QTRY_COMPARE_WITH_TIMEOUT(read, 4, 30000);
         int restarts = 0;
         QObject::connect(f.master.data(), &MasterSimulator::frameReceived, &d, [&](const MyFrameDec &frame) {
             const bool restart = frame.getCommand() == E::CORESETSOFT;
@@ -190,6 +197,23 @@ private slots:
         QVERIFY(!logged(&d).contains(reset));
         QCOMPARE(restarts, 1);
         QCOMPARE(m_bus->framesOf(E::CORESETSOFT), 1);
+    }
+
+    // A second restart of the module just after the first, on a link that
+    // gave the first exactly its own answers: its answers, byte for byte the
+    // first one's, are its own, and the module is told as reset again.
+    void aSecondRestartOnACleanLinkResets()
+    {
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        list(&d)->setCurrentIndex(list(&d)->findData(kModule));
+        const QString reset = "Module " + name(kModule) + " has reset";
+        apply(&d);
+        QTRY_COMPARE_WITH_TIMEOUT(logged(&d).last(), reset, 30000);
+        child<QPlainTextEdit>(&d, "teLog")->clear();
+        apply(&d);
+        QTRY_COMPARE_WITH_TIMEOUT(logged(&d).last(), reset, 30000);
+        QVERIFY(!logged(&d).join('\n').contains(QLatin1String("not known")));
+        QCOMPARE(m_bus->framesOf(E::CORESETSOFT), 2);
     }
 
     // Acknowledgements count only while a restart is pending: a reset from

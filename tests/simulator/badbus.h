@@ -15,7 +15,7 @@
 // a keep-alive answered late by a busy master, the bus answers as quick as
 // ever; answers quicker than the link's keep-alive, under load; the first try
 // of each frame that goes once lost, the answers of the frame before it
-// repeated just after it; and, where a
+// doubled and repeated just after it; and, where a
 // table asks for it, every answer doubled while first tries are refused.
 //
 // Each row is an instance of the fault model the engine's answer rules are

@@ -488,8 +488,11 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
         noteAcknowledged(request, answer);
         out.append(wireForm(answer));
     }
-    if (faulty && m_switches.repeatAfterAFrameThatGoesOnce && request.getCommand() != MyFrameDecEnum::COACKN)
+    if (faulty && m_switches.repeatAfterAFrameThatGoesOnce && request.getCommand() != MyFrameDecEnum::COACKN) {
+        // the bus doubles them, and repeats them again later
         m_lastAnswers = out;
+        out += m_lastAnswers;
+    }
     if (faulty)
         applyFaults(n, out, reply);
     if (faulty && m_switches.answersAfterTheNextFrame) {

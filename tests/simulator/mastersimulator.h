@@ -82,7 +82,8 @@ public:
         bool lateRefusals = false;
         // When set, the first try of each frame it picks (one the program
         // sends once) is lost before the module, and the answers of the
-        // frame before, as they went out, go out again just after it.
+        // frame before, which the bus doubled as they went out, go out
+        // again just after it.
         std::function<bool(const MyFrameDec &)> repeatAfterAFrameThatGoesOnce;
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
         // Answers of the Nth frame wait from `variedMinMs` to `variedMaxMs`,

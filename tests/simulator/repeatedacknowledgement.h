@@ -7,10 +7,12 @@
 // answered at its first try, as every request until the next). Once `loseNextRequest` is called, every try of the
 // next request is lost, and when its first try reaches the master, the last
 // acknowledgement of `serial` the program got is sent again, byte for byte,
-// as the bus's repeat of the earlier request's answer.
+// as the bus's repeat of the earlier request's answer: a bus that repeats
+// an answer doubled it, so that answer is first doubled at once.
 #include <functional>
 
 #include <QObject>
+#include <QTest>
 
 #include "mastersimulator.h"
 #include "mytreatcompc.h"
@@ -21,11 +23,18 @@ public:
 
     RepeatedAcknowledgement(MyTreatComPc *engine, MasterSimulator &master, quint32 serial, Pick isRequest,
                             bool loseFirstTry = true)
-        : m_loseFirstTry(loseFirstTry)
+        : m_master(master), m_loseFirstTry(loseFirstTry)
     {
         m_links << QObject::connect(engine, &MyTreatComPc::transfertFrame, [this, serial](const MyFrameDec &frame) {
-            if (frame.getCommand() == MyFrameDecEnum::COACKN && frame.getTxAbsAddress() == serial)
+            if (frame.getCommand() == MyFrameDecEnum::COACKN && frame.getTxAbsAddress() == serial) {
                 m_acknowledgement = frame;
+                ++m_acknowledgementsRead;
+                // until the repeat, the bus doubles each of them
+                if (m_doubleUntilRepeated && !m_repeated && !(m_copies > 0 && m_copies--)) {
+                    ++m_copies;
+                    m_master.sendFrame(frame);
+                }
+            }
         });
         m_links << QObject::connect(&master, &MasterSimulator::frameReceived,
                                     [this, &master, isRequest](const MyFrameDec &frame) {
@@ -47,13 +56,35 @@ public:
     RepeatedAcknowledgement(const RepeatedAcknowledgement &) = delete;
     RepeatedAcknowledgement &operator=(const RepeatedAcknowledgement &) = delete;
 
-    void loseNextRequest() { m_loseAll = true; }
+    // Unless the first request's first try was lost, the bus doubles the
+    // last acknowledgement the module gave (so that it may repeat it; before
+    // any, each one it gives until the repeat), and
+    // loses the next picked request: the acknowledgement comes again as that
+    // request reaches the master.
+    void loseNextRequest()
+    {
+        // where the first request's first try was lost, its late answer is
+        // what the bus repeats
+        if (m_loseFirstTry) {
+        } else if (m_acknowledgement.isValid()) {
+            const int read = m_acknowledgementsRead;
+            m_master.sendFrame(m_acknowledgement);
+            QTest::qWaitFor([&] { return m_acknowledgementsRead > read; }, 5000);
+        } else {
+            m_doubleUntilRepeated = true;
+        }
+        m_loseAll = true;
+    }
     // Tries of the picked requests the master received.
     int tries() const { return m_tries; }
     bool repeated() const { return m_repeated; }
 
 private:
+    MasterSimulator &m_master;
     MyFrameDec m_acknowledgement;
+    int m_acknowledgementsRead = 0;
+    bool m_doubleUntilRepeated = false;
+    int m_copies = 0; // doubles sent and not read back yet
     bool m_loseFirstTry = true;
     int m_tries = 0;
     bool m_loseAll = false;

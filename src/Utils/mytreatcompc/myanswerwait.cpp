@@ -276,6 +276,12 @@ bool awaitsAcknowledgement(const QList<MyExpectedAnswer> &expected)
 void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &params, qint64 nowMs)
 {
     dropExpired(nowMs);
+    if (m_started.isValid() && m_writes > 0 && !waitWasClean()) {
+        // what its module gave may come again while its tries' answers may
+        Unclean module = moduleOf(m_started, true);
+        module.untilMs = answersOwedUntilMs();
+        markUnclean(module);
+    }
     if (m_frame.isValid() && m_params.timeUnit != 0) {
         // the tries of the frame it replaces that were not seen answered may
         // still be, and such an answer is not the new frame's
@@ -312,10 +318,17 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_refusalsCountedToEarlier = 0;
     m_held = false;
     m_lastTryMs = nowMs;
+    m_started = frame;
+    m_strayRead = false;
+    m_answersAtLastTry = 0;
 }
 
 void MyAnswerWait::tryWritten(qint64 nowMs)
 {
+    // a retry after a try that had neither answer nor refusal
+    if (m_writes > 0 && m_ownAnswers + m_acknowledgements == m_answersAtLastTry)
+        m_strayRead = true;
+    m_answersAtLastTry = m_ownAnswers + m_acknowledgements;
     m_held = false;
     ++m_writes;
     m_lastTryMs = nowMs;
@@ -452,9 +465,54 @@ void MyAnswerWait::noteGiven(const MyFrameDec &received, qint64 nowMs)
         m_given.removeFirst();
 }
 
+MyAnswerWait::Unclean MyAnswerWait::moduleOf(const MyFrameDec &frame, bool sentToIt)
+{
+    Unclean module;
+    module.type = sentToIt ? frame.getRxType() : frame.getTxType();
+    module.addressSize = frame.getAddressSize();
+    if (module.addressSize == 0x10)
+        module.address = sentToIt ? frame.getRxLocalAddress() : frame.getTxLocalAddress();
+    else
+        module.address = sentToIt ? frame.getRxAbsAddress() : frame.getTxAbsAddress();
+    return module;
+}
+
+// Every try of the wait was answered, and its module sent no more than its
+// tries asked: nothing of it is left to come, nor came twice.
+bool MyAnswerWait::waitWasClean() const
+{
+    return unansweredTries() == 0 && m_ownAnswers <= m_writes && m_acknowledgements <= m_writes
+        && m_countedToEarlier == 0 && m_refusalsCountedToEarlier == 0 && !m_strayRead;
+}
+
+void MyAnswerWait::markUnclean(Unclean module)
+{
+    for (Unclean &u : m_unclean) {
+        if (u.type == module.type && u.addressSize == module.addressSize && u.address == module.address) {
+            u.untilMs = qMax(u.untilMs, module.untilMs);
+            return;
+        }
+    }
+    m_unclean.append(module);
+    while (m_unclean.size() > kMaxGiven)
+        m_unclean.removeFirst();
+}
+
+bool MyAnswerWait::linkUnclean(const MyFrameDec &received, qint64 nowMs) const
+{
+    const Unclean from = moduleOf(received, false);
+    for (const Unclean &u : m_unclean)
+        if (u.type == from.type && u.addressSize == from.addressSize && u.address == from.address)
+            return true;
+    return false;
+}
+
+// A bus repeats what a module gave only where its link lost or doubled an
+// answer: on a link where every earlier frame to the module got exactly its
+// own answers, an answer like one it gave is no repeat.
 bool MyAnswerWait::givenEarlier(const MyFrameDec &received, qint64 nowMs) const
 {
-    if (m_given.isEmpty())
+    if (m_given.isEmpty() || !linkUnclean(received, nowMs))
         return false;
     const QByteArray text = received.getFrame(E::FORMAT_ASCII);
     for (const Given &g : m_given)
@@ -463,10 +521,25 @@ bool MyAnswerWait::givenEarlier(const MyFrameDec &received, qint64 nowMs) const
     return false;
 }
 
+// An answer no try of the running wait asked: its module's link is not clean.
+void MyAnswerWait::strayRead(const MyFrameDec &received, qint64 nowMs)
+{
+    m_strayRead = true;
+    Unclean module = moduleOf(received, false);
+    module.untilMs = nowMs + m_params.wholeWaitMs();
+    markUnclean(module);
+}
+
 MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
                                           qint64 nowMs)
 {
     dropExpired(nowMs);
+    if (!m_frame.isValid() && m_started.isValid()
+        && (fit(m_started, m_params.expectedAnswers, received, pcType) != Verdict::None
+            || fit(m_started, kAcknowledgement, received, pcType) == Verdict::Answer)) {
+        // an answer of the frame its caller gave up, or the bus's double of one
+        strayRead(received, nowMs);
+    }
     const Verdict verdict = fit(m_frame, m_params.expectedAnswers, received, pcType);
     const bool acknowledgement = m_frame.isValid() && !awaitsAcknowledgement(m_params.expectedAnswers)
                               && fit(m_frame, kAcknowledgement, received, pcType) == Verdict::Answer;
@@ -482,11 +555,13 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // and it is the answer an earlier frame may still owe
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
         countedToEarlier(received, pcType, true);
+        strayRead(received, nowMs);
         return Verdict::None;
     }
     if (m_held && fromItsModule) {
         // the awaited frame is held back: not written yet, nothing answers it
         countedToEarlier(received, pcType, true);
+        strayRead(received, nowMs);
         return Verdict::None;
     }
     // a task that checks its writes settles a like answer itself; a frame
@@ -497,10 +572,13 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // been this frame's own
         if (verdict == Verdict::Answer)
             ++m_countedToEarlier;
+        strayRead(received, nowMs);
         return Verdict::None;
     }
     if (acknowledgement) {
         m_acknowledgements = qMin(m_writes + kMaxEarlier, m_acknowledgements + 1);
+        if (m_acknowledgements > m_writes)
+            strayRead(received, nowMs);
         return Verdict::None;
     }
     switch (verdict) {
@@ -517,6 +595,8 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // repeat never moves its task on a second time.
         if (m_answerTaken) {
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
+            // no try follows the one answered: a late answer or a double
+            strayRead(received, nowMs);
             return Verdict::None;
         }
         m_answerTaken = true;
@@ -538,8 +618,10 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     }
     case Verdict::Refusal:
         ++m_ownAnswers;
-        if (m_answerTaken)
+        if (m_answerTaken) {
+            strayRead(received, nowMs);
             return Verdict::None;
+        }
         // A refusal reaches the caller, while the frame keeps being resent.
         // Where this wait counted an answer like its own to an earlier frame
         // that still owed an answer or a refusal, either may have been this

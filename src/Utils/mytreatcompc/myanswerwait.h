@@ -85,6 +85,14 @@
 //   other way round (the earlier frame's held refusal, or its held answer):
 //   the frame does not go again on that refusal, and that answer may be a
 //   repeat (`answerMayBeARepeat`): its task's check or the installer settles it.
+// - A bus repeats what a module gave only on a link that doubled or held one
+//   of its answers: an answer byte for byte like one the module gave an
+//   earlier frame may be that repeat (`answerMayBeARepeat`) only while a
+//   frame to the module left a try unanswered, or its module sent more than
+//   its tries asked (`waitWasClean`), within that frame's whole wait. Where
+//   every earlier frame to the module got exactly its own answers, nothing
+//   of them is left to come, and the answer is the frame's own: a refusal
+//   then sends a frame that goes once again.
 //
 // What the bus may do within these rules is what tests/fuzz/fuzz_enginewait
 // runs the rules under.
@@ -225,6 +233,24 @@ private:
     void noteGiven(const MyFrameDec &received, qint64 nowMs);
     bool givenEarlier(const MyFrameDec &received, qint64 nowMs) const;
     QList<Given> m_given;
+    // A module whose link was not clean: one of its frames' tries went
+    // unanswered, or it sent more than its frames' tries asked, and until
+    // when what it gave may still come again.
+    struct Unclean {
+        quint32 type = 0;
+        int addressSize = 0;
+        quint32 address = 0; // the absolute or local one, by the size
+        qint64 untilMs = 0;
+    };
+    static Unclean moduleOf(const MyFrameDec &frame, bool sentToIt);
+    bool waitWasClean() const;
+    void markUnclean(Unclean module);
+    bool linkUnclean(const MyFrameDec &received, qint64 nowMs) const;
+    void strayRead(const MyFrameDec &received, qint64 nowMs);
+    QList<Unclean> m_unclean;
+    MyFrameDec m_started; // the frame of the running wait, kept when released
+    bool m_strayRead = false; // a module's answer no try of the running wait asked, or a try left unanswered
+    int m_answersAtLastTry = 0;
     quint64 m_waitNumber = 0;
     bool m_mayBeARepeat = false;
 };

@@ -293,25 +293,36 @@ void TestMyAnswerWait::aFrameSentOnceWaitsForEarlierRefusals()
 void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat_data()
 {
     QTest::addColumn<bool>("earlierAcknowledged"); // else refused, then acknowledged at its retry
+    QTest::addColumn<bool>("doubled");             // the earlier write's acknowledgement read twice
     QTest::addColumn<qint64>("nextAtMs");          // the frame that goes once, its first try
     QTest::addColumn<bool>("sameModule");
     QTest::addColumn<bool>("refused"); // the frame that goes once is refused, not acknowledged
     QTest::addColumn<bool>("mayBeARepeat");
-    // the earlier write was acknowledged at its first try: its
-    // acknowledgement, repeated, reads byte for byte as the next frame's
-    QTest::newRow("acknowledgement within the earlier write's whole wait") << true << qint64(20) << true << false << true;
-    QTest::newRow("acknowledgement a whole wait after") << true << qint64(4020) << true << false << false;
-    QTest::newRow("acknowledgement from another module") << true << qint64(20) << false << false << false;
-    QTest::newRow("refusal like the earlier write's") << false << qint64(1020) << true << true << true;
-    QTest::newRow("refusal, the earlier write only acknowledged") << true << qint64(20) << true << true << false;
+    // the earlier write was acknowledged at its first try, and the bus
+    // doubled that acknowledgement: a repeat of it reads byte for byte as
+    // the next frame's
+    QTest::newRow("acknowledgement within the earlier write's whole wait") << true << true << qint64(20) << true << false
+                                                                          << true;
+    QTest::newRow("acknowledgement a whole wait after") << true << true << qint64(4020) << true << false << false;
+    QTest::newRow("acknowledgement from another module") << true << true << qint64(20) << false << false << false;
+    QTest::newRow("refusal like the earlier write's") << false << true << qint64(1020) << true << true << true;
+    QTest::newRow("refusal, the earlier write only acknowledged") << true << true << qint64(20) << true << true << false;
+    // every try of the earlier write had exactly its own answers: nothing
+    // of it is left to come, and no answer is a repeat
+    QTest::newRow("acknowledgement like the earlier write's, on a clean link")
+        << true << false << qint64(20) << true << false << false;
+    QTest::newRow("refusal like the earlier write's, on a clean link")
+        << false << false << qint64(1020) << true << true << false;
 }
 
 // Counting cannot tell a bus's repeat of an answer the module already gave
-// an earlier frame from the next frame's own: the wait says so, and what
-// it hands over is still handed over.
+// an earlier frame from the next frame's own: where the bus doubled one of
+// the module's answers, the wait says so, and what it hands over is still
+// handed over. Where every try had exactly its own answers, none is a repeat.
 void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
 {
     QFETCH(bool, earlierAcknowledged);
+    QFETCH(bool, doubled);
     QFETCH(qint64, nextAtMs);
     QFETCH(bool, sameModule);
     QFETCH(bool, refused);
@@ -329,6 +340,8 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
     }
     QCOMPARE(wait.judge(acknowledgement(), kPcType, earlierAcknowledged ? 10 : 1010), Verdict::Answer);
     QVERIFY(!wait.answerMayBeARepeat());
+    if (doubled)
+        QCOMPARE(wait.judge(acknowledgement(), kPcType, earlierAcknowledged ? 11 : 1011), Verdict::None);
 
     MyFrameDec next;
     next.buildFrame(1, 4, 0x18, 0x20, kPcType, E::TXRX_ADDRESSED, 0, sameModule ? kModule : kModule + 1,
