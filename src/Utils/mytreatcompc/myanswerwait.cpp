@@ -551,10 +551,8 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     if (fromItsModule)
         noteGiven(received, nowMs);
     if (m_justSent && fromItsModule) {
-        // still in this program's socket: it cannot have reached the module,
-        // and it is the answer an earlier frame may still owe
+        // still in this program's socket: it cannot have reached the module
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
-        countedToEarlier(received, pcType, true);
         strayRead(received, nowMs);
         return Verdict::None;
     }

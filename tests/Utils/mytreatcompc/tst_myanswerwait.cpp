@@ -111,10 +111,13 @@ void TestMyAnswerWait::chains_data()
         << QList<Step>{send(0),         resend(300),     resend(600),     ack(620, taken), send(620),
                        ack(920, none), ack(1220, none), ack(1240, taken)} << false;
     // write 1's answer at its resend, doubled, the double read in the pass
-    // write 2 went out in: it is write 1's, and write 2's own answer is its
-    QTest::newRow("a double read as the next write goes is the earlier write's")
+    // write 2 went out in: counted to write 1, it would let write 2 take write
+    // 1's late first answer as its own where write 2 never reached the module
+    // (the engine-wait fuzz target's seeds 07 and 08): it is left uncounted,
+    // so the next answer is still write 1's and write 2 goes again
+    QTest::newRow("a double read as the next write goes counts to nobody")
         << 20
-        << QList<Step>{send(0), resend(1000), ack(1001, taken), send(1001), ackInPass(1001, none), ack(1002, taken)}
+        << QList<Step>{send(0), resend(1000), ack(1001, taken), send(1001), ackInPass(1001, none), ack(1002, none)}
         << false;
     // write 1's first answer lost; write 2's first answer may be write 1's
     // late or repeated, and write 2 is answered at its resend; write 2's
