@@ -59,18 +59,22 @@ QDataStream &operator>>(QDataStream &s, MyDoorStationItemForOif &r)
     s >> serial >> type;
     if (s.status() != QDataStream::Ok)
         return s;
-    r.m_serial = serial;
     const int nul = type.indexOf('\0');
     if (nul >= 0)
         type.truncate(nul);
-    if (type == "MyDoorBirdItem") {
-        QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem());
-        s >> *item;
-        if (s.status() == QDataStream::Ok)
-            r.m_item = item;
-    } else {
+    // A station kind this program does not drive is refused: its settings
+    // have no length to pass over, and the writer could not write it back.
+    if (type != "MyDoorBirdItem") {
         qWarning() << "Unhandled type for MyDoorStationItemForOif:" << type;
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
     }
+    QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem());
+    s >> *item;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    r.m_serial = serial;
+    r.m_item = item;
     return s;
 }
 

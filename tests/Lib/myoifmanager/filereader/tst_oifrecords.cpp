@@ -127,6 +127,22 @@ private slots:
         QCOMPARE(bytes, QByteArray::fromHex("000000017f000001"));
     }
 
+    void doorStationOfAKindNotDrivenIsRefused()
+    {
+        // Nothing of a kind this program does not know can be written back,
+        // and its bytes have no length to skip: the record is refused, as
+        // its writer would refuse it, and the station is left as it was.
+        QByteArray bytes;
+        {
+            QDataStream s(&bytes, QIODevice::WriteOnly);
+            s << qint32(1) << qint32(0x7F000001) << QByteArray("ar") << qint32(4);
+        }
+        MyDoorStationItemForOif record;
+        QVERIFY(read(bytes, record) != QDataStream::Ok);
+        QVERIFY(record.getItem().isNull());
+        QCOMPARE(record.getSerial(), 0);
+    }
+
     void paramRecordsOfBothVersions()
     {
         // version 2: a raw length, here 0
