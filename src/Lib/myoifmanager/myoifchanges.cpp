@@ -6,8 +6,12 @@
 #include <algorithm>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/qdmxio.h"
+#include "ModuleObj/mybasedmxmodule.h"
+#include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "myoifmanager.h"
 
 namespace {
@@ -17,6 +21,45 @@ namespace {
 constexpr quint32 kInterfaceBits = 0x00FFFF00u;
 
 quint32 interfaceNumberOfDevice(quint32 deviceSerial) { return (deviceSerial & kInterfaceBits) >> 8; }
+
+// A link or a regulation link keeps what it names; one the IO owns keeps the
+// IO as well.
+bool isLinkKind(const QString &kind)
+{
+    return kind.startsWith(QLatin1String("link ")) || kind.startsWith(QLatin1String("regulation "));
+}
+
+bool isOwnUse(const MyReferenceCheck::Finding &use, const QBaseIo *io)
+{
+    return use.holderIo == io;
+}
+
+// The modules that let an IO go alone; every other IO goes with its module.
+// With `take` false only says whether the module would.
+bool letGo(QBaseIo *io, bool take)
+{
+    QBaseModule *module = io->getParentModule();
+    if (auto *gsm = dynamic_cast<QGsmModule *>(module)) {
+        const bool output = io->getTypeIo() == QBaseIoDefs::TypeGsmOutput;
+        if (!take)
+            return output || io->getTypeIo() == QBaseIoDefs::TypeGsmInput;
+        return output ? gsm->deleteOutput(io) : gsm->deleteInput(io);
+    }
+    if (auto *dmx = dynamic_cast<MyBaseDmxModule *>(module))
+        if (auto *channel = dynamic_cast<QDmxIo *>(io))
+            return !take || dmx->removeIo(channel);
+    return false;
+}
+
+// The IO is one its module lists now.
+bool listedByItsModule(const QBaseIo *io)
+{
+    const QBaseModule *module = io ? io->getParentModule() : nullptr;
+    for (int i = 0; module && i < module->getIoCount(); ++i)
+        if (module->getIo(i) == io)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -122,6 +165,124 @@ MyOifChanges::Result MyOifChanges::renumberModule(QBaseModule *module, quint32 s
         }
     }
     m_oif.updateModuleHashes();
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+bool MyOifChanges::keptByItsModule(const MyReferenceCheck::Finding &reference, const QBaseIo *io)
+{
+    return io && !reference.holderIo && reference.holderModule && reference.holderModule == io->getParentModule();
+}
+
+bool MyOifChanges::keepsOneKind(const QString &kind)
+{
+    static const char *const kinds[] = {"slave sensor",         "zone sensor", "shown or regulating sensor",
+                                        "amplifier emitter",    "camera IO",   "LCD tile IO",
+                                        "LCD menu",             "sensor page", "door-station button or IO"};
+    for (const char *one : kinds)
+        if (kind == QLatin1String(one))
+            return true;
+    return false;
+}
+
+QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseIo *io) const
+{
+    QList<MyReferenceCheck::Finding> uses;
+    if (!io)
+        return uses;
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references()) {
+        if (clearedWithTheModule(reference.kind) || keptByItsModule(reference, io))
+            continue;
+        if (isOwnUse(reference, io)) {
+            // its links and what it follows go first
+            if (isLinkKind(reference.kind) || reference.kind == QLatin1String("follower"))
+                uses << reference;
+        } else if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)) {
+            uses << reference;
+        }
+    }
+    return uses;
+}
+
+MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
+{
+    Result result;
+    if (!io || !io->getParentModule() || !m_oif.getModuleList().contains(io->getParentModule())
+        || !listedByItsModule(io)) {
+        result.why = QStringLiteral("not an IO of the installation");
+        return result;
+    }
+    for (const MyReferenceCheck::Finding &use : usesOf(io))
+        if (!(withItsLinks && isOwnUse(use, io) && isLinkKind(use.kind)))
+            result.refusedBy << use;
+    if (!result.refusedBy.isEmpty()) {
+        qInfo().noquote() << io->getName() << "is kept: used by" << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    if (!letGo(io, false)) {
+        result.why = QStringLiteral("%1 goes with its module only").arg(io->getName());
+        return result;
+    }
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+        if (clearedWithTheModule(reference.kind) && reference.holderModule
+            && reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io))
+            result.cleared << reference;
+    result.clearedFrom = m_oif.screensShowing(io);
+    m_oif.deleteFromScreen(io);
+    m_oif.releaseReferencesTo(io);
+    if (!letGo(io, true)) {
+        result.why = QStringLiteral("the module did not let the IO go");
+        return result;
+    }
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+QList<MyReferenceCheck::Finding> MyOifChanges::usesKeepingKind(const QBaseIo *io, const QBaseIo *by) const
+{
+    QList<MyReferenceCheck::Finding> keeping;
+    if (!io || !by)
+        return keeping;
+    const bool sameKind = io->getTypeIo() == by->getTypeIo();
+    for (const MyReferenceCheck::Finding &use : usesOf(io))
+        if ((isOwnUse(use, io) && isLinkKind(use.kind)) || (!sameKind && keepsOneKind(use.kind)))
+            keeping << use;
+    return keeping;
+}
+
+MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std::function<bool()> &change)
+{
+    Result result;
+    if (!io || !by || io == by || !listedByItsModule(io) || !m_oif.getModuleList().contains(io->getParentModule())) {
+        result.why = QStringLiteral("not an IO of the installation");
+        return result;
+    }
+    result.refusedBy = usesKeepingKind(io, by);
+    if (!result.refusedBy.isEmpty()) {
+        qInfo().noquote() << io->getName() << "keeps its kind: used by" << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    // A page of sensors on a touch screen holds the other kind nowhere.
+    QList<MyReferenceCheck::Finding> lost;
+    if (io->getTypeIo() != by->getTypeIo())
+        for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+            if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
+                && reference.holderModule && clearedWithTheModule(reference.kind) && keepsOneKind(reference.kind))
+                lost << reference;
+    if (change && !change()) {
+        result.why = QStringLiteral("the module keeps the kind of %1").arg(io->getName());
+        return result;
+    }
+    for (const MyReferenceCheck::Finding &reference : lost) {
+        auto *screen = const_cast<QBaseModule *>(reference.holderModule);
+        auto *set = dynamic_cast<MyScreenLayoutSet *>(screen);
+        if (set && set->deleteInSensorLayout(io) && !result.clearedFrom.contains(screen))
+            result.clearedFrom << screen;
+    }
+    result.cleared = lost;
+    m_oif.replaceIo(io, by);
     m_oif.setModified(true);
     result.done = true;
     return result;
