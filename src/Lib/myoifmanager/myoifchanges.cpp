@@ -186,6 +186,29 @@ bool MyOifChanges::keepsOneKind(const QString &kind)
     return false;
 }
 
+bool MyOifChanges::canHold(const QString &kind, const QBaseIo *io, const QBaseIo *by)
+{
+    if (!io || !by)
+        return false;
+    if (io->getTypeIo() == by->getTypeIo())
+        return true;
+    // links, their conditions, groups and atmospheres hold IOs of the bus
+    // type they were made for
+    static const char *const ofOneBusType[] = {"link output",          "link condition", "regulation link",
+                                               "regulation condition", "memo IO",        "scene group IO"};
+    for (const char *one : ofOneBusType)
+        if (kind == QLatin1String(one))
+            return quint8(io->getOv2Type()) == quint8(by->getOv2Type());
+    if (!keepsOneKind(kind))
+        return true;
+    // what holds sensors holds any sensor; the rest hold their IO's kind
+    static const char *const ofSensors[] = {"slave sensor", "zone sensor", "shown or regulating sensor", "sensor page"};
+    for (const char *one : ofSensors)
+        if (kind == QLatin1String(one))
+            return by->getTypeIo() == QBaseIoDefs::TypeTempIo;
+    return false;
+}
+
 QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseIo *io) const
 {
     QList<MyReferenceCheck::Finding> uses;
@@ -245,9 +268,8 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesKeepingKind(const QBaseIo *io
     QList<MyReferenceCheck::Finding> keeping;
     if (!io || !by)
         return keeping;
-    const bool sameKind = io->getTypeIo() == by->getTypeIo();
     for (const MyReferenceCheck::Finding &use : usesOf(io))
-        if ((isOwnUse(use, io) && isLinkKind(use.kind)) || (!sameKind && keepsOneKind(use.kind)))
+        if ((isOwnUse(use, io) && isLinkKind(use.kind)) || !canHold(use.kind, io, by))
             keeping << use;
     return keeping;
 }
@@ -266,11 +288,10 @@ MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std:
     }
     // A page of sensors on a touch screen holds the other kind nowhere.
     QList<MyReferenceCheck::Finding> lost;
-    if (io->getTypeIo() != by->getTypeIo())
-        for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
-            if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
-                && reference.holderModule && clearedWithTheModule(reference.kind) && keepsOneKind(reference.kind))
-                lost << reference;
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+        if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
+            && reference.holderModule && clearedWithTheModule(reference.kind) && !canHold(reference.kind, io, by))
+            lost << reference;
     if (change && !change()) {
         result.why = QStringLiteral("the module keeps the kind of %1").arg(io->getName());
         return result;

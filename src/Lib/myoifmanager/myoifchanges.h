@@ -85,6 +85,8 @@ public:
     // A holder that keeps an IO of one kind: a switch to another refuses, a
     // screen's page of them loses the IO.
     static bool keepsOneKind(const QString &kind);
+    // Whether a holder of that kind that names `io` can name `by` instead.
+    static bool canHold(const QString &kind, const QBaseIo *io, const QBaseIo *by);
 
 private:
     MyOifManager &m_oif;

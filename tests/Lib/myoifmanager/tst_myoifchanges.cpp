@@ -284,6 +284,24 @@ private slots:
             QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
             keptByTheFile = namedBy(back, kind, holder);
         }
+        // whether the holder itself, moved by the model alone, keeps the new
+        // IO and the file brings it back: what the door moves, it must
+        bool holdable = false;
+        {
+            ReferenceSite site;
+            addMaster(site.oif);
+            QBaseIo *io = ioAt(site.oif, place);
+            QBaseIo *by = io ? spareFor(site, io, sameKind) : nullptr;
+            QVERIFY(by);
+            const QString byPlace = ioPlace(by);
+            QVERIFY(site.oif.replaceIo(io, by));
+            const QStringList moved = namedBy(site.oif, kind, holder);
+            QStringList problems;
+            MyOifManager back;
+            QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+            holdable = moved.contains(byPlace) && !moved.contains(place)
+                       && (!keptByTheFile.contains(place) || namedBy(back, kind, holder).contains(byPlace));
+        }
         ReferenceSite site;
         addMaster(site.oif);
         QBaseIo *io = ioAt(site.oif, place);
@@ -302,7 +320,10 @@ private slots:
         // at each save; a touch screen's own sensor page shows sensors only.
         const bool defaultLayout = MyOifChanges::clearedWithTheModule(kind) && !holder.contains(QLatin1String(" of "));
         const bool pageOfAScreen = kind == QLatin1String("sensor page") && !defaultLayout;
-        const bool keeps = own || (!sameKind && MyOifChanges::keepsOneKind(kind) && !MyOifChanges::clearedWithTheModule(kind));
+        const bool held = MyOifChanges::canHold(kind, io, by);
+        const bool keeps = own || (!held && !MyOifChanges::clearedWithTheModule(kind));
+        if (!own && held && !defaultLayout)
+            QVERIFY2(holdable, "the holder loses the new IO, in the model or in the file");
         MyOifChanges changes(site.oif);
         const MyOifChanges::Result switched = changes.switchIo(io, by);
         QCOMPARE(names(switched.refusedBy, kind, holder), keeps);
@@ -311,7 +332,7 @@ private slots:
         if (!switched.done) {
             QVERIFY(keeps || !switched.refusedBy.isEmpty());
             QVERIFY(othersNaming(site.oif, by).isEmpty());
-        } else if (pageOfAScreen && !sameKind) {
+        } else if (pageOfAScreen && !held) {
             // cleared, and the screen is listed for the installer
             QVERIFY(names(switched.cleared, kind, holder));
             QVERIFY(!switched.clearedFrom.isEmpty());
