@@ -266,12 +266,42 @@ MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
 QList<MyReferenceCheck::Finding> MyOifChanges::usesKeepingKind(const QBaseIo *io, const QBaseIo *by) const
 {
     QList<MyReferenceCheck::Finding> keeping;
-    if (!io || !by)
+    if (!io)
         return keeping;
     for (const MyReferenceCheck::Finding &use : usesOf(io))
         if ((isOwnUse(use, io) && isLinkKind(use.kind)) || !canHold(use.kind, io, by))
             keeping << use;
     return keeping;
+}
+
+void MyOifChanges::decide(const QBaseIo *io, const QBaseIo *by, Result &result,
+                          QList<MyReferenceCheck::Finding> &lost) const
+{
+    result.refusedBy << usesKeepingKind(io, by);
+    // A page of sensors on a touch screen holds the other kind nowhere, and
+    // a screen's layout nothing in place of an IO without a counterpart.
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+        if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
+            && reference.holderModule && clearedWithTheModule(reference.kind) && !canHold(reference.kind, io, by))
+            lost << reference;
+}
+
+void MyOifChanges::carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck::Finding> &lost, Result &result)
+{
+    for (const MyReferenceCheck::Finding &reference : lost) {
+        auto *screen = const_cast<QBaseModule *>(reference.holderModule);
+        auto *set = dynamic_cast<MyScreenLayoutSet *>(screen);
+        if (!set)
+            continue;
+        set->deleteInSensorLayout(io);
+        if (!by)
+            set->deleteInHouseLayout(io);
+        if (!result.clearedFrom.contains(screen))
+            result.clearedFrom << screen;
+    }
+    result.cleared << lost;
+    if (by)
+        m_oif.replaceIo(io, by);
 }
 
 MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std::function<bool()> &change)
@@ -281,29 +311,50 @@ MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std:
         result.why = QStringLiteral("not an IO of the installation");
         return result;
     }
-    result.refusedBy = usesKeepingKind(io, by);
+    QList<MyReferenceCheck::Finding> lost;
+    decide(io, by, result, lost);
     if (!result.refusedBy.isEmpty()) {
         qInfo().noquote() << io->getName() << "keeps its kind: used by" << result.users().join(QStringLiteral(", "));
         return result;
     }
-    // A page of sensors on a touch screen holds the other kind nowhere.
-    QList<MyReferenceCheck::Finding> lost;
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
-        if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
-            && reference.holderModule && clearedWithTheModule(reference.kind) && !canHold(reference.kind, io, by))
-            lost << reference;
     if (change && !change()) {
         result.why = QStringLiteral("the module keeps the kind of %1").arg(io->getName());
         return result;
     }
-    for (const MyReferenceCheck::Finding &reference : lost) {
-        auto *screen = const_cast<QBaseModule *>(reference.holderModule);
-        auto *set = dynamic_cast<MyScreenLayoutSet *>(screen);
-        if (set && set->deleteInSensorLayout(io) && !result.clearedFrom.contains(screen))
-            result.clearedFrom << screen;
+    carry(io, by, lost, result);
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, const QList<QBaseIo *> &to,
+                                              const std::function<bool()> &change)
+{
+    Result result;
+    QList<QList<MyReferenceCheck::Finding>> lost;
+    for (int i = 0; i < from.size(); ++i) {
+        lost << QList<MyReferenceCheck::Finding>();
+        if (!to.contains(from.at(i)))
+            decide(from.at(i), to.value(i, nullptr), result, lost.last());
     }
-    result.cleared = lost;
-    m_oif.replaceIo(io, by);
+    if (!result.refusedBy.isEmpty()) {
+        qInfo().noquote() << "the IOs are kept: used by" << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    if (change && !change()) {
+        result.why = QStringLiteral("the module keeps its IOs");
+        return result;
+    }
+    for (int i = 0; i < from.size(); ++i) {
+        QBaseIo *io = from.at(i);
+        if (to.contains(io))
+            continue;
+        carry(io, to.value(i, nullptr), lost.at(i), result);
+        m_oif.deleteFromScreen(io);
+        m_oif.releaseReferencesTo(io);
+        if (!listedByItsModule(io))
+            delete io;
+    }
     m_oif.setModified(true);
     result.done = true;
     return result;

@@ -78,6 +78,13 @@ public:
     // every reference to `io` moves to `by`; a touch screen's sensor page,
     // which shows sensors only, loses it instead and is listed.
     Result switchIo(QBaseIo *io, QBaseIo *by, const std::function<bool()> &change = {});
+    // A module that gives up its IOs for others (a dimmer's outputs of
+    // another mode): `change` makes it list `to` instead of `from`, then the
+    // uses of from[i] move to to[i] as in switchIo, a touch screen's layouts
+    // lose an IO that has no counterpart, and the IOs of `from` that the
+    // module let go are freed here. Refused, with nothing changed, while a
+    // use cannot move.
+    Result replaceIos(const QList<QBaseIo *> &from, const QList<QBaseIo *> &to, const std::function<bool()> &change);
 
     // A reference the IO's module keeps of its own IO (a door station's
     // buttons, an LCD screen's menus of its tiles): it follows the module.
@@ -89,6 +96,13 @@ public:
     static bool canHold(const QString &kind, const QBaseIo *io, const QBaseIo *by);
 
 private:
+    // The uses of `io` that keep it from giving its place to `by` (null: to
+    // no IO), and the references of the touch screens' layouts it loses.
+    void decide(const QBaseIo *io, const QBaseIo *by, Result &result, QList<MyReferenceCheck::Finding> &lost) const;
+    // After the module's change: `io`'s references go to `by`, or off the
+    // screens when there is none.
+    void carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck::Finding> &lost, Result &result);
+
     MyOifManager &m_oif;
 };
 
