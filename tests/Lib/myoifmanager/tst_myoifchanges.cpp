@@ -274,6 +274,22 @@ private slots:
             QCOMPARE(ioAt(site.oif, place), io);
             VERIFY_NO_DANGLING_REFERENCES(site.oif);
         }
+        // given up with no IO in its place: every use but the layouts
+        // refuses, and a touch screen's layout loses the IO, listed
+        {
+            ReferenceSite site;
+            QBaseIo *io = ioAt(site.oif, place);
+            QVERIFY(io);
+            const MyOifChanges::Result given = MyOifChanges(site.oif).replaceIos({io}, {}, {});
+            const bool layout = MyOifChanges::clearedWithTheModule(kind);
+            QCOMPARE(names(given.refusedBy, kind, holder), !layout);
+            if (given.done) {
+                QVERIFY2(othersNaming(site.oif, io).isEmpty(), qPrintable(othersNaming(site.oif, io).join(QLatin1Char('\n'))));
+                if (holder.contains(QLatin1String(" of ")))
+                    QVERIFY(names(given.cleared, kind, holder) && !given.clearedFrom.isEmpty());
+            }
+            VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        }
         // what an untouched save and reopen keeps the holder naming
         QStringList keptByTheFile;
         {
