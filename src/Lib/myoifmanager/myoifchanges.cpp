@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/myxwio.h"
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mybasedmxmodule.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
@@ -34,7 +36,9 @@ bool isOwnUse(const MyReferenceCheck::Finding &use, const QBaseIo *io)
     return use.holderIo == io;
 }
 
-// The modules that let an IO go alone; every other IO goes with its module.
+// The modules that let an IO go alone (a GSM module's texts, a DMX module's
+// channels, a light bus interface's drivers); every other IO goes with its
+// module.
 // With `take` false only says whether the module would.
 bool letGo(QBaseIo *io, bool take)
 {
@@ -48,6 +52,12 @@ bool letGo(QBaseIo *io, bool take)
     if (auto *dmx = dynamic_cast<MyBaseDmxModule *>(module))
         if (auto *channel = dynamic_cast<QDmxIo *>(io))
             return !take || dmx->removeIo(channel);
+    if (auto *lightBus = dynamic_cast<MyJoqew01Module *>(module))
+        if (auto *driver = dynamic_cast<MyXwIo *>(io)) {
+            if (take)
+                lightBus->removeIo(driver);
+            return true;
+        }
     return false;
 }
 
