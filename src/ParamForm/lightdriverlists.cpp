@@ -267,9 +267,7 @@ QList<MyXwDriverItem> LightDriverLists::apply()
             // the screens and the default layout forget the driver with it
             const QString name = io->getName();
             const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);
-            if (!removed.done)
-                qWarning().noquote() << name << "is kept: used by" << removed.users() << removed.why;
-            else if (!removed.clearedFrom.isEmpty())
+            if (removed.done && !removed.clearedFrom.isEmpty())
                 m_takenOffScreens.append({name, MyOifManager::descriptionsOf(removed.clearedFrom)});
         }
     }

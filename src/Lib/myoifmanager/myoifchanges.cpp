@@ -37,8 +37,8 @@ bool isOwnUse(const MyReferenceCheck::Finding &use, const QBaseIo *io)
 }
 
 // The modules that let an IO go alone (a GSM module's texts, a DMX module's
-// channels, a light bus interface's drivers); every other IO goes with its
-// module.
+// channels, the IOs a Modbus device is given, a light bus interface's
+// drivers); every other IO goes with its module.
 // With `take` false only says whether the module would.
 bool letGo(QBaseIo *io, bool take)
 {
@@ -52,6 +52,11 @@ bool letGo(QBaseIo *io, bool take)
     if (auto *dmx = dynamic_cast<MyBaseDmxModule *>(module))
         if (auto *channel = dynamic_cast<QDmxIo *>(io))
             return !take || dmx->removeIo(channel);
+    if (module->isDynamicIo(io)) {
+        if (take)
+            module->deleteDynamicIo(io);
+        return true;
+    }
     if (auto *lightBus = dynamic_cast<MyJoqew01Module *>(module))
         if (auto *driver = dynamic_cast<MyXwIo *>(io)) {
             if (take)
@@ -255,6 +260,7 @@ MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
     }
     if (!letGo(io, false)) {
         result.why = QStringLiteral("%1 goes with its module only").arg(io->getName());
+        qInfo().noquote() << result.why;
         return result;
     }
     for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
