@@ -7,6 +7,7 @@
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/myxwio.h"
+#include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/myjoqew01module.h"
@@ -14,6 +15,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "myoifmanager.h"
 
 namespace {
@@ -37,8 +39,8 @@ bool isOwnUse(const MyReferenceCheck::Finding &use, const QBaseIo *io)
 }
 
 // The modules that let an IO go alone (a GSM module's texts, a DMX module's
-// channels, the IOs a Modbus device is given, a light bus interface's
-// drivers); every other IO goes with its module.
+// channels, the IOs a Modbus device is given, a DALI interface's slaves, a
+// light bus interface's drivers); every other IO goes with its module.
 // With `take` false only says whether the module would.
 bool letGo(QBaseIo *io, bool take)
 {
@@ -57,6 +59,9 @@ bool letGo(QBaseIo *io, bool take)
             module->deleteDynamicIo(io);
         return true;
     }
+    if (auto *dali = dynamic_cast<QIntDaliModule *>(module))
+        if (auto *slave = dynamic_cast<QDaliIo *>(io))
+            return !take || dali->removeDaliIo(slave);
     if (auto *lightBus = dynamic_cast<MyJoqew01Module *>(module))
         if (auto *driver = dynamic_cast<MyXwIo *>(io)) {
             if (take)

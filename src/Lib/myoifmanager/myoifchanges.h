@@ -65,8 +65,8 @@ public:
     // with it, and its module's own records of it left out.
     QList<MyReferenceCheck::Finding> usesOf(const QBaseIo *io) const;
     // Frees an IO its module lets go (a GSM module's received and sent
-    // texts, a DMX module's channels, a Modbus device's IOs, a light bus
-    // interface's drivers) when nothing but layouts names it: the
+    // texts, a DMX module's channels, a Modbus device's IOs, a DALI
+    // interface's slaves, a light bus interface's drivers) when nothing but layouts names it: the
     // default layouts forget it, a touch screen's own ones lose it and are
     // listed. `withItsLinks`: the IO exists for its links, which go with it.
     Result removeIo(QBaseIo *io, bool withItsLinks = false);

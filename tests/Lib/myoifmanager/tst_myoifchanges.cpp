@@ -14,6 +14,12 @@
 // and a save and reopen finds the holder naming the new one and no other.
 #include <QtTest>
 
+#include "IoObj/qdmxio.h"
+#include "IoObj/qgsminput.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/mykyb02module.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "Tools/myovenum.h"
 #include "filereader/oiffilebytes.h"
 #include "myoifchanges.h"
 #include "referencesite.h"
@@ -224,6 +230,69 @@ private slots:
             QVERIFY(reopened);
             QCOMPARE(keptTo(back, reopened).contains(reference), keptByTheFile);
         }
+    }
+
+    // An IO its module lets go alone leaves when nothing but layouts name
+    // it: the default layout forgets it, the touch screen that showed it is
+    // listed for the installer, and the file holds nothing of it. A use of it
+    // keeps it, naming the user.
+    void anIoItsModuleLetsGoLeavesAlone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("used");
+        for (bool used : {false, true}) {
+            const char *suffix = used ? ", in an atmosphere" : ", on layouts only";
+            QTest::newRow(qPrintable(QStringLiteral("received text") + QLatin1String(suffix))) << 0 << used;
+            QTest::newRow(qPrintable(QStringLiteral("sent text") + QLatin1String(suffix))) << 1 << used;
+            QTest::newRow(qPrintable(QStringLiteral("DMX channel") + QLatin1String(suffix))) << 2 << used;
+        }
+    }
+
+    void anIoItsModuleLetsGoLeavesAlone()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, used);
+        MyOifManager oif;
+        addMaster(oif);
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 0x601, QVersionNumber(1, 0), 0));
+        auto *gsm = dynamic_cast<QGsmModule *>(oif.getModuleList().last());
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x602, QVersionNumber(1, 0), 0));
+        auto *dmx = dynamic_cast<MyKyb02Module *>(oif.getModuleList().last());
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 0x603, QVersionNumber(2, 0), 0));
+        auto *screen = dynamic_cast<MyOkvo05Module *>(oif.getModuleList().last());
+        QVERIFY(gsm && dmx && screen);
+        QBaseIo *io = kind == 0   ? static_cast<QBaseIo *>(gsm->addInput(QStringLiteral("GATE")))
+                      : kind == 1 ? static_cast<QBaseIo *>(gsm->addOutput(QStringLiteral("ALARM")))
+                                  : static_cast<QBaseIo *>(dmx->addItem(MyOvEnum::DMX_IO_RGB, 1));
+        QVERIFY(io);
+        QBaseModule *module = io->getParentModule();
+        const int count = module->getIoCount();
+        screen->setUseDefaultLayout(false);
+        QVERIFY(screen->getHouseLayout()->addObject(io, 0));
+        oif.createDefaultScreenLayout();
+        QAmbGroupObj *atmosphere = nullptr;
+        if (used) {
+            atmosphere = new QAmbGroupObj;
+            atmosphere->setName(QStringLiteral("Evening"));
+            oif.appendAmbGroup(atmosphere);
+            atmosphere->addIo(io);
+        }
+        const MyOifChanges::Result removed = MyOifChanges(oif).removeIo(io);
+        VERIFY_NO_DANGLING_REFERENCES(oif);
+        QCOMPARE(removed.done, !used);
+        if (used) {
+            QCOMPARE(removed.users(), QStringList{QStringLiteral("scene group \"Evening\"")});
+            QCOMPARE(module->getIoCount(), count);
+            QCOMPARE(atmosphere->getIoList(), QList<QBaseIo *>{io});
+            return;
+        }
+        QCOMPARE(removed.clearedFrom, QList<QBaseModule *>{screen});
+        QCOMPARE(module->getIoCount(), count - 1);
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
+        QCOMPARE(back.getModuleBySerial(module->getSerial())->getIoCount(), count - 1);
     }
 
     void everyReferenceToAnIoDecidesItsChanges_data()
