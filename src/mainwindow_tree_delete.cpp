@@ -29,6 +29,7 @@
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "globalclass/qnodedata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "myioholders.h"
 #include "mytreewidget.h"
@@ -56,10 +57,20 @@ namespace {
 // is the input's own use: it goes with the follower only.
 QStringList smsInputUsersBesidesItsLinks(MyOifManager &oif, QBaseIo *input)
 {
+    QList<MyReferenceCheck::Finding> uses;
+    for (const MyReferenceCheck::Finding &use : MyOifChanges(oif).usesOf(input))
+        if (use.holderIo != input)
+            uses << use;
     QStringList users;
     if (input->isFollower())
         users << input->getName();
-    return users + MyIoHolders::of(oif, {input}, MyIoHolders::screenLayoutKinds() << QStringLiteral("link input"));
+    return users + MyOifChanges::holdersOf(uses);
+}
+
+// The IO is kept by a use the door or the usage queries know of.
+bool keptByAUse(MyOifManager &oif, const QBaseIo *io)
+{
+    return oif.isIoUsedApartFromScreens(io) || !MyOifChanges(oif).usesOf(io).isEmpty();
 }
 
 // The touch screens whose own layouts show the object, as the installer
@@ -176,17 +187,18 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
 
     // A GSM input nothing else names leaves the installation with its links;
     // the touch screens that showed it lose it and the installer is told which.
-    auto deleteSmsInput = [this](QGsmModule *gsm, QBaseIo *input) {
+    auto deleteSmsInput = [this](QBaseIo *input) {
         const QString name = input->getName();
-        const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowing(input));
-        for (QBaseLink *link : input->getLinkList())
+        const QList<QBaseLink *> links = input->getLinkList();
+        const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(input, true);
+        if (!removed.done) {
+            qWarning() << "Error Io is used in application" << removed.users() << removed.why;
+            return false;
+        }
+        for (QBaseLink *link : links)
             forgetCopiedLinkOf(link);
         forgetCopiedLinkOf(input);
-        m_oif->deleteFromScreen(input);
-        m_oif->releaseReferencesTo(input);
-        gsm->deleteInput(input);
-        m_oif->setModified(true);
-        tellTakenOffScreens(this, tr("Input deleted"), name, screens);
+        tellTakenOffScreens(this, tr("Input deleted"), name, MyOifManager::descriptionsOf(removed.clearedFrom));
         return true;
     };
 
@@ -205,7 +217,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         // A touch screen showing the channel does not keep it: it loses the
         // channel with the installer told (cb_removeNode).
-        if (m_oif->isIoUsedApartFromScreens(io))
+        if (keptByAUse(*m_oif, io))
             return refuse(io->getName(), "Error Io is used in application");
         // The channel itself, its node and its places on the touch screens
         // go with its removal from the module (cb_removeNode): the Delete key
@@ -259,10 +271,10 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         // As any other IO: its link and whatever else names it keep it (the
         // link's own Delete takes both); the touch screens lose it, told.
-        if (m_oif->isIoUsedApartFromScreens(io))
+        if (keptByAUse(*m_oif, io))
             return refuse(io->getName(), "Error Io is used in application");
         removeItem();
-        return deleteSmsInput(gsm, io);
+        return deleteSmsInput(io);
     }
     case 13: {
         QAmbScene *scene = nullptr;
@@ -398,7 +410,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
                 tree->removeNode(item);
                 tree->setCurrentItem(tree->itemAbove(parent));
                 tree->removeNode(parent);
-                return deleteSmsInput(gsm, input);
+                return deleteSmsInput(input);
             }
         }
         if (!deleteLink(link))

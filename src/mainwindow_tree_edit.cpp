@@ -35,6 +35,7 @@
 #include "ParamObj/myparamglobal.h"
 #include "Tools/qsun.h"
 #include "globalclass/qnodedata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mainwindow_paramforms.h"
 #include "mytreewidget.h"
@@ -778,15 +779,18 @@ void MainWindow::cb_removeNode()
     if (!item || !deleteTreeItem(ui->outputTree, item))
         return;
     const QString name = io->getName();
-    const QStringList screens = MyOifManager::descriptionsOf(m_oif->screensShowing(io));
+    // the nodes go before the channel they name
     forgetCopiedLinkOf(io);
     removeObjectNodes(io);
-    m_oif->deleteFromScreen(io);
-    m_oif->releaseReferencesTo(io);
-    if (dmx->removeIo(channel)) {
-        markModified();
-        refreshObjectNodes(dmx);
+    const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(channel);
+    if (!removed.done) {
+        qWarning() << "Error Io is used in application" << removed.users() << removed.why;
+        drawTrees();
+        return;
     }
+    markModified();
+    refreshObjectNodes(dmx);
+    const QStringList screens = MyOifManager::descriptionsOf(removed.clearedFrom);
     if (!screens.isEmpty()) {
         //: %1 will be replaced by the name of a DMX output; %2 by the touch screens that showed it, one a line
         m_dialogs->information(this, tr("Output deleted"),

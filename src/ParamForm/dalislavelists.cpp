@@ -3,6 +3,7 @@
 #include "IoObj/qdaliio.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "myioholders.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ DaliSlaveLists::~DaliSlaveLists()
 bool DaliSlaveLists::isUsed(const QDaliIo *io) const
 {
     // the screens showing a deleted slave lose it, the installer told
-    return m_oif && m_oif->isIoUsedApartFromScreens(io);
+    return m_oif && (m_oif->isIoUsedApartFromScreens(io) || !MyOifChanges(*m_oif).usesOf(io).isEmpty());
 }
 
 // A slave chosen to take another's place counts as used: its uses are waiting.
@@ -251,23 +252,30 @@ void DaliSlaveLists::commit()
         }
     }
     m_replacements.clear();
-    m_module->setDaliIoList(m_slaves);
     // a slave deleted, then found again and kept, stays
     for (QDaliIo *io : qAsConst(m_removed))
         appendOnce(gone, io);
     m_removed.clear();
     m_takenOffScreens.clear();
+    const QList<QDaliIo *> listed = m_module->getDaliIoList();
     for (QDaliIo *io : qAsConst(gone)) {
         if (m_slaves.contains(io))
             continue;
         m_created.removeAll(io);
-        // the screens and the default layout forget the slave with it
-        if (m_oif) {
-            if (const QList<QBaseModule *> screens = m_oif->screensShowing(io); !screens.isEmpty())
-                m_takenOffScreens.append({io->getName(), MyOifManager::descriptionsOf(screens)});
-            m_oif->deleteFromScreen(io);
-            m_oif->releaseReferencesTo(io);
+        if (!m_oif || !listed.contains(io)) {
+            m_module->deleteDaliIo(io);
+            continue;
         }
-        m_module->deleteDaliIo(io);
+        // a slave of the installation leaves through the door: the screens
+        // and the default layout forget it, and one still used stays missing
+        const QString name = io->getName();
+        const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);
+        if (!removed.done) {
+            io->setAway(true);
+            appendOnce(m_slaves, io);
+        } else if (!removed.clearedFrom.isEmpty()) {
+            m_takenOffScreens.append({name, MyOifManager::descriptionsOf(removed.clearedFrom)});
+        }
     }
+    m_module->setDaliIoList(m_slaves);
 }

@@ -5,6 +5,7 @@
 #include "IoObj/myxwio.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
 
@@ -86,7 +87,7 @@ bool LightDriverLists::isUsed(const MyXwDriverItem &item) const
 {
     MyXwIo *io = m_module ? m_module->getIoBySerial(item.getSerial()) : nullptr;
     // the screens showing a deleted driver lose it, the installer told
-    return io && m_oif && m_oif->isIoUsedApartFromScreens(io);
+    return io && m_oif && (m_oif->isIoUsedApartFromScreens(io) || !MyOifChanges(*m_oif).usesOf(io).isEmpty());
 }
 
 bool LightDriverLists::createsIo(const MyXwDriverItem &item) const
@@ -259,14 +260,15 @@ QList<MyXwDriverItem> LightDriverLists::apply()
     m_takenOffScreens.clear();
     for (const MyXwDriverItem &item : qAsConst(m_deleted)) {
         if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
-            // the screens and the default layout forget the driver with it
-            if (m_oif) {
-                if (const QList<QBaseModule *> screens = m_oif->screensShowing(io); !screens.isEmpty())
-                    m_takenOffScreens.append({io->getName(), MyOifManager::descriptionsOf(screens)});
-                m_oif->deleteFromScreen(io);
-                m_oif->releaseReferencesTo(io);
+            if (!m_oif) {
+                m_module->removeIo(io);
+                continue;
             }
-            m_module->removeIo(io);
+            // the screens and the default layout forget the driver with it
+            const QString name = io->getName();
+            const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);
+            if (removed.done && !removed.clearedFrom.isEmpty())
+                m_takenOffScreens.append({name, MyOifManager::descriptionsOf(removed.clearedFrom)});
         }
     }
     m_deleted.clear();

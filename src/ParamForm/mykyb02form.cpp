@@ -5,6 +5,7 @@
 
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mykyb02module.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "paramformprompts.h"
 
@@ -44,7 +45,7 @@ MyKyb02Form::MyKyb02Form(QWidget *parent, MyKyb02Module *module, QDmxIo *output,
         ui->sbDmxAddress->setValue(m_output->getBaseAddress());
         m_edits.watch(ui->sbDmxAddress, m_output->getBaseAddress());
         ui->editOutputName->setText(m_output->getName());
-        if (oif && oif->isIoUsed(m_output)) {
+        if (oif && (oif->isIoUsed(m_output) || !MyOifChanges(*oif).usesOf(m_output).isEmpty())) {
             ui->comboRgbType->setEnabled(false);
             ui->comboRgbType->setToolTip(tr("This slave is used in application (links, conditions, ...).\nPlease "
                                             "remove all references to it to be able to change the type."));

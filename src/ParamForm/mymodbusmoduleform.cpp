@@ -27,6 +27,7 @@
 #include "mygeniolistwidget.h"
 #include "mymodbuscomserialwidget.h"
 #include "mymodbuscomtcpwidget.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "myvoiceassistantioconfigform.h"
 #include "paramformprompts.h"
@@ -313,21 +314,30 @@ void MyModbusModuleForm::accept()
     // they are written before deleted IOs are freed
     if (m_voiceAssistantForm)
         m_voiceAssistantForm->accept();
+    QStringList takenOff;
     for (MyGenIoListWidget *list : qAsConst(m_ioListWidgets)) {
         list->accept();
-        // what the default layouts and the screens hold of them goes first
+        // the deleted IOs leave through the door: the default layouts forget
+        // them, the screens that showed one are named
         for (QBaseIo *io : qAsConst(list->getDeletedIoList())) {
-            if (m_oif) {
-                m_oif->deleteFromScreen(io);
-                m_oif->releaseReferencesTo(io);
+            if (!m_oif) {
+                m_module->deleteDynamicIo(io);
+                continue;
             }
+            const QString name = io->getName();
+            const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);
+            if (removed.done && !removed.clearedFrom.isEmpty())
+                //: %1 will be replaced by the name of a deleted IO; %2 by the touch screens that showed it, one a line
+                takenOff << tr("%1 was also taken off the layout of:\n%2")
+                                .arg(name, MyOifManager::descriptionsOf(removed.clearedFrom).join(QLatin1Char('\n')));
         }
-        m_module->deleteDynamicIos(list->getDeletedIoList());
         list->getDeletedIoList().clear();
         m_module->addDynamicIos(list->getNewIoList());
         list->getNewIoList().clear();
     }
     syncMbParamToBasisIo();
+    if (!takenOff.isEmpty())
+        ParamFormPrompts::current().information(this, tr("IO deleted"), takenOff.join(QLatin1Char('\n')));
     QDialog::accept();
 }
 

@@ -8,6 +8,7 @@
 #include "IoObj/qdimio.h"
 #include "ModuleObj/myovezk01module.h"
 #include "ParamObj/qparamdimmer.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mystm32firmware.h"
 #include "qinisettings.h"
@@ -186,15 +187,40 @@ void Ovezk01Form::on_buttonBox_accepted()
 {
     if (!m_module)
         return;
-    QList<QBaseIo *> displaced;
-    if (m_modeChanged) {
-        // the module keeps the outputs of neither the mode it leaves nor any it
-        // still holds for the mode it enters: the outputs prepared here replace
-        // them, and they are deleted below
-        displaced = m_module->getIoList();
-        m_module->setIoList({});
-        m_module->setCurrentMode(MyOvezk01Module::validateOperatingMode(quint8(chosenMode())));
-        displaced += m_module->getIoList();
+    const QList<QBaseIo *> before = m_module->getIoList();
+    if (m_modeChanged || before != m_ioList) {
+        // The outputs prepared here take the place of the module's own
+        // through the door, which frees these; the outputs the module still
+        // holds for the mode it enters are deleted below.
+        const auto chosen = MyOvezk01Module::validateOperatingMode(quint8(chosenMode()));
+        QList<QBaseIo *> heldForTheMode;
+        const MyOifChanges::Result replaced = MyOifChanges(*m_oif).replaceIos(before, m_ioList, [&] {
+            if (m_modeChanged) {
+                m_module->setIoList({});
+                m_module->setCurrentMode(chosen);
+                heldForTheMode = m_module->getIoList();
+            }
+            m_module->setIoList(m_ioList);
+            return true;
+        });
+        if (!replaced.done) {
+            //: %1 will be replaced by what uses the outputs, one a line
+            ParamFormPrompts::current().warning(this, tr("Operating mode not changed"),
+                                                tr("The outputs are used by:\n%1\nRemove these uses first.")
+                                                    .arg(replaced.users().join(QLatin1Char('\n'))));
+            return;
+        }
+        for (QBaseIo *io : before)
+            m_removedIos.removeAll(io);
+        for (QBaseIo *io : qAsConst(heldForTheMode))
+            if (!m_ioList.contains(io) && !m_removedIos.contains(io))
+                m_removedIos.append(io);
+        if (!replaced.clearedFrom.isEmpty())
+            //: %1 will be replaced by the module's name; %2 by the touch screens that showed its outputs, one a line
+            ParamFormPrompts::current().information(
+                this, tr("Operating mode changed"),
+                tr("%1 was also taken off the layout of:\n%2")
+                    .arg(m_module->getName(), MyOifManager::descriptionsOf(replaced.clearedFrom).join(QLatin1Char('\n'))));
     }
     // the name field is editable like in every module box: an edited name must not be lost
     m_module->setName(ui->le_name->text());
@@ -218,10 +244,6 @@ void Ovezk01Form::on_buttonBox_accepted()
             rgbw->setMemorizeLastValue(row.memorize->isChecked());
         }
     }
-    m_module->setIoList(m_ioList);
-    for (QBaseIo *io : displaced)
-        if (!m_removedIos.contains(io))
-            m_removedIos.append(io);
     dropPreparedIos(m_ioList);
     m_created.clear();  // what is left of them belongs to the module now
 }

@@ -8,8 +8,8 @@
 #include "IoObj/qin10vio.h"
 #include "IoObj/qtempio.h"
 #include "ModuleObj/qin10vmodule.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
-#include "myioholders.h"
 #include "mytemperaturesensorwindow.h"
 #include "paramformprompts.h"
 #include "utils.h"
@@ -82,10 +82,10 @@ za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
         ui->lineEditName->setText(sensor ? sensor->getName() : QString());
         ui->radioButtonTypeTemperature->setChecked(true);
     }
-    // The other use hides the input: whatever names it (links, conditions,
-    // groups, atmospheres, zones, slave lists, the screens and tiles that
-    // show it) would be left with an IO the module no longer has.
-    if (m_oif->isModuleUsed(m_module) || !m_oif->searchCondition(io).isEmpty())
+    // The other use hides the input: what names it moves to the other IO,
+    // and what keeps the input's own kind (its links, a zone, a slave list,
+    // a screen or a tile that shows it) keeps the use.
+    if (!MyOifChanges(*m_oif).usesKeepingKind(currentInput(), otherInput()).isEmpty())
         lockType();
     ui->toolButtonTempParam->setVisible(ui->radioButtonTypeTemperature->isChecked());
 
@@ -129,9 +129,23 @@ za10j02form::~za10j02form()
     delete ui;
 }
 
+QBaseIo *za10j02form::currentInput() const
+{
+    if (m_module->getConfigurationType() == In10VTypes::TypeIn10VIo)
+        return m_module->getIn10VIo();
+    return m_module->getTempIo();
+}
+
+QBaseIo *za10j02form::otherInput() const
+{
+    if (m_module->getConfigurationType() == In10VTypes::TypeIn10VIo)
+        return m_module->getTempIo();
+    return m_module->getIn10VIo();
+}
+
 void za10j02form::lockType()
 {
-    m_usedBy = MyIoHolders::of(*m_oif, {m_module->getIn10VIo(), m_module->getTempIo()});
+    m_usedBy = MyOifChanges::holdersOf(MyOifChanges(*m_oif).usesKeepingKind(currentInput(), otherInput()));
     QString tip = tr("The input is used in the installation: its use cannot change.");
     if (!m_usedBy.isEmpty())
         //: %1 will be replaced by what uses the input, one a line
@@ -211,10 +225,7 @@ void za10j02form::on_buttonBox_accepted()
         return;
     }
     m_module->setName(ui->lEModuleName->text());
-    QBaseIo *input = m_module->getConfigurationType() == In10VTypes::TypeIn10VIo
-        ? static_cast<QBaseIo *>(m_module->getIn10VIo())
-        : static_cast<QBaseIo *>(m_module->getTempIo());
-    if (input)
+    if (QBaseIo *input = currentInput())
         input->setName(ui->lineEditName->text());
     m_module->setVoltMax(ui->comboBoxVoltMax->currentData().toFloat());
     m_module->setVoltMin(ui->comboBoxVoltMin->currentData().toFloat());
@@ -227,17 +238,39 @@ void za10j02form::on_buttonBox_accepted()
     m_module->setUnit(ui->lineEditMeasurementUnit->text());
     const In10VTypes::InType type =
         ui->radioButtonTypeAnalog->isChecked() ? In10VTypes::TypeIn10VIo : In10VTypes::TypeIn10VSensor;
-    // the choice is locked while others name the input: the installer reads who
-    if (m_typeLocked && type != m_module->getConfigurationType() && !m_usedBy.isEmpty())
+    if (type != m_module->getConfigurationType())
+        switchUse(type);
+    accept();
+}
+
+// The other IO takes the input's place through the door: what names the
+// input moves to it, or the use stays and the installer reads who keeps it;
+// a screen's sensor page that cannot show the other IO loses it, told.
+void za10j02form::switchUse(int type)
+{
+    QBaseIo *input = currentInput();
+    const QString name = input->getName();
+    const MyOifChanges::Result switched = MyOifChanges(*m_oif).switchIo(
+        input, otherInput(), [this, type] { return m_module->setConfigurationType(In10VTypes::InType(type)); });
+    if (switched.done) {
+        if (!switched.clearedFrom.isEmpty())
+            //: %1 will be replaced by the name of the input; %2 by the touch screens that showed it, one a line
+            ParamFormPrompts::current().information(
+                this, tr("Input use changed"),
+                tr("%1 was also taken off the layout of:\n%2")
+                    .arg(name, MyOifManager::descriptionsOf(switched.clearedFrom).join(QLatin1Char('\n'))));
+        return;
+    }
+    const QStringList users = switched.users();
+    if (!users.isEmpty())
         //: %1 will be replaced by what uses the input, one a line
         ParamFormPrompts::current().warning(this, tr("Input use not changed"),
                                             tr("The input keeps its use: it is used by:\n%1\nRemove these uses first.")
-                                                .arg(m_usedBy.join(QLatin1Char('\n'))));
-    else if ((m_typeLocked && type != m_module->getConfigurationType()) || !m_module->setConfigurationType(type))
+                                                .arg(users.join(QLatin1Char('\n'))));
+    else
         ParamFormPrompts::current().warning(
             this, tr("Input use not changed"),
             tr("The input keeps its use: it has links that the other use cannot keep. Remove them first."));
-    accept();
 }
 
 void za10j02form::on_buttonBox_rejected()

@@ -34,6 +34,10 @@ private slots:
 private:
     void fillCombos();
     void lockType();
+    // The IO of the input's use now, and the one the other use shows.
+    QBaseIo *currentInput() const;
+    QBaseIo *otherInput() const;
+    void switchUse(int type);
 
     Ui::za10j02form *ui;
     MyOifManager *m_oif = nullptr;

@@ -475,43 +475,50 @@ MyOkvo05Module *ownLayoutScreen(ParamFormFixture &f)
     return screen;
 }
 
+// What the other use does to a use of the input.
+enum class Outcome { Keeps, Moves, Cleared };
+
+bool onOwnSensorPage(ParamFormFixture &f, QBaseIo *io)
+{
+    MyOkvo05Module *screen = ownLayoutScreen(f);
+    if (!screen)
+        return false;
+    screen->setSensorLayout({new MyAbstractObject(io)});
+    return true;
+}
+
 struct InputUse {
     const char *name;
     bool sensor;
+    Outcome outcome;
     bool (*make)(ParamFormFixture &, QBaseIo *);
 };
 
 const std::vector<InputUse> &inputUses()
 {
     static const std::vector<InputUse> uses{
-        {"analog input in a group", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+        {"analog input in a group", false, Outcome::Keeps, [](ParamFormFixture &f, QBaseIo *io) -> bool {
             return f.oif().addMemo(QMemoObj::MemoMixed)->addIo(io);
         }},
-        {"analog input in an atmosphere", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+        {"analog input in an atmosphere", false, Outcome::Keeps, [](ParamFormFixture &f, QBaseIo *io) -> bool {
             auto *group = new QAmbGroupObj;
             f.oif().appendAmbGroup(group);
             group->addIo(io);
             return true;
         }},
-        {"analog input on a touch screen's layout", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+        {"analog input on a touch screen's layout", false, Outcome::Moves, [](ParamFormFixture &f, QBaseIo *io) -> bool {
             MyOkvo05Module *screen = ownLayoutScreen(f);
             return screen && screen->getHouseLayout()->addObject(io, 0);
         }},
-        {"analog input on a touch screen's sensor page", false, [](ParamFormFixture &f, QBaseIo *io) -> bool {
-            MyOkvo05Module *screen = ownLayoutScreen(f);
-            if (!screen)
-                return false;
-            screen->setSensorLayout({new MyAbstractObject(io)});
-            return true;
-        }},
-        {"analog input on an LCD tile", false, [](ParamFormFixture &f, QBaseIo *io) {
+        {"analog input on a touch screen's sensor page", false, Outcome::Moves, onOwnSensorPage},
+        {"analog input on an LCD tile", false, Outcome::Keeps, [](ParamFormFixture &f, QBaseIo *io) {
             return onTile(f, io, QHovizOutIo::OutAnyIo7);
         }},
-        {"sensor in a zone", true, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+        {"sensor in a zone", true, Outcome::Keeps, [](ParamFormFixture &f, QBaseIo *io) -> bool {
             f.oif().addZone()->addTempIo(dynamic_cast<QTempIo *>(io));
             return true;
         }},
-        {"sensor in another sensor's slave list", true, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+        {"sensor in another sensor's slave list", true, Outcome::Keeps, [](ParamFormFixture &f, QBaseIo *io) -> bool {
             QBaseModule *probe = f.addModule(QBaseModuleDefs::TypeOkaf01, 0x6B, QVersionNumber(2, 0));
             auto *master = probe ? dynamic_cast<QTempIo *>(probe->getSensorIo(0)) : nullptr;
             if (!master)
@@ -519,16 +526,17 @@ const std::vector<InputUse> &inputUses()
             master->addSlave(MyTempSlaveItem(dynamic_cast<QTempIo *>(io), true, false, false));
             return true;
         }},
-        {"sensor a touch screen shows", true, [](ParamFormFixture &f, QBaseIo *io) -> bool {
+        {"sensor a touch screen shows", true, Outcome::Keeps, [](ParamFormFixture &f, QBaseIo *io) -> bool {
             MyOkvo05Module *screen = ownLayoutScreen(f);
             if (!screen)
                 return false;
             screen->setDisplayedSensor(dynamic_cast<QTempIo *>(io));
             return true;
         }},
-        {"sensor on an LCD temperature tile", true, [](ParamFormFixture &f, QBaseIo *io) {
+        {"sensor on an LCD temperature tile", true, Outcome::Keeps, [](ParamFormFixture &f, QBaseIo *io) {
             return onTile(f, io, QHovizOutIo::OutTemperature);
         }},
+        {"sensor on a touch screen's sensor page", true, Outcome::Cleared, onOwnSensorPage},
     };
     return uses;
 }
@@ -542,45 +550,69 @@ void TestZa10j02Form::usedInputKeepsItsUse_data()
         QTest::newRow(inputUses().at(i).name) << i;
 }
 
-// An input that others name keeps its use: the other use would hide it and
-// leave them an IO the module no longer has (after a save and reopen another
-// module's, or none). The choice is locked naming them; chosen all the same,
-// the installer reads why, and the file gives them the same input back.
+// The other use hides the input and shows the module's other IO. What
+// names the input moves to that IO where it can hold it (a screen's layout,
+// a sensor page for a sensor) and names it after a save and reopen. What
+// keeps the input's own kind (a group, an atmosphere, a tile, a zone, a slave
+// list, a screen's shown sensor) keeps the use: the choice is locked
+// naming it, and chosen all the same the installer reads why. A screen's
+// sensor page, which shows no analog input, loses the sensor, told.
 void TestZa10j02Form::usedInputKeepsItsUse()
 {
     QFETCH(int, row);
-    const bool sensor = inputUses().at(row).sensor;
+    const InputUse &use = inputUses().at(row);
     RecordingPrompts prompts;
     ParamFormFixture f;
     QIn10VModule *module = newModule(f);
     QVERIFY(module);
-    QBaseIo *io = putInUse(module, sensor);
+    QBaseIo *io = putInUse(module, use.sensor);
     QVERIFY(io);
-    QVERIFY(inputUses().at(row).make(f, io));
+    QVERIFY(use.make(f, io));
+    QBaseIo *other = use.sensor ? static_cast<QBaseIo *>(module->getIn10VIo()) : module->getTempIo();
     const QStringList holders = holdersNaming(f.oif(), io);
     QVERIFY(!holders.isEmpty());
+    const QString name = io->getName();
     {
         za10j02form d(nullptr, io, &f.oif());
         auto *analog = child<QRadioButton>(d, "radioButtonTypeAnalog");
         auto *temperature = child<QRadioButton>(d, "radioButtonTypeTemperature");
-        QVERIFY(!analog->isEnabled() && !temperature->isEnabled());
-        QVERIFY2(analog->toolTip().startsWith(QStringLiteral("The input is used by:\n")), qPrintable(analog->toolTip()));
-        (sensor ? analog : temperature)->setChecked(true);
+        const bool locked = use.outcome == Outcome::Keeps;
+        QCOMPARE(!analog->isEnabled() && !temperature->isEnabled(), locked);
+        if (locked)
+            QVERIFY2(analog->toolTip().startsWith(QStringLiteral("The input is used by:\n")), qPrintable(analog->toolTip()));
+        (use.sensor ? analog : temperature)->setChecked(true);
         clickButton(d, "buttonBox", QDialogButtonBox::Ok);
-        QCOMPARE(prompts.shown.size(), 1);
-        QVERIFY2(prompts.shown.first().startsWith(QStringLiteral("The input keeps its use: it is used by:\n")),
-                 qPrintable(prompts.shown.first()));
+        const QString told = use.outcome == Outcome::Keeps ? QStringLiteral("The input keeps its use: it is used by:\n")
+                             : use.outcome == Outcome::Cleared ? name + QStringLiteral(" was also taken off the layout of:\n")
+                                                               : QString();
+        QCOMPARE(prompts.shown.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(prompts.shown.first().startsWith(told), qPrintable(prompts.shown.first()));
     }
-    QCOMPARE(module->getConfigurationType(), sensor ? In10VTypes::TypeIn10VSensor : In10VTypes::TypeIn10VIo);
+    const bool switched = use.outcome != Outcome::Keeps;
+    QCOMPARE(module->getConfigurationType() == In10VTypes::TypeIn10VSensor, use.sensor != switched);
+    const QList<MyReferenceCheck::Finding> dangling = MyReferenceCheck(f.oif()).run();
+    QVERIFY2(dangling.isEmpty(), qPrintable(MyReferenceCheck::describe(dangling)));
+    QBaseIo *now = switched ? other : io;
+    QStringList named = use.outcome == Outcome::Cleared ? QStringList() : holders;
+    if (switched)
+        QCOMPARE(holdersNaming(f.oif(), io), QStringList());
+    for (const QString &holder : named)
+        QVERIFY2(holdersNaming(f.oif(), now).contains(holder), qPrintable(holder));
     ParamFormFixture reopened;
     QVERIFY(openOifBytes(reopened.oif(), saveOifBytes(f.oif())));
     auto *back = dynamic_cast<QIn10VModule *>(reopened.oif().getModuleBySerial(module->getSerial()));
     QVERIFY(back);
-    const QBaseIo *backIo = sensor ? static_cast<QBaseIo *>(back->getTempIo()) : back->getIn10VIo();
+    const bool sensorNow = back->getConfigurationType() == In10VTypes::TypeIn10VSensor;
+    QCOMPARE(sensorNow, use.sensor != switched);
+    const QBaseIo *backIo = sensorNow ? static_cast<QBaseIo *>(back->getTempIo()) : back->getIn10VIo();
     // the reopened installation adds its default layouts; what named the input names it again
     const QStringList after = holdersNaming(reopened.oif(), backIo);
-    for (const QString &holder : holders)
+    for (const QString &holder : named)
         QVERIFY2(after.contains(holder), qPrintable(holder + QStringLiteral(" lost; now: ") + after.join(QStringLiteral(", "))));
+    for (const QString &holder : holders)
+        if (!named.contains(holder))
+            QVERIFY2(!after.contains(holder), qPrintable(holder));
 }
 
 QTEST_MAIN(TestZa10j02Form)

@@ -6,8 +6,16 @@
 #include <algorithm>
 
 #include "IoObj/qbaseio.h"
+#include "IoObj/myxwio.h"
+#include "IoObj/qdaliio.h"
+#include "IoObj/qdmxio.h"
+#include "ModuleObj/mybasedmxmodule.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "myoifmanager.h"
 
 namespace {
@@ -17,6 +25,61 @@ namespace {
 constexpr quint32 kInterfaceBits = 0x00FFFF00u;
 
 quint32 interfaceNumberOfDevice(quint32 deviceSerial) { return (deviceSerial & kInterfaceBits) >> 8; }
+
+// A link or a regulation link keeps what it names; one the IO owns keeps the
+// IO as well.
+bool isLinkKind(const QString &kind)
+{
+    return kind.startsWith(QLatin1String("link ")) || kind.startsWith(QLatin1String("regulation "));
+}
+
+bool isOwnUse(const MyReferenceCheck::Finding &use, const QBaseIo *io)
+{
+    return use.holderIo == io;
+}
+
+// The modules that let an IO go alone (a GSM module's texts, a DMX module's
+// channels, the IOs a Modbus device is given, a DALI interface's slaves, a
+// light bus interface's drivers); every other IO goes with its module.
+// With `take` false only says whether the module would.
+bool letGo(QBaseIo *io, bool take)
+{
+    QBaseModule *module = io->getParentModule();
+    if (auto *gsm = dynamic_cast<QGsmModule *>(module)) {
+        const bool output = io->getTypeIo() == QBaseIoDefs::TypeGsmOutput;
+        if (!take)
+            return output || io->getTypeIo() == QBaseIoDefs::TypeGsmInput;
+        return output ? gsm->deleteOutput(io) : gsm->deleteInput(io);
+    }
+    if (auto *dmx = dynamic_cast<MyBaseDmxModule *>(module))
+        if (auto *channel = dynamic_cast<QDmxIo *>(io))
+            return !take || dmx->removeIo(channel);
+    if (module->isDynamicIo(io)) {
+        if (take)
+            module->deleteDynamicIo(io);
+        return true;
+    }
+    if (auto *dali = dynamic_cast<QIntDaliModule *>(module))
+        if (auto *slave = dynamic_cast<QDaliIo *>(io))
+            return !take || dali->removeDaliIo(slave);
+    if (auto *lightBus = dynamic_cast<MyJoqew01Module *>(module))
+        if (auto *driver = dynamic_cast<MyXwIo *>(io)) {
+            if (take)
+                lightBus->removeIo(driver);
+            return true;
+        }
+    return false;
+}
+
+// The IO is one its module lists now.
+bool listedByItsModule(const QBaseIo *io)
+{
+    const QBaseModule *module = io ? io->getParentModule() : nullptr;
+    for (int i = 0; module && i < module->getIoCount(); ++i)
+        if (module->getIo(i) == io)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -122,6 +185,197 @@ MyOifChanges::Result MyOifChanges::renumberModule(QBaseModule *module, quint32 s
         }
     }
     m_oif.updateModuleHashes();
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+bool MyOifChanges::keptByItsModule(const MyReferenceCheck::Finding &reference, const QBaseIo *io)
+{
+    return io && !reference.holderIo && reference.holderModule && reference.holderModule == io->getParentModule();
+}
+
+bool MyOifChanges::keepsOneKind(const QString &kind)
+{
+    static const char *const kinds[] = {"slave sensor",         "zone sensor", "shown or regulating sensor",
+                                        "amplifier emitter",    "camera IO",   "LCD tile IO",
+                                        "LCD menu",             "sensor page", "door-station button or IO"};
+    for (const char *one : kinds)
+        if (kind == QLatin1String(one))
+            return true;
+    return false;
+}
+
+bool MyOifChanges::canHold(const QString &kind, const QBaseIo *io, const QBaseIo *by)
+{
+    if (!io || !by)
+        return false;
+    if (io->getTypeIo() == by->getTypeIo())
+        return true;
+    // links, their conditions, groups and atmospheres hold IOs of the bus
+    // type they were made for
+    static const char *const ofOneBusType[] = {"link output",          "link condition", "regulation link",
+                                               "regulation condition", "memo IO",        "scene group IO"};
+    for (const char *one : ofOneBusType)
+        if (kind == QLatin1String(one))
+            return quint8(io->getOv2Type()) == quint8(by->getOv2Type());
+    if (!keepsOneKind(kind))
+        return true;
+    // what holds sensors holds any sensor; the rest hold their IO's kind
+    static const char *const ofSensors[] = {"slave sensor", "zone sensor", "shown or regulating sensor", "sensor page"};
+    for (const char *one : ofSensors)
+        if (kind == QLatin1String(one))
+            return by->getTypeIo() == QBaseIoDefs::TypeTempIo;
+    return false;
+}
+
+QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseIo *io) const
+{
+    QList<MyReferenceCheck::Finding> uses;
+    if (!io)
+        return uses;
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references()) {
+        if (clearedWithTheModule(reference.kind) || keptByItsModule(reference, io))
+            continue;
+        if (isOwnUse(reference, io)) {
+            // its links and what it follows go first
+            if (isLinkKind(reference.kind) || reference.kind == QLatin1String("follower"))
+                uses << reference;
+        } else if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)) {
+            uses << reference;
+        }
+    }
+    return uses;
+}
+
+MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
+{
+    Result result;
+    if (!io || !io->getParentModule() || !m_oif.getModuleList().contains(io->getParentModule())
+        || !listedByItsModule(io)) {
+        result.why = QStringLiteral("not an IO of the installation");
+        return result;
+    }
+    for (const MyReferenceCheck::Finding &use : usesOf(io))
+        if (!(withItsLinks && isOwnUse(use, io) && isLinkKind(use.kind)))
+            result.refusedBy << use;
+    if (!result.refusedBy.isEmpty()) {
+        qInfo().noquote() << io->getName() << "is kept: used by" << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    if (!letGo(io, false)) {
+        result.why = QStringLiteral("%1 goes with its module only").arg(io->getName());
+        qInfo().noquote() << result.why;
+        return result;
+    }
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+        if (clearedWithTheModule(reference.kind) && reference.holderModule
+            && reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io))
+            result.cleared << reference;
+    result.clearedFrom = m_oif.screensShowing(io);
+    m_oif.deleteFromScreen(io);
+    m_oif.releaseReferencesTo(io);
+    if (!letGo(io, true)) {
+        result.why = QStringLiteral("the module did not let the IO go");
+        return result;
+    }
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+QList<MyReferenceCheck::Finding> MyOifChanges::usesKeepingKind(const QBaseIo *io, const QBaseIo *by) const
+{
+    QList<MyReferenceCheck::Finding> keeping;
+    if (!io)
+        return keeping;
+    for (const MyReferenceCheck::Finding &use : usesOf(io))
+        if ((isOwnUse(use, io) && isLinkKind(use.kind)) || !canHold(use.kind, io, by))
+            keeping << use;
+    return keeping;
+}
+
+void MyOifChanges::decide(const QBaseIo *io, const QBaseIo *by, Result &result,
+                          QList<MyReferenceCheck::Finding> &lost) const
+{
+    result.refusedBy << usesKeepingKind(io, by);
+    // A page of sensors on a touch screen holds the other kind nowhere, and
+    // a screen's layout nothing in place of an IO without a counterpart.
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+        if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
+            && reference.holderModule && clearedWithTheModule(reference.kind) && !canHold(reference.kind, io, by))
+            lost << reference;
+}
+
+void MyOifChanges::carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck::Finding> &lost, Result &result)
+{
+    for (const MyReferenceCheck::Finding &reference : lost) {
+        auto *screen = const_cast<QBaseModule *>(reference.holderModule);
+        auto *set = dynamic_cast<MyScreenLayoutSet *>(screen);
+        if (!set)
+            continue;
+        set->deleteInSensorLayout(io);
+        if (!by)
+            set->deleteInHouseLayout(io);
+        if (!result.clearedFrom.contains(screen))
+            result.clearedFrom << screen;
+    }
+    result.cleared << lost;
+    if (by)
+        m_oif.replaceIo(io, by);
+}
+
+MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std::function<bool()> &change)
+{
+    Result result;
+    if (!io || !by || io == by || !listedByItsModule(io) || !m_oif.getModuleList().contains(io->getParentModule())) {
+        result.why = QStringLiteral("not an IO of the installation");
+        return result;
+    }
+    QList<MyReferenceCheck::Finding> lost;
+    decide(io, by, result, lost);
+    if (!result.refusedBy.isEmpty()) {
+        qInfo().noquote() << io->getName() << "keeps its kind: used by" << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    if (change && !change()) {
+        result.why = QStringLiteral("the module keeps the kind of %1").arg(io->getName());
+        return result;
+    }
+    carry(io, by, lost, result);
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, const QList<QBaseIo *> &to,
+                                              const std::function<bool()> &change)
+{
+    Result result;
+    QList<QList<MyReferenceCheck::Finding>> lost;
+    for (int i = 0; i < from.size(); ++i) {
+        lost << QList<MyReferenceCheck::Finding>();
+        if (!to.contains(from.at(i)))
+            decide(from.at(i), to.value(i, nullptr), result, lost.last());
+    }
+    if (!result.refusedBy.isEmpty()) {
+        qInfo().noquote() << "the IOs are kept: used by" << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    if (change && !change()) {
+        result.why = QStringLiteral("the module keeps its IOs");
+        return result;
+    }
+    for (int i = 0; i < from.size(); ++i) {
+        QBaseIo *io = from.at(i);
+        if (to.contains(io))
+            continue;
+        carry(io, to.value(i, nullptr), lost.at(i), result);
+        m_oif.deleteFromScreen(io);
+        m_oif.releaseReferencesTo(io);
+        if (!listedByItsModule(io))
+            delete io;
+    }
     m_oif.setModified(true);
     result.done = true;
     return result;

@@ -5,13 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "myreferencecheck.h"
 
 class MyOifManager;
 class QBaseIo;
 class QBaseModule;
 
-// The one way a module leaves the installation or takes another number.
+// The one way a module or an IO leaves the installation, a module takes
+// another number or an IO gives its place to one of another kind.
 // Every reference the reference check walks is asked here: a use kept by
 // another object refuses the change (the result names the users), a
 // reference the change can carry along moves with it, and what is cleared
@@ -27,6 +30,8 @@ public:
         QList<MyReferenceCheck::Finding> refusedBy;
         // The touch screens whose own layouts lost the module's IOs.
         QList<QBaseModule *> clearedFrom;
+        // What lost the object, one per reference, when done.
+        QList<MyReferenceCheck::Finding> cleared;
         QString why;   // a refusal other than a use, for the log and the caller
         QStringList users() const { return holdersOf(refusedBy); }
     };
@@ -55,7 +60,50 @@ public:
     // has the serial.
     Result renumberModule(QBaseModule *module, quint32 serial);
 
+    // The references other objects keep to the IO, and its own links and
+    // follow, which keep it too; the touch screens' layouts, which lose it
+    // with it, and its module's own records of it left out.
+    QList<MyReferenceCheck::Finding> usesOf(const QBaseIo *io) const;
+    // Frees an IO its module lets go (a GSM module's received and sent
+    // texts, a DMX module's channels, a Modbus device's IOs, a DALI
+    // interface's slaves, a light bus interface's drivers) when nothing but layouts names it: the
+    // default layouts forget it, a touch screen's own ones lose it and are
+    // listed. `withItsLinks`: the IO exists for its links, which go with it.
+    Result removeIo(QBaseIo *io, bool withItsLinks = false);
+    // The uses of `io` that keep it from giving its place to `by`: its own
+    // links and follow, which stay with it, and the holders that keep an IO
+    // of its kind only (a zone's sensors, an amplifier's emitters...).
+    QList<MyReferenceCheck::Finding> usesKeepingKind(const QBaseIo *io, const QBaseIo *by) const;
+    // A switch of kind: when nothing keeps `io` (usesKeepingKind), `change`
+    // makes the module take `by` in its place (null: it has already), then
+    // every reference to `io` moves to `by`; a touch screen's sensor page,
+    // which shows sensors only, loses it instead and is listed.
+    Result switchIo(QBaseIo *io, QBaseIo *by, const std::function<bool()> &change = {});
+    // A module that gives up its IOs for others (a dimmer's outputs of
+    // another mode): `change` makes it list `to` instead of `from`, then the
+    // uses of from[i] move to to[i] as in switchIo, a touch screen's layouts
+    // lose an IO that has no counterpart, and the IOs of `from` that the
+    // module let go are freed here. Refused, with nothing changed, while a
+    // use cannot move.
+    Result replaceIos(const QList<QBaseIo *> &from, const QList<QBaseIo *> &to, const std::function<bool()> &change);
+
+    // A reference the IO's module keeps of its own IO (a door station's
+    // buttons, an LCD screen's menus of its tiles): it follows the module.
+    static bool keptByItsModule(const MyReferenceCheck::Finding &reference, const QBaseIo *io);
+    // A holder that keeps an IO of one kind: a switch to another refuses, a
+    // screen's page of them loses the IO.
+    static bool keepsOneKind(const QString &kind);
+    // Whether a holder of that kind that names `io` can name `by` instead.
+    static bool canHold(const QString &kind, const QBaseIo *io, const QBaseIo *by);
+
 private:
+    // The uses of `io` that keep it from giving its place to `by` (null: to
+    // no IO), and the references of the touch screens' layouts it loses.
+    void decide(const QBaseIo *io, const QBaseIo *by, Result &result, QList<MyReferenceCheck::Finding> &lost) const;
+    // After the module's change: `io`'s references go to `by`, or off the
+    // screens when there is none.
+    void carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck::Finding> &lost, Result &result);
+
     MyOifManager &m_oif;
 };
 

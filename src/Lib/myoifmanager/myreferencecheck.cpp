@@ -84,11 +84,12 @@ struct Walk {
     // The module whose IO, link or record holds the references being walked;
     // null for the installation's own objects.
     mutable const QBaseModule *holderModule = nullptr;
+    mutable const QBaseIo *holderIo = nullptr;
 
     void refer(const QString &holder, Target target, const void *object) const
     {
         if (object && (everyReference || !live.has(target, object)))
-            found->append(Finding{holder, kind, target, quintptr(object), holderModule});
+            found->append(Finding{holder, kind, target, quintptr(object), holderModule, holderIo});
     }
     void referIo(const QString &holder, const QBaseIo *io) const { refer(holder, MyReferenceCheck::TargetIo, io); }
     void referObject(const QString &holder, const MyAbstractObject &object) const
@@ -135,14 +136,21 @@ void forEachIo(const Walk &w, const std::function<void(const QString &, QBaseIo 
     for (QBaseModule *module : oif.getModuleList()) {
         w.holderModule = module;
         for (int i = 0; i < module->getIoCount(); ++i)
-            if (QBaseIo *io = module->getIo(i))
+            if (QBaseIo *io = module->getIo(i)) {
+                w.holderIo = io;
                 visit(ioHolder(module, i, io), io);
+            }
     }
     w.holderModule = nullptr;
-    for (QVarObj *variable : oif.getVariableList())
+    for (QVarObj *variable : oif.getVariableList()) {
+        w.holderIo = variable;
         visit(quoted("variable", variable->getName()), variable);
-    for (QVarSysObj *varSys : oif.getVarSysList())
+    }
+    for (QVarSysObj *varSys : oif.getVarSysList()) {
+        w.holderIo = varSys;
         visit(quoted("system variable", varSys->getName()), varSys);
+    }
+    w.holderIo = nullptr;
 }
 
 // Every link with the object it belongs to: IOs, variables, clocks, periodic events.
@@ -166,11 +174,13 @@ void forEachRegulationLink(const Walk &w, const std::function<void(const QString
 {
     for (QTempIo *sensor : w.oif.getTempIoList()) {
         w.holderModule = sensor->getParentModule();
+        w.holderIo = sensor;
         const QList<QRegulationLink *> links = sensor->getRegulationLinkList();
         for (int k = 0; k < links.size(); ++k)
             if (links.at(k))
                 visit(QStringLiteral("regulation link %1 of sensor \"%2\"").arg(k).arg(sensor->getName()), links.at(k));
     }
+    w.holderIo = nullptr;
 }
 
 template <typename T>
@@ -342,9 +352,11 @@ void slaveSensors(const Walk &w)
 {
     for (QTempIo *sensor : w.oif.getTempIoList()) {
         w.holderModule = sensor->getParentModule();
+        w.holderIo = sensor;
         for (const MyTempSlaveItem &slave : sensor->getSlaveList())
             w.referIo(quoted("sensor", sensor->getName()), slave.sensor);
     }
+    w.holderIo = nullptr;
 }
 
 void memoIos(const Walk &w)

@@ -8,6 +8,7 @@
 
 class MyAbstractObject;
 class MyOifManager;
+class QBaseIo;
 class QBaseModule;
 
 // Walks every reference the objects of an installation hold to one another
@@ -49,6 +50,9 @@ public:
         // The module whose IO, link or record keeps the reference; null for
         // the installation's own objects (memos, groups, default layouts...).
         const QBaseModule *holderModule = nullptr;
+        // The IO, variable or system variable whose own link, follow or
+        // slave list keeps the reference; null for every other holder.
+        const QBaseIo *holderIo = nullptr;
         QString toString() const;
         bool operator==(const Finding &o) const
         {

@@ -18,6 +18,7 @@
 #include "mytempmodbushvacioextrawidget.h"
 #include "myvanesioextrawidget.h"
 #include "mygenmodbusiowidget.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "paramformprompts.h"
 
@@ -148,7 +149,7 @@ void MyGenIoListWidget::cb_listWidget_currentRowChanged(int row)
         ui->scrollArea->setWidget(widget);
         widget->show();
     }
-    ui->pbDel->setEnabled(!(m_oif && m_oif->isIoUsed(io)));
+    ui->pbDel->setEnabled(!(m_oif && (m_oif->isIoUsed(io) || !MyOifChanges(*m_oif).usesOf(io).isEmpty())));
 }
 
 void MyGenIoListWidget::cb_ioWidget_ioHasIssues(bool hasIssue)

@@ -6,8 +6,20 @@
 // reference on the same object, and a save and reopen keeps it as it keeps
 // it of the module under its first number. A reference kind
 // added to the check is a row without a line here.
+// The IOs are checked the same way: every reference another object keeps to
+// an IO of the site decides its removal (refused naming the holder, or for a
+// touch screen's layout cleared with it) and its switch to an IO of the same
+// kind and of another kind: refused naming the holder, moved to the new IO,
+// or cleared and listed; a done switch leaves nothing else naming the old IO,
+// and a save and reopen finds the holder naming the new one and no other.
 #include <QtTest>
 
+#include "IoObj/qdmxio.h"
+#include "IoObj/qgsminput.h"
+#include "IoObj/qgsmoutput.h"
+#include "ModuleObj/mykyb02module.h"
+#include "ModuleObj/qgsmmodule.h"
+#include "Tools/myovenum.h"
 #include "filereader/oiffilebytes.h"
 #include "myoifchanges.h"
 #include "referencesite.h"
@@ -43,6 +55,93 @@ QStringList keptTo(MyOifManager &oif, const QBaseModule *module)
 
 // The site's modules are numbered from 0x6A01; a new number no module has.
 constexpr quint32 kFreeNumber = 0x6B77;
+
+// An IO as a file keeps it: its module's serial and its place there.
+QString ioPlace(const QBaseIo *io)
+{
+    const QBaseModule *module = io ? io->getParentModule() : nullptr;
+    for (int i = 0; module && i < module->getIoCount(); ++i)
+        if (module->getIo(i) == io)
+            return QStringLiteral("%1/%2").arg(module->getSerial(), 8, 16, QLatin1Char('0')).arg(i);
+    return io ? QStringLiteral("io \"%1\"").arg(io->getName()) : QString();
+}
+
+QBaseIo *ioAt(MyOifManager &oif, const QString &place)
+{
+    const QStringList parts = place.split(QLatin1Char('/'));
+    bool ok = false;
+    QBaseModule *module = parts.size() == 2 ? oif.getModuleBySerial(parts.at(0).toUInt(&ok, 16)) : nullptr;
+    return ok && module ? module->getIo(parts.at(1).toInt()) : nullptr;
+}
+
+QBaseIo *ioNamed(MyOifManager &oif, const Finding &f)
+{
+    if (f.target != MyReferenceCheck::TargetIo)
+        return nullptr;
+    for (QBaseModule *module : oif.getModuleList())
+        for (int i = 0; i < module->getIoCount(); ++i)
+            if (f.address == quintptr(module->getIo(i)))
+                return module->getIo(i);
+    return nullptr;
+}
+
+// The IOs the holder's reference of that kind names, by place.
+QStringList namedBy(MyOifManager &oif, const QString &kind, const QString &holder)
+{
+    QStringList places;
+    for (const Finding &f : MyReferenceCheck(oif).references())
+        if (f.kind == kind && f.holder == holder && f.target == MyReferenceCheck::TargetIo)
+            places << ioPlace(ioNamed(oif, f));
+    places.removeDuplicates();
+    places.sort();
+    return places;
+}
+
+// The references others keep to the IO, its module's own records left out.
+QStringList othersNaming(MyOifManager &oif, const QBaseIo *io)
+{
+    QStringList kept;
+    for (const Finding &f : MyReferenceCheck(oif).references())
+        if (f.target == MyReferenceCheck::TargetIo && f.address == quintptr(io) && f.holderIo != io
+            && !MyOifChanges::keptByItsModule(f, io))
+            kept << f.kind + QStringLiteral(" | ") + f.holder;
+    return kept;
+}
+
+bool names(const QList<Finding> &uses, const QString &kind, const QString &holder)
+{
+    for (const Finding &use : uses)
+        if (use.kind == kind && use.holder == holder)
+            return true;
+    return false;
+}
+
+// A free IO in place of the one named: of its own kind on a second module
+// of its module's type, or of another kind (a sensor for anything but a
+// sensor, a relay for a sensor). The spare modules take numbers from 0x6A31.
+QBaseIo *spareFor(ReferenceSite &site, const QBaseIo *io, bool sameKind)
+{
+    const QBaseModule *module = io->getParentModule();
+    int index = 0;
+    while (module->getIo(index) != io)
+        ++index;
+    if (!sameKind) {
+        const bool sensor = io->getTypeIo() == QBaseIoDefs::TypeTempIo;
+        QBaseModule *spare = site.add(sensor ? QBaseModuleDefs::TypeOxj01 : QBaseModuleDefs::TypeOkaf01, 0x6A31);
+        return spare ? (sensor ? spare->getOutputIo(0) : spare->getSensorIo(0)) : nullptr;
+    }
+    QBaseModule *spare = nullptr;
+    if (module == site.doorStation) {
+        QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
+        item->setButtons({{QStringLiteral("Call"), qint16(0)}});
+        item->setMac(QStringLiteral("1CCAE3726A32"));
+        spare = new MyDoorBirdModule((245u << 24) | 0x6A32, item);
+        site.oif.addModule(spare);
+    } else {
+        spare = site.add(QBaseModuleDefs::ModuleType(module->getModuleType()), 0x6A32);
+    }
+    return spare ? spare->getIo(index) : nullptr;
+}
 
 } // namespace
 
@@ -131,6 +230,213 @@ private slots:
             QVERIFY(reopened);
             QCOMPARE(keptTo(back, reopened).contains(reference), keptByTheFile);
         }
+    }
+
+    // An IO its module lets go alone leaves when nothing but layouts name
+    // it: the default layout forgets it, the touch screen that showed it is
+    // listed for the installer, and the file holds nothing of it. A use of it
+    // keeps it, naming the user.
+    void anIoItsModuleLetsGoLeavesAlone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("used");
+        for (bool used : {false, true}) {
+            const char *suffix = used ? ", in an atmosphere" : ", on layouts only";
+            QTest::newRow(qPrintable(QStringLiteral("received text") + QLatin1String(suffix))) << 0 << used;
+            QTest::newRow(qPrintable(QStringLiteral("sent text") + QLatin1String(suffix))) << 1 << used;
+            QTest::newRow(qPrintable(QStringLiteral("DMX channel") + QLatin1String(suffix))) << 2 << used;
+        }
+    }
+
+    void anIoItsModuleLetsGoLeavesAlone()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, used);
+        MyOifManager oif;
+        addMaster(oif);
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 0x601, QVersionNumber(1, 0), 0));
+        auto *gsm = dynamic_cast<QGsmModule *>(oif.getModuleList().last());
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x602, QVersionNumber(1, 0), 0));
+        auto *dmx = dynamic_cast<MyKyb02Module *>(oif.getModuleList().last());
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 0x603, QVersionNumber(2, 0), 0));
+        auto *screen = dynamic_cast<MyOkvo05Module *>(oif.getModuleList().last());
+        QVERIFY(gsm && dmx && screen);
+        QBaseIo *io = kind == 0   ? static_cast<QBaseIo *>(gsm->addInput(QStringLiteral("GATE")))
+                      : kind == 1 ? static_cast<QBaseIo *>(gsm->addOutput(QStringLiteral("ALARM")))
+                                  : static_cast<QBaseIo *>(dmx->addItem(MyOvEnum::DMX_IO_RGB, 1));
+        QVERIFY(io);
+        QBaseModule *module = io->getParentModule();
+        const int count = module->getIoCount();
+        screen->setUseDefaultLayout(false);
+        QVERIFY(screen->getHouseLayout()->addObject(io, 0));
+        oif.createDefaultScreenLayout();
+        QAmbGroupObj *atmosphere = nullptr;
+        if (used) {
+            atmosphere = new QAmbGroupObj;
+            atmosphere->setName(QStringLiteral("Evening"));
+            oif.appendAmbGroup(atmosphere);
+            atmosphere->addIo(io);
+        }
+        const MyOifChanges::Result removed = MyOifChanges(oif).removeIo(io);
+        VERIFY_NO_DANGLING_REFERENCES(oif);
+        QCOMPARE(removed.done, !used);
+        if (used) {
+            QCOMPARE(removed.users(), QStringList{QStringLiteral("scene group \"Evening\"")});
+            QCOMPARE(module->getIoCount(), count);
+            QCOMPARE(atmosphere->getIoList(), QList<QBaseIo *>{io});
+            return;
+        }
+        QCOMPARE(removed.clearedFrom, QList<QBaseModule *>{screen});
+        QCOMPARE(module->getIoCount(), count - 1);
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
+        QCOMPARE(back.getModuleBySerial(module->getSerial())->getIoCount(), count - 1);
+    }
+
+    void everyReferenceToAnIoDecidesItsChanges_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("sameKind");
+        ReferenceSite site;
+        QVERIFY2(site.complete(), qPrintable(site.missing().join(QLatin1Char(' '))));
+        QSet<QString> rows;
+        for (const Finding &f : MyReferenceCheck(site.oif).references()) {
+            const QBaseIo *io = ioNamed(site.oif, f);
+            if (!io || MyOifChanges::keptByItsModule(f, io))
+                continue;
+            const QString row = QStringLiteral("%1 | %2 -> %3").arg(f.kind, f.holder, io->getName());
+            if (rows.contains(row))
+                continue;
+            rows.insert(row);
+            for (bool sameKind : {true, false})
+                QTest::newRow(qPrintable(row + (sameKind ? QStringLiteral(", same kind") : QStringLiteral(", other kind"))))
+                    << f.kind << f.holder << ioPlace(io) << sameKind;
+        }
+    }
+
+    void everyReferenceToAnIoDecidesItsChanges()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, holder);
+        QFETCH(QString, place);
+        QFETCH(bool, sameKind);
+        const QString reference = kind + QStringLiteral(" | ") + holder;
+        // the removal: refused naming the holder, or the layout is no use
+        {
+            ReferenceSite site;
+            QBaseIo *io = ioAt(site.oif, place);
+            QVERIFY(io);
+            MyOifChanges changes(site.oif);
+            const bool named = names(changes.usesOf(io), kind, holder);
+            const MyOifChanges::Result removed = changes.removeIo(io);
+            if (MyOifChanges::clearedWithTheModule(kind)) {
+                QVERIFY2(!named, qPrintable(reference));
+            } else {
+                QVERIFY2(named, qPrintable(MyReferenceCheck::describe(changes.usesOf(io))));
+                QVERIFY(!removed.done);
+                QVERIFY(removed.users().contains(holder));
+            }
+            QCOMPARE(ioAt(site.oif, place), io);
+            VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        }
+        // given up with no IO in its place: every use but the layouts
+        // refuses, and a touch screen's layout loses the IO, listed
+        {
+            ReferenceSite site;
+            QBaseIo *io = ioAt(site.oif, place);
+            QVERIFY(io);
+            const MyOifChanges::Result given = MyOifChanges(site.oif).replaceIos({io}, {}, {});
+            const bool layout = MyOifChanges::clearedWithTheModule(kind);
+            QCOMPARE(names(given.refusedBy, kind, holder), !layout);
+            if (given.done) {
+                QVERIFY2(othersNaming(site.oif, io).isEmpty(), qPrintable(othersNaming(site.oif, io).join(QLatin1Char('\n'))));
+                if (holder.contains(QLatin1String(" of ")))
+                    QVERIFY(names(given.cleared, kind, holder) && !given.clearedFrom.isEmpty());
+            }
+            VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        }
+        // what an untouched save and reopen keeps the holder naming
+        QStringList keptByTheFile;
+        {
+            ReferenceSite site;
+            addMaster(site.oif);
+            QStringList problems;
+            MyOifManager back;
+            QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+            keptByTheFile = namedBy(back, kind, holder);
+        }
+        // whether the holder itself, moved by the model alone, keeps the new
+        // IO and the file brings it back: what the door moves, it must
+        bool holdable = false;
+        {
+            ReferenceSite site;
+            addMaster(site.oif);
+            QBaseIo *io = ioAt(site.oif, place);
+            QBaseIo *by = io ? spareFor(site, io, sameKind) : nullptr;
+            QVERIFY(by);
+            const QString byPlace = ioPlace(by);
+            QVERIFY(site.oif.replaceIo(io, by));
+            const QStringList moved = namedBy(site.oif, kind, holder);
+            QStringList problems;
+            MyOifManager back;
+            QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+            holdable = moved.contains(byPlace) && !moved.contains(place)
+                       && (!keptByTheFile.contains(place) || namedBy(back, kind, holder).contains(byPlace));
+        }
+        ReferenceSite site;
+        addMaster(site.oif);
+        QBaseIo *io = ioAt(site.oif, place);
+        QVERIFY(io);
+        QBaseIo *by = spareFor(site, io, sameKind);
+        QVERIFY(by);
+        const QString byPlace = ioPlace(by);
+        QVERIFY(othersNaming(site.oif, by).isEmpty());
+        const bool own = io == nullptr ? false : [&] {
+            for (const Finding &f : MyReferenceCheck(site.oif).references())
+                if (f.kind == kind && f.holder == holder && f.holderIo == io)
+                    return true;
+            return false;
+        }();
+        // The installation's default layouts are made again from its IOs
+        // at each save; a touch screen's own sensor page shows sensors only.
+        const bool defaultLayout = MyOifChanges::clearedWithTheModule(kind) && !holder.contains(QLatin1String(" of "));
+        const bool pageOfAScreen = kind == QLatin1String("sensor page") && !defaultLayout;
+        const bool held = MyOifChanges::canHold(kind, io, by);
+        const bool keeps = own || (!held && !MyOifChanges::clearedWithTheModule(kind));
+        if (!own && held && !defaultLayout)
+            QVERIFY2(holdable, "the holder loses the new IO, in the model or in the file");
+        MyOifChanges changes(site.oif);
+        const MyOifChanges::Result switched = changes.switchIo(io, by);
+        QCOMPARE(names(switched.refusedBy, kind, holder), keeps);
+        VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        QStringList expected = keptByTheFile;
+        if (!switched.done) {
+            QVERIFY(keeps || !switched.refusedBy.isEmpty());
+            QVERIFY(othersNaming(site.oif, by).isEmpty());
+        } else if (pageOfAScreen && !held) {
+            // cleared, and the screen is listed for the installer
+            QVERIFY(names(switched.cleared, kind, holder));
+            QVERIFY(!switched.clearedFrom.isEmpty());
+            QVERIFY(!namedBy(site.oif, kind, holder).contains(place));
+            expected.removeAll(place);
+        } else {
+            // moved: nothing but the IO's own names it
+            QVERIFY2(othersNaming(site.oif, io).isEmpty(), qPrintable(othersNaming(site.oif, io).join(QLatin1Char('\n'))));
+            QVERIFY(namedBy(site.oif, kind, holder).contains(byPlace));
+            if (expected.removeAll(place))
+                expected << byPlace;
+        }
+        expected.sort();
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
+        if (!defaultLayout)
+            QCOMPARE(namedBy(back, kind, holder), expected);
     }
 };
 

@@ -74,6 +74,12 @@ void QIntDaliModule::deleteDaliIo(QDaliIo *io)
     delete io;
 }
 
+bool QIntDaliModule::removeDaliIo(QDaliIo *io)
+{
+    const int position = io ? ioList().indexOf(io) : -1;
+    return position >= 0 && removeListIoAt(position);
+}
+
 int QIntDaliModule::getFirstFreeGroup() const
 {
     quint32 used = 0;

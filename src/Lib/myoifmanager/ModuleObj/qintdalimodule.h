@@ -30,6 +30,9 @@ public:
     // Deletes an output that has left the list (nothing for null); the list
     // itself is not changed.
     void deleteDaliIo(QDaliIo *io);
+    // Takes the output out of the list and deletes it; false when the list
+    // does not hold it.
+    bool removeDaliIo(QDaliIo *io);
     // Lowest DALI group 1..16 no output uses, 0 when none is left.
     int getFirstFreeGroup() const;
 
