@@ -295,6 +295,7 @@ struct FrameEnd {
     bool done = false;      // its awaited answer reached the caller
     bool notKnown = false;  // that answer may be a repeat of an earlier one's
     bool noAnswer = false;  // the wait ran out
+    QString told;           // what the engine tells of it then
     QByteArray data;        // the data handed over
 };
 
@@ -311,9 +312,11 @@ public:
             return false;
         QObject::connect(&fixture.engine(), &MyTreatComPc::newFrameReceived, this, &Lane::onAnswer);
         QObject::connect(&fixture.engine(), &MyTreatComPc::errorSendFrame, this,
-                         [this](MyTreatComPc::ComError error, const MyFrameDec &) {
-                             if (error == MyTreatComPc::ErrorTaskNoAnswer && m_frame >= 0)
+                         [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                             if (error == MyTreatComPc::ErrorTaskNoAnswer && m_frame >= 0) {
+                                 ends[m_frame].told = fixture.engine().getComErrorText(error, frame);
                                  endFrame(false);
+                             }
                          });
         return true;
     }
@@ -422,10 +425,11 @@ QStringList brokenPromises(const Script &s, const Lane &lane)
             broken << frame + QStringLiteral(" carried out %1 times").arg(executed);
         if (end.done && !end.notKnown && executed == 0)
             broken << frame + QStringLiteral(" told done, never carried out");
-        // a frame that goes once and got no answer is told it may not have
-        // been carried out
-        if (s.kinds.at(k) != Kind::Once && executed > 0 && end.noAnswer)
-            broken << frame + QStringLiteral(" carried out, told failed");
+        // a frame carried out whose every answer was lost is told it may
+        // have been
+        if (executed > 0 && end.noAnswer && !end.told.contains(QLatin1String("may"))
+            && !end.told.contains(QLatin1String("not known")))
+            broken << frame + QStringLiteral(" carried out, told \"%1\"").arg(end.told);
         // the data handed over answers its request's bytes (a like request
         // before it may have given them)
         if (s.kinds.at(k) == Kind::Data && end.done && !end.notKnown
@@ -441,9 +445,9 @@ constexpr int kLanes = 64;
 
 // Every script of a small scope of the fault model through the real engine:
 // a frame that goes once is carried out at most once, nothing is told done
-// that was not carried out, nothing carried out is told failed unless it
-// goes once (it is told it may not have been), the data handed over answers
-// its request, and every frame ends.
+// that was not carried out, nothing carried out is told failed without
+// "may" or "not known", the data handed over answers its request, and every
+// frame ends.
 class TestEngineFaultScripts : public QObject {
     Q_OBJECT
 private slots:
