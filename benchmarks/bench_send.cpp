@@ -16,7 +16,9 @@
 // its kind. The run checks its result: the master stored the file that was
 // sent and every step row is green. Then the same send runs again on a clean
 // link whose answer times vary frame by frame from 10 to 400 ms, and the run
-// checks that no frame was written twice.
+// checks that no frame was written twice; last on a link that loses every
+// third answer, and the run checks that it took at most 1.25 times the
+// clean send and one retry period for each lost answer.
 #include <QApplication>
 #include <functional>
 #include <QElapsedTimer>
@@ -305,6 +307,8 @@ int main(int argc, char **argv)
         int frames = 0;
         int writtenAgain = 0;
         int notGreen = 0;
+        int answersLost = 0; // the frames the fault left unanswered
+        double retriesMs = 0; // from each of them to its resend: the retry period its step asks
         double ms = 0;
     };
     const auto sendAgain = [&](const std::function<void(MasterSimulator::Switches &)> &fault) {
@@ -323,14 +327,32 @@ int main(int argc, char **argv)
             dialog->setLcdSender(&lcdSender);
         QElapsedTimer clock;
         clock.start();
+        QList<qint64> heardNs; // when the master heard each frame from `from` on
+        QScopedPointer<QObject> hearing(new QObject);
+        QObject::connect(f.master.data(), &MasterSimulator::frameReceived, hearing.data(),
+                         [&](const MyFrameDec &) { heardNs << clock.nsecsElapsed(); });
         dialog->show();
         a.ended = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 1800000);
         a.ms = clock.nsecsElapsed() / 1e6;
+        hearing.reset();
         const QList<MyFrameDec> &frames = f.master->receivedFrames();
         a.frames = frames.size() - from;
         for (int i = from + 1; i < frames.size(); ++i)
             if (frames.at(i) == frames.at(i - 1) && frames.at(i).getCommand() != E::COACKN)
                 ++a.writtenAgain;
+        // the fault counts every frame the master takes from the first after
+        // the restart of its count; an acknowledgement awaits no answer
+        for (int i = from; i < frames.size() && i - from < heardNs.size(); ++i) {
+            if (sw.dropEveryNth <= 0 || (i - from + 1) % sw.dropEveryNth != 0 || frames.at(i).getCommand() == E::COACKN)
+                continue;
+            ++a.answersLost;
+            for (int j = i + 1; j < frames.size() && j - from < heardNs.size(); ++j) {
+                if (frames.at(j) == frames.at(i)) {
+                    a.retriesMs += (heardNs.at(j - from) - heardNs.at(i - from)) / 1e6;
+                    break;
+                }
+            }
+        }
         QListWidget *rows = MasterToolFixture::list(dialog.data());
         for (int i = 0; i < rows->count(); ++i) {
             const QString icon = rows->item(i)->data(MyTransferStepForm::kIconNameRole).toString();
@@ -352,12 +374,21 @@ int main(int argc, char **argv)
     ok = ok && varied.ended && varied.writtenAgain == 0 && varied.notGreen == 0;
     // On a link that loses every third answer: what the losses cost beside
     // the clean link; the send ends either way.
+    // A loss costs the retry that answers it: the send takes at most 1.25
+    // times the clean link's time and one retry period for each lost answer.
     const Again lossy = sendAgain([](MasterSimulator::Switches &sw) { sw.dropEveryNth = 3; });
+    const double lossyBoundMs = 1.25 * (totalMs + lossy.retriesMs);
     out << "every third answer lost: " << (lossy.ended ? "ended" : "DID NOT END") << " in "
         << QString::number(lossy.ms, 'f', 1) << " ms (" << QString::number(lossy.ms / qMax(1.0, totalMs), 'f', 1)
         << " times the clean link's " << QString::number(totalMs, 'f', 1) << " ms), " << lossy.frames << " frames, "
         << lossy.writtenAgain << " written again, step rows not green: " << lossy.notGreen << "\n";
-    ok = ok && lossy.ended;
+    out << "  " << lossy.answersLost << " answers lost, their retry periods "
+        << QString::number(lossy.retriesMs, 'f', 1) << " ms in all ("
+        << QString::number(lossy.retriesMs / qMax(1, lossy.answersLost), 'f', 1) << " ms each): bound 1.25 x ("
+        << QString::number(totalMs, 'f', 1) << " + " << QString::number(lossy.retriesMs, 'f', 1)
+        << ") = " << QString::number(lossyBoundMs, 'f', 1) << " ms, " << (lossy.ms <= lossyBoundMs ? "within" : "OVER")
+        << "\n";
+    ok = ok && lossy.ended && lossy.ms <= lossyBoundMs;
     dialog.reset();
     f.tearDown();
     return ok ? 0 : 1;

@@ -194,7 +194,10 @@ void MyAssignSerialForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, con
         return;
     const QString module = QBaseModuleDefs::getModuleNameWithSerial(frame.getRxAbsAddress(), QVersionNumber());
     QString text;
-    if (error == MyTreatComPc::ErrorTaskNoAnswer)
+    // a frame that acts may have been carried out with its answers lost
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && m_treatComPc->mayHaveActed(frame))
+        text = tr("No answer from %1 to %2: it may have carried it out.").arg(module, m_sentStep);
+    else if (error == MyTreatComPc::ErrorTaskNoAnswer)
         text = tr("No answer from %1 to %2.").arg(module, m_sentStep);
     else if (!m_treatComPc->isConnected())
         text = tr("The connection to the master was lost while waiting for the answer of %1 to %2.")

@@ -163,5 +163,5 @@ void MyResetModuleForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, cons
         m_restart.clear();
         return;
     }
-    log(tr("Error while sending frame to %1 : %2").arg(resetModuleName(typedAddress()), m_com->getComErrorText(error)));
+    log(tr("Error while sending frame to %1 : %2").arg(resetModuleName(typedAddress()), m_com->getComErrorText(error, frame)));
 }

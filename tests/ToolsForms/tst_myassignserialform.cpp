@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(hellos, 2);
         set(&d, QStringLiteral("123"));
         const QString module = QBaseModuleDefs::getModuleNameWithSerial(kUnset, QVersionNumber());
-        QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set.")),
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set: it may have carried it out.")),
                                  30000);
         QVERIFY(sets > 1);
         QCOMPARE(m_bus->serial(), kUnset);
@@ -227,7 +227,7 @@ private slots:
                                    + module + QStringLiteral(" to Set.")),
                      qPrintable(said));
         else
-            QVERIFY2(said.contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set.")),
+            QVERIFY2(said.contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set: it may have carried it out.")),
                      qPrintable(said));
         QCOMPARE(f.oif->getModuleBySerial(kUnset), m_module);
         QVERIFY(!f.oif->isModified());
@@ -244,7 +244,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Hello.")),
                                  30000);
         set(&d, QStringLiteral("123"));
-        QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set.")),
+        QTRY_VERIFY_WITH_TIMEOUT(status(&d).contains(QStringLiteral("No answer from ") + module + QStringLiteral(" to Set: it may have carried it out.")),
                                  30000);
         QCOMPARE(m_module->getSerial(), kUnset);
         QVERIFY(!f.oif->isModified());

@@ -392,9 +392,9 @@ void MyDoorstationScanner::cb_qTimer_timeout()
     emit timeout();
 }
 
-void MyDoorstationScanner::cb_treatCom_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
+void MyDoorstationScanner::cb_treatCom_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    failTask(m_treatCom->getComErrorText(error));
+    failTask(m_treatCom->getComErrorText(error, frame));
 }
 
 void MyDoorstationScanner::cb_treatCom_timeoutOccurs(MyFrameDec)

@@ -278,9 +278,7 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     dropExpired(nowMs);
     if (m_started.isValid() && m_writes > 0 && !waitWasClean()) {
         // what its module gave may come again while its tries' answers may
-        Unclean module = moduleOf(m_started, true);
-        module.untilMs = answersOwedUntilMs();
-        markUnclean(module);
+        markUnclean(moduleOf(m_started, true));
     }
     if (m_frame.isValid() && m_params.timeUnit != 0) {
         // the tries of the frame it replaces that were not seen answered may
@@ -487,11 +485,9 @@ bool MyAnswerWait::waitWasClean() const
 
 void MyAnswerWait::markUnclean(Unclean module)
 {
-    for (Unclean &u : m_unclean) {
-        if (u.type == module.type && u.addressSize == module.addressSize && u.address == module.address) {
-            u.untilMs = qMax(u.untilMs, module.untilMs);
+    for (const Unclean &u : m_unclean) {
+        if (u.type == module.type && u.addressSize == module.addressSize && u.address == module.address)
             return;
-        }
     }
     m_unclean.append(module);
     while (m_unclean.size() > kMaxGiven)
@@ -522,12 +518,10 @@ bool MyAnswerWait::givenEarlier(const MyFrameDec &received, qint64 nowMs) const
 }
 
 // An answer no try of the running wait asked: its module's link is not clean.
-void MyAnswerWait::strayRead(const MyFrameDec &received, qint64 nowMs)
+void MyAnswerWait::strayRead(const MyFrameDec &received)
 {
     m_strayRead = true;
-    Unclean module = moduleOf(received, false);
-    module.untilMs = nowMs + m_params.wholeWaitMs();
-    markUnclean(module);
+    markUnclean(moduleOf(received, false));
 }
 
 MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
@@ -538,7 +532,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         && (fit(m_started, m_params.expectedAnswers, received, pcType) != Verdict::None
             || fit(m_started, kAcknowledgement, received, pcType) == Verdict::Answer)) {
         // an answer of the frame its caller gave up, or the bus's double of one
-        strayRead(received, nowMs);
+        strayRead(received);
     }
     const Verdict verdict = fit(m_frame, m_params.expectedAnswers, received, pcType);
     const bool acknowledgement = m_frame.isValid() && !awaitsAcknowledgement(m_params.expectedAnswers)
@@ -553,13 +547,13 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     if (m_justSent && fromItsModule) {
         // still in this program's socket: it cannot have reached the module
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
-        strayRead(received, nowMs);
+        strayRead(received);
         return Verdict::None;
     }
     if (m_held && fromItsModule) {
         // the awaited frame is held back: not written yet, nothing answers it
         countedToEarlier(received, pcType, true);
-        strayRead(received, nowMs);
+        strayRead(received);
         return Verdict::None;
     }
     // a task that checks its writes settles a like answer itself; a frame
@@ -570,13 +564,13 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // been this frame's own
         if (verdict == Verdict::Answer)
             ++m_countedToEarlier;
-        strayRead(received, nowMs);
+        strayRead(received);
         return Verdict::None;
     }
     if (acknowledgement) {
         m_acknowledgements = qMin(m_writes + kMaxEarlier, m_acknowledgements + 1);
         if (m_acknowledgements > m_writes)
-            strayRead(received, nowMs);
+            strayRead(received);
         return Verdict::None;
     }
     switch (verdict) {
@@ -594,7 +588,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         if (m_answerTaken) {
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
             // no try follows the one answered: a late answer or a double
-            strayRead(received, nowMs);
+            strayRead(received);
             return Verdict::None;
         }
         m_answerTaken = true;
@@ -617,7 +611,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     case Verdict::Refusal:
         ++m_ownAnswers;
         if (m_answerTaken) {
-            strayRead(received, nowMs);
+            strayRead(received);
             return Verdict::None;
         }
         // A refusal reaches the caller, while the frame keeps being resent.

@@ -234,19 +234,18 @@ private:
     bool givenEarlier(const MyFrameDec &received, qint64 nowMs) const;
     QList<Given> m_given;
     // A module whose link was not clean: one of its frames' tries went
-    // unanswered, or it sent more than its frames' tries asked, and until
-    // when what it gave may still come again.
+    // unanswered, or it sent more than its frames' tries asked. It stays so
+    // while what it gave is remembered.
     struct Unclean {
         quint32 type = 0;
         int addressSize = 0;
         quint32 address = 0; // the absolute or local one, by the size
-        qint64 untilMs = 0;
     };
     static Unclean moduleOf(const MyFrameDec &frame, bool sentToIt);
     bool waitWasClean() const;
     void markUnclean(Unclean module);
     bool linkUnclean(const MyFrameDec &received, qint64 nowMs) const;
-    void strayRead(const MyFrameDec &received, qint64 nowMs);
+    void strayRead(const MyFrameDec &received);
     QList<Unclean> m_unclean;
     MyFrameDec m_started; // the frame of the running wait, kept when released
     bool m_strayRead = false; // a module's answer no try of the running wait asked, or a try left unanswered

@@ -216,6 +216,14 @@ public:
 
     // --- tasks, texts ---
     QString getComErrorText(ComError error) const;
+    // The text for `error` as it ended `frame`. A frame that acts (a write,
+    // an order: its module answers it by an acknowledgement alone) given up
+    // with every try unanswered may have been carried out, its
+    // acknowledgements lost: its text says so, and is no plain failure.
+    QString getComErrorText(ComError error, const MyFrameDec &frame) const;
+    // `frame` is the frame last given up with no answer, and it may have
+    // been carried out (see getComErrorText).
+    bool mayHaveActed(const MyFrameDec &frame) const;
     QString getLastComErrorText() const { return getComErrorText(m_lastComError); }
     QString taskToString(int task) const;
     static bool validateOhuvTask(char value, OhuvTask &task);
@@ -339,6 +347,8 @@ private:
     MyMulticastGroup m_multicastGroup;
     QTimer m_timer10s;
     ComError m_lastComError = NoError;
+    MyFrameDec m_givenUp;       // the frame last given up with no answer
+    bool m_givenUpActs = false; // it acts, so it may have been carried out
     MyFrameLog m_log;
     MyFrameDec m_awaitedFrame;
     retryParams m_retryCurrent;

@@ -13,6 +13,24 @@
 
 using E = MyFrameDecEnum;
 
+namespace {
+
+// A request is answered by what it asked (data, a region, a version): with
+// no answer it did nothing. A frame answered by an acknowledgement alone
+// writes or orders something, and its module may have done it with every
+// acknowledgement lost.
+bool answeredByAcknowledgementAlone(const QList<MyExpectedAnswer> &expected)
+{
+    if (expected.isEmpty())
+        return false;
+    for (const MyExpectedAnswer &answer : expected)
+        if (answer.command != E::COACKN)
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool MyTreatComPc::linkReady() const
 {
     return m_ohuvport && m_ohuvport->isConnected() && m_ohuvport->getSessionState() == MyOvFtdi::SessionOpened;
@@ -218,6 +236,8 @@ void MyTreatComPc::cb_retryTimer_timeout()
         // ends this sub-task and not one a listener starts meanwhile
         if (m_currentSubTask != SubTaskNone)
             closeSubTaskQueued(TaskTimeout);
+        m_givenUp = m_awaitedFrame;
+        m_givenUpActs = answeredByAcknowledgementAlone(m_retryCurrent.expectedAnswers);
         reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
         emit timeoutOccurs(m_awaitedFrame);
         return;

@@ -65,6 +65,18 @@ QString MyTreatComPc::getComErrorText(ComError error) const
     return QStringLiteral("unknown MyTreatComPc::ComError") + QString::number(int(error));
 }
 
+bool MyTreatComPc::mayHaveActed(const MyFrameDec &frame) const
+{
+    return m_givenUpActs && m_givenUp.isValid() && frame == m_givenUp;
+}
+
+QString MyTreatComPc::getComErrorText(ComError error, const MyFrameDec &frame) const
+{
+    if (error == ErrorTaskNoAnswer && mayHaveActed(frame))
+        return tr("%1: the module may have carried the frame out").arg(getComErrorText(error));
+    return getComErrorText(error);
+}
+
 QString MyTreatComPc::taskToString(int task) const
 {
     const auto it = m_taskNames.constFind(task);

@@ -124,36 +124,35 @@ struct Script {
     }
 };
 
-// Every sequence of one or two frames, each frame's first try in every
-// behaviour of the model, and a third frame answered after two; one or two
-// frames, the first one's first two tries in every behaviour. The tries a
-// script does not name are answered.
+// A try the module answered at once ends its frame's tries; every other
+// behaviour leaves the engine a try to send again.
+bool answeredAtOnce(const BehaviourRow &row)
+{
+    return row.goes == Goes::Answers && row.when == When::Now && row.copies > 0;
+}
+
+// The tries of a frame that asks or writes, as the engine's default gives
+// them (the test checks it against the engine).
+constexpr int kTriesOfAFrame = 4;
+
+// The small scope of the model, every script of it once (a try a script
+// does not name is answered):
+// - one to three frames of any kind, each one's first try in every
+//   behaviour;
+// - one or two frames, the first one's first two tries in every behaviour
+//   that leaves a second, the next one's first in every behaviour;
+// - one frame that asks or writes, each of its tries in every behaviour
+//   that leaves another.
 QList<Script> allScripts()
 {
     QList<Script> scripts;
-    for (Kind kind : kKinds)
-        for (const BehaviourRow &first : kModel)
-            for (const BehaviourRow &second : kModel)
-                if (first.behaviour != Behaviour::Done)
-                    scripts << Script{{kind}, {{first.behaviour, second.behaviour}}};
-    // two frames, the first one's first two tries and the next one's first
-    for (Kind kind : kKinds)
-        for (Kind then : kKinds)
-            for (const BehaviourRow &first : kModel)
-                for (const BehaviourRow &second : kModel)
-                    for (const BehaviourRow &next : kModel)
-                        if (first.behaviour != Behaviour::Done)
-                            scripts << Script{{kind, then}, {{first.behaviour, second.behaviour}, {next.behaviour}}};
     std::function<void(Script)> grow = [&](Script s) {
         if (!s.kinds.isEmpty())
             scripts << s;
         if (s.kinds.size() == 3)
             return;
-        // the third frame: what the two before it left owed
         for (Kind kind : kKinds)
             for (const BehaviourRow &row : kModel) {
-                if (s.kinds.size() == 2 && row.behaviour != Behaviour::Done)
-                    continue;
                 Script next = s;
                 next.kinds << kind;
                 next.tries << QList<Behaviour>{row.behaviour};
@@ -161,6 +160,29 @@ QList<Script> allScripts()
             }
     };
     grow(Script());
+    for (Kind kind : kKinds)
+        for (const BehaviourRow &first : kModel)
+            for (const BehaviourRow &second : kModel) {
+                // a second try answered at once is the script of one try
+                if (answeredAtOnce(first) || second.behaviour == Behaviour::Done)
+                    continue;
+                scripts << Script{{kind}, {{first.behaviour, second.behaviour}}};
+                for (Kind then : kKinds)
+                    for (const BehaviourRow &next : kModel)
+                        scripts << Script{{kind, then}, {{first.behaviour, second.behaviour}, {next.behaviour}}};
+            }
+    std::function<void(Kind, QList<Behaviour>)> everyTry = [&](Kind kind, QList<Behaviour> tries) {
+        if (tries.size() == kTriesOfAFrame) {
+            scripts << Script{{kind}, {tries}};
+            return;
+        }
+        for (const BehaviourRow &row : kModel)
+            if (!answeredAtOnce(row))
+                everyTry(kind, tries + QList<Behaviour>{row.behaviour});
+    };
+    for (Kind kind : kKinds)
+        if (kind != Kind::Once)
+            everyTry(kind, {});
     return scripts;
 }
 
@@ -295,6 +317,7 @@ struct FrameEnd {
     bool done = false;      // its awaited answer reached the caller
     bool notKnown = false;  // that answer may be a repeat of an earlier one's
     bool noAnswer = false;  // the wait ran out
+    QString told;           // what the engine tells of it then
     QByteArray data;        // the data handed over
 };
 
@@ -311,9 +334,11 @@ public:
             return false;
         QObject::connect(&fixture.engine(), &MyTreatComPc::newFrameReceived, this, &Lane::onAnswer);
         QObject::connect(&fixture.engine(), &MyTreatComPc::errorSendFrame, this,
-                         [this](MyTreatComPc::ComError error, const MyFrameDec &) {
-                             if (error == MyTreatComPc::ErrorTaskNoAnswer && m_frame >= 0)
+                         [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                             if (error == MyTreatComPc::ErrorTaskNoAnswer && m_frame >= 0) {
+                                 ends[m_frame].told = fixture.engine().getComErrorText(error, frame);
                                  endFrame(false);
+                             }
                          });
         return true;
     }
@@ -422,10 +447,11 @@ QStringList brokenPromises(const Script &s, const Lane &lane)
             broken << frame + QStringLiteral(" carried out %1 times").arg(executed);
         if (end.done && !end.notKnown && executed == 0)
             broken << frame + QStringLiteral(" told done, never carried out");
-        // a frame that goes once and got no answer is told it may not have
-        // been carried out
-        if (s.kinds.at(k) != Kind::Once && executed > 0 && end.noAnswer)
-            broken << frame + QStringLiteral(" carried out, told failed");
+        // a frame that acts, carried out with every answer lost, is told it
+        // may have been (a request answered by nothing did nothing)
+        if (s.kinds.at(k) != Kind::Data && executed > 0 && end.noAnswer && !end.told.contains(QLatin1String("may"))
+            && !end.told.contains(QLatin1String("not known")))
+            broken << frame + QStringLiteral(" carried out, told \"%1\"").arg(end.told);
         // the data handed over answers its request's bytes (a like request
         // before it may have given them)
         if (s.kinds.at(k) == Kind::Data && end.done && !end.notKnown
@@ -441,9 +467,9 @@ constexpr int kLanes = 64;
 
 // Every script of a small scope of the fault model through the real engine:
 // a frame that goes once is carried out at most once, nothing is told done
-// that was not carried out, nothing carried out is told failed unless it
-// goes once (it is told it may not have been), the data handed over answers
-// its request, and every frame ends.
+// that was not carried out, nothing carried out is told failed without
+// "may" or "not known", the data handed over answers its request, and every
+// frame ends.
 class TestEngineFaultScripts : public QObject {
     Q_OBJECT
 private slots:
@@ -461,25 +487,34 @@ void TestEngineFaultScripts::initTestCase()
     });
 }
 
-// A row for each kind of first frame and what its first try meets.
+// A row for each kind of first frame, what its first try meets, and the
+// kind of frame after it (none: the frame alone).
 void TestEngineFaultScripts::everyScriptKeepsThePromises_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("behaviour");
+    QTest::addColumn<int>("then");
     for (Kind kind : kKinds)
         for (const BehaviourRow &row : kModel)
-            QTest::newRow(qPrintable(QStringLiteral("%1 first, %2").arg(QString::fromLatin1(kindName(kind)),
-                                                                        QString::fromLatin1(row.name))))
-                << int(kind) << int(row.behaviour);
+            for (int then = -1; then < int(sizeof(kKinds) / sizeof(kKinds[0])); ++then)
+                QTest::newRow(qPrintable(QStringLiteral("%1 first, %2, %3")
+                                             .arg(QString::fromLatin1(kindName(kind)), QString::fromLatin1(row.name),
+                                                  then < 0 ? QStringLiteral("alone")
+                                                           : QStringLiteral("then ")
+                                                               + QString::fromLatin1(kindName(kKinds[then])))))
+                    << int(kind) << int(row.behaviour) << (then < 0 ? -1 : int(kKinds[then]));
 }
 
 void TestEngineFaultScripts::everyScriptKeepsThePromises()
 {
     QFETCH(int, kind);
     QFETCH(int, behaviour);
+    QFETCH(int, then);
     QList<Script> scripts;
-    for (const Script &s : allScripts())
-        if (int(s.kinds.first()) == kind && int(s.tries.first().first()) == behaviour)
+    static const QList<Script> all = allScripts();
+    for (const Script &s : all)
+        if (int(s.kinds.first()) == kind && int(s.tries.first().first()) == behaviour
+            && (s.kinds.size() == 1 ? then < 0 : int(s.kinds.at(1)) == then))
             scripts << s;
     QVERIFY(!scripts.isEmpty());
     // the scripts mostly wait on the engine's retry periods: many run side by side
@@ -490,6 +525,7 @@ void TestEngineFaultScripts::everyScriptKeepsThePromises()
         pool.emplace_back(new Lane);
         QVERIFY(pool.back()->connect());
     }
+    QCOMPARE(pool.front()->fixture.engine().getRetryDefault().maxRetries + 1, kTriesOfAFrame);
     int nextScript = 0;
     int finished = 0;
     QStringList failures;
