@@ -20,6 +20,7 @@
 #include "myscanform.h"
 #include "referencesite.h"
 #include "scriptedprompts.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 
@@ -762,7 +763,7 @@ private slots:
             QTest::keyClick(present, Qt::Key_Delete);
         }
         QCOMPARE(dialog.newList().size(), 2);
-        delete f.oif->takeModule(first);
+        MyOifManagerTestAccess::takeAndFree(*f.oif, first);
         dialog.on_buttonBox_accepted();
         QVERIFY(!f.oif->getModuleBySerial(secondCard));
         QVERIFY(log.containsPart(QStringLiteral("No module to delete at")));

@@ -40,6 +40,7 @@
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 using namespace FuzzSupport;
 
@@ -125,7 +126,7 @@ void addModules(MyOifManager &oif, const QList<QBaseIoDefs::TypeIo> &kinds)
                 module->setName(QStringLiteral("Module %1").arg(number++));
                 break;
             }
-            delete oif.takeModule(module);
+            MyOifManagerTestAccess::takeAndFree(oif, module);
         }
     }
 }

@@ -260,7 +260,7 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
         if (!m_removedModules.contains(module))
             m_removedModules.append(module);
     } else if (m_addedModules.removeOne(module)) {
-        delete module;
+        QBaseModule::discard(module);
     }
     updateModuleList();
 }
@@ -478,7 +478,7 @@ void MyModbusModuleListWidget::applyModifications()
 
 void MyModbusModuleListWidget::cancelModifications()
 {
-    qDeleteAll(m_addedModules);
+    QBaseModule::discardAll(m_addedModules);
     m_addedModules.clear();
     for (auto it = m_lineOverrides.constBegin(); it != m_lineOverrides.constEnd(); ++it)
         if (auto *device = mymodbusmodulelistwidgetModbusOf(it.key()))
@@ -516,7 +516,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     QBaseModule *module = nullptr;
     const char *const argsComment = "%1 will be replaced by the name of file; %2 will be replaced by the error message";
     if (!createModbusModuleFromJsonDev(doc, issues, &module)) {
-        delete module;
+        QBaseModule::discard(module);
         prompts.critical(this, tr("Error"), tr("Unable to create Orvanta module from %1 : %2", argsComment).arg(path, issues));
         return;
     }
@@ -528,7 +528,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(module);
     if (!device || !device->getModbusParam()) {
         prompts.critical(this, tr("Error"), tr("The created module is not a ModBus module!"));
-        delete module;
+        QBaseModule::discard(module);
         return;
     }
     if (device->getModbusParam()->getComConfig().getConfigType() == MyModbusComConfigItem::ConfigNone)

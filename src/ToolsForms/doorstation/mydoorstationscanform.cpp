@@ -86,7 +86,7 @@ MyDoorStationScanForm::MyDoorStationScanForm(QWidget *parent, MyOifManager *oifM
 
 MyDoorStationScanForm::~MyDoorStationScanForm()
 {
-    qDeleteAll(m_newModules);
+    QBaseModule::discardAll(m_newModules);
     delete ui;
 }
 
@@ -414,7 +414,7 @@ void MyDoorStationScanForm::accept()
 void MyDoorStationScanForm::reject()
 {
     qWarning() << "MyDoorStationScanForm: Revert changes";
-    qDeleteAll(m_newModules);
+    QBaseModule::discardAll(m_newModules);
     m_newModules.clear();
     QDialog::reject();
 }

@@ -11,6 +11,7 @@
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 class TestOifManagerScreens : public QObject {
     Q_OBJECT
@@ -147,7 +148,7 @@ void TestOifManagerScreens::defaultLayoutFollowsEachChange()
     int addedSensors = 0;
     MyRoomObject *attic = nullptr;
     FakeModule *module = nullptr;
-    QScopedPointer<QBaseModule> removed;
+    QScopedPointer<QBaseModule, QBaseModule::Discard> removed;
     if (change == QLatin1String("sensor hidden")) {
         shown->setHiddenInHouseLayout(true);
         addedObjects = addedSensors = -1;
@@ -174,7 +175,7 @@ void TestOifManagerScreens::defaultLayoutFollowsEachChange()
         oif.addModule(module);
         addedObjects = addedSensors = 1;
     } else if (change == QLatin1String("module removed")) {
-        removed.reset(oif.takeModule(inst.sensors));
+        removed.reset(MyOifManagerTestAccess::takeModule(oif, inst.sensors));
         QVERIFY(removed);
         addedObjects = addedSensors = -1;
     }

@@ -784,7 +784,7 @@ struct UploadRun {
     Upload kind;
     SimBusModule *sim = nullptr;
     SimBusModule *target = nullptr; // behind the carrier
-    QScopedPointer<QBaseModule> module;
+    QScopedPointer<QBaseModule, QBaseModule::Discard> module;
     QByteArray bytes;
 
     void start()

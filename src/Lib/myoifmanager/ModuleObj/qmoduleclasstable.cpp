@@ -232,7 +232,7 @@ QBaseModule *QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleTy
     const ModuleClass *c = findClass(type);
     QBaseModule *module = c ? c->fromRecord(record, codec) : new QDummyModule(record, codec);
     if (module && !module->isValid()) {
-        delete module;
+        QBaseModule::discard(module);
         return nullptr;
     }
     return module;

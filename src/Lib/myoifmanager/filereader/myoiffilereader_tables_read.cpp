@@ -133,7 +133,7 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
         // A repeated section or a copied record: the first module of the
         // serial stays, the twin and its IOs are left out.
         const quint32 taken = module->getSerial();
-        delete module;
+        QBaseModule::discard(module);
         const QString reference = QBaseModuleDefs::getReferenceNameFromSerial(taken, version);
         addWarning(2,
                    tr("A second module with the serial %1 (%2-%3) has been removed from the application.")

@@ -61,7 +61,7 @@ void TestClimateModules::classTable()
     for (const Row &row : {Row{10, ":/Icons/T1Ico"}, Row{11, ":/Icons/T2Ico"}, Row{23, ":/Icons/FanOff"},
                            Row{39, ":/Icons/OWejOff"}}) {
         QVERIFY(QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(row.code)));
-        std::unique_ptr<QBaseModule> m(QModuleClassTable::createModule(
+        std::unique_ptr<QBaseModule, QBaseModule::Discard> m(QModuleClassTable::createModule(
             QBaseModuleDefs::ModuleType(row.code), (quint32(row.code) << 24) | serial, QVersionNumber(1)));
         QVERIFY(m);
         QCOMPARE(int(m->getModuleType()), row.code);
@@ -69,7 +69,7 @@ void TestClimateModules::classTable()
         QVERIFY(!m->isIpModule());
     }
     TModule record;
-    std::unique_ptr<QBaseModule> fromRecord(
+    std::unique_ptr<QBaseModule, QBaseModule::Discard> fromRecord(
         QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleType(39), &record, nullptr));
     QVERIFY(dynamic_cast<QFanModule *>(fromRecord.get()));
 }

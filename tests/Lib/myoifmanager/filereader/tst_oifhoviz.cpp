@@ -13,6 +13,7 @@
 #include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
+#include "oiftestaccess.h"
 
 class TestOifHoviz : public QObject {
     Q_OBJECT
@@ -337,7 +338,7 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     backlight->setScreensaverType(QParamBacklightHoviz::Temperature);
     backlight->setScreensaverData({quint8(seen >> 8), quint8(seen & 0xFF)});
     if (savedBefore)
-        delete oif.takeModule(oif.getModuleBySerial(kJemvot));
+        MyOifManagerTestAccess::takeAndFree(oif, oif.getModuleBySerial(kJemvot));
 
     const QByteArray file = saveOifBytes(oif);
     MyOifManager back;
