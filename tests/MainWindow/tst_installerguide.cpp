@@ -36,6 +36,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include "myoifchanges.h"
 
 namespace {
 
@@ -536,9 +537,18 @@ class TestInstallerGuide : public QObject {
             window.toggleConnectPort(false);
             QTRY_VERIFY(!window.engine()->isConnected());
         };
-        connectThrough("first connection");
-        if (QTest::currentTestFailed())
-            return;
+        {
+            // the guessed master leaves through the installation's changes
+            MyOifChanges::Witness witness;
+            connectThrough("first connection");
+            if (QTest::currentTestFailed())
+                return;
+            QStringList deleted;
+            for (const MyOifChanges::Decision &decision : witness.decisions())
+                if (decision.change == QLatin1String("delete") && decision.done)
+                    deleted << QString::number(decision.serial, 16);
+            QCOMPARE(deleted, QStringList{QStringLiteral("54000000")});
+        }
         disconnect();
         connectThrough("connected again");
         if (QTest::currentTestFailed())

@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "mymastereraser.h"
 #include "mymasteridentifier.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "userprompts.h"
 
@@ -360,6 +361,22 @@ private slots:
                  MyMasterIdentifier::PrepareCancelled);
         QCOMPARE(no.titles.size(), 1);
         QCOMPARE(one.getModuleList(), QList<QBaseModule *>({master}));
+
+        // Agreed, the unused master leaves through the installation's
+        // changes; the master the installation was made with is no change
+        // of the installer's.
+        AnsweringPrompts yes(QMessageBox::Yes);
+        one.setModified(false);
+        MyOifChanges::Witness witness;
+        QCOMPARE(MyMasterIdentifier::prepareInstallation(one, other, &yes, nullptr, nullptr),
+                 MyMasterIdentifier::PrepareOk);
+        QCOMPARE(one.getModuleList().size(), 1);
+        QCOMPARE(one.getModuleList().first()->getSerial(), 0x54000070u);
+        QVERIFY(!witness.decisions().isEmpty());
+        QCOMPARE(witness.decisions().last().change, QStringLiteral("delete"));
+        QCOMPARE(witness.decisions().last().serial, 0x52000099u);
+        QVERIFY(witness.decisions().last().done);
+        QVERIFY(!one.isModified());
     }
 
     void eraseIsAcknowledgedOnce()
