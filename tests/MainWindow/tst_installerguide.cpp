@@ -696,7 +696,7 @@ class TestInstallerGuide : public QObject {
     }
     void stepLinkDimmer()
     {
-        dropOnAButton(new QDimModule(0x10000001, QVersionNumber(40)), 3, [this](QDialog *editor) {
+        dropOnAButton(QBaseModule::make<QDimModule>(0x10000001, QVersionNumber(40)), 3, [this](QDialog *editor) {
             QAbstractButton *value = buttonTitled(editor, QStringLiteral("Dimmer value"));
             QVERIFY(value);
             value->click();

@@ -1842,7 +1842,7 @@ void TestMainWindow::deleteLinkOfAGsmInputRemovesTheInput()
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
     QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}}));
-    auto *gsm = new QGsmModule(0x1401, QVersionNumber(1, 0));
+    auto *gsm = QBaseModule::make<QGsmModule>(0x1401, QVersionNumber(1, 0));
     oif->addModule(gsm);
     oif->updateModuleHashes();
     QGsmInput *first = gsm->addInput(QStringLiteral("LIGHT ON"));

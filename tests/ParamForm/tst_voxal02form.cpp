@@ -74,7 +74,7 @@ struct Line {
     }
     MyGenModbusModule *addDevice(quint32 number, quint16 slaveId, const MyModbusComConfigItem &cfg)
     {
-        auto *device = new MyGenModbusModule(kGeneric + number, QVersionNumber(1));
+        auto *device = QBaseModule::make<MyGenModbusModule>(kGeneric + number, QVersionNumber(1));
         device->setName(QStringLiteral("dev%1").arg(number));
         device->getModbusParam()->setComConfig(cfg);
         device->setSlaveId(slaveId);
@@ -510,7 +510,7 @@ void TestVoxAl02Form::deviceOnAScreenGoesTold()
     MyGenModbusModule *device = l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
     QBaseIo *io = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
     QVERIFY(io);
-    auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    auto *screen = QBaseModule::make<QOkvo02Module>((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
     l.f.oif().addModule(screen);
     screen->setUseDefaultLayout(false);
     screen->getHouseLayout()->addObject(io, 0);

@@ -37,10 +37,10 @@
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
 #include "ovbytes.h"
-#include "oiftestaccess.h"
 
 using namespace FuzzSupport;
 
@@ -126,7 +126,7 @@ void addModules(MyOifManager &oif, const QList<QBaseIoDefs::TypeIo> &kinds)
                 module->setName(QStringLiteral("Module %1").arg(number++));
                 break;
             }
-            MyOifManagerTestAccess::takeAndFree(oif, module);
+            MyOifChanges(oif).removeModule(module);   // made just now, named by nothing
         }
     }
 }

@@ -204,9 +204,9 @@ QBaseModule *MyModbusModuleListWidget::addModBusModule(const QBaseModuleDefs::Mo
     }
     MyBaseModbusModule *device = nullptr;
     if (type == QBaseModuleDefs::TypeModbus)
-        device = new MyGenModbusModule(serial, QVersionNumber(1));
+        device = QBaseModule::make<MyGenModbusModule>(serial, QVersionNumber(1));
     else if (type == QBaseModuleDefs::TypeModbusHvac)
-        device = new MyAircoModbusModule(serial, QVersionNumber(1));
+        device = QBaseModule::make<MyAircoModbusModule>(serial, QVersionNumber(1));
     if (!device) {
         qWarning() << "ModType" << quint32(type) << "is not handled to create a new ModBus module instance";
         return nullptr;
@@ -604,7 +604,7 @@ QString MyModbusModuleListWidget::importRefusal(const Record &record, bool (*con
     if (!convert(record, &scratch))
         return QString();
     const int needed = scratch->getLuaModbusItemList().size();
-    delete scratch;
+    QBaseModule::discard(scratch);
     const int used = MyBaseModbusModule::countModbusRegisters(m_shownModules.values(), nullptr);
     if (used + needed <= MyVoxAl02Module::getMaxModbusRegisters())
         return QString();

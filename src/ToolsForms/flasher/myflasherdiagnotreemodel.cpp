@@ -29,7 +29,7 @@ MyFlasherDiagnoTreeModel::MyFlasherDiagnoTreeModel(bool connected, bool modified
         }
     }
     for (MyXwIo *io : qAsConst(outputs)) {
-        auto *module = new MyVirtualOxwioModule(io);
+        auto *module = QBaseModule::make<MyVirtualOxwioModule>(io);
         m_virtualModules << module;
         m_moduleHash.insert(module->getSerial(), module);
     }

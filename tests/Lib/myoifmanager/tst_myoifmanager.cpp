@@ -21,7 +21,7 @@ constexpr quint32 serialOf(quint32 type, quint32 number) { return (type << 24) |
 // Adds a module to the installation, which owns it from then on.
 FakeModule *addFake(MyOifManager &oif, quint32 serial, quint16 ov2Offset = 0xFFFF)
 {
-    auto *m = new FakeModule(serial, ov2Offset);
+    auto *m = QBaseModule::make<FakeModule>(serial, ov2Offset);
     oif.addModule(m);
     return m;
 }

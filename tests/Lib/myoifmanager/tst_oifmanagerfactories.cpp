@@ -93,7 +93,7 @@ private:
 
 FakeModule *addFake(MyOifManager &oif, quint32 serial, quint16 ov2Offset = 0xFFFF)
 {
-    auto *m = new FakeModule(serial, ov2Offset);
+    auto *m = QBaseModule::make<FakeModule>(serial, ov2Offset);
     oif.addModule(m);
     return m;
 }

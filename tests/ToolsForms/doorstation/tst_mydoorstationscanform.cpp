@@ -56,7 +56,7 @@ struct Panel {
     MyDoorBirdModule *install(const QString &mac)
     {
         auto item = doorBird(mac, QStringLiteral("bha-") + mac, {{kUser, kPassword}}).dynamicCast<MyDoorBirdItem>();
-        auto *module = new MyDoorBirdModule(f.oif().getFreeSerial(QBaseModuleDefs::TypeDoorStation), item);
+        auto *module = QBaseModule::make<MyDoorBirdModule>(f.oif().getFreeSerial(QBaseModuleDefs::TypeDoorStation), item);
         f.oif().addModule(module);
         f.gateway->addChild(module);
         f.oif().setModified(false);
@@ -252,7 +252,7 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         const quint32 installedSerial = installed->getSerial();
         // the default layout and a touch screen's own page show the
         // station's first IO: the screen's loss is told on accept
-        auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        auto *screen = QBaseModule::make<QOkvo02Module>((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
         p.f.oif().addModule(screen);
         p.f.oif().getHouseLayout().addObject(installed->getIo(0), 0);
         const int shown = p.f.oif().getHouseLayout().getNumberOfObjects();

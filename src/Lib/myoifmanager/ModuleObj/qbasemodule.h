@@ -14,6 +14,8 @@
 #include <QVector>
 #include <QVersionNumber>
 
+#include <utility>
+
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/tmodule.h"
 #include "status/mystatusdata.h"
@@ -74,9 +76,20 @@ public:
     }
     // Whether an installation holds the module in its modules.
     bool isHeld() const { return m_held; }
+    // Makes a module of class T: a delete-expression of any module class
+    // outside the installation is refused when compiled, so a module is made
+    // here rather than by a new-expression (which names the same deallocation).
+    template <typename T, typename... Args>
+    static T *make(Args &&...args)
+    {
+        return new T(std::forward<Args>(args)...);
+    }
 
     // --- virtual operations, in slot order ---
 protected:
+    // the deallocation of every module class: only the installation, its
+    // changes and Discard reach it
+    static void operator delete(void *module) { ::operator delete(module); }
     virtual ~QBaseModule();
 public:
     virtual void setVersion(const QVersionNumber &version);

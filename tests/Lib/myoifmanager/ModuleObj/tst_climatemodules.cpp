@@ -264,7 +264,7 @@ void TestClimateModules::fanCoilSensorClearedWithLink()
     QFanModule fanCoil(0x27000005, QVersionNumber(1));
     QBaseIo *output = fanCoil.getIo(0);
     {
-        auto *sensorModule = new QKafo02Module(0x0B000001, QVersionNumber(1));
+        auto *sensorModule = QBaseModule::make<QKafo02Module>(0x0B000001, QVersionNumber(1));
         auto *sensor = static_cast<QTempIo *>(sensorModule->getIo(0));
         auto *other = new QRegulationLink(nullptr, sensor, sensor); // another output
         sensor->addRegulationLink(other);
@@ -275,7 +275,7 @@ void TestClimateModules::fanCoilSensorClearedWithLink()
         QVERIFY(sensor->deleteRegulationLink(other));
         QCOMPARE(fanCoil.getRegulationSensor(), sensor); // a link to another output
         // deleting the sensor's module deletes the link, and the fan coil forgets it
-        delete sensorModule;
+        QBaseModule::discard(sensorModule);
         QVERIFY(!fanCoil.getRegulationSensor());
     }
     QKafo01Module sensorModule(0x0A000001, QVersionNumber(1));

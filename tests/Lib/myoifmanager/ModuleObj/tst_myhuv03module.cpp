@@ -143,8 +143,8 @@ void TestMyHuv03Module::keyedFromRecord()
     QFETCH(QString, icon);
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, (82u << 24) | kLow);
-    QScopedPointer<QBaseModule, QBaseModule::Discard> m(code == 83 ? static_cast<QBaseModule *>(new MyHuv03Module(&rec, nullptr))
-                                             : new MyHuv04Module(&rec, nullptr));
+    QScopedPointer<QBaseModule, QBaseModule::Discard> m(code == 83 ? static_cast<QBaseModule *>(QBaseModule::make<MyHuv03Module>(&rec, nullptr))
+                                             : QBaseModule::make<MyHuv04Module>(&rec, nullptr));
     QCOMPARE(m->getSerial(), (quint32(code) << 24) | kLow);
     QCOMPARE(int(m->getModuleType()), code);
     QCOMPARE(m->getNodeIcon(), icon);
@@ -227,8 +227,8 @@ void TestMyHuv03Module::streamLevels()
 {
     QFETCH(int, code);
     auto make = [code]() -> QBaseModule * {
-        return code == 83 ? static_cast<QBaseModule *>(new MyHuv03Module(kLow, QVersionNumber(15)))
-                          : new MyHuv04Module(kLow, QVersionNumber(15));
+        return code == 83 ? static_cast<QBaseModule *>(QBaseModule::make<MyHuv03Module>(kLow, QVersionNumber(15)))
+                          : QBaseModule::make<MyHuv04Module>(kLow, QVersionNumber(15));
     };
     QScopedPointer<QBaseModule, QBaseModule::Discard> m(make());
     m->setBuiltIn(true);

@@ -92,9 +92,9 @@ Fixture build(MyOifManager &oif)
     Fixture f;
     // as File > New makes it: opening adds the system clocks a file lacks
     oif.createSystemClocks(true);
-    f.hoviz = new QHoViz01Module(kHoviz, QVersionNumber(1));
+    f.hoviz = QBaseModule::make<QHoViz01Module>(kHoviz, QVersionNumber(1));
     f.hoviz->setName(QStringLiteral("Hall buttons"));
-    f.jemvot = new QJemvot02Module(kJemvot, QVersionNumber(1));
+    f.jemvot = QBaseModule::make<QJemvot02Module>(kJemvot, QVersionNumber(1));
     f.jemvot->setName(QStringLiteral("Living buttons"));
     oif.addModule(f.hoviz);
     oif.addModule(f.jemvot);
@@ -326,8 +326,8 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     QFETCH(bool, savedBefore);
     MyOifManager oif;
     oif.createSystemClocks(true);
-    oif.addModule(new QJemvot02Module(kJemvot, QVersionNumber(1)));
-    auto *hoviz = new QHoViz01Module(kHoviz, QVersionNumber(85));
+    oif.addModule(QBaseModule::make<QJemvot02Module>(kJemvot, QVersionNumber(1)));
+    auto *hoviz = QBaseModule::make<QHoViz01Module>(kHoviz, QVersionNumber(85));
     oif.addModule(hoviz);
     addMaster(oif);
     if (savedBefore)

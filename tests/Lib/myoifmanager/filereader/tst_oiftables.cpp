@@ -2235,7 +2235,7 @@ private slots:
             int getParamTypeOv2() const override { return 13; }
         };
         MyOifManager a;
-        a.addModule(new NoParamModule((2u << 24) | 7));
+        a.addModule(QBaseModule::make<NoParamModule>((2u << 24) | 7));
         MyOifFileReader reader(&a);
         QVERIFY(reader.createAllTables(nullptr));
         const QByteArray *mod = record(reader, OvTableModules, 0);
