@@ -25,6 +25,7 @@
 #include "referencesite.h"
 #include "translationsource.h"
 #include "whenshown.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -422,7 +423,16 @@ void TestVoxAl02Form::removedSerialIsReusedAndAppliedInOrder()
     QVERIFY(fresh && fresh != old);
     QCOMPARE(fresh->getSerial(), kGeneric + 1);
 
-    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    {
+        // the removed device leaves through the installation's changes
+        MyOifChanges::Witness witness;
+        clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+        QStringList deleted;
+        for (const MyOifChanges::Decision &decision : witness.decisions())
+            if (decision.change == QLatin1String("delete") && decision.done)
+                deleted << QString::number(decision.serial);
+        QCOMPARE(deleted, QStringList{QString::number(kGeneric + 1)});
+    }
     QVERIFY(l.f.oif().getModuleBySerial(kGeneric + 1) == fresh);
     QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{fresh});
     QVERIFY(fresh->getParent().second == l.iface);

@@ -17,6 +17,7 @@
 #include "mydoorstationmanageritemform.h"
 #include "mydoorstationscanform.h"
 #include "mydoorstationscanitemform.h"
+#include "myoifchanges.h"
 
 namespace {
 constexpr int kWait = 10000;
@@ -286,10 +287,17 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         QCOMPARE(p.scanRows().size(), 2);
         QVERIFY(p.f.oif().getModuleBySerial(installedSerial));
         QVERIFY(!p.prompts.shown.contains(lost));
+        MyOifChanges::Witness witness;
         if (accept)
             p.form->accept();
         else
             p.form->reject();
+        // the marked station leaves through the installation's changes
+        QStringList deleted;
+        for (const MyOifChanges::Decision &decision : witness.decisions())
+            if (decision.change == QLatin1String("delete") && decision.done)
+                deleted << QString::number(decision.serial, 16);
+        QCOMPARE(deleted, accept ? QStringList{QString::number(installedSerial, 16)} : QStringList());
         QCOMPARE(p.f.oif().getModuleBySerial(installedSerial) == nullptr, accept);
         QCOMPARE(p.f.gateway->getChildList().contains(installedSerial), !accept);
         QCOMPARE(p.f.oif().isModified(), accept);
