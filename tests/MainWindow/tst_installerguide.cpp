@@ -543,11 +543,7 @@ class TestInstallerGuide : public QObject {
             connectThrough("first connection");
             if (QTest::currentTestFailed())
                 return;
-            QStringList deleted;
-            for (const MyOifChanges::Decision &decision : witness.decisions())
-                if (decision.change == QLatin1String("delete") && decision.done)
-                    deleted << QString::number(decision.serial, 16);
-            QCOMPARE(deleted, QStringList{QStringLiteral("54000000")});
+            QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{0x54000000u});
         }
         disconnect();
         connectThrough("connected again");

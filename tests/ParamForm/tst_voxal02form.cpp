@@ -427,11 +427,7 @@ void TestVoxAl02Form::removedSerialIsReusedAndAppliedInOrder()
         // the removed device leaves through the installation's changes
         MyOifChanges::Witness witness;
         clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
-        QStringList deleted;
-        for (const MyOifChanges::Decision &decision : witness.decisions())
-            if (decision.change == QLatin1String("delete") && decision.done)
-                deleted << QString::number(decision.serial);
-        QCOMPARE(deleted, QStringList{QString::number(kGeneric + 1)});
+        QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{kGeneric + 1});
     }
     QVERIFY(l.f.oif().getModuleBySerial(kGeneric + 1) == fresh);
     QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{fresh});

@@ -360,10 +360,7 @@ void TestModuleConversion::everyReferenceFollowsTheConversion()
         MyOifChanges::Witness witness;
         QVERIFY(conversion.run());
         // the source leaves through the installation's changes, nothing naming it
-        QVERIFY(!witness.decisions().isEmpty());
-        QCOMPARE(witness.decisions().last().change, QStringLiteral("delete"));
-        QCOMPARE(witness.decisions().last().serial, source);
-        QVERIFY2(witness.decisions().last().done, qPrintable(witness.decisions().last().users.join(QLatin1Char(' '))));
+        QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{source});
         QVERIFY(!s.oif.getModuleBySerial(source));
 
         VERIFY_NO_DANGLING_REFERENCES(s.oif);

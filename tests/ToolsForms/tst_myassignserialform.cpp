@@ -113,11 +113,7 @@ private slots:
         QCOMPARE(f.framesOf(E::COGIVEABSOLADR).size(), 1);
         verifyRenumbered(&d);
         // the installation's module took the number through its changes
-        QStringList renumbered;
-        for (const MyOifChanges::Decision &decision : witness.decisions())
-            if (decision.change == QLatin1String("renumber") && decision.done)
-                renumbered << QString::number(decision.serial, 16);
-        QCOMPARE(renumbered, QStringList{QString::number(kUnset, 16)});
+        QCOMPARE(witness.done(QStringLiteral("renumber")), QList<quint32>{kUnset});
     }
 
     // A Modbus interface without a number takes one: its devices carry the

@@ -87,6 +87,15 @@ MyOifChanges::Witness::Witness() : m_outer(g_witness) { g_witness = this; }
 
 MyOifChanges::Witness::~Witness() { g_witness = m_outer; }
 
+QList<quint32> MyOifChanges::Witness::done(const QString &change) const
+{
+    QList<quint32> serials;
+    for (const Decision &decision : m_decisions)
+        if (decision.done && decision.change == change)
+            serials << decision.serial;
+    return serials;
+}
+
 void MyOifChanges::witness(const char *change, quint32 serial, const Result &result)
 {
     for (Witness *w = g_witness; w; w = w->m_outer)

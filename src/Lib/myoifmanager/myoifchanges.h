@@ -63,6 +63,8 @@ public:
         Witness(const Witness &) = delete;
         Witness &operator=(const Witness &) = delete;
         const QList<Decision> &decisions() const { return m_decisions; }
+        // The serials, before the change, of the modules the change was done to.
+        QList<quint32> done(const QString &change) const;
 
     private:
         friend class MyOifChanges;

@@ -293,11 +293,7 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         else
             p.form->reject();
         // the marked station leaves through the installation's changes
-        QStringList deleted;
-        for (const MyOifChanges::Decision &decision : witness.decisions())
-            if (decision.change == QLatin1String("delete") && decision.done)
-                deleted << QString::number(decision.serial, 16);
-        QCOMPARE(deleted, accept ? QStringList{QString::number(installedSerial, 16)} : QStringList());
+        QCOMPARE(witness.done(QStringLiteral("delete")), accept ? QList<quint32>{installedSerial} : QList<quint32>());
         QCOMPARE(p.f.oif().getModuleBySerial(installedSerial) == nullptr, accept);
         QCOMPARE(p.f.gateway->getChildList().contains(installedSerial), !accept);
         QCOMPARE(p.f.oif().isModified(), accept);

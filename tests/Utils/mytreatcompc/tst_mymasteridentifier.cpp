@@ -372,10 +372,7 @@ private slots:
                  MyMasterIdentifier::PrepareOk);
         QCOMPARE(one.getModuleList().size(), 1);
         QCOMPARE(one.getModuleList().first()->getSerial(), 0x54000070u);
-        QVERIFY(!witness.decisions().isEmpty());
-        QCOMPARE(witness.decisions().last().change, QStringLiteral("delete"));
-        QCOMPARE(witness.decisions().last().serial, 0x52000099u);
-        QVERIFY(witness.decisions().last().done);
+        QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{0x52000099u});
         QVERIFY(!one.isModified());
     }
 
