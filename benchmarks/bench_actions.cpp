@@ -22,6 +22,7 @@
 #include "oifdbimagesmanager.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ int main(int argc, char **argv)
             if (!module)
                 return;
             oif->deleteFromScreen(module);
-            delete oif->takeModule(module);
+            MyOifManagerTestAccess::takeAndFree(*oif, module);
             oif->setModified(true);
             window.drawTrees();
         });

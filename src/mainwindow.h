@@ -514,6 +514,7 @@ private:
     // port without serial, until a master answered it; 0 when none.
     quint32 m_portMasterSerial = 0;
     void dropGuessedMaster();
+    void dropMaster(QBaseModule *master);
     // The port of the list this connection goes through.
     MyOvComDevice m_connectPort;
     void takeAnsweredMaster(const MyFrameDec &frame);

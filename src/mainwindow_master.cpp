@@ -30,6 +30,7 @@
 #include "mymasteridentifier.h"
 #include "mymasterrules.h"
 #include "mynetworkportsearcher.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "globalclass/qnodedata.h"
@@ -484,9 +485,7 @@ void MainWindow::takeAnsweredMaster(const MyFrameDec &frame)
     if (!master || m_oif->getModuleList().size() != 1 || int(master->getModuleType()) == type
         || MyMasterRules::isModuleUsed(*m_oif, master))
         return;
-    m_oif->takeModule(master);
-    drawTrees(); // no tree item keeps the guessed master
-    delete master;
+    dropMaster(master);
     MyOvComDevice answered;
     answered.setModType(MyOvComDevice::ftModType(type));
     answered.setSerial(id);
@@ -506,9 +505,17 @@ void MainWindow::dropGuessedMaster()
     QBaseModule *master = guessed != 0 && m_oif ? m_oif->getModuleBySerial(guessed) : nullptr;
     if (!master || m_oif->getModuleList().size() != 1 || MyMasterRules::isModuleUsed(*m_oif, master))
         return;
-    m_oif->takeModule(master);
-    drawTrees(); // no tree item keeps the guessed master
-    delete master;
+    dropMaster(master);
+}
+
+// The guessed master goes through the installation's changes; the guess was
+// the program's, not the installer's, so the installation is no more
+// modified than it was.
+void MainWindow::dropMaster(QBaseModule *master)
+{
+    const bool modified = m_oif->isModified();
+    MyOifChanges(*m_oif).removeModule(master, [this] { drawTrees(); }); // no tree item keeps the guessed master
+    m_oif->setModified(modified);
 }
 
 // A custom port names the model its installer chose, or the editor's own

@@ -7,7 +7,7 @@
 #include "ModuleObj/qdmxmodule.h"
 
 DmxChannelsModel::DmxChannelsModel(QObject *parent)
-    : QAbstractTableModel(parent), m_module(new QDmxModule(0, QVersionNumber(0)))
+    : QAbstractTableModel(parent), m_module(QBaseModule::make<QDmxModule>(0, QVersionNumber(0)))
 {
     m_io = new QDmxIo(m_module.data(), 0);
     for (int number = 2; number <= kChannels; ++number) {

@@ -4,6 +4,8 @@
 #include <QAbstractTableModel>
 #include <QScopedPointer>
 
+#include "ModuleObj/qbasemodule.h"
+
 class QDmxIo;
 class QDmxModule;
 
@@ -32,7 +34,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QScopedPointer<QDmxModule> m_module;
+    QScopedPointer<QDmxModule, QBaseModule::Discard> m_module;
     QDmxIo *m_io = nullptr; // owned; deleted before the module
 };
 

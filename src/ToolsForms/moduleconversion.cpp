@@ -19,6 +19,7 @@
 #include "ModuleObj/qokvo02module.h"
 #include "ParamObj/qparamokvo.h"
 #include "globalclass/myhouselayout.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 
 ModuleConversion::ModuleConversion(MyOifManager *oif, const QList<QBaseModule *> &sources,
@@ -98,8 +99,8 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind)
     for (QBaseModule *source : qAsConst(m_sources)) {
         takeOverScreenSettings(source, m_destinations.first());
         qDebug() << source->getModuleDescription(false, false) << m_oif->isModuleUsed(source);
-        m_oif->deleteFromScreen(source);
-        delete m_oif->takeModule(source);
+        // a use the transfer did not carry keeps the source rather than a freed pointer
+        MyOifChanges(*m_oif).removeModule(source);
     }
     return true;
 }

@@ -54,7 +54,7 @@ struct Site {
 
     explicit Site(const QList<QPair<int, int>> &layout)
     {
-        module = new QDmxModule(0x34000001, QVersionNumber(2, 0));
+        module = QBaseModule::make<QDmxModule>(0x34000001, QVersionNumber(2, 0));
         module->setName(QStringLiteral("Stage"));
         oif.addModule(module);
         for (const auto &place : layout) {

@@ -36,6 +36,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include "myoifchanges.h"
 
 namespace {
 
@@ -536,9 +537,14 @@ class TestInstallerGuide : public QObject {
             window.toggleConnectPort(false);
             QTRY_VERIFY(!window.engine()->isConnected());
         };
-        connectThrough("first connection");
-        if (QTest::currentTestFailed())
-            return;
+        {
+            // the guessed master leaves through the installation's changes
+            MyOifChanges::Witness witness;
+            connectThrough("first connection");
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{0x54000000u});
+        }
         disconnect();
         connectThrough("connected again");
         if (QTest::currentTestFailed())
@@ -686,7 +692,7 @@ class TestInstallerGuide : public QObject {
     }
     void stepLinkDimmer()
     {
-        dropOnAButton(new QDimModule(0x10000001, QVersionNumber(40)), 3, [this](QDialog *editor) {
+        dropOnAButton(QBaseModule::make<QDimModule>(0x10000001, QVersionNumber(40)), 3, [this](QDialog *editor) {
             QAbstractButton *value = buttonTitled(editor, QStringLiteral("Dimmer value"));
             QVERIFY(value);
             value->click();

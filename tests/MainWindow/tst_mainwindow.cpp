@@ -57,6 +57,7 @@
 #include "mainwindow_objecteditors.h"
 #include "oifdbkeys.h"
 #include "../Sql/oifdbtestdb.h"
+#include "oiftestaccess.h"
 
 // Answers the window's questions from a script and remembers what was asked.
 class ScriptedDialogs : public MainWindowDialogs {
@@ -1465,7 +1466,7 @@ void TestMainWindow::regenerateImageDatabase()
     QVERIFY(dialogs.asked.isEmpty());
     // A lone master refuses too once something uses it.
     MyOifManager *oif = window.installation();
-    delete oif->takeModule(oif->getModuleList().last());
+    MyOifManagerTestAccess::takeAndFree(*oif, oif->getModuleList().last());
     QCOMPARE(oif->getModuleList().size(), 1);
     QBaseModule *master = oif->getModuleList().first();
     QVERIFY(oif->isEmpty(false));
@@ -1841,7 +1842,7 @@ void TestMainWindow::deleteLinkOfAGsmInputRemovesTheInput()
     MainWindow window(nullptr, &dialogs);
     MyOifManager *oif = window.installation();
     QVERIFY(addModules(oif, {{QBaseModuleDefs::TypeOkuj01, 0x201}}));
-    auto *gsm = new QGsmModule(0x1401, QVersionNumber(1, 0));
+    auto *gsm = QBaseModule::make<QGsmModule>(0x1401, QVersionNumber(1, 0));
     oif->addModule(gsm);
     oif->updateModuleHashes();
     QGsmInput *first = gsm->addInput(QStringLiteral("LIGHT ON"));

@@ -66,7 +66,7 @@ void TestMainWindowDmxAmpli::init()
     m_home.reset(new QTemporaryDir);
     useWindowTestHome(m_home->path());
     m_window = new MainWindow(nullptr, &m_dialogs);
-    m_module = new QDmxModule(quint32(QBaseModuleDefs::TypeOkyb01) << 24 | 0x21, QVersionNumber(2, 0));
+    m_module = QBaseModule::make<QDmxModule>(quint32(QBaseModuleDefs::TypeOkyb01) << 24 | 0x21, QVersionNumber(2, 0));
     m_window->installation()->addModule(m_module);
     m_window->installation()->setModified(false);
 }

@@ -47,7 +47,7 @@ void TestMainWindowDoorStations::nodesOpenTheSettings()
     item->setMac(QStringLiteral("1CCAE3720001"));
     item->setButtons({{QStringLiteral("b0"), qint16(0)}});
     item->setUsers({{QStringLiteral("u"), QStringLiteral("p")}});
-    auto *module = new MyDoorBirdModule(oif->getFreeSerial(QBaseModuleDefs::TypeDoorStation), item);
+    auto *module = QBaseModule::make<MyDoorBirdModule>(oif->getFreeSerial(QBaseModuleDefs::TypeDoorStation), item);
     oif->addModule(module);
     oif->setModified(false);
     QBaseIo *io = ioType == -1 ? nullptr : module->getIoOfKind(quint32(ioType), 0);

@@ -376,7 +376,7 @@ private slots:
         LogCapture log;
         AnsweringDialogs dialogs;
         MainWindow window(nullptr, &dialogs);
-        window.installation()->addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        window.installation()->addModule(QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(1, 0, 0)));
         window.installation()->updateModuleHashes();
         QSignalSpy toggled(window.form()->actionPC_Active, &QAction::toggled);
         window.form()->actionPC_Active->setChecked(true);
@@ -756,8 +756,8 @@ private slots:
         LogCapture log;
         AnsweringDialogs dialogs;
         MainWindow window(nullptr, &dialogs);
-        window.installation()->addModule(new MyHuv02Module(0x52000101, QVersionNumber(1, 0, 0)));
-        window.installation()->addModule(new QDimModule(0x10000001, QVersionNumber(40)));
+        window.installation()->addModule(QBaseModule::make<MyHuv02Module>(0x52000101, QVersionNumber(1, 0, 0)));
+        window.installation()->addModule(QBaseModule::make<QDimModule>(0x10000001, QVersionNumber(40)));
         window.installation()->updateModuleHashes();
         MasterSimulator master;
         master.setLoginMode(MasterSimulator::LoginNone);

@@ -86,7 +86,7 @@ QBaseModule *TestMainWindowOutputForms::addModule(QBaseModuleDefs::ModuleType ty
     const quint32 serial = quint32(type) << 24 | number;
     // the factory offers no pulse counter: the module comes as a file or a scan brings it
     if (type == QBaseModuleDefs::TypeOkrota01)
-        oif->addModule(new QPulseModule(serial, QVersionNumber(version)));
+        oif->addModule(QBaseModule::make<QPulseModule>(serial, QVersionNumber(version)));
     else if (!oif->CreateModuleItem(type, number, QVersionNumber(version), 0))
         return nullptr;
     return oif->getModuleBySerial(serial);

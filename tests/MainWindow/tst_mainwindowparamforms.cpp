@@ -99,7 +99,7 @@ QPair<QBaseModule *, MyGenModbusModule *> addModbusDevice(MyOifManager *oif)
     if (!oif->CreateModuleItem(QBaseModuleDefs::TypeOvoxal02, 0x21, QVersionNumber(1, 0), 0))
         return {};
     QBaseModule *iface = oif->getModuleList().last();
-    auto *device = new MyGenModbusModule((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
+    auto *device = QBaseModule::make<MyGenModbusModule>((quint32(QBaseModuleDefs::TypeModbus) << 24) + 1, QVersionNumber(1));
     MyModbusComConfigItem cfg;
     cfg.setSerialConfig(MyModbusSlaveSerialConfigItem());
     device->getModbusParam()->setComConfig(cfg);

@@ -14,6 +14,7 @@
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
 #include "mydocshelper.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -164,9 +165,9 @@ private slots:
         QVERIFY(w.dialogs.shown.contains("Error|Function not yet available for OHUV02/03/04 !"));
         QVERIFY(!w.window.isModified());
 
-        oif->takeModule(w.f.master);
+        MyOifManagerTestAccess::takeModule(*oif, w.f.master);
         w.window.drawTrees();
-        delete w.f.master;
+        QBaseModule::discard(w.f.master);
         QBaseIo *output = w.f.relayOutput();
         QVERIFY(output && !output->isRestoreOn());
         oif->setModified(false);

@@ -22,6 +22,7 @@
 #include "silentdialogs.h"
 #include "ui_mainwindow.h"
 #include "windowtesthome.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -285,10 +286,10 @@ void TestMainWindowSearch::refreshClosesTabsOfDeletedObjects()
 
     // The relay module goes: its tab and its IO's close, the others stay.
     QVERIFY(m_push->deleteLink(m_link));
-    QBaseModule *gone = oif()->takeModule(m_relays);
+    QBaseModule *gone = MyOifManagerTestAccess::takeModule(*oif(), m_relays);
     QVERIFY(gone);
     m_window->drawTrees();
-    delete gone;
+    QBaseModule::discard(gone);
     oif()->setModified(true);
     QCOMPARE(ui()->tabWidget->count(), 2);
     QCOMPARE(tab(0)->getNode()->object(), static_cast<void *>(m_push));

@@ -62,7 +62,7 @@ struct Site {
                 if (module->getIo(i)->getTypeIo() == QBaseIoDefs::TypeTempIo)
                     sensors << module->getIo(i);
         for (quint32 number : {1u, 2u}) {
-            auto *dali = new QIntDaliModule(serialOf(QBaseModuleDefs::TypeOwoskefa01, number), QVersionNumber(2, 0));
+            auto *dali = QBaseModule::make<QIntDaliModule>(serialOf(QBaseModuleDefs::TypeOwoskefa01, number), QVersionNumber(2, 0));
             oif.addModule(dali);
             for (int i = 0; i < 2; ++i) {
                 auto *io = new QDaliIo(dali, quint8(i));
@@ -70,11 +70,11 @@ struct Site {
                 (number == 1 ? dali1 : dali2) << io;
             }
         }
-        auto *oldDmx = new QDmxModule(serialOf(QBaseModuleDefs::TypeOkyb01, 1), QVersionNumber(2, 0));
+        auto *oldDmx = QBaseModule::make<QDmxModule>(serialOf(QBaseModuleDefs::TypeOkyb01, 1), QVersionNumber(2, 0));
         oif.addModule(oldDmx);
         dmxOld = new QDmxIo(oldDmx, 0);
         oldDmx->addDmxIo(dmxOld);
-        auto *newDmx = new MyKyb02Module(serialOf(QBaseModuleDefs::TypeOkyb02, 1), QVersionNumber(2, 0));
+        auto *newDmx = QBaseModule::make<MyKyb02Module>(serialOf(QBaseModuleDefs::TypeOkyb02, 1), QVersionNumber(2, 0));
         oif.addModule(newDmx);
         dmxNew = newDmx->addItem(MyOvEnum::EnumDmxIoType(1), 1);
         oif.setModified(false);

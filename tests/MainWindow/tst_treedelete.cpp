@@ -910,7 +910,7 @@ private slots:
         QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
         CommandSite site{window, s};
         // the hall's first key drives the lamp, its LED follows it
-        auto *hall = new QZev04Module(0x3C000001, QVersionNumber(1));
+        auto *hall = QBaseModule::make<QZev04Module>(0x3C000001, QVersionNumber(1));
         oif->addModule(hall);
         QVERIFY(TreeFixture::link(window, hall->getInputIo(0), s.lamp));
         QCOMPARE(oif->createFollowers(), 1);

@@ -47,7 +47,7 @@ QList<QMemoObj *> followerMemos(const MyOifManager *oif)
 // output; its LEDs can follow what the keys drive.
 QZev04Module *addHallDrivingRelay(MainWindow &window, const TreeFixture &f)
 {
-    auto *hall = new QZev04Module(0x3C000001, QVersionNumber(1));
+    auto *hall = QBaseModule::make<QZev04Module>(0x3C000001, QVersionNumber(1));
     window.installation()->addModule(hall);
     TreeFixture::link(window, hall->getInputIo(0), f.relayOutput());
     return hall;
@@ -190,7 +190,7 @@ private slots:
         relay->setName("Hall light");
         QCOMPARE(oif->createFollowers(), 1);
         QMemoObj *memo = followerMemos(oif).first();
-        auto *desk = new QZev04Module(0x3C000002, QVersionNumber(1));
+        auto *desk = QBaseModule::make<QZev04Module>(0x3C000002, QVersionNumber(1));
         oif->addModule(desk);
         QBaseIo *key = desk->getInputIo(0);
         QBaseLink *toGroup = oif->CreateNewLinkItem(key, memo);
@@ -242,7 +242,7 @@ private slots:
         TreeFixture f;
         QVERIFY(f.build(window));
         MyOifManager *oif = window.installation();
-        auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        auto *screen = QBaseModule::make<QOkvo02Module>((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
         screen->setUseDefaultLayout(false);
         oif->addModule(screen);
         MyHouseLayout *layout = screen->getHouseLayout();

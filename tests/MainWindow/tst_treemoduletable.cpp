@@ -115,7 +115,7 @@ private slots:
         QFETCH(bool, moduleShown);
         FixtureWindow w;
         QVERIFY(w.built);
-        auto *counter = new QPulseModule(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 0x801, QVersionNumber(2));
+        auto *counter = QBaseModule::make<QPulseModule>(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 0x801, QVersionNumber(2));
         w.window.installation()->addModule(counter);
         QList<QPulseIo *> inputs;
         QPulseCombinationIo *combination = nullptr;

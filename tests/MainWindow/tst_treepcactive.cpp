@@ -438,9 +438,9 @@ private slots:
         TreeDialogs dialogs;
         MainWindow window(nullptr, &dialogs);
         if (master == 84)
-            window.installation()->addModule(new MyHuv04Module(0x54000054, QVersionNumber(1, 0, 0)));
+            window.installation()->addModule(QBaseModule::make<MyHuv04Module>(0x54000054, QVersionNumber(1, 0, 0)));
         else if (master == 82)
-            window.installation()->addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+            window.installation()->addModule(QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(1, 0, 0)));
         window.installation()->updateModuleHashes();
         window.form()->actionPC_Active->setChecked(true);
         QVERIFY(!window.isPcActive());

@@ -79,7 +79,7 @@ void TestKrot01Form::init()
 {
     m_f = new ParamFormFixture;
     // the factory offers no pulse counter: the module comes as a file or a scan brings it
-    m_module = new QPulseModule(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 4, QVersionNumber(2));
+    m_module = QBaseModule::make<QPulseModule>(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 4, QVersionNumber(2));
     m_f->oif().addModule(m_module);
     m_module->setName(QStringLiteral("meters"));
     for (int i = 0; i < 3; ++i)

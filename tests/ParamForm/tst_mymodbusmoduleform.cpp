@@ -59,7 +59,7 @@ struct Bus {
     template <typename Device = MyGenModbusModule>
     Device *add(quint32 serial, quint16 slaveId, const MyModbusComConfigItem &cfg = serialCfg())
     {
-        auto *device = new Device(serial, QVersionNumber(1));
+        auto *device = QBaseModule::make<Device>(serial, QVersionNumber(1));
         device->setName(QStringLiteral("dev%1").arg(serial & 0xFFFFFF));
         device->getModbusParam()->setComConfig(cfg);
         device->setSlaveId(slaveId);

@@ -51,7 +51,7 @@ struct Gateway {
     RecordingPrompts prompts;
 
     explicit Gateway(const QVersionNumber &version, qint32 options = 0, bool connect = false)
-        : module(new MyJyw02Module(kSerial, version))
+        : module(QBaseModule::make<MyJyw02Module>(kSerial, version))
     {
         peer = new SimNetworkGateway(kSerial, version);
         f.master().addModule(peer);
@@ -233,7 +233,7 @@ void TestOjyw01Form::opensWithItsPages()
 void TestOjyw01Form::zeroAddressIsShownAsStored()
 {
     ParamFormFixture f;
-    auto *module = new MyJyw02Module(kSerial, QVersionNumber(16, 1));
+    auto *module = QBaseModule::make<MyJyw02Module>(kSerial, QVersionNumber(16, 1));
     f.oif().addModule(module);
     MyParamOjyw param = *module->getParam();
     MyEthCfg cfg = param.getEthCfg();
@@ -417,7 +417,7 @@ void TestOjyw01Form::modbusRemovalWaitsForOk()
     QFETCH(bool, ok);
     Gateway g(QVersionNumber(16, 1));
     const quint32 serial = (quint32(QBaseModuleDefs::TypeModbus) << 24) | 1;
-    auto *device = new MyGenModbusModule(serial, QVersionNumber(1));
+    auto *device = QBaseModule::make<MyGenModbusModule>(serial, QVersionNumber(1));
     MyModbusSlaveTcpConfigItem tcp;
     tcp.setHostAddress(QHostAddress(QStringLiteral("192.168.1.50")));
     tcp.setPort(502);

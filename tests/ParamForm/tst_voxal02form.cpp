@@ -25,6 +25,7 @@
 #include "referencesite.h"
 #include "translationsource.h"
 #include "whenshown.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ struct Line {
     }
     MyGenModbusModule *addDevice(quint32 number, quint16 slaveId, const MyModbusComConfigItem &cfg)
     {
-        auto *device = new MyGenModbusModule(kGeneric + number, QVersionNumber(1));
+        auto *device = QBaseModule::make<MyGenModbusModule>(kGeneric + number, QVersionNumber(1));
         device->setName(QStringLiteral("dev%1").arg(number));
         device->getModbusParam()->setComConfig(cfg);
         device->setSlaveId(slaveId);
@@ -422,7 +423,12 @@ void TestVoxAl02Form::removedSerialIsReusedAndAppliedInOrder()
     QVERIFY(fresh && fresh != old);
     QCOMPARE(fresh->getSerial(), kGeneric + 1);
 
-    clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    {
+        // the removed device leaves through the installation's changes
+        MyOifChanges::Witness witness;
+        clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+        QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{kGeneric + 1});
+    }
     QVERIFY(l.f.oif().getModuleBySerial(kGeneric + 1) == fresh);
     QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{fresh});
     QVERIFY(fresh->getParent().second == l.iface);
@@ -510,7 +516,7 @@ void TestVoxAl02Form::deviceOnAScreenGoesTold()
     MyGenModbusModule *device = l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
     QBaseIo *io = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
     QVERIFY(io);
-    auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    auto *screen = QBaseModule::make<QOkvo02Module>((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
     l.f.oif().addModule(screen);
     screen->setUseDefaultLayout(false);
     screen->getHouseLayout()->addObject(io, 0);

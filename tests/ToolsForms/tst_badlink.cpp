@@ -318,7 +318,7 @@ private slots:
         RecordingPrompts prompts;
         ParamFormFixture p;
         constexpr quint32 kSerial = (93u << 24) | 5;
-        auto *module = new MyJyw02Module(kSerial, QVersionNumber(4, 3));
+        auto *module = QBaseModule::make<MyJyw02Module>(kSerial, QVersionNumber(4, 3));
         p.oif().addModule(module);
         MyParamOjyw param = *module->getParam();
         param.setEthCfg(fixedEthCfg());

@@ -17,6 +17,7 @@
 #include "ToolsForms/moduleconversion.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "referencesite.h"
@@ -353,9 +354,14 @@ void TestModuleConversion::everyReferenceFollowsTheConversion()
         QBaseIo *converted = relays ? s.lamp : s.push;
         converted->setName(name);
         const int tileIndex = relays ? 0 : 1;
+        const quint32 source = (relays ? s.relays : s.inputs)->getSerial();
         ModuleConversion conversion(&s.oif, {relays ? s.relays : s.inputs}, {relays ? s.relays2 : s.inputs20});
         conversion.setCarry(relays ? ModuleConversion::Carry::Consumption : ModuleConversion::Carry::InputOptions);
+        MyOifChanges::Witness witness;
         QVERIFY(conversion.run());
+        // the source leaves through the installation's changes, nothing naming it
+        QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{source});
+        QVERIFY(!s.oif.getModuleBySerial(source));
 
         VERIFY_NO_DANGLING_REFERENCES(s.oif);
         QBaseIo *shown = s.tile(tileIndex)->getLinkedIo();

@@ -15,6 +15,7 @@
 #include "myassignserialform.h"
 #include "myframeconstants.h"
 #include "simbusmodule.h"
+#include "myoifchanges.h"
 
 using E = MyFrameDecEnum;
 
@@ -99,6 +100,7 @@ private slots:
     void setGivesTheNumber()
     {
         QFETCH(QString, typed);
+        MyOifChanges::Witness witness;
         MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
         set(&d, typed);
         QTRY_VERIFY_WITH_TIMEOUT(!f.framesOf(E::COGIVEABSOLADR).isEmpty(), 30000);
@@ -110,6 +112,8 @@ private slots:
         QVERIFY(!f.engine->isWaiting());
         QCOMPARE(f.framesOf(E::COGIVEABSOLADR).size(), 1);
         verifyRenumbered(&d);
+        // the installation's module took the number through its changes
+        QCOMPARE(witness.done(QStringLiteral("renumber")), QList<quint32>{kUnset});
     }
 
     // A Modbus interface without a number takes one: its devices carry the

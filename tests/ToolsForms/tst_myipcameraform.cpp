@@ -65,7 +65,7 @@ struct CameraSite {
 
     CameraSite()
     {
-        unit = new QHoz01Module((quint32(QBaseModuleDefs::TypeOhoz01) << 24) | 0x000031, QVersionNumber(1, 0),
+        unit = QBaseModule::make<QHoz01Module>((quint32(QBaseModuleDefs::TypeOhoz01) << 24) | 0x000031, QVersionNumber(1, 0),
                                 QVersionNumber(1, 0));
         oif.addModule(unit);
         unit->getCamIo()->setName(QStringLiteral("Door cam"));

@@ -14,9 +14,9 @@ class TestMyModuleSelectorComboBox : public QObject {
 private slots:
     void listsTheModulesInTheCallersOrder()
     {
-        std::unique_ptr<QBaseModule> second(
+        std::unique_ptr<QBaseModule, QBaseModule::Discard> second(
             QModuleClassTable::createModule(QBaseModuleDefs::TypeOjoq01, 0x2A000002, QVersionNumber(3, 2)));
-        std::unique_ptr<QBaseModule> first(
+        std::unique_ptr<QBaseModule, QBaseModule::Discard> first(
             QModuleClassTable::createModule(QBaseModuleDefs::TypeOjoq01, 0x2A000001, QVersionNumber(3, 2)));
         MyModuleSelectorComboBox dialog(nullptr, {second.get(), first.get()});
         auto *combo = dialog.findChild<QComboBox *>("comboBox");

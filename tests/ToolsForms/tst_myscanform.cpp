@@ -17,9 +17,11 @@
 #include "logcapture.h"
 #include "mastertoolfixture.h"
 #include "myreplaceform.h"
+#include "myoifchanges.h"
 #include "myscanform.h"
 #include "referencesite.h"
 #include "scriptedprompts.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 
@@ -80,6 +82,48 @@ QStringList reportLines(const QString &name)
         return {QStringLiteral("<no CR LF at the end>")};
     return QString::fromUtf8(all.left(all.size() - 2)).split(QStringLiteral("\r\n"));
 }
+
+// The actions a list's own context menu offers for a row, read off the
+// menu as it is shown; `pick`, when it is one of them, is triggered.
+QStringList runRowMenu(QListWidget *list, int row, const QString &pick = QString())
+{
+    QStringList offered;
+    QListWidgetItem *item = list->item(row);
+    if (!item)
+        return offered;
+    list->scrollToItem(item);
+    list->setCurrentRow(row);
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->data().toInt() != row)
+                continue;   // an action on the whole list
+            offered << action->text();
+            if (action->text() == pick)
+                chosen = action;
+        }
+        if (chosen)
+            chosen->trigger();
+        menu->close();
+    });
+    emit list->customContextMenuRequested(list->visualItemRect(item).center());
+    return offered;
+}
+
+// The row of the card in a list of the dialog.
+int rowOfCard(const QList<MyReplacedCardInfo> &entries, quint32 card)
+{
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries.at(i).getCard() == card)
+            return i;
+    return -1;
+}
+
+// A number the reference site and the demo leave free.
+constexpr int kFreeNumber = 0x6B77;
 
 } // namespace
 
@@ -762,7 +806,7 @@ private slots:
             QTest::keyClick(present, Qt::Key_Delete);
         }
         QCOMPARE(dialog.newList().size(), 2);
-        delete f.oif->takeModule(first);
+        MyOifManagerTestAccess::takeAndFree(*f.oif, first);
         dialog.on_buttonBox_accepted();
         QVERIFY(!f.oif->getModuleBySerial(secondCard));
         QVERIFY(log.containsPart(QStringLiteral("No module to delete at")));
@@ -939,6 +983,112 @@ private slots:
         QCOMPARE(sharing, 1);
         QCOMPARE(f.oif->getModuleBySerial(card), missing);
         QVERIFY(!missing->isAway());
+        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
+    }
+
+    // Every change Modules management's lists offer for a module of the
+    // demo with the reference site in it, present or away, each action read
+    // off the list's own context menu, reaches the installation's changes:
+    // refused naming every user, or done, and nothing is left naming a freed
+    // object. What the dialog refuses by its own rule (the master, a built-in
+    // module, a Modbus device) is told and the module stays.
+    void everyModuleChangeOfTheListsIsTheInstallations_data()
+    {
+        QTest::addColumn<quint32>("card");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<QString>("action");
+        QVERIFY(f.setUp());
+        {
+            ReferenceSite site(f.oif.data());
+            QVERIFY2(site.complete(), qPrintable(site.missing().join(QLatin1Char(' '))));
+            for (bool away : {false, true}) {
+                for (QBaseModule *module : f.oif->getModuleList())
+                    module->setAway(away);
+                ScriptedPrompts prompts;
+                MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+                dialog.show();
+                const QList<MyReplacedCardInfo> entries = away ? dialog.awayList() : dialog.presentList();
+                auto *list = dialog.findChild<QListWidget *>(away ? QStringLiteral("listWidgetAway")
+                                                                  : QStringLiteral("listWidgetPresent"));
+                for (int row = 0; row < entries.size(); ++row) {
+                    const QBaseModule *module = f.oif->getModuleBySerial(entries.at(row).getCard());
+                    if (!module)
+                        continue;
+                    for (const QString &action : runRowMenu(list, row))
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                     .arg(module->getModuleDescription(false, false),
+                                                          QLatin1String(away ? "away" : "present"), action)))
+                            << module->getSerial() << away << action;
+                }
+            }
+        }
+        f.tearDown();
+    }
+    void everyModuleChangeOfTheListsIsTheInstallations()
+    {
+        QFETCH(quint32, card);
+        QFETCH(bool, away);
+        QFETCH(QString, action);
+        ReferenceSite site(f.oif.data());
+        QBaseModule *module = f.oif->getModuleBySerial(card);
+        QVERIFY(module);
+        module->setAway(away);
+        const QString description = module->getModuleDescription(false, false);
+        const bool replacing = action == QLatin1String("Replace");
+        const quint32 renumbered = (card & 0xFF000000u) | kFreeNumber;
+        ScriptedPrompts prompts;
+        MyOifChanges::Witness witness;
+        {
+            MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+            dialog.show();
+            int forms = 0;
+            dialog.setReplaceRunner([&](MyReplaceForm &form) {
+                if (forms++ > 0)
+                    return int(QDialog::Rejected);   // a number refused is not asked again
+                form.findChild<QSpinBox *>(QStringLiteral("spinBoxReplace"))->setValue(kFreeNumber);
+                return int(QDialog::Accepted);
+            });
+            auto *list = dialog.findChild<QListWidget *>(away ? QStringLiteral("listWidgetAway")
+                                                              : QStringLiteral("listWidgetPresent"));
+            const int row = rowOfCard(away ? dialog.awayList() : dialog.presentList(), card);
+            QVERIFY(row >= 0);
+            QVERIFY(runRowMenu(list, row, action).contains(action));
+            dialog.on_buttonBox_accepted();
+        }
+        QStringList users;
+        QStringList changes;
+        bool done = false;
+        for (const MyOifChanges::Decision &decision : witness.decisions()) {
+            if (decision.serial != card)
+                continue;
+            changes << decision.change;
+            done = done || decision.done;
+            for (const QString &user : decision.users)
+                if (!users.contains(user))
+                    users << user;
+        }
+        const QString decided = changes.join(QLatin1Char(' '));
+        if (changes.isEmpty()) {
+            // refused by the dialog's own rule, and told
+            QVERIFY2(!prompts.told.isEmpty(), "neither decided by the installation nor told");
+            QCOMPARE(f.oif->getModuleBySerial(card), module);
+        } else if (replacing) {
+            QVERIFY2(changes.contains(QStringLiteral("renumber")) && done, qPrintable(decided));
+            QCOMPARE(f.oif->getModuleBySerial(renumbered), module);
+        } else if (!users.isEmpty()) {
+            QVERIFY2(!done, qPrintable(decided));
+            QCOMPARE(f.oif->getModuleBySerial(card), module);
+            QCOMPARE(prompts.told.value(0), QStringLiteral("Module %1 is used in the application").arg(description));
+            for (const QString &user : users)
+                QVERIFY2(prompts.toldDetails.value(0).contains(user), qPrintable(user));
+        } else if (!done && f.oif->isModuleUsedApartFromScreens(module)) {
+            // nothing else names it, but its own IOs hold links: kept, and told
+            QCOMPARE(f.oif->getModuleBySerial(card), module);
+            QCOMPARE(prompts.told.value(0), QStringLiteral("Module %1 is used in the application").arg(description));
+        } else {
+            QVERIFY2(changes.contains(QStringLiteral("delete")) && done, qPrintable(decided));
+            QVERIFY(!f.oif->getModuleBySerial(card));
+        }
         VERIFY_NO_DANGLING_REFERENCES(*f.oif);
     }
 

@@ -16,6 +16,7 @@
 #include "myscanform.h"
 #include "scriptedprompts.h"
 #include "silentdialogs.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ Outcome scannedIntoAnEmptyInstallation(MasterToolFixture &f)
     const QList<QBaseModule *> modules = f.oif->getModuleList();
     for (QBaseModule *m : modules)
         if (m != f.masterInOif)
-            delete f.oif->takeModule(m);
+            MyOifManagerTestAccess::takeAndFree(*f.oif, m);
     const quint32 card = busWithOneMore(f, 61);
     ScriptedPrompts prompts;
     MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), 3, &prompts);

@@ -24,7 +24,7 @@ MyOifManager *installation()
             QBaseModule *module = QModuleClassTable::createModule(type, (quint32(code) << 24) | 1, QVersionNumber(14, 0, 1));
             // classes that fix their own type byte give one serial to several codes
             if (module && m->getModuleHash().contains(module->getSerial()))
-                delete module;
+                QBaseModule::discard(module);
             else if (module)
                 m->addModule(module);
         }

@@ -52,7 +52,7 @@ void airco(const QJsonDocument &doc)
     } else if (module) {
         fail("a failed conversion keeps the module it made");
     }
-    delete module;
+    QBaseModule::discard(module);
 }
 
 void generic(const QJsonDocument &doc)
@@ -79,7 +79,7 @@ void generic(const QJsonDocument &doc)
         if (!module->getIo(index) || module->getIo(index)->getIoIndex() != index)
             fail("IO numbers do not follow the description");
     }
-    delete module;
+    QBaseModule::discard(module);
 }
 
 void test(const uint8_t *data, size_t size)

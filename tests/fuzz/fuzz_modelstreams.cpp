@@ -24,9 +24,9 @@ const QList<QBaseModuleDefs::ModuleType> &moduleTypes()
     return types;
 }
 
-std::unique_ptr<QBaseModule> makeModule(QBaseModuleDefs::ModuleType type)
+std::unique_ptr<QBaseModule, QBaseModule::Discard> makeModule(QBaseModuleDefs::ModuleType type)
 {
-    return std::unique_ptr<QBaseModule>(
+    return std::unique_ptr<QBaseModule, QBaseModule::Discard>(
         QModuleClassTable::createModule(type, (quint32(type) << 24) | 0x42, QVersionNumber(14, 0, 1)));
 }
 
@@ -62,7 +62,7 @@ QList<QByteArray> seeds()
 {
     QList<QByteArray> list;
     for (int t = 0; t < moduleTypes().size(); ++t) {
-        const std::unique_ptr<QBaseModule> module = makeModule(moduleTypes().at(t));
+        const std::unique_ptr<QBaseModule, QBaseModule::Discard> module = makeModule(moduleTypes().at(t));
         if (!module)
             continue;
         const QByteArray head{char(t), char(0)};

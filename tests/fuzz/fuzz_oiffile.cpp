@@ -37,6 +37,7 @@
 #include "globalclass/mycardaccessitem.h"
 #include "globalclass/mywebradioitem.h"
 #include "myglobaldata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
 #include "ovbytes.h"
@@ -125,7 +126,7 @@ void addModules(MyOifManager &oif, const QList<QBaseIoDefs::TypeIo> &kinds)
                 module->setName(QStringLiteral("Module %1").arg(number++));
                 break;
             }
-            delete oif.takeModule(module);
+            MyOifChanges(oif).removeModule(module);   // made just now, named by nothing
         }
     }
 }

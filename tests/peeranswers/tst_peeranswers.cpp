@@ -58,7 +58,7 @@ QString labelText(const QWidget &d, const QString &name)
 // answers the partial counter with `answer`.
 Shown pulseCounter(ParamFormFixture &f, const QByteArray &answer)
 {
-    auto *module = new QPulseModule(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 4, QVersionNumber(2));
+    auto *module = QBaseModule::make<QPulseModule>(quint32(QBaseModuleDefs::TypeOkrota01) << 24 | 4, QVersionNumber(2));
     f.oif().addModule(module);
     auto *input = dynamic_cast<QPulseIo *>(module->getIo(1));
     input->setPulseType(2);

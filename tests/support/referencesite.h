@@ -150,7 +150,7 @@ struct ReferenceSite {
         QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
         item->setButtons({{QStringLiteral("Call"), qint16(0)}});
         item->setMac(QStringLiteral("1CCAE3726A0B"));
-        doorStation = new MyDoorBirdModule((245u << 24) | 0x6A0B, item);
+        doorStation = QBaseModule::make<MyDoorBirdModule>((245u << 24) | 0x6A0B, item);
         oif.addModule(doorStation);
         bell = doorStation->getInputItem(0);
     }

@@ -135,10 +135,53 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseModule *module)
         use.holderModule = child;
         uses << use;
     }
+    // a path that refuses before it deletes has asked here
+    Result asked;
+    asked.refusedBy = uses;
+    witness("uses", module->getSerial(), asked);
     return uses;
 }
 
-MyOifChanges::Result MyOifChanges::removeModule(QBaseModule *module)
+namespace {
+MyOifChanges::Witness *g_witness = nullptr;
+} // namespace
+
+MyOifChanges::Witness::Witness() : m_outer(g_witness) { g_witness = this; }
+
+MyOifChanges::Witness::~Witness() { g_witness = m_outer; }
+
+QList<quint32> MyOifChanges::Witness::done(const QString &change) const
+{
+    QList<quint32> serials;
+    for (const Decision &decision : m_decisions)
+        if (decision.done && decision.change == change)
+            serials << decision.serial;
+    return serials;
+}
+
+void MyOifChanges::witness(const char *change, quint32 serial, const Result &result)
+{
+    for (Witness *w = g_witness; w; w = w->m_outer)
+        w->m_decisions.append({QString::fromLatin1(change), serial, result.done, result.users()});
+}
+
+MyOifChanges::Result MyOifChanges::removeModule(QBaseModule *module, const std::function<void()> &whileTaken)
+{
+    const quint32 serial = module ? module->getSerial() : 0;
+    const Result result = remove(module, whileTaken);
+    witness("delete", serial, result);
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::renumberModule(QBaseModule *module, quint32 serial)
+{
+    const quint32 before = module ? module->getSerial() : 0;
+    const Result result = renumber(module, serial);
+    witness("renumber", before, result);
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::remove(QBaseModule *module, const std::function<void()> &whileTaken)
 {
     Result result;
     if (!module || !m_oif.getModuleList().contains(module)) {
@@ -153,13 +196,16 @@ MyOifChanges::Result MyOifChanges::removeModule(QBaseModule *module)
     }
     result.clearedFrom = m_oif.screensShowingIosOf(module);
     m_oif.deleteFromScreen(module);
-    delete m_oif.takeModule(module);
+    m_oif.takeModule(module);
+    if (whileTaken)
+        whileTaken();
+    delete module;
     m_oif.setModified(true);
     result.done = true;
     return result;
 }
 
-MyOifChanges::Result MyOifChanges::renumberModule(QBaseModule *module, quint32 serial)
+MyOifChanges::Result MyOifChanges::renumber(QBaseModule *module, quint32 serial)
 {
     Result result;
     if (!module || !m_oif.getModuleList().contains(module)) {

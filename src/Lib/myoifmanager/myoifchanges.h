@@ -46,6 +46,35 @@ public:
     // The holders of the references, each once, in their order.
     static QStringList holdersOf(const QList<MyReferenceCheck::Finding> &references);
 
+    // What the changes decided, in order, while a witness is alive: the
+    // change ("uses" for a question, "delete", "renumber"), the module's
+    // serial before it, whether
+    // it was done and who refused it. Lets a caller that follows the
+    // installation (a check of every path that changes modules) see that a
+    // path was decided here.
+    struct Decision {
+        QString change;
+        quint32 serial = 0;
+        bool done = false;
+        QStringList users;
+    };
+    class Witness
+    {
+    public:
+        Witness();
+        ~Witness();
+        Witness(const Witness &) = delete;
+        Witness &operator=(const Witness &) = delete;
+        const QList<Decision> &decisions() const { return m_decisions; }
+        // The serials, before the change, of the modules the change was done to.
+        QList<quint32> done(const QString &change) const;
+
+    private:
+        friend class MyOifChanges;
+        QList<Decision> m_decisions;
+        Witness *m_outer = nullptr;
+    };
+
     explicit MyOifChanges(MyOifManager &oif) : m_oif(oif) {}
 
     // The references other objects keep to the module or to one of its IOs,
@@ -53,8 +82,9 @@ public:
     QList<MyReferenceCheck::Finding> usesOf(const QBaseModule *module) const;
     // Frees the module when nothing but layouts names it or its IOs: the
     // default layouts forget them, a touch screen's own layouts lose them
-    // and are listed.
-    Result removeModule(QBaseModule *module);
+    // and are listed. whileTaken runs once the installation no longer lists
+    // the module and before it is freed (a view that shows it forgets it).
+    Result removeModule(QBaseModule *module, const std::function<void()> &whileTaken = {});
     // The module takes the serial; the Modbus devices of an interface carry
     // its number in theirs and take the new one. Refused when another module
     // has the serial.
@@ -103,6 +133,9 @@ private:
     // After the module's change: `io`'s references go to `by`, or off the
     // screens when there is none.
     void carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck::Finding> &lost, Result &result);
+    Result remove(QBaseModule *module, const std::function<void()> &whileTaken);
+    Result renumber(QBaseModule *module, quint32 serial);
+    static void witness(const char *change, quint32 serial, const Result &result);
 
     MyOifManager &m_oif;
 };

@@ -72,8 +72,9 @@ public:
     static QList<QByteArray> registerMetaTypes();
 
     // --- module registry ---------------------------------------------------
+    // The installation holds the module from now on: it is freed with the
+    // installation or through its changes (MyOifChanges), never by a caller.
     void addModule(QBaseModule *module);
-    QBaseModule *takeModule(QBaseModule *module);
     void updateModuleHashes();
     void fillQBaseModuleInChildList();
 
@@ -431,6 +432,12 @@ private slots:
     void cb_modification_occured();
 
 private:
+    // A module leaves the installation through its changes, which ask every
+    // use first; the tests take one out by hand to build a damaged
+    // installation.
+    friend class MyOifChanges;
+    friend struct MyOifManagerTestAccess;
+    QBaseModule *takeModule(QBaseModule *module);
     void markModified();
     void invalidateObjectIndexes() const;
     void rebuildIoIndex() const;

@@ -119,7 +119,7 @@ bool MyOifManager::CreateModuleItem(QBaseModuleDefs::ModuleType type, quint32 nu
     if (getModuleHash().contains(module->getSerial())) {
         qWarning().noquote() << "A module with the serial" << QString::number(module->getSerial(), 16)
                              << "is already in the installation";
-        delete module;
+        QBaseModule::discard(module);
         return false;
     }
     addModule(module);

@@ -204,9 +204,9 @@ QBaseModule *MyModbusModuleListWidget::addModBusModule(const QBaseModuleDefs::Mo
     }
     MyBaseModbusModule *device = nullptr;
     if (type == QBaseModuleDefs::TypeModbus)
-        device = new MyGenModbusModule(serial, QVersionNumber(1));
+        device = QBaseModule::make<MyGenModbusModule>(serial, QVersionNumber(1));
     else if (type == QBaseModuleDefs::TypeModbusHvac)
-        device = new MyAircoModbusModule(serial, QVersionNumber(1));
+        device = QBaseModule::make<MyAircoModbusModule>(serial, QVersionNumber(1));
     if (!device) {
         qWarning() << "ModType" << quint32(type) << "is not handled to create a new ModBus module instance";
         return nullptr;
@@ -260,7 +260,7 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
         if (!m_removedModules.contains(module))
             m_removedModules.append(module);
     } else if (m_addedModules.removeOne(module)) {
-        delete module;
+        QBaseModule::discard(module);
     }
     updateModuleList();
 }
@@ -478,7 +478,7 @@ void MyModbusModuleListWidget::applyModifications()
 
 void MyModbusModuleListWidget::cancelModifications()
 {
-    qDeleteAll(m_addedModules);
+    QBaseModule::discardAll(m_addedModules);
     m_addedModules.clear();
     for (auto it = m_lineOverrides.constBegin(); it != m_lineOverrides.constEnd(); ++it)
         if (auto *device = mymodbusmodulelistwidgetModbusOf(it.key()))
@@ -516,7 +516,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     QBaseModule *module = nullptr;
     const char *const argsComment = "%1 will be replaced by the name of file; %2 will be replaced by the error message";
     if (!createModbusModuleFromJsonDev(doc, issues, &module)) {
-        delete module;
+        QBaseModule::discard(module);
         prompts.critical(this, tr("Error"), tr("Unable to create Orvanta module from %1 : %2", argsComment).arg(path, issues));
         return;
     }
@@ -528,7 +528,7 @@ void MyModbusModuleListWidget::cb_pbImportJson_clicked()
     MyBaseModbusModule *device = mymodbusmodulelistwidgetModbusOf(module);
     if (!device || !device->getModbusParam()) {
         prompts.critical(this, tr("Error"), tr("The created module is not a ModBus module!"));
-        delete module;
+        QBaseModule::discard(module);
         return;
     }
     if (device->getModbusParam()->getComConfig().getConfigType() == MyModbusComConfigItem::ConfigNone)
@@ -604,7 +604,7 @@ QString MyModbusModuleListWidget::importRefusal(const Record &record, bool (*con
     if (!convert(record, &scratch))
         return QString();
     const int needed = scratch->getLuaModbusItemList().size();
-    delete scratch;
+    QBaseModule::discard(scratch);
     const int used = MyBaseModbusModule::countModbusRegisters(m_shownModules.values(), nullptr);
     if (used + needed <= MyVoxAl02Module::getMaxModbusRegisters())
         return QString();

@@ -86,7 +86,7 @@ MyDoorStationScanForm::MyDoorStationScanForm(QWidget *parent, MyOifManager *oifM
 
 MyDoorStationScanForm::~MyDoorStationScanForm()
 {
-    qDeleteAll(m_newModules);
+    QBaseModule::discardAll(m_newModules);
     delete ui;
 }
 
@@ -253,7 +253,7 @@ MyDoorStationModule *MyDoorStationScanForm::createModule(const QSharedPointer<My
         const QSharedPointer<MyDoorBirdItem> doorBird = entry.dynamicCast<MyDoorBirdItem>();
         if (!doorBird)
             return nullptr;
-        return new MyDoorBirdModule(serial, doorBird);
+        return QBaseModule::make<MyDoorBirdModule>(serial, doorBird);
     }
     }
     qWarning() << "Module is not instaciated. Unable to handle door station item" << entry->getMac()
@@ -291,7 +291,7 @@ void MyDoorStationScanForm::cb_myDoorStationScanner_scanDoorStationInfo(
     }
     const bool accepted = editModule(module) == QDialog::Accepted;
     if (!accepted && m_newModules.contains(mac)) {
-        delete m_newModules.take(mac);
+        QBaseModule::discard(m_newModules.take(mac));
     } else if (accepted && m_removedModules.contains(mac)) {
         // Added again: the station stays in the installation.
         m_installedModules.insert(mac, m_removedModules.take(mac));
@@ -359,7 +359,7 @@ void MyDoorStationScanForm::cb_myDoorStationManagerItemForm_removeItem(MyDoorSta
         return;
     const QString mac = station->getMac();
     if (m_newModules.contains(mac)) {
-        delete m_newModules.take(mac);
+        QBaseModule::discard(m_newModules.take(mac));
         showDoorStationRow(station);
         return;
     }
@@ -414,7 +414,7 @@ void MyDoorStationScanForm::accept()
 void MyDoorStationScanForm::reject()
 {
     qWarning() << "MyDoorStationScanForm: Revert changes";
-    qDeleteAll(m_newModules);
+    QBaseModule::discardAll(m_newModules);
     m_newModules.clear();
     QDialog::reject();
 }

@@ -29,7 +29,7 @@ MyFlasherDiagnoTreeModel::MyFlasherDiagnoTreeModel(bool connected, bool modified
         }
     }
     for (MyXwIo *io : qAsConst(outputs)) {
-        auto *module = new MyVirtualOxwioModule(io);
+        auto *module = QBaseModule::make<MyVirtualOxwioModule>(io);
         m_virtualModules << module;
         m_moduleHash.insert(module->getSerial(), module);
     }
@@ -39,7 +39,7 @@ MyFlasherDiagnoTreeModel::MyFlasherDiagnoTreeModel(bool connected, bool modified
     }
 }
 
-MyFlasherDiagnoTreeModel::~MyFlasherDiagnoTreeModel() { qDeleteAll(m_virtualModules); }
+MyFlasherDiagnoTreeModel::~MyFlasherDiagnoTreeModel() { QBaseModule::discardAll(m_virtualModules); }
 
 // Installation order first, then the light-bus devices by serial: a hash
 // order would change the scan from one run to the next.

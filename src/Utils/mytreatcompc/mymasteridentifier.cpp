@@ -4,6 +4,7 @@
 #include "ModuleObj/qmoduleclasstable.h"
 #include "filereader/myoiffilereader.h"
 #include "mymasterrules.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "userprompts.h"
@@ -70,12 +71,21 @@ MyMasterIdentifier::PrepareResult MyMasterIdentifier::prepareInstallation(MyOifM
             qWarning() << "No master class for the type" << deviceType;
             return PrepareOk;
         }
-        if (master)
-            delete oif.takeModule(master);
+        if (master) {
+            // the master the installation was made with is no change of the installer's
+            const bool modified = oif.isModified();
+            const bool removed = MyOifChanges(oif).removeModule(master).done;
+            oif.setModified(modified);
+            if (!removed) {
+                // a use the master rules do not count still names it
+                QBaseModule::discard(fresh);
+                return PrepareCancelled;
+            }
+        }
         if (oif.getModuleHash().contains(fresh->getSerial())) {
             // the serial is another module's: the connected master is not
             // added twice
-            delete fresh;
+            QBaseModule::discard(fresh);
             return PrepareOk;
         }
         oif.addModule(fresh);

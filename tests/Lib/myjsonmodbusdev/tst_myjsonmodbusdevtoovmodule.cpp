@@ -201,7 +201,7 @@ void TestMyJsonModbusDevToOvModule::genericIosFollowTheDescriptionOrder()
         QCOMPARE(ioNames(module), names);
         for (int index = 0; index < names.size(); ++index)
             QCOMPARE(int(module->getIo(index)->getIoIndex()), index);
-        delete module;
+        QBaseModule::discard(module);
     }
 }
 
@@ -281,7 +281,7 @@ void TestMyJsonModbusDevToOvModule::genericRefusesKindsItCannotHold()
     QVERIFY(MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(
         countsOnly({D::IoEvCharger, D::IoBattery, D::IoRelay}), &withCharger));
     QCOMPARE(ioNames(withCharger), QStringList{"Relay Pump 1"});
-    delete withCharger;
+    QBaseModule::discard(withCharger);
 }
 
 void TestMyJsonModbusDevToOvModule::airco()
@@ -293,7 +293,7 @@ void TestMyJsonModbusDevToOvModule::airco()
     const MyJsonModbusDevAirco dev = readAirco(doc);
     MyAircoModbusModule *module = nullptr;
     QVERIFY(MyJsonModbusDevToOvModule::jsonDevAircoToAircoModbusModule(dev, &module));
-    QScopedPointer<MyAircoModbusModule> owner(module);
+    QScopedPointer<MyAircoModbusModule, QBaseModule::Discard> owner(module);
     QCOMPARE(module->getName(), QStringLiteral("Split"));
     QCOMPARE(module->getSlaveId(), quint16(12));
 

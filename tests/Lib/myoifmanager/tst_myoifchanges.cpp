@@ -14,11 +14,14 @@
 // and a save and reopen finds the holder naming the new one and no other.
 #include <QtTest>
 
+#include <type_traits>
+
 #include "IoObj/qdmxio.h"
 #include "IoObj/qgsminput.h"
 #include "IoObj/qgsmoutput.h"
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "Tools/myovenum.h"
 #include "filereader/oiffilebytes.h"
 #include "myoifchanges.h"
@@ -142,6 +145,20 @@ QBaseIo *spareFor(ReferenceSite &site, const QBaseIo *io, bool sameKind)
     }
     return spare ? spare->getIo(index) : nullptr;
 }
+// Whether code outside the installation can take a module out of it.
+template <typename Oif, typename = void>
+struct CanTakeModule : std::false_type {
+};
+template <typename Oif>
+struct CanTakeModule<Oif, std::void_t<decltype(std::declval<Oif &>().takeModule(nullptr))>> : std::true_type {
+};
+
+// Nothing but the installation and its changes frees a module it holds or
+// takes one out of its list: a path written later cannot go round them.
+static_assert(!std::is_destructible<QBaseModule>::value, "a module is freed by its installation");
+static_assert(!CanTakeModule<MyOifManager>::value, "a module leaves the installation through its changes");
+static_assert(std::is_const<std::remove_reference_t<decltype(std::declval<MyOifManager &>().getModuleList())>>::value,
+              "the installation's modules are read only from outside");
 
 } // namespace
 
@@ -151,6 +168,28 @@ class TestMyOifChanges : public QObject
 
 private slots:
     void initTestCase() { MyOifManager::registerMetaTypes(); }
+
+    // A module the installation holds is not freed by a caller that asks
+    // for it to be discarded (the installation would keep a freed pointer);
+    // one it no longer holds is.
+    void aHeldModuleIsNotDiscarded()
+    {
+        ReferenceSite site;
+        const quint32 serial = site.relays->getSerial();
+        QVERIFY(site.relays->isHeld());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is held by the installation")));
+        QBaseModule::discard(site.relays);
+        QCOMPARE(site.oif.getModuleBySerial(serial), site.relays);
+        QVERIFY(site.relays->isHeld());
+        VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        const quint32 spareSerial = (quint32(QBaseModuleDefs::TypeOkew08) << 24) | kFreeNumber;
+        QBaseModule *spare = QModuleClassTable::createModule(QBaseModuleDefs::TypeOkew08, spareSerial, QVersionNumber(2));
+        QVERIFY(spare && !spare->isHeld());
+        site.oif.addModule(spare);
+        QVERIFY(spare->isHeld());
+        QVERIFY(MyOifChanges(site.oif).removeModule(spare).done);
+        QVERIFY(!site.oif.getModuleBySerial(spareSerial));
+    }
     void everyReferenceToAModuleDecidesItsChanges_data()
     {
         QTest::addColumn<QString>("kind");

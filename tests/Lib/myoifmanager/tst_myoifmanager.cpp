@@ -13,6 +13,7 @@
 #include "filereader/myoifiolookup.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 namespace {
 constexpr quint32 serialOf(quint32 type, quint32 number) { return (type << 24) | number; }
@@ -20,7 +21,7 @@ constexpr quint32 serialOf(quint32 type, quint32 number) { return (type << 24) |
 // Adds a module to the installation, which owns it from then on.
 FakeModule *addFake(MyOifManager &oif, quint32 serial, quint16 ov2Offset = 0xFFFF)
 {
-    auto *m = new FakeModule(serial, ov2Offset);
+    auto *m = QBaseModule::make<FakeModule>(serial, ov2Offset);
     oif.addModule(m);
     return m;
 }
@@ -139,7 +140,7 @@ void TestMyOifManager::mainMasterFollowsModuleOrder()
     while (!masters.isEmpty()) {
         QBaseModule *main = oif.getMainMaster();
         QCOMPARE(main, masters.first());
-        delete oif.takeModule(main);
+        MyOifManagerTestAccess::takeAndFree(oif, main);
         masters.removeFirst();
         QCOMPARE(oif.getMainMaster(), masters.isEmpty() ? nullptr : masters.first());
     }
@@ -168,7 +169,7 @@ void TestMyOifManager::takeModuleReleasesChildren()
     QCOMPARE(child->getParent().second, parent);
 
     LogCapture cap;
-    QBaseModule *taken = oif.takeModule(parent);
+    QBaseModule *taken = MyOifManagerTestAccess::takeModule(oif, parent);
     QCOMPARE(taken, parent);
     QVERIFY(cap.containsPart(QStringLiteral("Built-in flag of child module will be reset !")));
     QCOMPARE(cap.messages(QtWarningMsg).size(), 1);
@@ -179,7 +180,7 @@ void TestMyOifManager::takeModuleReleasesChildren()
     QVERIFY(!oif.getModuleBySerial(serialOf(53, 5)));
     QVERIFY(!oif.getModuleByOv2Offset(3));
     QCOMPARE(oif.getModuleList().size(), 1);
-    delete taken;
+    QBaseModule::discard(taken);
 }
 
 // Relations a damaged file leaves unmatched: a module that names a parent
@@ -197,10 +198,10 @@ void TestMyOifManager::takeModuleWithRelationsThatDoNotMatch()
     listed->setParentModule(other);
     master->insertChildren({{listed->getSerial(), listed}}); // listed by a second module
 
-    delete oif.takeModule(master);
+    MyOifManagerTestAccess::takeAndFree(oif, master);
     QVERIFY(!named->getParent().second);
     QCOMPARE(named->getParent().first, 0u);
-    delete oif.takeModule(listed);
+    MyOifManagerTestAccess::takeAndFree(oif, listed);
     QVERIFY(other->getChildList().isEmpty());
     oif.clear();
     QVERIFY(oif.getModuleList().isEmpty());
@@ -211,8 +212,8 @@ void TestMyOifManager::takeUnknownModule()
     MyOifManager oif;
     addFake(oif, serialOf(9, 1));
     FakeModule stranger(serialOf(9, 1));
-    QVERIFY(!oif.takeModule(&stranger));
-    QVERIFY(!oif.takeModule(nullptr));
+    QVERIFY(!MyOifManagerTestAccess::takeModule(oif, &stranger));
+    QVERIFY(!MyOifManagerTestAccess::takeModule(oif, nullptr));
     QCOMPARE(oif.getModuleList().size(), 1);
     QVERIFY(oif.getModuleBySerial(serialOf(9, 1)) != &stranger);
 }
@@ -224,7 +225,7 @@ void TestMyOifManager::takeRenumberedModule()
     // Renumbered after it was indexed, without a rebuild of the hashes.
     m->setSerial(serialOf(9, 2));
     m->setOv2Offset(5);
-    delete oif.takeModule(m);
+    MyOifManagerTestAccess::takeAndFree(oif, m);
     QVERIFY(!oif.getModuleBySerial(serialOf(9, 1)));
     QVERIFY(!oif.getModuleByOv2Offset(4));
     QVERIFY(oif.getModuleHash().isEmpty());
@@ -386,7 +387,7 @@ void TestMyOifManager::ioLookupSurvivesChanges()
     FakeModule *b = addFake(oif, serialOf(9, 2));
     b->addIo(QBaseIoDefs::TypeTorIo, 30);
     QVERIFY(oif.getIoByOv2Offset(30));
-    delete oif.takeModule(b);
+    MyOifManagerTestAccess::takeAndFree(oif, b);
     QVERIFY(!oif.getIoByOv2Offset(30));
 }
 

@@ -9,6 +9,7 @@
 #include "globalclass/mysceneitemdata.h"
 #include "filereader/oiffilebytes.h"
 #include "referencesite.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct TakenOut {
 
 std::function<void()> takeModule(ReferenceSite &s, QBaseModule *module)
 {
-    s.oif.takeModule(module);
+    MyOifManagerTestAccess::takeModule(s.oif, module);
     return [&s, module] { s.oif.addModule(module); };
 }
 
@@ -286,7 +287,7 @@ void TestMyReferenceCheck::replacedIoLeavesNothingBehind()
     // the links the old push button owned go with it, with their conditions
     for (QBaseModule *gone : {s.inputs, s.relays, s.irModule, oldProbe}) {
         s.oif.deleteFromScreen(gone);
-        delete s.oif.takeModule(gone);
+        MyOifManagerTestAccess::takeAndFree(s.oif, gone);
     }
     VERIFY_NO_DANGLING_REFERENCES(s.oif);
 }

@@ -93,7 +93,7 @@ private:
 
 FakeModule *addFake(MyOifManager &oif, quint32 serial, quint16 ov2Offset = 0xFFFF)
 {
-    auto *m = new FakeModule(serial, ov2Offset);
+    auto *m = QBaseModule::make<FakeModule>(serial, ov2Offset);
     oif.addModule(m);
     return m;
 }
@@ -476,7 +476,7 @@ void TestOifManagerFactories::everyInputAndOutputKind()
 {
     // One IO of every kind the module classes build, as the real class.
     MyOifManager oif;
-    std::vector<std::unique_ptr<QBaseModule>> modules;
+    std::vector<std::unique_ptr<QBaseModule, QBaseModule::Discard>> modules;
     QMap<int, QBaseIo *> inputs;
     for (quint32 code = 0; code < 256; ++code) {
         QBaseModule *m = QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(code), serialOf(code, 1),
@@ -507,7 +507,7 @@ void TestOifManagerFactories::everyInputAndOutputKind()
         if (!inputs.contains(io->getTypeIo()))
             inputs.insert(io->getTypeIo(), io);
     };
-    std::unique_ptr<QBaseModule> gsmModule(
+    std::unique_ptr<QBaseModule, QBaseModule::Discard> gsmModule(
         QModuleClassTable::createModule(QBaseModuleDefs::TypeOhyx01, serialOf(20, 2), QVersionNumber(15)));
     addDynamic(new QDmxIo(&holder, 10));
     addDynamic(new MyRgbwIo(&holder, 11));

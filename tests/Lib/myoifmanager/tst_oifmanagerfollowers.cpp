@@ -21,9 +21,9 @@ namespace {
 // the installation.
 struct Building {
     MyOifManager oif;
-    QZev04Module *hall = new QZev04Module(0x3C000001, QVersionNumber(1));
-    QZev04Module *stairs = new QZev04Module(0x3C000002, QVersionNumber(1));
-    QKujModule *relays = new QKujModule(0x06000003, QVersionNumber(2));
+    QZev04Module *hall = QBaseModule::make<QZev04Module>(0x3C000001, QVersionNumber(1));
+    QZev04Module *stairs = QBaseModule::make<QZev04Module>(0x3C000002, QVersionNumber(1));
+    QKujModule *relays = QBaseModule::make<QKujModule>(0x06000003, QVersionNumber(2));
 
     Building()
     {
@@ -155,7 +155,7 @@ void TestOifManagerFollowers::deleteFollowersPassesEmptyPositions()
 {
     MyOifManager oif;
     // an empty IO position before the followed outputs
-    auto *module = new KindModule(0x01000001);
+    auto *module = QBaseModule::make<KindModule>(0x01000001);
     module->addEmptyPosition();
     QTorIo *first = module->add<QTorIo>();
     module->addEmptyPosition();

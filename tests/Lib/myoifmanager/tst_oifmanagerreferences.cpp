@@ -9,6 +9,7 @@
 #include "filereader/oiffilebytes.h"
 #include "myiousageindex.h"
 #include "referencesite.h"
+#include "oiftestaccess.h"
 
 // What the installation's usage queries must count: every reference another
 // object can hold to an IO, for IOs of every type the module classes build.
@@ -425,7 +426,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         QVERIFY(deleting.oif.screensShowing(deleting.io).isEmpty());
         auto *dmx = dynamic_cast<QDmxModule *>(deleting.used);
         if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(deleting.io)))
-            delete deleting.oif.takeModule(deleting.used);
+            MyOifManagerTestAccess::takeAndFree(deleting.oif, deleting.used);
         VERIFY_NO_DANGLING_REFERENCES(deleting.oif);
     }
 
@@ -436,7 +437,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         b.oif.releaseReferencesTo(b.io);
         auto *dmx = dynamic_cast<QDmxModule *>(b.used);
         if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(b.io)))
-            delete b.oif.takeModule(b.used);
+            MyOifManagerTestAccess::takeAndFree(b.oif, b.used);
         VERIFY_NO_DANGLING_REFERENCES(b.oif);
     } else {
         // a used IO is not deleted but replaced, as a conversion does: its
@@ -447,7 +448,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
             twinSensor->adoptRegulationLinks(sensor->takeRegulationLinks());
         QVERIFY(b.oif.replaceIo(b.io, b.twinIo));
         b.oif.deleteFromScreen(b.used);
-        delete b.oif.takeModule(b.used);
+        MyOifManagerTestAccess::takeAndFree(b.oif, b.used);
         VERIFY_NO_DANGLING_REFERENCES(b.oif);
         QCOMPARE(kindsNaming(b.oif, b.twinIo), before);
     }

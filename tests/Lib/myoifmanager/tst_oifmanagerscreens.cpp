@@ -11,6 +11,7 @@
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 class TestOifManagerScreens : public QObject {
     Q_OBJECT
@@ -38,12 +39,12 @@ struct Installation {
 
     Installation()
     {
-        sensors = new FakeModule((24u << 24) | 1);
+        sensors = QBaseModule::make<FakeModule>((24u << 24) | 1);
         sensors->addIo(QBaseIoDefs::TypeTempIo);
         sensors->addIo(QBaseIoDefs::TypeTempIo);
-        okvo02 = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
-        okvo04 = new QOkvo02Module((55u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
-        okvo05 = new MyOkvo05Module((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        okvo02 = QBaseModule::make<QOkvo02Module>((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        okvo04 = QBaseModule::make<QOkvo02Module>((55u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        okvo05 = QBaseModule::make<MyOkvo05Module>((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
         oif.addModule(sensors);
         oif.addModule(okvo02);
         oif.addModule(okvo04);
@@ -147,7 +148,7 @@ void TestOifManagerScreens::defaultLayoutFollowsEachChange()
     int addedSensors = 0;
     MyRoomObject *attic = nullptr;
     FakeModule *module = nullptr;
-    QScopedPointer<QBaseModule> removed;
+    QScopedPointer<QBaseModule, QBaseModule::Discard> removed;
     if (change == QLatin1String("sensor hidden")) {
         shown->setHiddenInHouseLayout(true);
         addedObjects = addedSensors = -1;
@@ -169,12 +170,12 @@ void TestOifManagerScreens::defaultLayoutFollowsEachChange()
         zone->setVisibleOnScreen(true);
         addedSensors = 1;
     } else if (change == QLatin1String("module added")) {
-        module = new FakeModule((24u << 24) | 2);
+        module = QBaseModule::make<FakeModule>((24u << 24) | 2);
         module->addIo(QBaseIoDefs::TypeTempIo);
         oif.addModule(module);
         addedObjects = addedSensors = 1;
     } else if (change == QLatin1String("module removed")) {
-        removed.reset(oif.takeModule(inst.sensors));
+        removed.reset(MyOifManagerTestAccess::takeModule(oif, inst.sensors));
         QVERIFY(removed);
         addedObjects = addedSensors = -1;
     }
@@ -277,7 +278,7 @@ void TestOifManagerScreens::screenOfTheWrongClass()
 {
     Installation inst;
     // a module of a screen's type code that is not a screen
-    FakeModule *impostor = new FakeModule((55u << 24) | 9);
+    FakeModule *impostor = QBaseModule::make<FakeModule>((55u << 24) | 9);
     inst.oif.addModule(impostor);
     QBaseIo *io = inst.sensors->getIo(0);
     inst.okvo05->setSensorLayout({new MyAbstractObject(io)});

@@ -84,7 +84,7 @@ void TestOifManagerStatus::init()
 {
     m_owner.reset(new MyOifManager);
     m_oif = m_owner.data();
-    m_module = new FakeModule(serialOf(84, 1));
+    m_module = QBaseModule::make<FakeModule>(serialOf(84, 1));
     for (int i = 0; i < 3; ++i)
         m_module->addIo(QBaseIoDefs::TypeTorIo);
     m_module->addIo(QBaseIoDefs::TypeTempIo);   // IO 3
@@ -157,7 +157,7 @@ void TestOifManagerStatus::missingModule()
     QFETCH(quint32, address);
     QFETCH(QString, line);
     // A module under a clock serial is never reached: the type byte is refused.
-    auto *impostor = new FakeModule(serialOf(0xF8, 1));
+    auto *impostor = QBaseModule::make<FakeModule>(serialOf(0xF8, 1));
     impostor->answer = record(0, impostor->getSerial(), {{0, true}});
     m_oif->addModule(impostor);
 
@@ -287,7 +287,7 @@ void TestOifManagerStatus::queuedDelivery()
 
 void TestOifManagerStatus::resetAndCollect()
 {
-    auto *other = new FakeModule(serialOf(9, 2));
+    auto *other = QBaseModule::make<FakeModule>(serialOf(9, 2));
     FakeIo *io = other->addIo(QBaseIoDefs::TypeDimIo);
     other->addEmptyPosition();
     m_oif->addModule(other);

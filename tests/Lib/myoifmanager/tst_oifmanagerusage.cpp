@@ -42,8 +42,8 @@ struct Site {
 
     Site()
     {
-        keys = new KindModule(0x02000001, 1);
-        outputs = new KindModule(0x01000002, 2);
+        keys = QBaseModule::make<KindModule>(0x02000001, 1);
+        outputs = QBaseModule::make<KindModule>(0x01000002, 2);
         oif.addModule(keys);
         oif.addModule(outputs);
         push = keys->add<QInputIo>();
@@ -249,7 +249,7 @@ void TestOifManagerUsage::moduleUsage()
 
     // a module with a child module is used though none of its IOs is
     Site other;
-    auto *child = new KindModule(0x03000009);
+    auto *child = QBaseModule::make<KindModule>(0x03000009);
     other.oif.addModule(child);
     other.outputs->addChild(child);
     QVERIFY(other.oif.isModuleUsed(other.outputs));
@@ -347,7 +347,7 @@ void TestOifManagerUsage::emptyInstallation()
     MyOifManager oif;
     quint32 number = 1;
     for (int type : types) {
-        auto *m = new KindModule((quint32(type) << 24) | number++);
+        auto *m = QBaseModule::make<KindModule>((quint32(type) << 24) | number++);
         QInputIo *input = m->add<QInputIo>();
         QTorIo *output = m->add<QTorIo>();
         if (used)
@@ -577,7 +577,7 @@ void TestOifManagerUsage::replaceIoMovesEveryReference()
     site.oif.getHouseLayout().addObject(oldIo, 0);
 
     // a touch screen with a layout of its own
-    auto *screen = new KindModule(0x55000007);
+    auto *screen = QBaseModule::make<KindModule>(0x55000007);
     site.oif.addModule(screen);
     MyHouseLayout screenHouse;
     screenHouse.addObject(oldIo, 0);
@@ -659,7 +659,7 @@ void TestOifManagerUsage::replaceIoMovesFollowerMemo()
 void TestOifManagerUsage::hardwareGroupsDropped()
 {
     MyOifManager oif;
-    auto *dali = new QIntDaliModule(0x3F000001, QVersionNumber(2));
+    auto *dali = QBaseModule::make<QIntDaliModule>(0x3F000001, QVersionNumber(2));
     oif.addModule(dali);
     QList<QMemoObj *> memos;
     for (QMemoObj::MemoOptions options : {QMemoObj::MemoOptions(), QMemoObj::MemoOptions(QMemoObj::AvoidAsHwGroup),

@@ -762,7 +762,7 @@ private slots:
     void statusReachesTheInstallation()
     {
         MyOifManager oif;
-        auto *dimmer = new QDimModule(0x09000102, QVersionNumber(1, 0, 0));
+        auto *dimmer = QBaseModule::make<QDimModule>(0x09000102, QVersionNumber(1, 0, 0));
         oif.addModule(dimmer);
         QSignalSpy changed(&oif, SIGNAL(moduleStatusChanged(QSharedPointer<MyStatusData>, bool)));
 

@@ -244,14 +244,14 @@ void TestMySendHovizImageManager::missingPictureKeepsItsAddress()
     const quint32 blue = db.add(QStringLiteral("blue.bmp"), QSize(1, 1), Qt::blue, {FilterFlat, FilterB4});
     db.add(themed ? QStringLiteral("bulb_on.png") : QStringLiteral("0_hoviz_default_on.bmp"), QSize(2, 2), Qt::green,
            {FilterFlat, FilterB4});
-    QScopedPointer<QHovizModule> m;
+    QScopedPointer<QHovizModule, QBaseModule::Discard> m;
     if (themed) {
-        auto *colour = new QJemvot02Module(kColour, QVersionNumber(3));
+        auto *colour = QBaseModule::make<QJemvot02Module>(kColour, QVersionNumber(3));
         colour->setCollection(QJemvotCollection::Flat);
         QVERIFY(!colour->getColorTheme().isEmpty());
         m.reset(colour);
     } else {
-        m.reset(new QHoViz01Module(kMono, QVersionNumber(2)));
+        m.reset(QBaseModule::make<QHoViz01Module>(kMono, QVersionNumber(2)));
     }
     m->setPictureList({HovizPicture{red, 1, false, QStringLiteral("red.bmp")},
                        HovizPicture{9999, 2, false, QStringLiteral("gone.bmp")},
@@ -289,8 +289,8 @@ void TestMySendHovizImageManager::imageBytesPerModuleType()
     QFETCH(int, length);
     HovizImageDb db;
     const quint32 key = db.add(QStringLiteral("red.bmp"), size, Qt::red, {FilterB1});
-    QScopedPointer<QHovizModule> m(colour ? static_cast<QHovizModule *>(new QJemvot02Module(kColour, QVersionNumber(3)))
-                                          : new QHoViz01Module(kMono, QVersionNumber(2)));
+    QScopedPointer<QHovizModule, QBaseModule::Discard> m(colour ? static_cast<QHovizModule *>(QBaseModule::make<QJemvot02Module>(kColour, QVersionNumber(3)))
+                                          : QBaseModule::make<QHoViz01Module>(kMono, QVersionNumber(2)));
     clearTiles(*m);
     setButton(*m, 0, key, key);
     MySendHovizImageManager manager(db.manager());
@@ -339,8 +339,8 @@ void TestMySendHovizImageManager::keysResolvedAfterReading()
     const quint32 colourOn = db.add(QStringLiteral("lamp_on.bmp"), QSize(158, 238), Qt::red, {FilterB1});
     const quint32 saver = db.add(QStringLiteral("saver.bmp"), QSize(2, 2));
     MyOifManager oif;
-    auto *mono = new QHoViz01Module(kMono, QVersionNumber(2));
-    auto *colour = new QJemvot02Module(kColour, QVersionNumber(3));
+    auto *mono = QBaseModule::make<QHoViz01Module>(kMono, QVersionNumber(2));
+    auto *colour = QBaseModule::make<QJemvot02Module>(kColour, QVersionNumber(3));
     for (QHovizModule *m : {static_cast<QHovizModule *>(mono), static_cast<QHovizModule *>(colour)}) {
         clearTiles(*m);
         setButton(*m, 0, HovizPicture::kUnresolved, HovizPicture::kUnresolved);
@@ -365,8 +365,8 @@ void TestMySendHovizImageManager::keyResolutionGoesOnPastAMissingOutput()
     HovizImageDb db;
     const quint32 on = db.add(QStringLiteral("lamp_on.bmp"), QSize(2, 2));
     MyOifManager oif;
-    auto *broken = new HovizWithoutSecondOutput(kMono, QVersionNumber(2));
-    auto *next = new QHoViz01Module(kMono + 1, QVersionNumber(2));
+    auto *broken = QBaseModule::make<HovizWithoutSecondOutput>(kMono, QVersionNumber(2));
+    auto *next = QBaseModule::make<QHoViz01Module>(kMono + 1, QVersionNumber(2));
     for (QHovizModule *m : {static_cast<QHovizModule *>(broken), static_cast<QHovizModule *>(next)}) {
         for (int i = 0; i < 3; ++i) {
             setButton(*m, i, HovizPicture::kUnresolved, HovizPicture::kUnresolved);
@@ -387,7 +387,7 @@ void TestMySendHovizImageManager::resolutionWithoutPictureEntries()
     HovizImageDb db;
     const quint32 on = db.add(QStringLiteral("lamp_on.bmp"), QSize(2, 2));
     MyOifManager oif;
-    auto *m = new QHoViz01Module(kMono, QVersionNumber(2));
+    auto *m = QBaseModule::make<QHoViz01Module>(kMono, QVersionNumber(2));
     clearTiles(*m);
     setButton(*m, 0, HovizPicture::kUnresolved, HovizPicture::kUnresolved);
     tile(*m, 0)->setPictureList({HovizPicture{HovizPicture::kUnresolved, 1, false, "lamp_on.bmp"}});
@@ -454,19 +454,19 @@ void TestMySendHovizImageManager::picturesConvertedOncePerSet()
     const quint32 off = db.add(QStringLiteral("lamp_off.png"), QSize(158, 118), Qt::darkGreen, {FilterFlat, FilterB4});
     const quint32 other = db.add(QStringLiteral("fan.png"), QSize(158, 118), Qt::yellow, {FilterFlat, FilterB4});
     const auto make = [&](int type, const QString &theme, quint32 serial) {
-        QScopedPointer<QHovizModule> m;
+        QScopedPointer<QHovizModule, QBaseModule::Discard> m;
         if (type == 38) {
-            m.reset(new QHoViz01Module(serial, QVersionNumber(2)));
+            m.reset(QBaseModule::make<QHoViz01Module>(serial, QVersionNumber(2)));
         } else {
-            m.reset(new QJemvot02Module(serial, QVersionNumber(3)));
+            m.reset(QBaseModule::make<QJemvot02Module>(serial, QVersionNumber(3)));
             m->setCollection(QJemvotCollection::Flat);
             m->setColorTheme(theme);
         }
         clearTiles(*m);
         return m.take();
     };
-    QScopedPointer<QHovizModule> first(make(firstType, firstTheme, 1));
-    QScopedPointer<QHovizModule> second(make(secondType, secondTheme, 2));
+    QScopedPointer<QHovizModule, QBaseModule::Discard> first(make(firstType, firstTheme, 1));
+    QScopedPointer<QHovizModule, QBaseModule::Discard> second(make(secondType, secondTheme, 2));
     setButton(*first, 0, on, off);
     setButton(*second, 0, otherPicture ? other : on, off, transparent);
 

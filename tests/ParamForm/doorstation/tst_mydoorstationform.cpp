@@ -51,7 +51,7 @@ struct Settings {
 
     Settings(int buttons, int relays, const MyDoorStationItem::UserList &users,
              const QString &mac = QStringLiteral("1CCAE3720001"))
-        : module(new MyDoorBirdModule(kSerial, station(buttons, relays, users, mac)))
+        : module(QBaseModule::make<MyDoorBirdModule>(kSerial, station(buttons, relays, users, mac)))
     {
         oif.addModule(module);
         dialog.reset(new MyDoorStationForm(nullptr, module, &oif));

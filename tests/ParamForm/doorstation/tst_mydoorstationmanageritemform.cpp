@@ -30,9 +30,9 @@ QSharedPointer<MyDoorBirdItem> station(const QString &mac)
 
 struct Row {
     ScriptedDoorStationPrompts prompts;
-    QScopedPointer<MyDoorBirdModule> module;
+    QScopedPointer<MyDoorBirdModule, QBaseModule::Discard> module;
     QScopedPointer<MyDoorStationManagerItemForm> row;
-    explicit Row(const QString &mac = kOldMac) : module(new MyDoorBirdModule(kSerial, station(mac)))
+    explicit Row(const QString &mac = kOldMac) : module(QBaseModule::make<MyDoorBirdModule>(kSerial, station(mac)))
     {
         module->setName(QStringLiteral("DoorBird door intercom (%1)").arg(mac));
         row.reset(new MyDoorStationManagerItemForm(nullptr, module.data(), &prompts));
@@ -153,8 +153,8 @@ void TestMyDoorStationManagerItemForm::refusalsChangeNothing()
 
 void TestMyDoorStationManagerItemForm::managerListSkipsNullModules()
 {
-    QScopedPointer<MyDoorBirdModule> a(new MyDoorBirdModule(kSerial, station("AABBCC000001")));
-    QScopedPointer<MyDoorBirdModule> b(new MyDoorBirdModule(kSerial + 1, station("AABBCC000002")));
+    QScopedPointer<MyDoorBirdModule, QBaseModule::Discard> a(QBaseModule::make<MyDoorBirdModule>(kSerial, station("AABBCC000001")));
+    QScopedPointer<MyDoorBirdModule, QBaseModule::Discard> b(QBaseModule::make<MyDoorBirdModule>(kSerial + 1, station("AABBCC000002")));
     MyDoorStationManagerForm form(nullptr, {a.data(), nullptr, b.data()});
     QCOMPARE(form.rows().size(), 2);
     QCOMPARE(form.rows().at(0)->getModule(), static_cast<MyDoorStationModule *>(a.data()));

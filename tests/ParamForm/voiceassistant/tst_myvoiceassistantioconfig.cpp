@@ -141,7 +141,7 @@ void TestMyVoiceAssistantIoConfig::doorStation()
 {
     QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
     item->setButtons({{QStringLiteral("1"), 0}, {QStringLiteral("2"), 1}});
-    QScopedPointer<MyDoorBirdModule> station(new MyDoorBirdModule(0xF5000009, item));
+    QScopedPointer<MyDoorBirdModule, QBaseModule::Discard> station(QBaseModule::make<MyDoorBirdModule>(0xF5000009, item));
     MyDoorStationModule *door = station.data();
     QBaseIo *contact = door->getOutputItem(0);
     QVERIFY(contact);

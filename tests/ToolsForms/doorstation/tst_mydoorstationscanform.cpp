@@ -17,6 +17,7 @@
 #include "mydoorstationmanageritemform.h"
 #include "mydoorstationscanform.h"
 #include "mydoorstationscanitemform.h"
+#include "myoifchanges.h"
 
 namespace {
 constexpr int kWait = 10000;
@@ -56,7 +57,7 @@ struct Panel {
     MyDoorBirdModule *install(const QString &mac)
     {
         auto item = doorBird(mac, QStringLiteral("bha-") + mac, {{kUser, kPassword}}).dynamicCast<MyDoorBirdItem>();
-        auto *module = new MyDoorBirdModule(f.oif().getFreeSerial(QBaseModuleDefs::TypeDoorStation), item);
+        auto *module = QBaseModule::make<MyDoorBirdModule>(f.oif().getFreeSerial(QBaseModuleDefs::TypeDoorStation), item);
         f.oif().addModule(module);
         f.gateway->addChild(module);
         f.oif().setModified(false);
@@ -252,7 +253,7 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         const quint32 installedSerial = installed->getSerial();
         // the default layout and a touch screen's own page show the
         // station's first IO: the screen's loss is told on accept
-        auto *screen = new QOkvo02Module((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+        auto *screen = QBaseModule::make<QOkvo02Module>((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
         p.f.oif().addModule(screen);
         p.f.oif().getHouseLayout().addObject(installed->getIo(0), 0);
         const int shown = p.f.oif().getHouseLayout().getNumberOfObjects();
@@ -286,10 +287,13 @@ void TestMyDoorStationScanForm::removingNewAndInstalledModules()
         QCOMPARE(p.scanRows().size(), 2);
         QVERIFY(p.f.oif().getModuleBySerial(installedSerial));
         QVERIFY(!p.prompts.shown.contains(lost));
+        MyOifChanges::Witness witness;
         if (accept)
             p.form->accept();
         else
             p.form->reject();
+        // the marked station leaves through the installation's changes
+        QCOMPARE(witness.done(QStringLiteral("delete")), accept ? QList<quint32>{installedSerial} : QList<quint32>());
         QCOMPARE(p.f.oif().getModuleBySerial(installedSerial) == nullptr, accept);
         QCOMPARE(p.f.gateway->getChildList().contains(installedSerial), !accept);
         QCOMPARE(p.f.oif().isModified(), accept);

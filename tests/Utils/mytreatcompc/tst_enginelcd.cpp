@@ -69,9 +69,9 @@ public:
         : sim(new SimLcdModule(type == 38 ? kMonoSerial : kColourSerial, type))
     {
         if (type == 38)
-            module.reset(new QHoViz01Module(kMonoSerial, QVersionNumber(2)));
+            module.reset(QBaseModule::make<QHoViz01Module>(kMonoSerial, QVersionNumber(2)));
         else
-            module.reset(new QJemvot02Module(kColourSerial, QVersionNumber(3)));
+            module.reset(QBaseModule::make<QJemvot02Module>(kColourSerial, QVersionNumber(3)));
         engine.master().addModule(sim);
         oif.getParamGlobal()->setCodePage(1252);
         engine.engine().setOif(&oif);
@@ -112,7 +112,7 @@ public:
     EngineFixture engine;
     MyOifManager oif;
     SimLcdModule *sim;
-    QScopedPointer<QHovizModule> module;
+    QScopedPointer<QHovizModule, QBaseModule::Discard> module;
 };
 
 } // namespace

@@ -153,7 +153,7 @@ void TestEngineReceive::updateStatusOnlyFromTheModuleItself()
 {
     EngineFixture f;
     MyOifManager oif;
-    auto *gateway = new MyHuv02Module(0x52000005, QVersionNumber(2));
+    auto *gateway = QBaseModule::make<MyHuv02Module>(0x52000005, QVersionNumber(2));
     oif.addModule(gateway);
     QNetworkAddressEntry entry;
     entry.setIp(QHostAddress("192.168.1.20"));

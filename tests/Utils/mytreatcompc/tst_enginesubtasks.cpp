@@ -784,7 +784,7 @@ struct UploadRun {
     Upload kind;
     SimBusModule *sim = nullptr;
     SimBusModule *target = nullptr; // behind the carrier
-    QScopedPointer<QBaseModule> module;
+    QScopedPointer<QBaseModule, QBaseModule::Discard> module;
     QByteArray bytes;
 
     void start()
@@ -793,7 +793,7 @@ struct UploadRun {
         case Upload::Arm:
             sim = f.addSimModule(kArmSerial, 40);
             sim->setVersionAfterProgram(41);
-            module.reset(new QDimModule(kArmSerial, QVersionNumber(40)));
+            module.reset(QBaseModule::make<QDimModule>(kArmSerial, QVersionNumber(40)));
             bytes = randomImage(256 + 2 * f.engine().getBufLen() + 100, 21);
             QCOMPARE(f.engine().subTask_sendArmOSFile(module.data(), bytes), MyTreatComPc::NoError);
             break;
@@ -801,19 +801,19 @@ struct UploadRun {
             sim = f.addSimModule(kCarrierSerial, 10);
             target = new SimBusModule(kLightBusSerial, 3, sim);
             sim->addRelayed(target);
-            module.reset(new QDimModule(kCarrierSerial, QVersionNumber(10)));
+            module.reset(QBaseModule::make<QDimModule>(kCarrierSerial, QVersionNumber(10)));
             bytes = randomImage(256 + 304 * 2 + 50, 22);
             QCOMPARE(f.engine().subTask_SendOxwArmOSFile(module.data(), kLightBusSerial, bytes), MyTreatComPc::NoError);
             break;
         case Upload::Esp:
             sim = f.addSimModule(kEspSerial, 5);
-            module.reset(new QDimModule(kEspSerial, QVersionNumber(5)));
+            module.reset(QBaseModule::make<QDimModule>(kEspSerial, QVersionNumber(5)));
             bytes = randomImage(2 * 592 + 10, 23);
             QCOMPARE(f.engine().subTask_SendEspOsFile(module.data(), bytes), MyTreatComPc::NoError);
             break;
         case Upload::Ir:
             sim = f.addSimModule(kIrSerial, 1);
-            module.reset(new TestIrEmitter(kIrSerial, 20));
+            module.reset(QBaseModule::make<TestIrEmitter>(kIrSerial, 20));
             bytes = randomImage(300, 24);
             QCOMPARE(f.engine().subTask_WriteIrCode(module.data(), bytes), MyTreatComPc::NoError);
             break;

@@ -62,7 +62,7 @@ void TestEngineWss::statusObjectReachesTheInstallation()
 {
     EngineFixture f;
     MyOifManager oif;
-    auto *dimmer = new QDimModule(0x09000010, QVersionNumber(40));
+    auto *dimmer = QBaseModule::make<QDimModule>(0x09000010, QVersionNumber(40));
     oif.addModule(dimmer);
     f.engine().setOif(&oif);
     QVERIFY(open(f));

@@ -15,7 +15,7 @@ private slots:
     void iosOfStatusIsBounded()
     {
         MyOifManager oif;
-        auto *master = new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0));
+        auto *master = QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(1, 0, 0));
         oif.addModule(master);
         oif.updateModuleHashes();
         const quint32 kind = QBaseIoDefs::TypeInputIo;

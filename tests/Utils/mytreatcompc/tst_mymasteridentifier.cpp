@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "mymastereraser.h"
 #include "mymasteridentifier.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "userprompts.h"
 
@@ -71,7 +72,7 @@ class TestMyMasterIdentifier : public QObject {
     // An installation of one OHUV02, the engine's.
     static void withMaster(EngineFixture &f, MyOifManager &oif)
     {
-        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        oif.addModule(QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(1, 0, 0)));
         oif.updateModuleHashes();
         f.engine().setOif(&oif);
     }
@@ -107,7 +108,7 @@ private slots:
     void knownMasterGoesThroughTheWholeExchange()
     {
         Run r;
-        auto *master = new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0));
+        auto *master = QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(1, 0, 0));
         r.oif.addModule(master);
         r.oif.updateModuleHashes();
         QVERIFY(start(r, 0x52000052));
@@ -146,8 +147,8 @@ private slots:
         QFETCH(quint32, masterId);
         QFETCH(bool, modified);
         Run r;
-        QBaseModule *master = ohuv04 ? static_cast<QBaseModule *>(new MyHuv04Module(storedSerial, storedVersion))
-                                     : new MyHuv02Module(storedSerial, storedVersion);
+        QBaseModule *master = ohuv04 ? static_cast<QBaseModule *>(QBaseModule::make<MyHuv04Module>(storedSerial, storedVersion))
+                                     : QBaseModule::make<MyHuv02Module>(storedSerial, storedVersion);
         r.oif.addModule(master);
         r.oif.updateModuleHashes();
         r.oif.setModified(false);
@@ -164,8 +165,8 @@ private slots:
     void helloAnsweringAnotherRequestIsNotTheMasters()
     {
         Run r;
-        auto *master = new MyHuv02Module(0x52000052, QVersionNumber(24, 17, 2));
-        auto *dimmer = new QDimModule(0x09000301, QVersionNumber(40));
+        auto *master = QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(24, 17, 2));
+        auto *dimmer = QBaseModule::make<QDimModule>(0x09000301, QVersionNumber(40));
         r.oif.addModule(master);
         r.oif.addModule(dimmer);
         r.oif.updateModuleHashes();
@@ -202,7 +203,7 @@ private slots:
         QFETCH(BadBusFault, fault);
         LogCapture log;
         Run r;
-        auto *master = new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0));
+        auto *master = QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(1, 0, 0));
         r.oif.addModule(master);
         r.oif.updateModuleHashes();
         r.oif.setModified(false);
@@ -273,7 +274,7 @@ private slots:
     void serialMismatchAnsweredNoChangesNothing()
     {
         Run r;
-        auto *master = new MyHuv02Module(0x52000099, QVersionNumber(1, 0, 0));
+        auto *master = QBaseModule::make<MyHuv02Module>(0x52000099, QVersionNumber(1, 0, 0));
         r.oif.addModule(master);
         r.oif.updateModuleHashes();
         r.oif.setModified(false);
@@ -288,7 +289,7 @@ private slots:
     void masterWithoutNumberTakesTheSerialSilently()
     {
         Run r;
-        auto *master = new MyHuv02Module(0x52000000, QVersionNumber(1, 0, 0));
+        auto *master = QBaseModule::make<MyHuv02Module>(0x52000000, QVersionNumber(1, 0, 0));
         r.oif.addModule(master);
         r.oif.updateModuleHashes();
         r.oif.setModified(false);
@@ -333,7 +334,7 @@ private slots:
 
         // A custom port never replaces the installation's master.
         MyOifManager one;
-        auto *master = new MyHuv02Module(0x52000099, QVersionNumber(1, 0, 0));
+        auto *master = QBaseModule::make<MyHuv02Module>(0x52000099, QVersionNumber(1, 0, 0));
         one.addModule(master);
         one.updateModuleHashes();
         MyOvComDevice custom;
@@ -343,8 +344,8 @@ private slots:
 
         // A used master of another model refuses the connection.
         MyOifManager used;
-        used.addModule(new MyHuv02Module(0x52000099, QVersionNumber(1, 0, 0)));
-        used.addModule(new QDimModule(0x10000001, QVersionNumber(40)));
+        used.addModule(QBaseModule::make<MyHuv02Module>(0x52000099, QVersionNumber(1, 0, 0)));
+        used.addModule(QBaseModule::make<QDimModule>(0x10000001, QVersionNumber(40)));
         used.updateModuleHashes();
         MyOvComDevice other;
         other.setModType(MyOvComDevice::MODOHUV04);
@@ -360,6 +361,19 @@ private slots:
                  MyMasterIdentifier::PrepareCancelled);
         QCOMPARE(no.titles.size(), 1);
         QCOMPARE(one.getModuleList(), QList<QBaseModule *>({master}));
+
+        // Agreed, the unused master leaves through the installation's
+        // changes; the master the installation was made with is no change
+        // of the installer's.
+        AnsweringPrompts yes(QMessageBox::Yes);
+        one.setModified(false);
+        MyOifChanges::Witness witness;
+        QCOMPARE(MyMasterIdentifier::prepareInstallation(one, other, &yes, nullptr, nullptr),
+                 MyMasterIdentifier::PrepareOk);
+        QCOMPARE(one.getModuleList().size(), 1);
+        QCOMPARE(one.getModuleList().first()->getSerial(), 0x54000070u);
+        QCOMPARE(witness.done(QStringLiteral("delete")), QList<quint32>{0x52000099u});
+        QVERIFY(!one.isModified());
     }
 
     void eraseIsAcknowledgedOnce()
@@ -420,7 +434,7 @@ private slots:
         QVERIFY(f.connect());
         f.master().switches().dropFrames = true;
         MyOifManager oif;
-        oif.addModule(new MyHuv02Module(0x52000052, QVersionNumber(1, 0, 0)));
+        oif.addModule(QBaseModule::make<MyHuv02Module>(0x52000052, QVersionNumber(1, 0, 0)));
         oif.updateModuleHashes();
         MyMasterEraser eraser(&f.engine());
         QSignalSpy erased(&eraser, &MyMasterEraser::erased);

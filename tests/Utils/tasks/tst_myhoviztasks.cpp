@@ -228,8 +228,8 @@ void TestMyHovizTasks::checkerFlashEndsVerified()
     sim->program(base, QByteArray(4096, char(0xFF)));
     const QByteArray font = QByteArray("cp1252 font ") + QByteArray(3000, 'x');
     writeFile(file, font);
-    QScopedPointer<QHovizModule> module(type == 38 ? static_cast<QHovizModule *>(new QHoViz01Module(serial, QVersionNumber(2)))
-                                                   : new QJemvot02Module(serial, QVersionNumber(3)));
+    QScopedPointer<QHovizModule, QBaseModule::Discard> module(type == 38 ? static_cast<QHovizModule *>(QBaseModule::make<QHoViz01Module>(serial, QVersionNumber(2)))
+                                                   : QBaseModule::make<QJemvot02Module>(serial, QVersionNumber(3)));
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), module.data(), MyFontManager::CP1252);
     auto *ui = widget.findChild<QLabel *>(QStringLiteral("lbComStatus"));
     QRadioButton *radio = widget.findChild<QRadioButton *>(size == 1 ? QStringLiteral("radMedium") : QStringLiteral("radBig"));

@@ -138,7 +138,7 @@ template <typename Module>
 bool failed(Module **module, bool created)
 {
     if (created) {
-        delete *module;
+        QBaseModule::discard(*module);
         *module = nullptr;
     }
     return false;
@@ -344,7 +344,7 @@ bool MyJsonModbusDevToOvModule::jsonDevAircoToAircoModbusModule(const MyJsonModb
         return false;
     const bool created = !*module;
     if (created)
-        *module = new MyAircoModbusModule(1, QVersionNumber(1, 0, 0));
+        *module = QBaseModule::make<MyAircoModbusModule>(1, QVersionNumber(1, 0, 0));
     if (!fillHead(dev, *module) || !fillAirco(dev, *module))
         return failed(module, created);
     return true;
@@ -357,7 +357,7 @@ bool MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(const MyJsonModbusDe
         return false;
     const bool created = !*module;
     if (created)
-        *module = new MyGenModbusModule(1, QVersionNumber(1, 0, 0));
+        *module = QBaseModule::make<MyGenModbusModule>(1, QVersionNumber(1, 0, 0));
     if (!fillHead(dev, *module) || !fillGeneric(dev, *module))
         return failed(module, created);
     return true;

@@ -182,6 +182,10 @@ QBaseModule::QBaseModule(quint32 serial, QVersionNumber version)
 
 QBaseModule::~QBaseModule()
 {
+    // the installation still lists it: whatever names it keeps a freed pointer
+    if (m_held)
+        qCritical().noquote() << "Module" << QString::number(m_serial, 16)
+                              << "freed while the installation holds it";
     for (auto it = m_dynamicIos.begin(); it != m_dynamicIos.end(); ++it) {
         const QList<QBaseIo *> ios = it.value();
         for (QBaseIo *io : ios)
@@ -192,6 +196,18 @@ QBaseModule::~QBaseModule()
     m_dynamicIoByIndex.clear();
     m_dynamicIoPositions.clear();
     m_children.clear();
+}
+
+void QBaseModule::discard(QBaseModule *module)
+{
+    if (!module)
+        return;
+    if (module->m_held) {
+        qWarning().noquote() << "Module" << module->getModuleDescription(false, false)
+                             << "is held by the installation: it is not freed here";
+        return;
+    }
+    delete module;
 }
 
 void QBaseModule::setVersion(const QVersionNumber &version) { m_version = version; }

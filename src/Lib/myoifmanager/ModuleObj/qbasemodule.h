@@ -14,6 +14,8 @@
 #include <QVector>
 #include <QVersionNumber>
 
+#include <utility>
+
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/tmodule.h"
 #include "status/mystatusdata.h"
@@ -54,8 +56,42 @@ public:
     QBaseModule(const QBaseModule &) = delete;
     QBaseModule &operator=(const QBaseModule &) = delete;
 
+    // A module freed while others name it or its IOs leaves them a freed
+    // pointer: only the installation that holds it frees it (through its
+    // changes, which ask every use first), and a module no installation
+    // holds is freed through Discard.
+    struct Discard {
+        void operator()(QBaseModule *module) const { discard(module); }
+        static void cleanup(QBaseModule *module) { discard(module); }   // for QScopedPointer
+    };
+    // Frees a module no installation holds (one made and not taken, a
+    // dialog's module not yet added). A module of an installation is kept,
+    // with a line in the log: its installation's changes free it.
+    static void discard(QBaseModule *module);
+    template <typename Modules>
+    static void discardAll(const Modules &modules)
+    {
+        for (QBaseModule *module : modules)
+            discard(module);
+    }
+    // Whether an installation holds the module in its modules.
+    bool isHeld() const { return m_held; }
+    // Makes a module of class T: a delete-expression of any module class
+    // outside the installation is refused when compiled, so a module is made
+    // here rather than by a new-expression (which names the same deallocation).
+    template <typename T, typename... Args>
+    static T *make(Args &&...args)
+    {
+        return new T(std::forward<Args>(args)...);
+    }
+
     // --- virtual operations, in slot order ---
+protected:
+    // the deallocation of every module class: only the installation, its
+    // changes and Discard reach it
+    static void operator delete(void *module) { ::operator delete(module); }
     virtual ~QBaseModule();
+public:
     virtual void setVersion(const QVersionNumber &version);
     virtual QVersionNumber getDefaultVersion() const;
     virtual void setSubVersion(const QVersionNumber &version);
@@ -258,6 +294,10 @@ protected:
     void markInvalid() { m_valid = false; }
 
 private:
+    // the installation and its changes free the modules they hold
+    friend class MyOifManager;
+    friend class MyOifChanges;
+    bool m_held = false;
     QBaseParam *m_param = nullptr;
     bool m_away = false;
     bool m_treeExpanded = false;

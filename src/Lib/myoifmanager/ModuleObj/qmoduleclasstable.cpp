@@ -93,20 +93,20 @@ struct ModuleClass {
 template <typename T>
 QBaseModule *makeFromSerial(quint32 serial, const QVersionNumber &version, const QVersionNumber &)
 {
-    return new T(serial, version);
+    return QBaseModule::make<T>(serial, version);
 }
 
 template <typename T>
 QBaseModule *makeFromRecord(const TModule *record, const QTextCodec *codec)
 {
-    return new T(record, codec);
+    return QBaseModule::make<T>(record, codec);
 }
 
 // The classes with a second firmware part take the sub-version too.
 template <typename T>
 QBaseModule *makeFromSerialWithSub(quint32 serial, const QVersionNumber &version, const QVersionNumber &subVersion)
 {
-    return new T(serial, version, subVersion);
+    return QBaseModule::make<T>(serial, version, subVersion);
 }
 
 #define MODULE_CLASS_SUB(code, Class) {code, &makeFromSerialWithSub<Class>, &makeFromRecord<Class>}
@@ -230,9 +230,9 @@ QBaseModule *QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleTy
     // A record of a type without class keeps its identity in a placeholder,
     // so that the file can be written back with it.
     const ModuleClass *c = findClass(type);
-    QBaseModule *module = c ? c->fromRecord(record, codec) : new QDummyModule(record, codec);
+    QBaseModule *module = c ? c->fromRecord(record, codec) : QBaseModule::make<QDummyModule>(record, codec);
     if (module && !module->isValid()) {
-        delete module;
+        QBaseModule::discard(module);
         return nullptr;
     }
     return module;

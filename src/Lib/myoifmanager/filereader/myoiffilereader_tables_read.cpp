@@ -63,7 +63,7 @@ QBaseModule *doorStationFromRecord(const QList<QVariant> &records, quint32 seria
         if (quint32(item.getSerial()) != serial)
             continue;
         if (QSharedPointer<MyDoorBirdItem> doorBird = item.getItem().dynamicCast<MyDoorBirdItem>())
-            return new MyDoorBirdModule(&record, doorBird, codec);
+            return QBaseModule::make<MyDoorBirdModule>(&record, doorBird, codec);
     }
     return nullptr;
 }
@@ -99,7 +99,7 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
         // The first master is no longer made: a current one takes its place
         // with the old one's parameters, but not its serial, version or name,
         // which belong to a unit that is no longer on the bus.
-        module = new MyHuv04Module(0, QVersionNumber());
+        module = QBaseModule::make<MyHuv04Module>(0, QVersionNumber());
         addWarning(5, tr("The application contains a OHUV01. It has been replaced by a OHUV04."), QByteArray());
     } else if (code == QBaseModuleDefs::TypeDoorStation)
         module = doorStationFromRecord(m_tables.getQtData(MyDoorStationItemForOif::typeName()), serial, record, codec);
@@ -133,7 +133,7 @@ bool MyOifFileReader::CreateModuleItem(int recordIndex)
         // A repeated section or a copied record: the first module of the
         // serial stays, the twin and its IOs are left out.
         const quint32 taken = module->getSerial();
-        delete module;
+        QBaseModule::discard(module);
         const QString reference = QBaseModuleDefs::getReferenceNameFromSerial(taken, version);
         addWarning(2,
                    tr("A second module with the serial %1 (%2-%3) has been removed from the application.")

@@ -733,7 +733,7 @@ void TestMyCondition::streamUnknownVersion()
 void TestMyCondition::streamFindsObjectsAgain()
 {
     MyOifManager installation;
-    auto *module = new LinkTestModule(1, 0x55);
+    auto *module = QBaseModule::make<LinkTestModule>(1, 0x55);
     module->addIo(QBaseIoDefs::TypeTorIo);
     QBaseIo *second = module->addIo(QBaseIoDefs::TypeTorIo);
     installation.addModule(module);

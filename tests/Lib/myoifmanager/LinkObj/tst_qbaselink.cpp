@@ -532,7 +532,7 @@ void TestQBaseLink::smsAndSourceTexts()
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
 
     // an SMS names its text and its recipient, by name or else by number
-    QScopedPointer<QBaseModule> gsm(
+    QScopedPointer<QBaseModule, QBaseModule::Discard> gsm(
         QModuleClassTable::createModule(QBaseModuleDefs::TypeOhyx01, (20u << 24) | 1, QVersionNumber(15)));
     sContactItem contact;
     contact.name = QStringLiteral("Anna");
@@ -545,7 +545,7 @@ void TestQBaseLink::smsAndSourceTexts()
     QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to +3212"));
 
     // a source of an amplifier output by its name, the tuner as such
-    QScopedPointer<QBaseModule> amplifier(
+    QScopedPointer<QBaseModule, QBaseModule::Discard> amplifier(
         QModuleClassTable::createModule(QBaseModuleDefs::ModuleType(35), (35u << 24) | 1, QVersionNumber(15)));
     QBaseIo *zone = amplifier->getIo(0);
     QCOMPARE(int(zone->getTypeIo()), int(QBaseIoDefs::TypeSoundIo));

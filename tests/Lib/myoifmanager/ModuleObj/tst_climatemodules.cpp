@@ -61,7 +61,7 @@ void TestClimateModules::classTable()
     for (const Row &row : {Row{10, ":/Icons/T1Ico"}, Row{11, ":/Icons/T2Ico"}, Row{23, ":/Icons/FanOff"},
                            Row{39, ":/Icons/OWejOff"}}) {
         QVERIFY(QModuleClassTable::hasModuleClass(QBaseModuleDefs::ModuleType(row.code)));
-        std::unique_ptr<QBaseModule> m(QModuleClassTable::createModule(
+        std::unique_ptr<QBaseModule, QBaseModule::Discard> m(QModuleClassTable::createModule(
             QBaseModuleDefs::ModuleType(row.code), (quint32(row.code) << 24) | serial, QVersionNumber(1)));
         QVERIFY(m);
         QCOMPARE(int(m->getModuleType()), row.code);
@@ -69,7 +69,7 @@ void TestClimateModules::classTable()
         QVERIFY(!m->isIpModule());
     }
     TModule record;
-    std::unique_ptr<QBaseModule> fromRecord(
+    std::unique_ptr<QBaseModule, QBaseModule::Discard> fromRecord(
         QModuleClassTable::createModuleFromRecord(QBaseModuleDefs::ModuleType(39), &record, nullptr));
     QVERIFY(dynamic_cast<QFanModule *>(fromRecord.get()));
 }
@@ -264,7 +264,7 @@ void TestClimateModules::fanCoilSensorClearedWithLink()
     QFanModule fanCoil(0x27000005, QVersionNumber(1));
     QBaseIo *output = fanCoil.getIo(0);
     {
-        auto *sensorModule = new QKafo02Module(0x0B000001, QVersionNumber(1));
+        auto *sensorModule = QBaseModule::make<QKafo02Module>(0x0B000001, QVersionNumber(1));
         auto *sensor = static_cast<QTempIo *>(sensorModule->getIo(0));
         auto *other = new QRegulationLink(nullptr, sensor, sensor); // another output
         sensor->addRegulationLink(other);
@@ -275,7 +275,7 @@ void TestClimateModules::fanCoilSensorClearedWithLink()
         QVERIFY(sensor->deleteRegulationLink(other));
         QCOMPARE(fanCoil.getRegulationSensor(), sensor); // a link to another output
         // deleting the sensor's module deletes the link, and the fan coil forgets it
-        delete sensorModule;
+        QBaseModule::discard(sensorModule);
         QVERIFY(!fanCoil.getRegulationSensor());
     }
     QKafo01Module sensorModule(0x0A000001, QVersionNumber(1));

@@ -92,9 +92,9 @@ void TestLightingModules::dmxRecordCountIsBounded()
 {
     QFETCH(int, code);
     QFETCH(int, limit);
-    QScopedPointer<MyBaseDmxModule> m(code == 52
-                                          ? static_cast<MyBaseDmxModule *>(new QDmxModule(0x34000001, QVersionNumber(2)))
-                                          : new MyKyb02Module(0x4A000001, QVersionNumber(2)));
+    QScopedPointer<MyBaseDmxModule, QBaseModule::Discard> m(code == 52
+                                          ? static_cast<MyBaseDmxModule *>(QBaseModule::make<QDmxModule>(0x34000001, QVersionNumber(2)))
+                                          : QBaseModule::make<MyKyb02Module>(0x4A000001, QVersionNumber(2)));
     for (int i = 0; i < limit; ++i) {
         TIn rec = ioRecord(i);
         QVERIFY(m->createIoFromRecord(&rec, nullptr));
@@ -365,8 +365,8 @@ void TestLightingModules::daliModule()
 void TestLightingModules::daliMemoGroupsAcrossInstallation()
 {
     MyOifManager installation;
-    auto *dali = new QIntDaliModule(0x3F000001, QVersionNumber(2));
-    auto *other = new QIntDaliModule(0x3F000002, QVersionNumber(2));
+    auto *dali = QBaseModule::make<QIntDaliModule>(0x3F000001, QVersionNumber(2));
+    auto *other = QBaseModule::make<QIntDaliModule>(0x3F000002, QVersionNumber(2));
     QList<QDaliIo *> outs;
     for (int i = 0; i < 17; ++i)
         outs.append(daliOn(*dali));
@@ -405,8 +405,8 @@ void TestLightingModules::daliMemoGroupsAcrossInstallation()
     for (QMemoObj *memo : memos)
         memo->clearIo();
     split->clearIo();
-    delete dali;
-    delete other;
+    QBaseModule::discard(dali);
+    QBaseModule::discard(other);
 }
 
 void TestLightingModules::memoRefusesNullIo()

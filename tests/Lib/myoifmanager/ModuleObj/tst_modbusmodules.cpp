@@ -85,7 +85,7 @@ void TestModbusModules::aircoIos()
     QVERIFY(!m.getLuaModbusItemRef(13, 1, MyOvEnumBase::RegisterFanSpeed));
 
     TModule rec;
-    QScopedPointer<MyAircoModbusModule> read(new MyAircoModbusModule(&rec, nullptr));
+    QScopedPointer<MyAircoModbusModule, QBaseModule::Discard> read(QBaseModule::make<MyAircoModbusModule>(&rec, nullptr));
     QCOMPARE(read->getIoCount(), 0);
     QVERIFY(!read->createDynamicIo(1, 0));
 }
@@ -146,8 +146,8 @@ void TestModbusModules::createDynamicIoRefusesClashingIndex_data()
 void TestModbusModules::createDynamicIoRefusesClashingIndex()
 {
     QFETCH(bool, generic);
-    QScopedPointer<MyBaseModbusModule> m(generic ? static_cast<MyBaseModbusModule *>(new MyGenModbusModule(kGen, QVersionNumber(1)))
-                                                 : new MyAircoModbusModule(kAirco, QVersionNumber(1)));
+    QScopedPointer<MyBaseModbusModule, QBaseModule::Discard> m(generic ? static_cast<MyBaseModbusModule *>(QBaseModule::make<MyGenModbusModule>(kGen, QVersionNumber(1)))
+                                                 : QBaseModule::make<MyAircoModbusModule>(kAirco, QVersionNumber(1)));
     if (generic)
         QVERIFY(m->createDynamicIo(8, 0));
     const int before = m->getIoCount();

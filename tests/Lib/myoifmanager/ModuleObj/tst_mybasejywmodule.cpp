@@ -115,8 +115,8 @@ void TestMyBaseJywModule::destFileLists()
     QFETCH(int, code);
     QFETCH(QString, address);
     QFETCH(QStringList, expected);
-    QScopedPointer<MyBaseJywModule> m(code == 72 ? static_cast<MyBaseJywModule *>(new MyJyw01Module(12345, QVersionNumber(1)))
-                                                 : new MyJyw02Module(12345, QVersionNumber(1)));
+    QScopedPointer<MyBaseJywModule, QBaseModule::Discard> m(code == 72 ? static_cast<MyBaseJywModule *>(QBaseModule::make<MyJyw01Module>(12345, QVersionNumber(1)))
+                                                 : QBaseModule::make<MyJyw02Module>(12345, QVersionNumber(1)));
     if (!address.isEmpty()) {
         QNetworkAddressEntry entry;
         entry.setIp(QHostAddress(address));

@@ -42,9 +42,9 @@ MyStatusData status(quint32 address, int kind, const MyStatusData::ValueList &va
 
 void TestMyBaseKyzModule::identityAndNumbering()
 {
-    QScopedPointer<QBaseModule> one(QModuleClassTable::createModule(QBaseModuleDefs::TypeOkyz01, kKyz01,
+    QScopedPointer<QBaseModule, QBaseModule::Discard> one(QModuleClassTable::createModule(QBaseModuleDefs::TypeOkyz01, kKyz01,
                                                                     QVersionNumber(1, 2)));
-    QScopedPointer<QBaseModule> two(QModuleClassTable::createModule(QBaseModuleDefs::TypeOkyz02, kKyz02,
+    QScopedPointer<QBaseModule, QBaseModule::Discard> two(QModuleClassTable::createModule(QBaseModuleDefs::TypeOkyz02, kKyz02,
                                                                     QVersionNumber(1, 2)));
     QVERIFY(one && two);
     QCOMPARE(one->getNodeIcon(), QString(":/Icons/Okyz01"));
@@ -90,8 +90,8 @@ void TestMyBaseKyzModule::lookupsByKind()
     QFETCH(bool, first);
     QFETCH(int, kind);
     QFETCH(int, count);
-    QScopedPointer<QBaseModule> m(first ? static_cast<QBaseModule *>(new MyKyz01Module(kKyz01, QVersionNumber(1, 0)))
-                                        : new MyKyz02Module(kKyz02, QVersionNumber(1, 0)));
+    QScopedPointer<QBaseModule, QBaseModule::Discard> m(first ? static_cast<QBaseModule *>(QBaseModule::make<MyKyz01Module>(kKyz01, QVersionNumber(1, 0)))
+                                        : QBaseModule::make<MyKyz02Module>(kKyz02, QVersionNumber(1, 0)));
     // a kind without a list counts -1
     QCOMPARE(m->getIoCountOfKind(quint32(kind)), count);
     QCOMPARE(m->getIoOfKind(quint32(kind), 0) != nullptr, count > 0);

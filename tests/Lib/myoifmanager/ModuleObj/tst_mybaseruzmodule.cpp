@@ -69,7 +69,7 @@ void TestMyBaseRuzModule::factoryAndIdentity()
     const QList<QPair<int, QString>> rows = {{24, ":/Icons/RuzIcoOff"}, {88, ":/Icons/OpyvLux"},
                                              {101, ":/Icons/OpyvLux"}};
     for (const auto &row : rows) {
-        QScopedPointer<QBaseModule> m(QModuleClassTable::createModule(
+        QScopedPointer<QBaseModule, QBaseModule::Discard> m(QModuleClassTable::createModule(
             QBaseModuleDefs::ModuleType(row.first), quint32(row.first) << 24 | 1, QVersionNumber(8, 0)));
         QVERIFY(m);
         QCOMPARE(int(m->getModuleType()), row.first);

@@ -42,7 +42,7 @@ QVariant full(double speed, double angle, int sector)
 
 void TestMyBryx01Module::windModule()
 {
-    QScopedPointer<QBaseModule> m(QModuleClassTable::createModule(QBaseModuleDefs::TypeObryx01, kSerial,
+    QScopedPointer<QBaseModule, QBaseModule::Discard> m(QModuleClassTable::createModule(QBaseModuleDefs::TypeObryx01, kSerial,
                                                                   QVersionNumber(2, 0)));
     QVERIFY(m);
     QCOMPARE(int(m->getModuleType()), 73);
@@ -104,7 +104,7 @@ void TestMyBryx01Module::windStatusData()
 
 void TestMyBryx01Module::moduleWithoutIos()
 {
-    QScopedPointer<QBaseModule> m(
+    QScopedPointer<QBaseModule, QBaseModule::Discard> m(
         QModuleClassTable::createModule(QBaseModuleDefs::TypeOfoyl01, 0x4B000001, QVersionNumber(1, 0)));
     QVERIFY(m);
     QCOMPARE(int(m->getModuleType()), 75);

@@ -102,14 +102,14 @@ void TestMyBxBaseModule::inputNamesAndIndexes_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("imageOff");
-    QTest::newRow("QB1 family 0") << QSharedPointer<MyBxBaseModule>(new QB1Module(2u << 24 | 1, QVersionNumber(2)))
+    QTest::newRow("QB1 family 0") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB1Module>(2u << 24 | 1, QVersionNumber(2)), QBaseModule::Discard())
                                   << QStringList{"Input OVEQ01"} << 2 << 147;
-    QTest::newRow("QB2 family 0") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(4)))
+    QTest::newRow("QB2 family 0") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB2Module>(3u << 24 | 1, QVersionNumber(4)), QBaseModule::Discard())
                                   << QStringList{"Input OVEQ02 1", "Input OVEQ02 2"} << 3 << 149;
-    QTest::newRow("QB4 family 1") << QSharedPointer<MyBxBaseModule>(new QB4Module(4u << 24 | 1, QVersionNumber(5)))
+    QTest::newRow("QB4 family 1") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB4Module>(4u << 24 | 1, QVersionNumber(5)), QBaseModule::Discard())
                                   << QStringList{"Input OJEX04 1", "Input OJEX04 2", "Input OJEX04 3", "Input OJEX04 4"}
                                   << 4 << 151;
-    QTest::newRow("QB6 family 5") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(20)))
+    QTest::newRow("QB6 family 5") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB6Module>(5u << 24 | 1, QVersionNumber(20)), QBaseModule::Discard())
                                   << QStringList{"Input OVESK06 1", "Input OVESK06 2", "Input OVESK06 3",
                                                  "Input OVESK06 4", "Input OVESK06 5", "Input OVESK06 6"}
                                   << 5 << 153;
@@ -160,17 +160,17 @@ void TestMyBxBaseModule::nodeIcons_data()
     QTest::addColumn<QSharedPointer<MyBxBaseModule>>("module");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("inputOn");
-    QTest::newRow("QB4 family 4") << QSharedPointer<MyBxBaseModule>(new QB4Module(4u << 24 | 1, QVersionNumber(7)))
+    QTest::newRow("QB4 family 4") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB4Module>(4u << 24 | 1, QVersionNumber(7)), QBaseModule::Discard())
                                   << ":/Icons/Ofumz04IcoOff" << ":/Icons/Ofumz04IcoOn";
-    QTest::newRow("QB2 family 4") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(7)))
+    QTest::newRow("QB2 family 4") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB2Module>(3u << 24 | 1, QVersionNumber(7)), QBaseModule::Discard())
                                   << ":/Icons/B2IcoOff" << ":/Icons/B2IcoOn";
-    QTest::newRow("QB2 family 3") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(21)))
+    QTest::newRow("QB2 family 3") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB2Module>(3u << 24 | 1, QVersionNumber(21)), QBaseModule::Discard())
                                   << ":/Icons/Vur2IcoOff" << ":/Icons/Vur2IcoOn";
-    QTest::newRow("QB6 family 3") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(21)))
+    QTest::newRow("QB6 family 3") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB6Module>(5u << 24 | 1, QVersionNumber(21)), QBaseModule::Discard())
                                   << ":/Icons/B6IcoOff" << ":/Icons/B6IcoOn";
-    QTest::newRow("QB6 family 4") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(19)))
+    QTest::newRow("QB6 family 4") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB6Module>(5u << 24 | 1, QVersionNumber(19)), QBaseModule::Discard())
                                   << ":/Icons/Ofumz06IcoOff" << ":/Icons/Ofumz06IcoOn";
-    QTest::newRow("QB1 family 2") << QSharedPointer<MyBxBaseModule>(new QB1Module(2u << 24 | 1, QVersionNumber(6)))
+    QTest::newRow("QB1 family 2") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB1Module>(2u << 24 | 1, QVersionNumber(6)), QBaseModule::Discard())
                                   << ":/Icons/B1IcoOff" << ":/Icons/B1IcoOn";
 }
 
@@ -383,10 +383,10 @@ void TestMyBxBaseModule::keyLedsAreIndicators_data()
 {
     QTest::addColumn<QSharedPointer<MyBxBaseModule>>("module");
     QTest::addColumn<int>("keys");
-    QTest::newRow("QB1") << QSharedPointer<MyBxBaseModule>(new QB1Module(2u << 24 | 1, QVersionNumber(2))) << 1;
-    QTest::newRow("QB2") << QSharedPointer<MyBxBaseModule>(new QB2Module(3u << 24 | 1, QVersionNumber(4))) << 2;
-    QTest::newRow("QB4") << QSharedPointer<MyBxBaseModule>(new QB4Module(4u << 24 | 1, QVersionNumber(5))) << 4;
-    QTest::newRow("QB6") << QSharedPointer<MyBxBaseModule>(new QB6Module(5u << 24 | 1, QVersionNumber(20))) << 6;
+    QTest::newRow("QB1") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB1Module>(2u << 24 | 1, QVersionNumber(2)), QBaseModule::Discard()) << 1;
+    QTest::newRow("QB2") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB2Module>(3u << 24 | 1, QVersionNumber(4)), QBaseModule::Discard()) << 2;
+    QTest::newRow("QB4") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB4Module>(4u << 24 | 1, QVersionNumber(5)), QBaseModule::Discard()) << 4;
+    QTest::newRow("QB6") << QSharedPointer<MyBxBaseModule>(QBaseModule::make<QB6Module>(5u << 24 | 1, QVersionNumber(20)), QBaseModule::Discard()) << 6;
 }
 
 void TestMyBxBaseModule::keyLedsAreIndicators()

@@ -143,8 +143,8 @@ void TestMyHuv03Module::keyedFromRecord()
     QFETCH(QString, icon);
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, (82u << 24) | kLow);
-    QScopedPointer<QBaseModule> m(code == 83 ? static_cast<QBaseModule *>(new MyHuv03Module(&rec, nullptr))
-                                             : new MyHuv04Module(&rec, nullptr));
+    QScopedPointer<QBaseModule, QBaseModule::Discard> m(code == 83 ? static_cast<QBaseModule *>(QBaseModule::make<MyHuv03Module>(&rec, nullptr))
+                                             : QBaseModule::make<MyHuv04Module>(&rec, nullptr));
     QCOMPARE(m->getSerial(), (quint32(code) << 24) | kLow);
     QCOMPARE(int(m->getModuleType()), code);
     QCOMPARE(m->getNodeIcon(), icon);
@@ -227,15 +227,15 @@ void TestMyHuv03Module::streamLevels()
 {
     QFETCH(int, code);
     auto make = [code]() -> QBaseModule * {
-        return code == 83 ? static_cast<QBaseModule *>(new MyHuv03Module(kLow, QVersionNumber(15)))
-                          : new MyHuv04Module(kLow, QVersionNumber(15));
+        return code == 83 ? static_cast<QBaseModule *>(QBaseModule::make<MyHuv03Module>(kLow, QVersionNumber(15)))
+                          : QBaseModule::make<MyHuv04Module>(kLow, QVersionNumber(15));
     };
-    QScopedPointer<QBaseModule> m(make());
+    QScopedPointer<QBaseModule, QBaseModule::Discard> m(make());
     m->setBuiltIn(true);
     const QByteArray bytes = streamOf(*m);
     // OHUV03 wraps the whole OHUV02 stream, which has its own version 2
     QCOMPARE(bytes.left(8), code == 83 ? QByteArray("\0\0\0\x02\0\0\0\x02", 8) : QByteArray("\0\0\0\x02\0\0\0\x01", 8));
-    QScopedPointer<QBaseModule> back(make());
+    QScopedPointer<QBaseModule, QBaseModule::Discard> back(make());
     QDataStream s(bytes);
     OvStream::prepare(s);
     back->deSerializeParam(s);
@@ -243,7 +243,7 @@ void TestMyHuv03Module::streamLevels()
     QVERIFY(back->isBuiltIn());
 
     // the stream of the level below, without this level's version
-    QScopedPointer<QBaseModule> old(make());
+    QScopedPointer<QBaseModule, QBaseModule::Discard> old(make());
     QDataStream o(bytes.mid(code == 83 ? 8 : 4));
     OvStream::prepare(o);
     LogCapture cap;

@@ -54,19 +54,19 @@ void TestMyTorBaseModule::members_data()
             l << pattern.arg(i);
         return l;
     };
-    QTest::newRow("OKUJ01") << QSharedPointer<QBaseModule>(new QKujModule(6u << 24 | 1, QVersionNumber(2))) << 6
+    QTest::newRow("OKUJ01") << QSharedPointer<QBaseModule>(QBaseModule::make<QKujModule>(6u << 24 | 1, QVersionNumber(2)), QBaseModule::Discard()) << 6
                             << names("Output KUJ %1", 8) << 69 << 68 << ":/Icons/TorBipOff" << ":/Icons/TorBipOn"
                             << ":/Icons/TorBipOff";
-    QTest::newRow("OQAF01") << QSharedPointer<QBaseModule>(new QLedModule(14u << 24 | 1, QVersionNumber(2))) << 14
+    QTest::newRow("OQAF01") << QSharedPointer<QBaseModule>(QBaseModule::make<QLedModule>(14u << 24 | 1, QVersionNumber(2)), QBaseModule::Discard()) << 14
                             << names("Led %1", 4) << 115 << 114 << ":/Icons/OQafIcoOff" << ":/Icons/OQafIcoOn"
                             << ":/Icons/OQafIcoOff";
-    QTest::newRow("OFOY01") << QSharedPointer<QBaseModule>(new QFoyModule(8u << 24 | 1, QVersionNumber(2))) << 8
+    QTest::newRow("OFOY01") << QSharedPointer<QBaseModule>(QBaseModule::make<QFoyModule>(8u << 24 | 1, QVersionNumber(2)), QBaseModule::Discard()) << 8
                             << names("FOY %1", 4) << 145 << 144 << ":/Icons/FoyIcoOff" << ":/Icons/FoyIcoOn"
                             << ":/Icons/FoyIcoOff";
-    QTest::newRow("OXJ01") << QSharedPointer<QBaseModule>(new QOxjModule(40u << 24 | 1, QVersionNumber(2))) << 40
+    QTest::newRow("OXJ01") << QSharedPointer<QBaseModule>(QBaseModule::make<QOxjModule>(40u << 24 | 1, QVersionNumber(2)), QBaseModule::Discard()) << 40
                            << names("OXJ %1", 5) << 69 << 68 << ":/Icons/TorMonOff" << ":/Icons/TorMonOn"
                            << ":/Icons/TorMonOff";
-    QTest::newRow("OXJ02") << QSharedPointer<QBaseModule>(new MyOxj02Module(106u << 24 | 1, QVersionNumber(2)))
+    QTest::newRow("OXJ02") << QSharedPointer<QBaseModule>(QBaseModule::make<MyOxj02Module>(106u << 24 | 1, QVersionNumber(2)), QBaseModule::Discard())
                            << 106 << names("OXJ02 %1", 8) << 69 << 68 << ":/Icons/TorMonOff" << ":/Icons/TorMonOn"
                            << ":/Icons/TorMonOff";
 }

@@ -196,7 +196,7 @@ void TestQDimModule::settingsOfANewFirmwareComeBackFromTheFile()
     QFETCH(int, after);
     MyOifManager oif;
     oif.createSystemClocks(true);
-    auto *module = new QDimModule(kSerial, QVersionNumber(before, 1));
+    auto *module = QBaseModule::make<QDimModule>(kSerial, QVersionNumber(before, 1));
     oif.addModule(module);
     module->setVersion(QVersionNumber(after, 0));
     QCOMPARE(output(*module, 0)->getParam()->getUserValue(), module->getFirmwareGeneration());

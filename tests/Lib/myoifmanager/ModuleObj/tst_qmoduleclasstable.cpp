@@ -166,7 +166,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode()
     const auto type = QBaseModuleDefs::ModuleType(code);
     QVERIFY(QModuleClassTable::hasModuleClass(type));
     const quint32 serial = (quint32(code) << 24) | 77;
-    QScopedPointer<QBaseModule> fromSerial(QModuleClassTable::createModule(type, serial, QVersionNumber(15)));
+    QScopedPointer<QBaseModule, QBaseModule::Discard> fromSerial(QModuleClassTable::createModule(type, serial, QVersionNumber(15)));
     QVERIFY(fromSerial);
     QCOMPARE(int(fromSerial->getModuleType()), code);
     QCOMPARE(fromSerial->getSerial(), serial);
@@ -177,7 +177,7 @@ void TestQModuleClassTable::createsTheClassOfEachCode()
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, serial);
     OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, 15);
     OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, quint16(code));
-    QScopedPointer<QBaseModule> fromRecord(QModuleClassTable::createModuleFromRecord(type, &rec, nullptr));
+    QScopedPointer<QBaseModule, QBaseModule::Discard> fromRecord(QModuleClassTable::createModuleFromRecord(type, &rec, nullptr));
     QVERIFY(fromRecord);
     QCOMPARE(dynamicClassOf(fromRecord.data()), dynamicClassOf(fromSerial.data()));
     QCOMPARE(int(fromRecord->getModuleType()), code);
@@ -281,7 +281,7 @@ void TestQModuleClassTable::placeholderForCodesWithoutClass()
     // ... but its record is kept in a placeholder with the record's identity
     const quint32 serial = (serialCode << 24) | 5;
     const TModule rec = moduleRecord(serial, quint16(code), "Cellar box");
-    QScopedPointer<QBaseModule> module(QModuleClassTable::createModuleFromRecord(type, &rec, nullptr));
+    QScopedPointer<QBaseModule, QBaseModule::Discard> module(QModuleClassTable::createModuleFromRecord(type, &rec, nullptr));
     QCOMPARE(dynamicClassOf(module.data()), QByteArray("QDummyModule"));
     QCOMPARE(int(module->getModuleType()), code);
     QCOMPARE(module->getSerial(), serial);

@@ -18,7 +18,7 @@ private slots:
             (106u << 24) | 2, (106u << 24) | 1, (255u << 24) | 1, (245u << 24) | 1, (72u << 24) | 1,
             (0u << 24) | 5, (95u << 24) | 1, (59u << 24) | 3, (2u << 24) | 0x800001, (2u << 24) | 1, (244u << 24) | 1};
         for (quint32 s : serials) {
-            auto *m = new FakeModule(s);
+            auto *m = QBaseModule::make<FakeModule>(s);
             owned.append(m);
             modules.insert(s, m);
         }
@@ -37,7 +37,7 @@ private slots:
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(bySerial, sorted);
         QVERIFY(sortModulesByType({}).isEmpty());
-        qDeleteAll(owned);
+        QBaseModule::discardAll(owned);
     }
 
     void firmwareFaults_data()

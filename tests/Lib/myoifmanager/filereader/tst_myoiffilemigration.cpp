@@ -240,7 +240,7 @@ private slots:
             QBaseModule *output = oif.getModuleList().last();
             // the factory joins it to the first master; a file of an older release holds it without
             output->setParentModule(nullptr);
-            auto *station = new FakeModule((245u << 24) | 1);
+            auto *station = QBaseModule::make<FakeModule>((245u << 24) | 1);
             oif.addModule(station);
             bool changed = false;
             MyOifFileMigration::assignParentModules(&oif, &changed);
@@ -257,7 +257,7 @@ private slots:
             master(oif, 82, 1);
             QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(93), 1, QVersionNumber(2)));
             QBaseModule *network = oif.getModuleList().last();
-            auto *station = new FakeModule((245u << 24) | 1);
+            auto *station = QBaseModule::make<FakeModule>((245u << 24) | 1);
             oif.addModule(station);
             network->addChild(station);
             station->setParent(nullptr);
@@ -269,7 +269,7 @@ private slots:
         {
             MyOifManager oif;
             QVERIFY(addModuleWithIos(oif, QBaseIoDefs::TypeInputIo));
-            oif.addModule(new FakeModule((245u << 24) | 1));
+            oif.addModule(QBaseModule::make<FakeModule>((245u << 24) | 1));
             bool changed = false;
             MyOifFileMigration::assignParentModules(&oif, &changed);
             QVERIFY(!changed);

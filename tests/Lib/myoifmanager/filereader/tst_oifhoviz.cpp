@@ -13,6 +13,7 @@
 #include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
+#include "oiftestaccess.h"
 
 class TestOifHoviz : public QObject {
     Q_OBJECT
@@ -91,9 +92,9 @@ Fixture build(MyOifManager &oif)
     Fixture f;
     // as File > New makes it: opening adds the system clocks a file lacks
     oif.createSystemClocks(true);
-    f.hoviz = new QHoViz01Module(kHoviz, QVersionNumber(1));
+    f.hoviz = QBaseModule::make<QHoViz01Module>(kHoviz, QVersionNumber(1));
     f.hoviz->setName(QStringLiteral("Hall buttons"));
-    f.jemvot = new QJemvot02Module(kJemvot, QVersionNumber(1));
+    f.jemvot = QBaseModule::make<QJemvot02Module>(kJemvot, QVersionNumber(1));
     f.jemvot->setName(QStringLiteral("Living buttons"));
     oif.addModule(f.hoviz);
     oif.addModule(f.jemvot);
@@ -325,8 +326,8 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     QFETCH(bool, savedBefore);
     MyOifManager oif;
     oif.createSystemClocks(true);
-    oif.addModule(new QJemvot02Module(kJemvot, QVersionNumber(1)));
-    auto *hoviz = new QHoViz01Module(kHoviz, QVersionNumber(85));
+    oif.addModule(QBaseModule::make<QJemvot02Module>(kJemvot, QVersionNumber(1)));
+    auto *hoviz = QBaseModule::make<QHoViz01Module>(kHoviz, QVersionNumber(85));
     oif.addModule(hoviz);
     addMaster(oif);
     if (savedBefore)
@@ -337,7 +338,7 @@ void TestOifHoviz::temperatureScreensaverNamesTheSavedRecord()
     backlight->setScreensaverType(QParamBacklightHoviz::Temperature);
     backlight->setScreensaverData({quint8(seen >> 8), quint8(seen & 0xFF)});
     if (savedBefore)
-        delete oif.takeModule(oif.getModuleBySerial(kJemvot));
+        MyOifManagerTestAccess::takeAndFree(oif, oif.getModuleBySerial(kJemvot));
 
     const QByteArray file = saveOifBytes(oif);
     MyOifManager back;

@@ -819,7 +819,7 @@ private slots:
         item->setHost(QStringLiteral("192.168.1.30"));
         item->setModel(QStringLiteral("D101"));
         const quint32 serial = (quint32(QBaseModuleDefs::TypeDoorStation) << 24) | 0x000102u;
-        made.addModule(new MyDoorBirdModule(serial, item));
+        made.addModule(QBaseModule::make<MyDoorBirdModule>(serial, item));
         const int ios = made.getModuleList().last()->getIoCount();
         const QByteArray first = saveDatedOifBytes(made);
         QVERIFY(!first.isEmpty());

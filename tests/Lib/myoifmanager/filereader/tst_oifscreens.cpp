@@ -73,9 +73,9 @@ struct Fixture {
 Fixture build(MyOifManager &oif)
 {
     Fixture f;
-    f.okvo02 = new QOkvo02Module(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    f.okvo04 = new QOkvo02Module(kOkvo04, QVersionNumber(1), QVersionNumber(1));
-    f.okvo05 = new MyOkvo05Module(kOkvo05, QVersionNumber(2), QVersionNumber(2));
+    f.okvo02 = QBaseModule::make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    f.okvo04 = QBaseModule::make<QOkvo02Module>(kOkvo04, QVersionNumber(1), QVersionNumber(1));
+    f.okvo05 = QBaseModule::make<MyOkvo05Module>(kOkvo05, QVersionNumber(2), QVersionNumber(2));
     f.okvo02->setName(QStringLiteral("Kitchen screen"));
     oif.addModule(f.okvo02);
     oif.addModule(f.okvo04);
@@ -310,7 +310,7 @@ void TestOifScreens::wrongClassScreenIsSkippedAndReported()
 {
     MyOifManager a;
     // a module of the older screens' code that is no screen, listed first
-    a.addModule(new FakeModule((50u << 24) | 9));
+    a.addModule(QBaseModule::make<FakeModule>((50u << 24) | 9));
     const Fixture f = build(a);
     LogCapture log;
     QStringList problems;

@@ -60,6 +60,7 @@
 #include "ovbytes.h"
 #include "ovclock.h"
 #include "../tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -2234,7 +2235,7 @@ private slots:
             int getParamTypeOv2() const override { return 13; }
         };
         MyOifManager a;
-        a.addModule(new NoParamModule((2u << 24) | 7));
+        a.addModule(QBaseModule::make<NoParamModule>((2u << 24) | 7));
         MyOifFileReader reader(&a);
         QVERIFY(reader.createAllTables(nullptr));
         const QByteArray *mod = record(reader, OvTableModules, 0);
@@ -2410,12 +2411,12 @@ private slots:
         b.addModule(twin);
         QVERIFY(!b.getModuleList().contains(twin));
         QCOMPARE(b.getModuleBySerial(twin->getSerial()), modules.last());
-        delete twin;
+        QBaseModule::discard(twin);
         QVERIFY(!b.CreateModuleItem(modules.last()->getModuleType(), modules.last()->getSerial() & 0xFFFFFF,
                                     QVersionNumber(3)));
         QCOMPARE(b.getModuleList().size(), modules.size());
         // a module removed leaves the others as they were
-        delete b.takeModule(modules.last());
+        MyOifManagerTestAccess::takeAndFree(b, modules.last());
         for (int i = 0; i + 1 < modules.size(); ++i)
             QCOMPARE(b.getModuleBySerial(modules.at(i)->getSerial()), modules.at(i));
         QVERIFY(!saveBytes(b).isEmpty());
