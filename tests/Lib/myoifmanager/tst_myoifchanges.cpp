@@ -138,7 +138,7 @@ QBaseIo *spareFor(ReferenceSite &site, const QBaseIo *io, bool sameKind)
         QSharedPointer<MyDoorBirdItem> item(new MyDoorBirdItem);
         item->setButtons({{QStringLiteral("Call"), qint16(0)}});
         item->setMac(QStringLiteral("1CCAE3726A32"));
-        spare = new MyDoorBirdModule((245u << 24) | 0x6A32, item);
+        spare = QBaseModule::make<MyDoorBirdModule>((245u << 24) | 0x6A32, item);
         site.oif.addModule(spare);
     } else {
         spare = site.add(QBaseModuleDefs::ModuleType(module->getModuleType()), 0x6A32);
