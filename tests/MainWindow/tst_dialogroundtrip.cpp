@@ -137,8 +137,6 @@ struct FaultAtTheLimits {
     "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"
 #define LINK_FORM_CHANGED \
     "the link editor's OK writes a threshold, a time or a value beyond its boxes as the boxes show it"
-#define GSM_REFUSED \
-    "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"
 
 const FaultAtTheLimits kFaultsAtTheLimits[] = {
     // qvariableform
@@ -391,19 +389,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"0xff, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
      "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"ff\" -> \"94\", Parametre 8: \" 9ff\" -> \" 094\", Parametre 8: \" 9\" -> \" 0\"",
      LINK_FORM_CHANGED},
-    // gsmform
-    {"0x65, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
-    {"0x7f, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
-    {"0x80, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
-    {"0xff, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
 };
 #undef VARIABLE_CHANGED
 #undef MASTER_CHANGED
@@ -414,7 +399,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
 #undef RGBW_DIMMER_CHANGED
 #undef REGULATION_LINK_REFUSED
 #undef LINK_FORM_CHANGED
-#undef GSM_REFUSED
 
 // What an untouched OK writes because the dialog's own steps write it so:
 // the check's function and row, and the runs that change, byte offsets left
