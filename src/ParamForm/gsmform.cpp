@@ -27,10 +27,17 @@ QValidator *pattern(const char *expression, QObject *parent)
     return new QRegularExpressionValidator(
         QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(expression))), parent);
 }
+
+bool acceptable(const QLineEdit *edit)
+{
+    QString text = edit->text();
+    int pos = 0;
+    return edit->validator()->validate(text, pos) == QValidator::Acceptable;
+}
 } // namespace
 
 gsmform::gsmform(QWidget *parent, QGsmModule *module, MyTreatComPc *treatComPc)
-    : QDialog(parent), ui(new Ui::gsmform), m_gsmModule(module), m_treatComPc(treatComPc)
+    : QDialog(parent), ui(new Ui::gsmform), m_gsmModule(module), m_treatComPc(treatComPc), m_kept(this)
 {
     ui->setupUi(this);
     m_askStatusTimer.stop();
@@ -68,6 +75,7 @@ gsmform::gsmform(QWidget *parent, QGsmModule *module, MyTreatComPc *treatComPc)
         ui->lineEditMessageCenterNumber->setText(param->getMessageCentreNumber());
         ui->checkBoxOnPowerLack->setChecked(param->isOnPowerLack());
         ui->checkBoxOnPowerRecovery->setChecked(param->isOnPowerRecovery());
+        keepRefused();
     }
     if (!treatComPc) {
         qWarning() << "No MyTreatComPc provided, abort opening";
@@ -90,6 +98,27 @@ gsmform::~gsmform()
     delete ui;
 }
 
+void gsmform::keepRefused()
+{
+    const struct {
+        QLineEdit *edit;
+        QString shown;
+        QString why;
+    } fields[] = {
+        {ui->lineEditPINCode, tr("(the PIN stored)"), tr("A PIN code is 4 to 6 digits.")},
+        {ui->lineEditMessageCenterNumber, ui->lineEditMessageCenterNumber->text(),
+         tr("A number is a plus sign, a digit 1 to 9 and 10 to 22 digits more.")},
+        {ui->lineEditAlarmNumber, ui->lineEditAlarmNumber->text(),
+         tr("A number is a plus sign, a digit 1 to 9 and 10 to 22 digits more.")}};
+    for (const auto &field : fields) {
+        if (field.edit->text().isEmpty() || acceptable(field.edit))
+            continue;
+        QLineEdit *edit = field.edit;
+        m_kept.keep(edit, edit->text(), field.shown, field.why, [this, edit] { colour(edit); });
+        colour(edit);
+    }
+}
+
 bool gsmform::anyAlarm() const
 {
     return ui->checkBoxOnPowerLack->isChecked() || ui->checkBoxOnPowerRecovery->isChecked();
@@ -103,11 +132,13 @@ void gsmform::colour(QLineEdit *edit)
         edit->setEnabled(false);
         return;
     }
+    if (m_kept.isKept(edit)) {
+        m_kept.paint(edit);
+        return;
+    }
     if (edit->hasFocus())
         edit->setStyleSheet(FieldStyle::editing());
-    QString text = edit->text();
-    int pos = 0;
-    if (edit->validator()->validate(text, pos) != QValidator::Acceptable)
+    if (!acceptable(edit))
         edit->setStyleSheet(FieldStyle::invalid());
 }
 
@@ -176,10 +207,20 @@ void gsmform::on_checkBoxOnPowerRecovery_toggled(bool checked)
 
 bool gsmform::refocus(QLineEdit *edit)
 {
-    if (edit->styleSheet().isEmpty())
+    if (edit->styleSheet().isEmpty() || m_kept.isKept(edit))
         return false;
+    // a box still marked as typed in holds what OK may take
+    if (acceptable(edit)) {
+        edit->setStyleSheet(QString());
+        return false;
+    }
     edit->setFocus();
     edit->selectAll();
+    const QString why = edit == ui->lineEditPINCode
+        ? tr("The PIN code is not taken: it is 4 to 6 digits.")
+        : tr("The %1 is not taken: it is a plus sign, a digit 1 to 9 and 10 to 22 digits more.")
+              .arg(edit == ui->lineEditAlarmNumber ? tr("alarm number") : tr("message center number"));
+    ParamFormPrompts::current().warning(this, windowTitle(), why);
     return true;
 }
 
@@ -198,11 +239,12 @@ void gsmform::on_buttonBoxOKCancel_accepted()
     if (QInputIo *out = m_gsmModule->getGsmOutIo())
         out->setName(ui->lineEditOutput->text());
     if (QParamGsm *param = m_gsmModule->getParamGsm()) {
-        param->setAlarmNumber(ui->lineEditAlarmNumber->text());
+        // a stored PIN or number the patterns refuse, left as it is, is kept
+        param->setAlarmNumber(m_kept.text(ui->lineEditAlarmNumber));
         param->setOutOfSupplyMessage(ui->lineEditGSMModuleOutOff->text());
         param->setUnderSupplyMessage(ui->lineEditGsmModuleUnder->text());
-        param->setPinCode(ui->lineEditPINCode->text());
-        param->setMessageCentreNumber(ui->lineEditMessageCenterNumber->text());
+        param->setPinCode(m_kept.text(ui->lineEditPINCode));
+        param->setMessageCentreNumber(m_kept.text(ui->lineEditMessageCenterNumber));
         param->setOnPowerRecovery(ui->checkBoxOnPowerRecovery->isChecked());
         param->setOnPowerLack(ui->checkBoxOnPowerLack->isChecked());
     }

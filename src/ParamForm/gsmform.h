@@ -8,6 +8,7 @@
 
 #include "myframedec.h"
 #include "mytreatcompc.h"
+#include "Widgets/untouched.h"
 
 class QGsmModule;
 class QLineEdit;
@@ -53,8 +54,11 @@ private:
     void colour(QLineEdit *edit);
     void alarmRules();
     bool anyAlarm() const;
-    // Focuses an unfinished field; true when one was.
+    // Focuses an unfinished field and tells why OK cannot take it; true
+    // when one was.
     bool refocus(QLineEdit *edit);
+    // A stored PIN or number the patterns refuse is shown as kept.
+    void keepRefused();
     void askStatus(const QByteArray &data);
     void startCycle();
     void pukEnded();
@@ -72,6 +76,7 @@ private:
     QMetaObject::Connection m_pukAnswer;
     // the status cycle waits while a PUK is out, and goes on after it
     bool m_cycleHeldByPuk = false;
+    Untouched::Texts m_kept;
 };
 
 #endif // GSMFORM_H

@@ -10,6 +10,7 @@
 #include "Widgets/myipv4validator.h"
 #include "fieldstyles.h"
 #include "myipstatuswidget.h"
+#include "paramformprompts.h"
 #include "utils.h"
 
 namespace {
@@ -24,15 +25,6 @@ QHostAddress typed(const QLineEdit *edit)
     return MyIpv4Validator::parse(edit->text());
 }
 
-// Marks a field refused when there is a reason, and shows the reason (or
-// the field's own tool tip) when the pointer rests on it.
-void judged(QLineEdit *edit, const QString &reason)
-{
-    if (!reason.isEmpty())
-        edit->setStyleSheet(FieldStyle::invalid());
-    MyIpv4Validator::showReason(edit, reason);
-}
-
 } // namespace
 
 NetworkFields::NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWriter write, QObject *parent,
@@ -42,6 +34,7 @@ NetworkFields::NetworkFields(const Widgets &widgets, ConfigReader read, ConfigWr
     , m_read(std::move(read))
     , m_write(std::move(write))
     , m_wiring(wiring)
+    , m_kept(this)
 {
     // typing that cannot become an address is refused, partial input is let through
     for (QLineEdit *edit : {m_w.ip, m_w.netmask, m_w.gateway, m_w.dns})
@@ -118,12 +111,143 @@ void NetworkFields::fill()
         o.edit->setStyleSheet(QString());
         emit o.manual->toggled(set);
     }
+    // what the file holds and the rules refuse stays as it is until typed over
+    const std::pair<QLineEdit *, std::function<void()>> shown[] = {
+        {m_w.ip, [this] { onIpChanged(m_w.ip->text()); }},
+        {m_w.netmask, [this] { onNetmaskChanged(m_w.netmask->text()); }},
+        {m_w.gateway, [this] { onGatewayChanged(m_w.gateway->text()); }},
+        {m_w.dns, [this] { onDnsChanged(m_w.dns->text()); }}};
+    for (const auto &field : shown) {
+        QLineEdit *edit = field.first;
+        if (!edit->isEnabled() || edit->text().isEmpty() || edit->styleSheet().isEmpty())
+            continue;
+        const QString why = problemOf(edit);
+        if (!why.isEmpty())
+            m_kept.keep(edit, edit->text(), edit->text(), why, field.second);
+    }
+}
+
+QString NetworkFields::fieldName(const QLineEdit *edit) const
+{
+    if (edit == m_w.ip)
+        return tr("IP address");
+    if (edit == m_w.netmask)
+        return tr("netmask");
+    if (edit == m_w.gateway)
+        return tr("gateway");
+    return tr("DNS address");
+}
+
+// Why the rules refuse what the field shows; empty when they take it.
+QString NetworkFields::problemOf(QLineEdit *edit) const
+{
+    if (edit == m_w.netmask)
+        return netmaskProblem(edit->text());
+    if (edit == m_w.gateway) {
+        const QString problem = MyIpv4Validator::problem(edit->text());
+        return problem.isEmpty() ? gatewayProblem() : problem;
+    }
+    return hostAddressProblem(edit->text());
+}
+
+NetworkFields::Refusal NetworkFields::fieldRefusal() const
+{
+    for (QLineEdit *edit : {m_w.ip, m_w.netmask, m_w.gateway, m_w.dns}) {
+        if (edit->styleSheet().isEmpty() || m_kept.isKept(edit))
+            continue;
+        QString why = problemOf(edit);
+        if (why.isEmpty())
+            why = tr("%1 is being typed: leave the box to take it.").arg(edit->text());
+        return {edit, tr("The %1 is not taken: %2").arg(fieldName(edit), why)};
+    }
+    return {};
+}
+
+NetworkFields::Refusal NetworkFields::gatewayRefusal() const
+{
+    if (!m_w.manualGateway->isChecked() || isGatewayValid() || m_kept.isKept(m_w.gateway))
+        return {};
+    return {m_w.gateway, tr("The %1 is not taken: %2").arg(fieldName(m_w.gateway), gatewayProblem())};
+}
+
+bool NetworkFields::tell(QWidget *dialog, const Refusal &refusal) const
+{
+    if (!refusal.field)
+        return false;
+    refusal.field->setFocus();
+    refusal.field->selectAll();
+    ParamFormPrompts::current().warning(dialog, tr("Network settings"), refusal.text);
+    return true;
+}
+
+QStringList NetworkFields::servicesNote(qint32 stored, qint32 written)
+{
+    if (stored == written)
+        return {};
+    return {tr("Services: option bits 0x%1 in the file: OK writes 0x%2, the services shown")
+                .arg(quint32(stored), 0, 16)
+                .arg(quint32(written), 0, 16)};
+}
+
+QStringList NetworkFields::openingNotes(const MyEthCfg &stored) const
+{
+    const MyEthCfg written = configToStore(m_read());
+    QStringList notes;
+    // the record holds each as four bytes: no address is 0.0.0.0
+    const auto differ = [](const QHostAddress &a, const QHostAddress &b) {
+        return a.toIPv4Address() != b.toIPv4Address();
+    };
+    const QNetworkAddressEntry &was = stored.getAddressEntry();
+    const QNetworkAddressEntry &will = written.getAddressEntry();
+    if (m_w.useDhcp->isChecked() && (differ(was.ip(), will.ip()) || differ(was.netmask(), will.netmask())))
+        notes << tr("IP address and netmask: %1 and %2 in the file are not used with DHCP: OK writes none")
+                     .arg(was.ip().toString(), was.netmask().toString());
+    else if (differ(was.netmask(), will.netmask()))
+        notes << tr("Netmask: %1 in the file: OK writes %2, the netmask of the address's class")
+                     .arg(was.netmask().toString(), will.netmask().toString());
+    const struct {
+        QString name;
+        QHostAddress was;
+        QHostAddress will;
+        const QCheckBox *manual;
+        const QLineEdit *edit;
+    } optionals[] = {{tr("Gateway"), stored.getGateway(), written.getGateway(), m_w.manualGateway, m_w.gateway},
+                     {tr("DNS address"), stored.getDns(), written.getDns(), m_w.manualDns, m_w.dns}};
+    for (const auto &o : optionals) {
+        if (differ(o.was, o.will))
+            notes << tr("%1: %2 in the file, not set by hand: OK writes %3")
+                         .arg(o.name, o.was.toString(), o.will.toString());
+        // a service of the installation needs a route out
+        else if (o.manual->isChecked() && o.edit->text().isEmpty())
+            notes << tr("%1: none in the file, and the time server, dynamic DNS or cloud in use need one: OK "
+                        "asks for it")
+                         .arg(o.name);
+    }
+    return notes;
+}
+
+void NetworkFields::judged(QLineEdit *edit, const QString &reason)
+{
+    if (m_kept.isKept(edit)) {
+        if (reason.isEmpty()) {
+            // the other fields made it an address the rules take
+            m_kept.release(edit);
+        } else {
+            m_kept.paint(edit);
+            return;
+        }
+    }
+    if (!reason.isEmpty())
+        edit->setStyleSheet(FieldStyle::invalid());
+    MyIpv4Validator::showReason(edit, reason);
 }
 
 void NetworkFields::copyLive(const MyIpStatusWidget &status)
 {
     // a state not reported yet (-1) counts as DHCP on
     m_w.useDhcp->setChecked(status.getDhcpState() != 0);
+    for (QLineEdit *edit : {m_w.ip, m_w.dns, m_w.gateway, m_w.netmask})
+        m_kept.release(edit);
     const QPair<QLineEdit *, QHostAddress> live[] = {{m_w.ip, status.getIpAddress()},
                                                     {m_w.dns, status.getDns()},
                                                     {m_w.gateway, status.getGateway()},
@@ -187,7 +311,7 @@ bool NetworkFields::startJudging(QLineEdit *edit)
         return false;
     }
     m_w.apply->setEnabled(false);
-    if (edit->hasFocus())
+    if (edit->hasFocus() && !m_kept.isKept(edit))
         edit->setStyleSheet(FieldStyle::editing());
     return true;
 }

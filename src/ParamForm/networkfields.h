@@ -5,17 +5,20 @@
 #include <functional>
 
 #include "containers/myethcfg.h"
+#include "Widgets/untouched.h"
 
 class MyIpStatusWidget;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 // The IPv4 settings of an IP module's dialog: DHCP, address, netmask, manual
 // gateway and manual DNS, judged while typed and stored into the dialog's
 // working Ethernet configuration when a field is left valid. A field shows
-// its state by its style sheet alone (empty: valid), which OK reads back.
-// "Apply now" is disabled by typing and enabled again only here; what it
+// its state by its style sheet alone (empty: valid; painted as kept: a
+// stored address the rules refuse, left as stored), which OK reads back
+// through fieldRefusal. "Apply now" is disabled by typing and enabled again only here; what it
 // sends stays the dialog's business.
 class NetworkFields : public QObject
 {
@@ -52,7 +55,28 @@ public:
 
     // Shows the stored configuration; a fixed address stored without netmask
     // gets the netmask of its class, in the fields and in the configuration.
+    // A stored address the rules refuse is shown as kept: OK keeps it until
+    // the installer types in its field.
     void fill();
+    // What OK writes otherwise than `stored` holds, one line each.
+    QStringList openingNotes(const MyEthCfg &stored) const;
+
+    // Why OK cannot take the fields: the first field in use (IP address,
+    // netmask, gateway, DNS) that is being edited or that its rules refuse,
+    // a kept one aside; with the manual gateway, a gateway outside the
+    // subnet. `field` is null when OK may go on.
+    struct Refusal {
+        QLineEdit *field = nullptr;
+        QString text;
+    };
+    Refusal fieldRefusal() const;
+    Refusal gatewayRefusal() const;
+    // Gives the refused field the focus, its text selected, and tells the
+    // installer in a box; false when there is no refusal.
+    bool tell(QWidget *dialog, const Refusal &refusal) const;
+    // The line of the opening notes for service option bits OK writes
+    // otherwise than stored; empty when they are the same.
+    static QStringList servicesNote(qint32 stored, qint32 written);
     // Copies the live values a module reported into the fields, as if typed.
     void copyLive(const MyIpStatusWidget &status);
     // True when the fields say what the module reports: the same DHCP state
@@ -93,7 +117,13 @@ public slots:
 
 private:
     bool startJudging(QLineEdit *edit);
+    // Marks a field refused when there is a reason, and shows the reason (or
+    // the field's own tool tip) when the pointer rests on it; a kept field
+    // stays painted as kept.
+    void judged(QLineEdit *edit, const QString &reason);
     void judgeGateway();
+    QString fieldName(const QLineEdit *edit) const;
+    QString problemOf(QLineEdit *edit) const;
     QString gatewayProblem() const;
     QString netmaskProblem(const QString &text) const;
 
@@ -103,6 +133,7 @@ private:
     ConfigReader m_read;
     ConfigWriter m_write;
     Wiring m_wiring;
+    Untouched::Texts m_kept;
 };
 
 #endif // NETWORKFIELDS_H

@@ -30,6 +30,7 @@
 #include "mytoriolistwidget.h"
 #include "mywyziolistwidget.h"
 #include "networkfields.h"
+#include "Widgets/openingnotes.h"
 #include "paramformprompts.h"
 #include "status/mystatusdata.h"
 #include "statusage.h"
@@ -164,8 +165,41 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
     m_refreshStatusTimer.setInterval(10000);
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ohuv02form::cb_refreshStatusTimer_timeout);
     m_refreshStatusTimer.start();
+    showOpeningNotes();
     adjustSize();
     m_touched.watch(this);
+}
+
+// What the file holds that OK writes otherwise: the address a DHCP master
+// does not use, a netmask taken from the address's class, the services the
+// boxes show in place of the stored option bits.
+void ohuv02form::showOpeningNotes()
+{
+    if (!m_openingNotes)
+        m_openingNotes = OpeningNotes::add(this);
+    const MyParamOjyw &stored = m_module->getParam();
+    OpeningNotes::show(m_openingNotes,
+                       m_networkFields->openingNotes(stored.getEthCfg())
+                           + NetworkFields::servicesNote(stored.getServiceOptions(), shownServiceOptions()));
+}
+
+qint32 ohuv02form::shownServiceOptions() const
+{
+    qint32 options = 0;
+    if (ui->cbQol02Wss->isChecked())
+        options |= 0x04 | (ui->cbQol02WssUpnp->isChecked() ? 0x08 : 0);
+    if (ui->cbQol03Wss->isChecked())
+        options |= 0x10 | (ui->cbQol03WssUpnp->isChecked() ? 0x20 : 0);
+    return options;
+}
+
+// A field OK cannot take: the Network tab shows it, and the installer is
+// told which and why.
+bool ohuv02form::refuseField(const NetworkFields::Refusal &refusal)
+{
+    if (refusal.field)
+        ui->tabWidget->setCurrentWidget(ui->tabIP);
+    return m_networkFields->tell(this, refusal);
 }
 
 ohuv02form::~ohuv02form()
@@ -667,20 +701,12 @@ bool ohuv02form::checkAndWrite()
         ui->cbManualGw->setChecked(true);
         ui->cbManualDns->setChecked(true);
     }
-    for (QLineEdit *edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns}) {
-        if (!edit->styleSheet().isEmpty()) {
-            ui->tabWidget->setCurrentWidget(ui->tabIP);
-            edit->setFocus();
-            edit->selectAll();
-            return false;
-        }
-    }
-    if (!confirmNtp())
+    // a stored address the rules refuse, left as it is, is kept
+    if (refuseField(m_networkFields->fieldRefusal()) || !confirmNtp())
         return false;
-    if (ui->cbManualGw->isChecked() && !isGatewayValid()) {
-        ui->tabWidget->setCurrentWidget(ui->tabIP);
-        ui->lineEditGateway->setFocus();
+    if (const NetworkFields::Refusal gateway = m_networkFields->gatewayRefusal(); gateway.field) {
         ui->lineEditGateway->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
+        refuseField(gateway);
         return false;
     }
     qint8 cloudMode = 0;
@@ -689,12 +715,7 @@ bool ohuv02form::checkAndWrite()
 
     m_module->setName(ui->lineEditModuleName->text());
     m_param.setEthCfg(m_networkFields->configToStore(m_param.getEthCfg()));
-    qint32 options = 0;
-    if (ui->cbQol02Wss->isChecked())
-        options |= 0x04 | (ui->cbQol02WssUpnp->isChecked() ? 0x08 : 0);
-    if (ui->cbQol03Wss->isChecked())
-        options |= 0x10 | (ui->cbQol03WssUpnp->isChecked() ? 0x20 : 0);
-    m_param.setServiceOptions(options);
+    m_param.setServiceOptions(shownServiceOptions());
     m_module->setParam(m_param);
     writeIos();
     if (m_oif)

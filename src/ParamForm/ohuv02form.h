@@ -17,6 +17,7 @@
 #include "containers/myethcfg.h"
 #include "globalclass/mycardaccessitem.h"
 #include "myframedec.h"
+#include "networkfields.h"
 #include "mytreatcompc.h"
 #include "ohuv02steps.h"
 #include "Widgets/untoucheddialog.h"
@@ -30,8 +31,8 @@ class MyStatusData;
 class MyTorIoListWidget;
 class MyVoiceAssistantIoConfigForm;
 class MyWyzIoListWidget;
-class NetworkFields;
 class QBaseIo;
+class QLabel;
 class QMessageBox;
 class QStandardItemModel;
 
@@ -104,6 +105,9 @@ private:
     void removeEmptyTabs();
     void setupDebugTab();
     void applyVersionRules();
+    void showOpeningNotes();
+    qint32 shownServiceOptions() const;
+    bool refuseField(const NetworkFields::Refusal &refusal);
     void addCardMgmtRow(const QByteArray &key, const QSharedPointer<MyCardAccessItem> &item);
     void addCardLogRow(const QPair<MyCardAccessItem, QDateTime> &entry);
     void fillCardMgmtTable();
@@ -182,6 +186,7 @@ private:
     quint16 m_appServicePort = 0;
     quint16 m_programServicePort = 0;
     QPointer<QMessageBox> m_infoBox;
+    QLabel *m_openingNotes = nullptr;
     bool m_networkCfgApplied = false;
     bool m_engineConnected = false;
     // the restart is acknowledged (or timed out) before the link is closed

@@ -19,6 +19,7 @@
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "networkfields.h"
+#include "Widgets/openingnotes.h"
 
 namespace {
 // Versions compared as the installer reads them (5.0 is 5.0.0).
@@ -136,7 +137,19 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
         ui->cbManualDns->setChecked(true);
     }
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabModbus));
+    showOpeningNotes();
     setMinimumWidth(qMax(m_doorStationScanForm->width(), widthBefore));
+}
+
+// What the file holds that OK writes otherwise: the address a DHCP gateway
+// does not use, a netmask taken from the address's class, service bits the
+// boxes cannot keep.
+void ojyw01form::showOpeningNotes()
+{
+    m_openingNotes = OpeningNotes::add(this);
+    const MyParamOjyw &stored = *m_module->getParam();
+    OpeningNotes::show(m_openingNotes, m_networkFields->openingNotes(stored.getEthCfg())
+                                           + NetworkFields::servicesNote(stored.getServiceOptions(), readServices()));
 }
 
 ojyw01form::~ojyw01form()
@@ -231,19 +244,24 @@ bool ojyw01form::checkFields()
         ui->cbManualGw->setChecked(true);
         ui->cbManualDns->setChecked(true);
     }
-    for (QLineEdit *edit : {ui->lineEditIP, ui->lineEditNetmask, ui->lineEditGateway, ui->lineEditDns}) {
-        if (!edit->styleSheet().isEmpty()) {
-            showIpPage(edit);
-            edit->selectAll();
-            return false;
-        }
-    }
-    if (ui->cbManualGw->isChecked() && !m_networkFields->isGatewayValid()) {
+    // a stored address the rules refuse, left as it is, is kept
+    if (refuseField(m_networkFields->fieldRefusal()))
+        return false;
+    if (const NetworkFields::Refusal gateway = m_networkFields->gatewayRefusal(); gateway.field) {
         ui->lineEditGateway->setStyleSheet(QStringLiteral("QLineEdit {background-color:#FFA07A;}"));
-        showIpPage(ui->lineEditGateway);
+        refuseField(gateway);
         return false;
     }
     return true;
+}
+
+// A field OK cannot take: the IP page shows it, and the installer is told
+// which and why.
+bool ojyw01form::refuseField(const NetworkFields::Refusal &refusal)
+{
+    if (refusal.field)
+        ui->tabWidget->setCurrentWidget(ui->tabIpCfg);
+    return m_networkFields->tell(this, refusal);
 }
 
 void ojyw01form::cb_buttonBoxOkCancel_ok_clicked()

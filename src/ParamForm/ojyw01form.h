@@ -10,6 +10,7 @@
 #include "containers/myethcfg.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
+#include "networkfields.h"
 #include "ojyw01exchange.h"
 
 class MyDoorStationScanForm;
@@ -17,7 +18,6 @@ class MyIpStatusWidget;
 class MyJyw02Module;
 class MyModbusModuleListWidget;
 class MyOifManager;
-class NetworkFields;
 class QBaseIo;
 class QBaseModule;
 class QLabel;
@@ -92,6 +92,8 @@ private:
     void updateVersionDependentWidgets();
     bool checkFields();
     void showIpPage(QWidget *focus);
+    bool refuseField(const NetworkFields::Refusal &refusal);
+    void showOpeningNotes();
     void startNextPendingTask();
     void queueTaskManager(MyTreatComPc::returnOfTaskStatus status);
     void queueEndOfTask(MyTreatComPc::returnOfTaskStatus status);
@@ -123,6 +125,7 @@ private:
     MyParamOjyw m_param;
     QTimer m_refreshStatusTimer;
     NetworkFields *m_networkFields = nullptr;
+    QLabel *m_openingNotes = nullptr;
     QStandardItemModel *m_accountModel = nullptr;
     MyDoorStationScanForm *m_doorStationScanForm = nullptr;
     MyModbusModuleListWidget *m_modbusModuleListWidget = nullptr;

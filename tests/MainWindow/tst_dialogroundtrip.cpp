@@ -117,18 +117,6 @@ struct FaultAtTheLimits {
 
 #define VARIABLE_CHANGED \
     "after the variable dialog's OK the window expands the variable's node, a flag the file keeps"
-#define MASTER_CHANGED \
-    "the master dialog's OK writes its network record again from what its boxes show: stored addresses " \
-    "and bytes of 127 or -128 it does not show as they are come back as 0"
-#define MASTER_REFUSED \
-    "the master dialog refuses OK on the network addresses it shows as stored (0.0.0.0, " \
-    "255.255.255.255), with no box that says why"
-#define GATEWAY_CHANGED \
-    "the network gateway dialog's OK writes its network record again from what its boxes show: stored " \
-    "addresses and bytes of 127 or -128 it does not show as they are come back as 0"
-#define GATEWAY_REFUSED \
-    "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, " \
-    "255.255.255.255), with no box that says why"
 #define SHUTTER_MOTOR_REFUSED \
     "the shutter motor dialog refuses OK on a stored motor power of 0"
 #define RGBW_DIMMER_CHANGED \
@@ -137,8 +125,6 @@ struct FaultAtTheLimits {
     "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"
 #define LINK_FORM_CHANGED \
     "the link editor's OK writes a threshold, a time or a value beyond its boxes as the boxes show it"
-#define GSM_REFUSED \
-    "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"
 
 const FaultAtTheLimits kFaultsAtTheLimits[] = {
     // qvariableform
@@ -157,143 +143,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"0xff, node kind 15 \"\"",
      "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
      VARIABLE_CHANGED},
-    // ohuv02form
-    {"0x00, OHUV02 52000101, IO type 1",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x65, OHUV02 52000101, IO type 1",
-     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x7f, OHUV02 52000101, IO type 1",
-     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x80, OHUV02 52000101, IO type 1",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
-     "127: \"80\" -> \" 0\"",
-     MASTER_CHANGED},
-    {"0xff, OHUV02 52000101, IO type 1",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x00, OHUV02 52000101, IO type 10",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x65, OHUV02 52000101, IO type 10",
-     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x7f, OHUV02 52000101, IO type 10",
-     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x80, OHUV02 52000101, IO type 10",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
-     "127: \"80\" -> \" 0\"",
-     MASTER_CHANGED},
-    {"0xff, OHUV02 52000101, IO type 10",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x00, OHUV02 52000101, IO type 2",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x65, OHUV02 52000101, IO type 2",
-     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x7f, OHUV02 52000101, IO type 2",
-     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x80, OHUV02 52000101, IO type 2",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
-     "127: \"80\" -> \" 0\"",
-     MASTER_CHANGED},
-    {"0xff, OHUV02 52000101, IO type 2",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x00, OHUV02 52000101, IO type 23",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x65, OHUV02 52000101, IO type 23",
-     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x7f, OHUV02 52000101, IO type 23",
-     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x80, OHUV02 52000101, IO type 23",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
-     "127: \"80\" -> \" 0\"",
-     MASTER_CHANGED},
-    {"0xff, OHUV02 52000101, IO type 23",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x00, OHUV02 52000101, IO type 40",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x65, OHUV02 52000101, IO type 40",
-     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x7f, OHUV02 52000101, IO type 40",
-     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x80, OHUV02 52000101, IO type 40",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
-     "127: \"80\" -> \" 0\"",
-     MASTER_CHANGED},
-    {"0xff, OHUV02 52000101, IO type 40",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x00, OHUV02 52000101, IO type 6",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x65, OHUV02 52000101, IO type 6",
-     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x7f, OHUV02 52000101, IO type 6",
-     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x80, OHUV02 52000101, IO type 6",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
-     "127: \"80\" -> \" 0\"",
-     MASTER_CHANGED},
-    {"0xff, OHUV02 52000101, IO type 6",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x00, OHUV02 52000101, module",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    {"0x65, OHUV02 52000101, module",
-     "OK untouched changed the saved file: Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x7f, OHUV02 52000101, module",
-     "OK untouched changed the saved file: Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\"",
-     MASTER_CHANGED},
-    {"0x80, OHUV02 52000101, module",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre "
-     "127: \"80\" -> \" 0\"",
-     MASTER_CHANGED},
-    {"0xff, OHUV02 52000101, module",
-     "OK refused on the dialog as it opened: ",
-     MASTER_REFUSED},
-    // ojyw01form
-    {"0x00, OJYW02 5dffffff, module",
-     "OK refused on the dialog as it opened: ",
-     GATEWAY_REFUSED},
-    {"0x65, OJYW02 5dffffff, module",
-     "OK untouched changed the saved file: Parametre 127: \"65656565\" -> \" 0 0 0 0\"",
-     GATEWAY_CHANGED},
-    {"0x7f, OJYW02 5dffffff, module",
-     "OK untouched changed the saved file: Parametre 127: \"7f7f7f7f\" -> \" 0 0 0 0\"",
-     GATEWAY_CHANGED},
-    {"0x80, OJYW02 5dffffff, module",
-     "OK untouched changed the saved file: Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", "
-     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\"",
-     GATEWAY_CHANGED},
-    {"0xff, OJYW02 5dffffff, module",
-     "OK refused on the dialog as it opened: ",
-     GATEWAY_REFUSED},
     // wyzjoform
     {"0x00, OWYZJO01 1effffff, IO type 7",
      "OK refused on the dialog as it opened: Please enter the motor power",
@@ -391,30 +240,12 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"0xff, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
      "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"ff\" -> \"94\", Parametre 8: \" 9ff\" -> \" 094\", Parametre 8: \" 9\" -> \" 0\"",
      LINK_FORM_CHANGED},
-    // gsmform
-    {"0x65, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
-    {"0x7f, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
-    {"0x80, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
-    {"0xff, OHYX01 14000601, module",
-     "OK refused on the dialog as it opened: ",
-     GSM_REFUSED},
 };
 #undef VARIABLE_CHANGED
-#undef MASTER_CHANGED
-#undef MASTER_REFUSED
-#undef GATEWAY_CHANGED
-#undef GATEWAY_REFUSED
 #undef SHUTTER_MOTOR_REFUSED
 #undef RGBW_DIMMER_CHANGED
 #undef REGULATION_LINK_REFUSED
 #undef LINK_FORM_CHANGED
-#undef GSM_REFUSED
 
 // What an untouched OK writes because the dialog's own steps write it so:
 // the check's function and row, and the runs that change, byte offsets left
@@ -429,6 +260,16 @@ struct WrittenByItsSteps {
 
 #define LIMITS "dialogsKeepTheRecordLimits"
 #define SENSOR "node kind 11 \"Sensor OKAF01 [Virtual-0-1]\""
+#define MASTER "OHUV02 52000101, "
+#define GATEWAY "OJYW02 5dffffff, module"
+// The master's module and each of its IOs open the same dialog.
+#define MASTER_ROWS(extreme, runs)                                                                                 \
+    {LIMITS, extreme ", " MASTER "IO type 1", runs}, {LIMITS, extreme ", " MASTER "IO type 10", runs},           \
+        {LIMITS, extreme ", " MASTER "IO type 2", runs}, {LIMITS, extreme ", " MASTER "IO type 23", runs},       \
+        {LIMITS, extreme ", " MASTER "IO type 40", runs}, {LIMITS, extreme ", " MASTER "IO type 6", runs},       \
+    {                                                                                                              \
+        LIMITS, extreme ", " MASTER "module", runs                                                                 \
+    }
 // The temperature sensor window writes both display masks whole: the
 // regulation mask with every mode the sensor does not offer hidden, the
 // temperature mask in its four low bits; and the sensor's increment, kept
@@ -446,9 +287,65 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "0x7f, " SENSOR, "Parametre 127: \"7f\" -> \"ff\", Parametre 127: \"7f\" -> \" f\""},
     {LIMITS, "0x80, " SENSOR, "Parametre 127: \"80\" -> \"f0\", Parametre 127: \"80\" -> \" 0\""},
     {LIMITS, "0xff, " SENSOR, "Parametre 127: \"ff\" -> \" f\""},
+    // The master's OK writes the services its boxes show, with the
+    // program's own connection always on and no other bit, and no address
+    // nor netmask while it takes its address by DHCP.
+    MASTER_ROWS("0x65", "Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\""),
+    MASTER_ROWS("0x7f", "Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\""),
+    MASTER_ROWS("0x80", "Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> "
+                        "\" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: "
+                        "\"80\" -> \" 0\""),
+    MASTER_ROWS("0xff", "Parametre 127: \"fbffffffffffffff\" -> \"30 0 0 0 0 0 0 0\", Parametre 127: \"ffffffff\" -> "
+                        "\" 0 0 0 0\""),
+    // The network gateway's OK writes no address nor netmask while it
+    // takes its address by DHCP; a fixed address stored without netmask
+    // gets the netmask of its class.
+    {LIMITS, "0x00, " GATEWAY, "Parametre 127: \" 0\" -> \"ff\""},
+    {LIMITS, "0x65, " GATEWAY, "Parametre 127: \"65656565\" -> \" 0 0 0 0\""},
+    {LIMITS, "0x7f, " GATEWAY, "Parametre 127: \"7f7f7f7f\" -> \" 0 0 0 0\""},
+    {LIMITS, "0x80, " GATEWAY,
+     "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", "
+     "Parametre 127: \"80\" -> \" 0\""},
+    {LIMITS, "0xff, " GATEWAY, "Parametre 127: \"ffffffffffffffff\" -> \" 0 0 0 0 0 0 0 0\""},
 };
+
+// What an untouched OK refuses because the dialog's own steps refuse it:
+// the check's function and row, and the boxes that tell the installer why.
+struct RefusedByItsSteps {
+    const char *function;
+    const char *row;
+    const char *boxes;
+};
+
+// Time from the site's time server needs a route out: with a fixed address
+// the master dialog ticks the manual gateway and DNS as it opens, and OK
+// asks for a gateway the record does not hold.
+#define NO_GATEWAY "The gateway is not taken: Type an IP address: four numbers from 0 to 255 separated by dots, as " \
+                   "192.168.1.10."
+const RefusedByItsSteps kRefusedByItsSteps[] = {
+    {LIMITS, "0x00, " MASTER "IO type 1", NO_GATEWAY},  {LIMITS, "0x00, " MASTER "IO type 10", NO_GATEWAY},
+    {LIMITS, "0x00, " MASTER "IO type 2", NO_GATEWAY},  {LIMITS, "0x00, " MASTER "IO type 23", NO_GATEWAY},
+    {LIMITS, "0x00, " MASTER "IO type 40", NO_GATEWAY}, {LIMITS, "0x00, " MASTER "IO type 6", NO_GATEWAY},
+    {LIMITS, "0x00, " MASTER "module", NO_GATEWAY},
+};
+#undef NO_GATEWAY
+#undef MASTER_ROWS
+#undef MASTER
+#undef GATEWAY
 #undef SENSOR
 #undef LIMITS
+
+// The boxes of a refused OK are those the dialog's steps show, in the row
+// the test runs.
+bool refusedByItsSteps(const QStringList &boxes)
+{
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    return std::any_of(std::begin(kRefusedByItsSteps), std::end(kRefusedByItsSteps), [&](const RefusedByItsSteps &r) {
+        return function == QLatin1String(r.function) && row == QLatin1String(r.row)
+            && boxes.join(QStringLiteral(" / ")) == QLatin1String(r.boxes);
+    });
+}
 
 // The runs that changed are those the dialog's steps write, in the row the
 // test runs.
@@ -1947,7 +1844,10 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
         if (const QString reason = leftOutReason(dialog, QString()); !reason.isEmpty())
             QSKIP(qPrintable(dialog + ": " + reason));
         if (way == Ok && !opened.accepted) {
-            failures << QStringLiteral("OK refused on the dialog as it opened: %1").arg(opened.boxes.join(" / "));
+            if (refusedByItsSteps(opened.boxes))
+                qInfo().noquote() << "RECORD LIMITS, refused as the dialog's steps refuse:" << opened.boxes.join(" / ");
+            else
+                failures << QStringLiteral("OK refused on the dialog as it opened: %1").arg(opened.boxes.join(" / "));
             continue;
         }
         if (way != Ok && (opened.accepted || opened.stayedOpen))

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "containers/myethcfg.h"
+#include "Widgets/untouched.h"
 
 // Texts an installer types or pastes into an address box, and what the box
 // must then show: either an address it stores as shown, or a text it marks
@@ -67,6 +68,66 @@ inline const char *networkBoxName(const QString &field)
          : field == QLatin1String("netmask") ? "lineEditNetmask"
          : field == QLatin1String("gateway") ? "lineEditGateway"
                                              : "lineEditDns";
+}
+
+// The box OK names when it refuses what the box of `field` holds: "The
+// <name> is not taken: <why>".
+inline QString refusalOf(const QString &field)
+{
+    const QString name = field == QLatin1String("ip")        ? QStringLiteral("IP address")
+                       : field == QLatin1String("netmask") ? QStringLiteral("netmask")
+                       : field == QLatin1String("gateway") ? QStringLiteral("gateway")
+                                                           : QStringLiteral("DNS address");
+    return QStringLiteral("The %1 is not taken: ").arg(name);
+}
+
+// Stored network settings whose `field` the rules of the boxes refuse: the
+// dialog shows it kept, and an untouched OK writes it back as stored.
+inline void addKeptAddressRows()
+{
+    QTest::addColumn<MyEthCfg>("stored");
+    QTest::addColumn<QString>("field");
+    const auto cfg = [](bool dhcp, const char *ip, const char *mask, const char *gateway, const char *dns) {
+        MyEthCfg c;
+        c.setDhcp(dhcp);
+        if (*ip) {
+            c.getAddressEntry().setIp(QHostAddress(QString::fromLatin1(ip)));
+            c.getAddressEntry().setNetmask(QHostAddress(QString::fromLatin1(mask)));
+        }
+        c.setGateway(QHostAddress(QString::fromLatin1(gateway)));
+        c.setDns(QHostAddress(QString::fromLatin1(dns)));
+        return c;
+    };
+    QTest::newRow("address 0.0.0.0") << cfg(false, "0.0.0.0", "255.0.0.0", "0.0.0.0", "0.0.0.0") << "ip";
+    QTest::newRow("address ending in 255") << cfg(false, "192.168.1.255", "255.255.255.0", "0.0.0.0", "0.0.0.0")
+                                           << "ip";
+    QTest::newRow("netmask of 32 ones") << cfg(false, "10.1.2.3", "255.255.255.255", "0.0.0.0", "0.0.0.0")
+                                        << "netmask";
+    QTest::newRow("gateway outside the subnet")
+        << cfg(false, "192.168.1.10", "255.255.255.0", "192.168.2.1", "0.0.0.0") << "gateway";
+    QTest::newRow("DNS 255.255.255.255 with DHCP") << cfg(true, "", "", "0.0.0.0", "255.255.255.255") << "dns";
+}
+
+// The box of `field` shows the stored text painted as kept, its tool tip
+// naming it; empty when it does.
+inline QString keptMismatch(const QLineEdit *box, const QString &stored)
+{
+    if (box->text() != stored)
+        return QStringLiteral("shows \"%1\" for \"%2\"").arg(box->text(), stored);
+    if (box->styleSheet() != Untouched::keptStyleSheet(QStringLiteral("QLineEdit")))
+        return QStringLiteral("is not painted as kept: \"%1\"").arg(box->styleSheet());
+    if (!box->toolTip().contains(stored))
+        return QStringLiteral("has the tool tip \"%1\"").arg(box->toolTip());
+    return QString();
+}
+
+// Types over a kept box the very text it shows: from then on the box is the
+// installer's, and marked refused. False when it is not.
+inline bool typeOverKept(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    return box->styleSheet() == QLatin1String("QLineEdit {background-color:#FFA07A;}");
 }
 
 // What `cfg` holds for the box of `field`.

@@ -110,7 +110,7 @@ class TestGsmForm : public QObject
 private slots:
     void numberAndPinPatterns_data();
     void numberAndPinPatterns();
-    void okRefocusesTheFirstUnfinishedField();
+    void okKeepsStoredRefusesTyped();
     void alarmSwitchesEnableTheirFields();
     void okWritesCancelDoesNot_data();
     void okWritesCancelDoesNot();
@@ -168,35 +168,65 @@ void TestGsmForm::numberAndPinPatterns()
     QCOMPARE(pin->text(), QStringLiteral("123456"));
 }
 
-void TestGsmForm::okRefocusesTheFirstUnfinishedField()
+// A stored PIN or number the patterns refuse is shown as kept, and an
+// untouched OK keeps it; once typed in, OK refuses it in a box that says
+// which and why, and focuses it.
+void TestGsmForm::okKeepsStoredRefusesTyped()
 {
+    RecordingPrompts prompts;
     Gsm g;
     g.param()->setPinCode(QStringLiteral("12"));
     g.param()->setAlarmNumber(QStringLiteral("123"));
     g.param()->setOnPowerLack(true);
     g.open();
+    auto *pin = g.w<QLineEdit>("lineEditPINCode");
+    auto *number = g.w<QLineEdit>("lineEditAlarmNumber");
+    for (QLineEdit *kept : {pin, number})
+        QCOMPARE(kept->styleSheet(), Untouched::keptStyleSheet(QStringLiteral("QLineEdit")));
+    QVERIFY(number->toolTip().contains(QStringLiteral("123")));
+    // the PIN stays a secret
+    QVERIFY(!pin->toolTip().contains(QStringLiteral("12")));
+    g.press(QDialogButtonBox::Ok);
+    QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(g.param()->getPinCode(), QStringLiteral("12"));
+    QCOMPARE(g.param()->getAlarmNumber(), QStringLiteral("123"));
+
+    g.open();
     g.dialog->show();
     QApplication::setActiveWindow(g.dialog.data());
     QVERIFY(QTest::qWaitForWindowActive(g.dialog.data()));
-    auto *pin = g.w<QLineEdit>("lineEditPINCode");
+    pin = g.w<QLineEdit>("lineEditPINCode");
+    number = g.w<QLineEdit>("lineEditAlarmNumber");
+    pin->setFocus();
+    pin->selectAll();
+    QTest::keyClicks(pin, QStringLiteral("98"));
     QCOMPARE(pin->styleSheet(), QLatin1String(kInvalid));
     g.w<QLineEdit>("lEModuleName")->setFocus();
     g.press(QDialogButtonBox::Ok);
     QCOMPARE(g.dialog->result(), 0);
+    QCOMPARE(prompts.shown, QStringList{QStringLiteral("The PIN code is not taken: it is 4 to 6 digits.")});
     QTRY_COMPARE(g.dialog->focusWidget(), pin);
-    QCOMPARE(pin->selectedText(), QStringLiteral("12"));
+    QCOMPARE(pin->selectedText(), QStringLiteral("98"));
 
-    pin->setText(QStringLiteral("4321"));
-    emit pin->editingFinished();
+    prompts.shown.clear();
+    QTest::keyClicks(pin, QStringLiteral("4321"));
+    number->setFocus();
+    number->end(false);
+    QTest::keyClicks(number, QStringLiteral("4"));
     g.press(QDialogButtonBox::Ok);
     QCOMPARE(g.dialog->result(), 0);
-    QTRY_COMPARE(g.dialog->focusWidget(), g.w<QLineEdit>("lineEditAlarmNumber"));
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY2(prompts.shown.first().startsWith(QStringLiteral("The alarm number is not taken: ")),
+             qPrintable(prompts.shown.first()));
+    QTRY_COMPARE(g.dialog->focusWidget(), number);
 
     // no alarm sent: the number no longer matters
     g.w<QCheckBox>("checkBoxOnPowerLack")->setChecked(false);
     g.press(QDialogButtonBox::Ok);
     QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(g.param()->getPinCode(), QStringLiteral("4321"));
+    QCOMPARE(g.param()->getAlarmNumber(), QStringLiteral("1234"));
     QVERIFY(!g.param()->isOnPowerLack());
 }
 
@@ -212,7 +242,8 @@ void TestGsmForm::alarmSwitchesEnableTheirFields()
     QVERIFY(number->styleSheet().isEmpty());
     lack->setChecked(true);
     QVERIFY(number->isEnabled());
-    QCOMPARE(number->styleSheet(), QLatin1String(kInvalid));
+    // the stored number is kept, as it stands, until typed over
+    QCOMPARE(number->styleSheet(), Untouched::keptStyleSheet(QStringLiteral("QLineEdit")));
     QVERIFY(g.w<QLineEdit>("lineEditGSMModuleOutOff")->isEnabled());
     recovery->setChecked(true);
     recovery->setChecked(false);

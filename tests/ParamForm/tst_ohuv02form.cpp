@@ -144,6 +144,10 @@ private slots:
     void applyNowSendsTheFields();
     void typedAddressIsStoredAsShownOrRefused_data();
     void typedAddressIsStoredAsShownOrRefused();
+    void storedAddressesTheRulesRefuseAreKept_data();
+    void storedAddressesTheRulesRefuseAreKept();
+    void openingSaysWhatOkWrites_data();
+    void openingSaysWhatOkWrites();
     void applyNowSendsTheTypedAddress_data();
     void applyNowSendsTheTypedAddress();
     void applyNowLostLinkIsTold();
@@ -596,18 +600,98 @@ void TestOhuv02Form::typedAddressIsStoredAsShownOrRefused()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     child<QTabWidget>(m.d(), "tabWidget")->setCurrentIndex(0);
     clickButton(m.d(), "buttonBoxOkCancel", QDialogButtonBox::Ok);
-    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
     if (!accepted) {
+        // the installer is told which box OK cannot take, and why
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith(refusalOf(field)), qPrintable(prompts.shown.first()));
         QCOMPARE(m.d().result(), 0);
         QCOMPARE(child<QTabWidget>(m.d(), "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
         QCOMPARE(m.module->getParam().getEthCfg(), stored);
         QVERIFY(!m.f.oif().isModified());
         return;
     }
+    QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
     QCOMPARE(m.d().result(), int(QDialog::Accepted));
     QCOMPARE(storedOf(m.module->getParam().getEthCfg(), field).toString(), shown);
     QVERIFY(m.open(Master::Offline));
     QCOMPARE(child<QLineEdit>(m.d(), networkBoxName(field))->text(), shown);
+}
+
+void TestOhuv02Form::storedAddressesTheRulesRefuseAreKept_data()
+{
+    addKeptAddressRows();
+}
+
+// A stored address the rules of its box refuse is shown as kept, and an
+// untouched OK writes it back as stored; typed over, even with the text it
+// showed, it is the installer's, and OK refuses it in a box naming it.
+void TestOhuv02Form::storedAddressesTheRulesRefuseAreKept()
+{
+    QFETCH(MyEthCfg, stored);
+    QFETCH(QString, field);
+    RecordingPrompts prompts;
+    Master m(QBaseModuleDefs::TypeOhuv02, QVersionNumber(14, 0));
+    MyParamOjyw param = m.module->getParam();
+    param.setEthCfg(stored);
+    m.module->setParam(param);
+    const QString text = storedOf(stored, field).toString();
+    for (bool typed : {false, true}) {
+        QVERIFY(m.open(Master::Offline));
+        child<QCheckBox>(m.d(), "cbCloud")->setCheckState(Qt::Checked);
+        auto *box = child<QLineEdit>(m.d(), networkBoxName(field));
+        const QString mismatch = keptMismatch(box, text);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        if (typed)
+            QVERIFY(typeOverKept(box, text));
+        clickButton(m.d(), "buttonBoxOkCancel", QDialogButtonBox::Ok);
+        QCOMPARE(m.module->getParam().getEthCfg(), stored);
+        if (!typed) {
+            QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" / ")));
+            QCOMPARE(m.d().result(), int(QDialog::Accepted));
+            continue;
+        }
+        QCOMPARE(m.d().result(), 0);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith(refusalOf(field)), qPrintable(prompts.shown.first()));
+    }
+}
+
+void TestOhuv02Form::openingSaysWhatOkWrites_data()
+{
+    QTest::addColumn<MyEthCfg>("stored");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QStringList>("notes");
+    const MyEthCfg fixed = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2");
+    MyEthCfg dhcp = fixed;
+    dhcp.setDhcp(true);
+    QTest::newRow("as the boxes show it") << fixed << 0x14 << QStringList();
+    QTest::newRow("an address under DHCP")
+        << dhcp << 0x14
+        << QStringList{"IP address and netmask: 192.168.1.10 and 255.255.255.0 in the file are not used with DHCP: "
+                       "OK writes none"};
+    QTest::newRow("no netmask") << fixedCfg("10.1.2.3", "0.0.0.0", "0.0.0.0", "0.0.0.0") << 0x14
+                                << QStringList{"Netmask: 0.0.0.0 in the file: OK writes 255.0.0.0, the netmask of "
+                                               "the address's class"};
+    QTest::newRow("services no box offers")
+        << fixed << 0x41 << QStringList{"Services: option bits 0x41 in the file: OK writes 0x10, the services shown"};
+}
+
+// What the file holds and OK writes otherwise is said as the dialog opens.
+void TestOhuv02Form::openingSaysWhatOkWrites()
+{
+    QFETCH(MyEthCfg, stored);
+    QFETCH(int, options);
+    QFETCH(QStringList, notes);
+    Master m(QBaseModuleDefs::TypeOhuv02, QVersionNumber(14, 0));
+    MyParamOjyw param = m.module->getParam();
+    param.setEthCfg(stored);
+    param.setServiceOptions(options);
+    m.module->setParam(param);
+    QVERIFY(m.open(Master::Offline));
+    auto *label = child<QLabel>(m.d(), "lblOpeningNotes");
+    QCOMPARE(label->isHidden(), notes.isEmpty());
+    if (!notes.isEmpty())
+        QCOMPARE(label->text(), QStringLiteral("OK changes what the file holds:\n") + notes.join(QLatin1Char('\n')));
 }
 
 void TestOhuv02Form::applyNowSendsTheTypedAddress_data()
@@ -876,7 +960,8 @@ void TestOhuv02Form::refusedOkWritesNothing()
     child<QTabWidget>(d, "tabWidget")->setCurrentIndex(0);
     child<QLineEdit>(d, "lineEditIP")->setText(QStringLiteral("192.168.1."));
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
-    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(prompts.shown.size(), 1);
+    QVERIFY(prompts.shown.first().startsWith(QStringLiteral("The IP address is not taken: ")));
     QCOMPARE(child<QTabWidget>(d, "tabWidget")->currentWidget()->objectName(), QStringLiteral("tabIP"));
     QVERIFY(!m.f.oif().isModified());
 }

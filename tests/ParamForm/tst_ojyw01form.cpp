@@ -136,6 +136,9 @@ private slots:
     void okWritesNameIpAndServices();
     void typedAddressIsStoredAsShownOrRefused_data();
     void typedAddressIsStoredAsShownOrRefused();
+    void storedAddressesTheRulesRefuseAreKept_data();
+    void storedAddressesTheRulesRefuseAreKept();
+    void openingSaysWhatOkWrites();
     void applyNowSendsTheTypedAddress_data();
     void applyNowSendsTheTypedAddress();
     void refusedOkWritesNothing();
@@ -314,7 +317,7 @@ void TestOjyw01Form::typedAddressIsStoredAsShownOrRefused_data()
 
 // What a network box shows is what OK stores and what the dialog shows
 // again; any other text is marked with its reason, keeps "Apply now" off
-// and refuses OK.
+// and refuses OK in a box that names the field.
 void TestOjyw01Form::typedAddressIsStoredAsShownOrRefused()
 {
     QFETCH(QString, field);
@@ -329,16 +332,83 @@ void TestOjyw01Form::typedAddressIsStoredAsShownOrRefused()
     const QString mismatch = enterIpv4Row(box, {g.child<QPushButton>("pbApplyIp")});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     g.pressOk();
-    QVERIFY2(g.prompts.shown.isEmpty(), qPrintable(g.prompts.shown.join(" / ")));
     if (!accepted) {
         QCOMPARE(g.dialog->result(), 0);
         QCOMPARE(g.module->getParam()->getEthCfg(), stored);
+        // the installer is told which box OK cannot take, and why
+        QCOMPARE(g.prompts.shown.size(), 1);
+        QVERIFY2(g.prompts.shown.first().startsWith(refusalOf(field)), qPrintable(g.prompts.shown.first()));
         return;
     }
+    QVERIFY2(g.prompts.shown.isEmpty(), qPrintable(g.prompts.shown.join(" / ")));
     QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(storedOf(g.module->getParam()->getEthCfg(), field).toString(), shown);
     g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
     QCOMPARE(g.child<QLineEdit>(networkBoxName(field))->text(), shown);
+}
+
+void TestOjyw01Form::storedAddressesTheRulesRefuseAreKept_data()
+{
+    addKeptAddressRows();
+}
+
+// A stored address the rules of its box refuse is shown as kept, and an
+// untouched OK writes it back as stored; typed over, even with the text it
+// showed, it is the installer's, and OK refuses it in a box naming it.
+void TestOjyw01Form::storedAddressesTheRulesRefuseAreKept()
+{
+    QFETCH(MyEthCfg, stored);
+    QFETCH(QString, field);
+    Gateway g(QVersionNumber(16, 1));
+    MyParamOjyw param = *g.module->getParam();
+    param.setEthCfg(stored);
+    g.module->setParam(param);
+    const QString text = storedOf(stored, field).toString();
+    for (bool typed : {false, true}) {
+        g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+        auto *box = g.child<QLineEdit>(networkBoxName(field));
+        const QString mismatch = keptMismatch(box, text);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        if (typed)
+            QVERIFY(typeOverKept(box, text));
+        g.pressOk();
+        QCOMPARE(g.module->getParam()->getEthCfg(), stored);
+        if (!typed) {
+            QVERIFY2(g.prompts.shown.isEmpty(), qPrintable(g.prompts.shown.join(" / ")));
+            QCOMPARE(g.dialog->result(), int(QDialog::Accepted));
+            continue;
+        }
+        QCOMPARE(g.dialog->result(), 0);
+        QCOMPARE(g.prompts.shown.size(), 1);
+        QVERIFY2(g.prompts.shown.first().startsWith(refusalOf(field)), qPrintable(g.prompts.shown.first()));
+    }
+}
+
+// What the file holds and OK writes otherwise is said as the dialog opens:
+// an address the gateway does not use with DHCP, a netmask not stored.
+void TestOjyw01Form::openingSaysWhatOkWrites()
+{
+    Gateway g(QVersionNumber(16, 1));
+    auto *label = g.child<QLabel>("lblOpeningNotes");
+    QVERIFY2(label->isHidden(), qPrintable(label->text()));
+    MyParamOjyw param = *g.module->getParam();
+    MyEthCfg cfg = param.getEthCfg();
+    cfg.setDhcp(true);
+    param.setEthCfg(cfg);
+    g.module->setParam(param);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    label = g.child<QLabel>("lblOpeningNotes");
+    QVERIFY(!label->isHidden());
+    QVERIFY2(label->text().contains(QStringLiteral("in the file are not used with DHCP: OK writes none")),
+             qPrintable(label->text()));
+    cfg.setDhcp(false);
+    cfg.getAddressEntry().setNetmask(QHostAddress(QHostAddress::AnyIPv4));
+    param.setEthCfg(cfg);
+    g.module->setParam(param);
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QVERIFY2(g.child<QLabel>("lblOpeningNotes")->text().endsWith(QStringLiteral(
+                 "Netmask: 0.0.0.0 in the file: OK writes 255.255.255.0, the netmask of the address's class")),
+             qPrintable(g.child<QLabel>("lblOpeningNotes")->text()));
 }
 
 void TestOjyw01Form::applyNowSendsTheTypedAddress_data()

@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QObject>
 #include <QSet>
 #include <QSpinBox>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // A stored value a box cannot show (outside its range, its list or its
@@ -21,6 +23,17 @@
 // the box shows once he did, even when he typed the very text it showed:
 // what counts is that he edited it, not what it holds at OK.
 namespace Untouched {
+
+// How a box holding a kept value is painted, `kind` being its class name.
+inline QString keptStyleSheet(const QString &kind)
+{
+    return kind + QStringLiteral(" { background-color: #FFE4B5; font-style: italic; }");
+}
+
+inline QString keptToolTip(const QString &stored)
+{
+    return QCoreApplication::translate("Untouched", "Stored value %1, kept until you edit this box").arg(stored);
+}
 
 class Edits : public QObject {
 public:
@@ -102,9 +115,8 @@ private:
     {
         box->setProperty(kKeptStyle, box->styleSheet());
         box->setProperty(kKeptToolTip, box->toolTip());
-        box->setStyleSheet(kind + QStringLiteral(" { background-color: #FFE4B5; font-style: italic; }"));
-        box->setToolTip(
-            QCoreApplication::translate("Untouched", "Stored value %1, kept until you edit this box").arg(stored));
+        box->setStyleSheet(keptStyleSheet(kind));
+        box->setToolTip(keptToolTip(stored));
         if (auto *text = box->findChild<QLineEdit *>())
             QObject::connect(text, &QLineEdit::textEdited, box, [box] { unpaintKept(box); });
     }
@@ -123,6 +135,71 @@ private:
     static constexpr const char *kKeptToolTip = "untouchedKeptToolTip";
 
     QSet<const QObject *> m_edited;
+};
+
+// Line edits that show a stored text their rules refuse (a pattern, an
+// address a module may not take, a length): painted as kept while the
+// installer has not typed in them, and OK keeps the stored text meanwhile.
+// Their state is the dialog's colouring, which asks isKept first and then
+// paints with paint(); once the installer types, `recolour` hands the box
+// back to that colouring.
+class Texts : public QObject {
+public:
+    explicit Texts(QObject *parent = nullptr) : QObject(parent) {}
+
+    // `shown` names the stored value in the tool tip (a secret is not
+    // shown), `why` says what the rules refuse.
+    void keep(QLineEdit *edit, const QString &stored, const QString &shown, const QString &why,
+              const std::function<void()> &recolour)
+    {
+        if (m_kept.contains(edit))
+            return;
+        m_kept.insert(edit, {stored, edit->toolTip(),
+                             keptToolTip(shown) + (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
+                             connect(edit, &QLineEdit::textEdited, this, [this, edit, recolour] {
+                                 release(edit);
+                                 if (recolour)
+                                     recolour();
+                             })});
+        paint(edit);
+    }
+    bool isKept(const QLineEdit *edit) const { return m_kept.contains(edit); }
+    // The stored text while kept, else the box's.
+    QString text(const QLineEdit *edit) const
+    {
+        const auto it = m_kept.constFind(edit);
+        return it == m_kept.cend() ? edit->text() : it->stored;
+    }
+    void paint(QLineEdit *edit) const
+    {
+        const auto it = m_kept.constFind(edit);
+        if (it == m_kept.cend())
+            return;
+        edit->setStyleSheet(keptStyleSheet(QStringLiteral("QLineEdit")));
+        edit->setToolTip(it->toolTip);
+    }
+    // The box holds no kept value any more: its own tool tip comes back,
+    // its style is the colouring's again.
+    void release(QLineEdit *edit)
+    {
+        const auto it = m_kept.find(edit);
+        if (it == m_kept.end())
+            return;
+        disconnect(it->edited);
+        edit->setToolTip(it->ownToolTip);
+        if (edit->styleSheet() == keptStyleSheet(QStringLiteral("QLineEdit")))
+            edit->setStyleSheet(QString());
+        m_kept.erase(it);
+    }
+
+private:
+    struct Kept {
+        QString stored;
+        QString ownToolTip;
+        QString toolTip;
+        QMetaObject::Connection edited;
+    };
+    QHash<const QLineEdit *, Kept> m_kept;
 };
 
 } // namespace Untouched
