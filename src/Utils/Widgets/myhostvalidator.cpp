@@ -119,6 +119,11 @@ QString MyHostValidator::parse(const QString &text)
     url.setHost(text, QUrl::DecodedMode);
     if (!url.isValid() || url.host().isEmpty())
         return QString();
+    // "v1.'" and the like are no name: the URL takes them as an address of a
+    // future kind, which it writes only in brackets, and a URL typed with
+    // them bare is refused
+    if (url.toString().startsWith(QLatin1String("//[")))
+        return QString();
     // a host the URL rewrites ("0x7f.1" as 127.0.0.1, a name it keeps only
     // in its ASCII form) would come back as another text than the box
     // showed; letter case is the same host

@@ -21,6 +21,8 @@ private slots:
         QTest::newRow("serial device") << "com3" << "com3";
         QTest::newRow("empty label") << "v8.8..5" << "";
         QTest::newRow("leading dot") << ".example.net" << "";
+        QTest::newRow("name beginning as a future address") << "v1.example" << "v1.example";
+        QTest::newRow("future address, no name") << "v1.'" << "";
         QTest::newRow("IPv6 address") << "fe80::1" << "fe80::1";
         QTest::newRow("IPv6 address in capitals") << "FE80::1" << "fe80::1";
         QTest::newRow("IPv6 address with a blank") << "fe80:: 1" << "";

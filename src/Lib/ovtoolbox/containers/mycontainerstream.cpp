@@ -167,15 +167,24 @@ bool readVariantMap(QDataStream &s, Map &map, const TypeFilter &accept)
     quint32 count = 0;
     if (!readCount(s, count, kMinStringBytes + kMinVariantBytes))
         return false;
-    Map read;
+    std::vector<std::pair<QString, QVariant>> items;
     for (quint32 i = 0; i < count; ++i) {
         QString key;
         QVariant item;
         s >> key;
         if (s.status() != QDataStream::Ok || !readVariantChecked(s, item, accept))
             return false;
-        read.insert(key, item);
+        items.emplace_back(std::move(key), std::move(item));
     }
+    // Put in by key, the last of a repeated key kept as before: a hash built
+    // so holds its entries in an order that depends on them alone, not on
+    // the order a writer met them in, and what is written from it again is
+    // the same bytes each time.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    Map read;
+    for (auto &item : items)
+        read.insert(item.first, item.second);
     map = read;
     return true;
 }

@@ -21,6 +21,7 @@ private slots:
     void dateTimes();
     void unknownZoneReadsAsUtcAndWritesBack();
     void zoneIdsAreLookedUpNotOpened();
+    void aHashWritesTheSameWhateverOrderItCameIn();
 };
 
 namespace {
@@ -264,3 +265,35 @@ void TestMyContainerStream::zoneIdsAreLookedUpNotOpened()
 
 QTEST_GUILESS_MAIN(TestMyContainerStream)
 #include "tst_mycontainerstream.moc"
+
+void TestMyContainerStream::aHashWritesTheSameWhateverOrderItCameIn()
+{
+    // The same entries as two writers may have met them, and a repeated key
+    // whose last value is the one kept: read, each is written again as the
+    // same bytes.
+    QList<QPair<QString, QVariant>> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.append({QStringLiteral("k%1").arg(i), i});
+    const auto hashBytes = [](const QList<QPair<QString, QVariant>> &inOrder) {
+        QByteArray bytes;
+        QDataStream s(&bytes, QIODevice::WriteOnly);
+        OvStream::prepare(s);
+        s << quint32(QMetaType::QVariantHash) << qint8(0) << quint32(inOrder.size());
+        for (const auto &entry : inOrder)
+            s << entry.first << entry.second;
+        return bytes;
+    };
+    QList<QPair<QString, QVariant>> reversed(entries.crbegin(), entries.crend());
+    QList<QPair<QString, QVariant>> repeated = entries;
+    repeated.prepend({QStringLiteral("k7"), QStringLiteral("replaced")});
+    QVariant first;
+    QVariant second;
+    QVariant third;
+    QCOMPARE(readBack(hashBytes(entries), first), QDataStream::Ok);
+    QCOMPARE(readBack(hashBytes(reversed), second), QDataStream::Ok);
+    QCOMPARE(readBack(hashBytes(repeated), third), QDataStream::Ok);
+    QCOMPARE(first.toHash().size(), 40);
+    QCOMPARE(third.toHash().value(QStringLiteral("k7")), QVariant(7));
+    QCOMPARE(streamOf(second), streamOf(first));
+    QCOMPARE(streamOf(third), streamOf(first));
+}
