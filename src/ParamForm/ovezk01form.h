@@ -61,6 +61,7 @@ private:
     void updateRowsVisibility();
     void rebuildIoList();
     void fillOutputRows();
+    QStringList maximumNotes() const;
     void refreshFirmwareState();
     void initStatusBar();
     void stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus status);
