@@ -129,10 +129,6 @@ struct FaultAtTheLimits {
 #define GATEWAY_REFUSED \
     "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, " \
     "255.255.255.255), with no box that says why"
-#define SHUTTER_MOTOR_REFUSED \
-    "the shutter motor dialog refuses OK on a stored motor power of 0"
-#define RGBW_DIMMER_CHANGED \
-    "the RGBW dimmer dialog's OK writes each output's maximum level as 100 over the stored one"
 #define REGULATION_LINK_REFUSED \
     "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"
 #define LINK_FORM_CHANGED \
@@ -294,26 +290,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"0xff, OJYW02 5dffffff, module",
      "OK refused on the dialog as it opened: ",
      GATEWAY_REFUSED},
-    // wyzjoform
-    {"0x00, OWYZJO01 1effffff, IO type 7",
-     "OK refused on the dialog as it opened: Please enter the motor power",
-     SHUTTER_MOTOR_REFUSED},
-    // Ovezk01Form
-    {"0x00, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \" 0\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0x65, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"65\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0x7f, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"7f\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0x80, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"80\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0xff, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"ff\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
     // MyRegulationLinkForm
     {"0x00, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
      "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
@@ -410,8 +386,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
 #undef MASTER_REFUSED
 #undef GATEWAY_CHANGED
 #undef GATEWAY_REFUSED
-#undef SHUTTER_MOTOR_REFUSED
-#undef RGBW_DIMMER_CHANGED
 #undef REGULATION_LINK_REFUSED
 #undef LINK_FORM_CHANGED
 #undef GSM_REFUSED
@@ -429,6 +403,7 @@ struct WrittenByItsSteps {
 
 #define LIMITS "dialogsKeepTheRecordLimits"
 #define SENSOR "node kind 11 \"Sensor OKAF01 [Virtual-0-1]\""
+#define RGBW "OVEZK01 5cffffff, IO type 46"
 // The temperature sensor window writes both display masks whole: the
 // regulation mask with every mode the sensor does not offer hidden, the
 // temperature mask in its four low bits; and the sensor's increment, kept
@@ -446,7 +421,15 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "0x7f, " SENSOR, "Parametre 127: \"7f\" -> \"ff\", Parametre 127: \"7f\" -> \" f\""},
     {LIMITS, "0x80, " SENSOR, "Parametre 127: \"80\" -> \"f0\", Parametre 127: \"80\" -> \" 0\""},
     {LIMITS, "0xff, " SENSOR, "Parametre 127: \"ff\" -> \" f\""},
+    // The RGBW dimmer dialog has no box for an output's maximum level and
+    // writes it 100, as it says when it opens.
+    {LIMITS, "0x00, " RGBW, "Parametre 8: \" 0\" -> \"64\""},
+    {LIMITS, "0x65, " RGBW, "Parametre 8: \"65\" -> \"64\""},
+    {LIMITS, "0x7f, " RGBW, "Parametre 8: \"7f\" -> \"64\""},
+    {LIMITS, "0x80, " RGBW, "Parametre 8: \"80\" -> \"64\""},
+    {LIMITS, "0xff, " RGBW, "Parametre 8: \"ff\" -> \"64\""},
 };
+#undef RGBW
 #undef SENSOR
 #undef LIMITS
 
