@@ -115,8 +115,6 @@ struct FaultAtTheLimits {
     const char *fault;
 };
 
-#define VARIABLE_CHANGED \
-    "after the variable dialog's OK the window expands the variable's node, a flag the file keeps"
 #define MASTER_CHANGED \
     "the master dialog's OK writes its network record again from what its boxes show: stored addresses " \
     "and bytes of 127 or -128 it does not show as they are come back as 0"
@@ -137,22 +135,6 @@ struct FaultAtTheLimits {
     "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"
 
 const FaultAtTheLimits kFaultsAtTheLimits[] = {
-    // qvariableform
-    {"0x00, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0x65, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0x7f, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0x80, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0xff, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
     // ohuv02form
     {"0x00, OHUV02 52000101, IO type 1",
      "OK refused on the dialog as it opened: ",
@@ -381,7 +363,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
      "OK refused on the dialog as it opened: ",
      GSM_REFUSED},
 };
-#undef VARIABLE_CHANGED
 #undef MASTER_CHANGED
 #undef MASTER_REFUSED
 #undef GATEWAY_CHANGED
