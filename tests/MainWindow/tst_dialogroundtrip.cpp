@@ -127,8 +127,6 @@ struct FaultAtTheLimits {
 #define GATEWAY_REFUSED \
     "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, " \
     "255.255.255.255), with no box that says why"
-#define REGULATION_LINK_REFUSED \
-    "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"
 #define LINK_FORM_CHANGED \
     "the link editor's OK writes a threshold, a time or a value beyond its boxes as the boxes show it"
 #define GSM_REFUSED \
@@ -272,22 +270,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"0xff, OJYW02 5dffffff, module",
      "OK refused on the dialog as it opened: ",
      GATEWAY_REFUSED},
-    // MyRegulationLinkForm
-    {"0x00, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0x65, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0x7f, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0x80, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0xff, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
     // link_form
     {"0x65, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
      "OK untouched changed the saved file: Parametre 16: \"6565\" -> \"3e80\"",
@@ -367,7 +349,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
 #undef MASTER_REFUSED
 #undef GATEWAY_CHANGED
 #undef GATEWAY_REFUSED
-#undef REGULATION_LINK_REFUSED
 #undef LINK_FORM_CHANGED
 #undef GSM_REFUSED
 
@@ -385,6 +366,7 @@ struct WrittenByItsSteps {
 #define LIMITS "dialogsKeepTheRecordLimits"
 #define SENSOR "node kind 11 \"Sensor OKAF01 [Virtual-0-1]\""
 #define RGBW "OVEZK01 5cffffff, IO type 46"
+#define REGULATION "node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\""
 // The temperature sensor window writes both display masks whole: the
 // regulation mask with every mode the sensor does not offer hidden, the
 // temperature mask in its four low bits; and the sensor's increment, kept
@@ -409,7 +391,22 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "0x7f, " RGBW, "Parametre 8: \"7f\" -> \"64\""},
     {LIMITS, "0x80, " RGBW, "Parametre 8: \"80\" -> \"64\""},
     {LIMITS, "0xff, " RGBW, "Parametre 8: \"ff\" -> \"64\""},
+    // Proportional regulation writes the deltas and the period its boxes
+    // hold, a stored one they brought into their range too, as the dialog
+    // says when it opens: a period of 1 to 60 min, deltas of 0.5 to 10.
+    {LIMITS, "0x00, " REGULATION,
+     "Parametre 16: \" 0\" -> \"3c\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
+    {LIMITS, "0x65, " REGULATION,
+     "Parametre 16: \"65656f\" -> \"10 e a\", Parametre 16: \" 16f\" -> \" 0 a\", Parametre 16: \" 1\" -> \" 0\""},
+    {LIMITS, "0x7f, " REGULATION,
+     "Parametre 16: \"7f7f\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
+    {LIMITS, "0x80, " REGULATION,
+     "Parametre 16: \"80\" -> \"10\", Parametre 16: \"80\" -> \" e\", Parametre 16: \" 0\" -> \" 5\", "
+     "Parametre 16: \" 0\" -> \" 5\""},
+    {LIMITS, "0xff, " REGULATION,
+     "Parametre 16: \"ffff\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
 };
+#undef REGULATION
 #undef RGBW
 #undef SENSOR
 #undef LIMITS
