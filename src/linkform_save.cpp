@@ -703,6 +703,14 @@ void link_form::saveInput()
         saveOnChangeEvent();
         return;
     }
+    // a box that showed a stored threshold beyond it keeps it while untouched
+    const auto keptLux = [this](const QSpinBox *box, quint16 stored) {
+        return m_shownValues.contains(box) ? quint16(m_valueEdits.keep(box, int(stored), box->value()))
+                                           : quint16(box->value());
+    };
+    const auto keptValue = [this](const QDoubleSpinBox *box, double stored) {
+        return m_shownValues.contains(box) ? m_valueEdits.keep(box, stored) : box->value();
+    };
     const auto saveThreshold = [&](auto writeValues) {
         const QList<QRadioButton *> buttons{m_rbAbove, m_rbUnder, m_rbEqual, m_rbBetween};
         for (int i = 0; i < buttons.size(); ++i) {
@@ -755,13 +763,13 @@ void link_form::saveInput()
         auto *env = dynamic_cast<MyParamEnv *>(m_link->getParamInputLink());
         saveThreshold([&](int event) {
             if (type == 36) {
-                env->setLowLux(quint16(m_sbLux1->value()));
+                env->setLowLux(keptLux(m_sbLux1, env->getLowLux()));
                 if (event == 24)
-                    env->setHighLux(quint16(m_sbLux2->value()));
+                    env->setHighLux(keptLux(m_sbLux2, env->getHighLux()));
             } else {
-                env->setLowValue(m_dsbValue1->value());
+                env->setLowValue(keptValue(m_dsbValue1, env->getLowValue()));
                 if (event == 24)
-                    env->setHighValue(m_dsbValue2->value());
+                    env->setHighValue(keptValue(m_dsbValue2, env->getHighValue()));
             }
         });
         if (type == 41) {
@@ -926,8 +934,9 @@ void link_form::saveCommand()
     case 54:
         temperature->setSetpointIsCold(ui->checkBoxSetpointValueCool->isChecked());
         temperature->setSetpointIsHeat(ui->checkBoxSetpointValueHeat->isChecked());
-        temperature->setSetpointCold(ui->doubleSpinBoxCool->value());
-        temperature->setSetpointHeat(ui->doubleSpinBoxHeat->value());
+        // a set point beyond its box is kept while the box is untouched
+        temperature->setSetpointCold(m_valueEdits.keep(ui->doubleSpinBoxCool, temperature->getSetpointCold()));
+        temperature->setSetpointHeat(m_valueEdits.keep(ui->doubleSpinBoxHeat, temperature->getSetpointHeat()));
         break;
     case 55: {
         int mode = 6;

@@ -127,8 +127,6 @@ struct FaultAtTheLimits {
 #define GATEWAY_REFUSED \
     "the network gateway dialog refuses OK on the network addresses it shows as stored (0.0.0.0, " \
     "255.255.255.255), with no box that says why"
-#define LINK_FORM_CHANGED \
-    "the link editor's OK writes a threshold, a time or a value beyond its boxes as the boxes show it"
 #define GSM_REFUSED \
     "the GSM dialog refuses OK on a stored PIN or number its boxes do not take, and only focuses the box"
 
@@ -270,67 +268,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
     {"0xff, OJYW02 5dffffff, module",
      "OK refused on the dialog as it opened: ",
      GATEWAY_REFUSED},
-    // link_form
-    {"0x65, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"6565\" -> \"3e80\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"65\" -> \" 0\", Parametre 16: \"6f\" -> \"64\", Parametre 16: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"656f\" -> \" 44c\", Parametre 16: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"65\" -> \" 1\", Parametre 16: \"6f\" -> \"68\", Parametre 16: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
-     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"6f\" -> \"64\", Parametre 8: \" 1\" -> \" 0\", Parametre 8: \"6f\" -> \"64\", Parametre 8: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f7f\" -> \"3e80\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 064\", Parametre 16: \" 7\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 44c\", Parametre 16: \" 7\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 168\", Parametre 16: \" 7\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
-     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"7f\" -> \"64\", Parametre 8: \" 97f\" -> \" 064\", Parametre 8: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"80\" -> \"3e\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"80\" -> \" 0\", Parametre 16: \"8c\" -> \"64\", Parametre 16: \" 8\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"808c\" -> \" 44c\", Parametre 16: \" 8\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"808c\" -> \" 168\", Parametre 16: \" 8\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \"3e80\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 064\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 44c\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Air Quality OKYZ02 [Virtual-0-1] -> Value above 0.0 ppm Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \"9c40\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 168\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
-     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"ff\" -> \"94\", Parametre 8: \" 9ff\" -> \" 094\", Parametre 8: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
     // gsmform
     {"0x65, OHYX01 14000601, module",
      "OK refused on the dialog as it opened: ",
@@ -349,7 +286,6 @@ const FaultAtTheLimits kFaultsAtTheLimits[] = {
 #undef MASTER_REFUSED
 #undef GATEWAY_CHANGED
 #undef GATEWAY_REFUSED
-#undef LINK_FORM_CHANGED
 #undef GSM_REFUSED
 
 // What an untouched OK writes because the dialog's own steps write it so:
