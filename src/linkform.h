@@ -202,6 +202,7 @@ private:
     void saveOnChangeEvent();
     bool getGestureInputData(bool write);
     int pushEvent() const;
+    QStringList openingNotes() const;
     // the long push box, the command or the input changed since opening
     bool longPushEdited() const;
     quint8 kyb02ChannelMask(bool *ok);

@@ -138,6 +138,35 @@ int link_form::pushEvent() const
     return event;
 }
 
+// A push link whose event the input boxes show otherwise than the link holds
+// (an input that tells a short push only on release, a long push the input
+// handles): OK writes the event shown, and says so as the dialog opens.
+QStringList link_form::openingNotes() const
+{
+    const int inputType = m_link->getInputType();
+    const int type = typeOf(m_inputIo);
+    static const QSet<int> ownEvents{4, 21, 32, 34, 36, 37, 38, 39, 40, 41, 49};
+    if ((inputType != 1 && inputType != 5 && inputType != 8) || !m_chkEndOfPush || !m_rbShortPush
+        || isOnChangeInput(type) || ownEvents.contains(type)
+        // a hold command takes the event of its own class
+        || QBaseLink::getCommandPushClass(m_link->getAction()) == 8)
+        return {};
+    const auto text = [this](int event) {
+        switch (event) {
+        case 1: return tr("Short push");
+        case 2: return tr("Short push, action on end of push");
+        case 3: return tr("Long push");
+        case 4: return tr("Long push, action on end of push");
+        default: return QString::number(event);
+        }
+    };
+    const int stored = m_link->getInputEvent();
+    const int shown = pushEvent();
+    if (stored == shown)
+        return {};
+    return {tr("Event: \"%1\" in the link, OK writes \"%2\" as shown").arg(text(stored), text(shown))};
+}
+
 namespace {
 
 // Passes every box on and counts them, so OK can tell a refusal that said

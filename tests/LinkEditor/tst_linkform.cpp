@@ -558,8 +558,18 @@ private slots:
         link_form editor(nullptr, link, f.oif.get(), &prompts);
         QVERIFY(editor.endOfPushBox()->isChecked());
         QCOMPARE(link->getInputEvent(), 1);
+        // what OK writes otherwise than the link holds is said as it opens
+        auto *notes = editor.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+        QVERIFY(notes);
+        QVERIFY2(notes->text().endsWith(
+                     QStringLiteral("Event: \"Short push\" in the link, OK writes \"Short push, action on end of "
+                                    "push\" as shown")),
+                 qPrintable(notes->text()));
         editor.on_buttonBox_accepted();
         QCOMPARE(link->getInputEvent(), 2);
+
+        link_form again(nullptr, link, f.oif.get(), &prompts);
+        QVERIFY(!again.findChild<QLabel *>(QStringLiteral("lblOpeningNotes")));
     }
 
     void tradeFairCardJoinsOnlyWithASavedLink()

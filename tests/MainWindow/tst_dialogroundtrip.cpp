@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
@@ -297,6 +298,8 @@ struct WrittenByItsSteps {
     const char *row;
     const char *runs;
     bool rowIsPattern = false;
+    // the dialog says above its buttons, as it opens, what OK writes so
+    bool saidOnOpening = false;
 };
 
 #define LIMITS "dialogsKeepTheRecordLimits"
@@ -311,7 +314,7 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     // A short push on an input with long push selected is told apart only
     // on release: the link editor opens a push link there showing "Action
     // on end of push" checked and off, and its OK writes the event shown.
-    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
+    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true, true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x65, " SENSOR,
@@ -322,34 +325,42 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "0xff, " SENSOR, "Parametre 127: \"ff\" -> \" f\""},
     // The RGBW dimmer dialog has no box for an output's maximum level and
     // writes it 100, as it says when it opens.
-    {LIMITS, "0x00, " RGBW, "Parametre 8: \" 0\" -> \"64\""},
-    {LIMITS, "0x65, " RGBW, "Parametre 8: \"65\" -> \"64\""},
-    {LIMITS, "0x7f, " RGBW, "Parametre 8: \"7f\" -> \"64\""},
-    {LIMITS, "0x80, " RGBW, "Parametre 8: \"80\" -> \"64\""},
-    {LIMITS, "0xff, " RGBW, "Parametre 8: \"ff\" -> \"64\""},
+    {LIMITS, "0x00, " RGBW, "Parametre 8: \" 0\" -> \"64\"", false, true},
+    {LIMITS, "0x65, " RGBW, "Parametre 8: \"65\" -> \"64\"", false, true},
+    {LIMITS, "0x7f, " RGBW, "Parametre 8: \"7f\" -> \"64\"", false, true},
+    {LIMITS, "0x80, " RGBW, "Parametre 8: \"80\" -> \"64\"", false, true},
+    {LIMITS, "0xff, " RGBW, "Parametre 8: \"ff\" -> \"64\"", false, true},
     // Proportional regulation writes the deltas and the period its boxes
     // hold, a stored one they brought into their range too, as the dialog
     // says when it opens: a period of 1 to 60 min, deltas of 0.5 to 10.
     {LIMITS, "0x00, " REGULATION,
-     "Parametre 16: \" 0\" -> \"3c\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
+     "Parametre 16: \" 0\" -> \"3c\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
     {LIMITS, "0x65, " REGULATION,
-     "Parametre 16: \"65656f\" -> \"10 e a\", Parametre 16: \" 16f\" -> \" 0 a\", Parametre 16: \" 1\" -> \" 0\""},
+     "Parametre 16: \"65656f\" -> \"10 e a\", Parametre 16: \" 16f\" -> \" 0 a\", Parametre 16: \" 1\" -> \" 0\"",
+     false, true},
     {LIMITS, "0x7f, " REGULATION,
-     "Parametre 16: \"7f7f\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
+     "Parametre 16: \"7f7f\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
     {LIMITS, "0x80, " REGULATION,
      "Parametre 16: \"80\" -> \"10\", Parametre 16: \"80\" -> \" e\", Parametre 16: \" 0\" -> \" 5\", "
-     "Parametre 16: \" 0\" -> \" 5\""},
+     "Parametre 16: \" 0\" -> \" 5\"", false, true},
     {LIMITS, "0xff, " REGULATION,
-     "Parametre 16: \"ffff\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
+     "Parametre 16: \"ffff\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
 };
 #undef REGULATION
 #undef RGBW
 #undef SENSOR
 #undef LIMITS
 
+// The dialog shows what its opening changed above its buttons.
+bool saysOnOpening(const QDialog *d)
+{
+    const auto *notes = d->findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    return notes && !notes->isHidden() && !notes->text().isEmpty();
+}
+
 // The runs that changed are those the dialog's steps write, in the row the
-// test runs.
-bool writtenByItsSteps(QStringList runs)
+// test runs, and the dialog said so as it opened where it is to.
+bool writtenByItsSteps(QStringList runs, bool said)
 {
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromLatin1(QTest::currentDataTag());
@@ -359,7 +370,7 @@ bool writtenByItsSteps(QStringList runs)
         if (function == QLatin1String(w.function) && changed == QLatin1String(w.runs) &&
             (w.rowIsPattern ? QRegularExpression(QLatin1String(w.row)).match(row).hasMatch()
                             : row == QLatin1String(w.row)))
-            return true;
+            return said || !w.saidOnOpening;
     return false;
 }
 
@@ -1385,9 +1396,11 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     const QByteArray before = fileBytes(m_dialogs.savePath);
     QString dialog;
     QMap<QString, QString> shown;
+    bool said = false;
     const OpenedDialog opened = open(t, [&](QDialog *d) {
         dialog = QString::fromLatin1(d->metaObject()->className());
         shown = CheckedInputs(d, dialog).shown();
+        said = saysOnOpening(d);
         pressButton(d, QDialogButtonBox::Ok);
     });
     QVERIFY(opened.ran);
@@ -1399,7 +1412,7 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     if (after == before)
         return;
     const QStringList runs = changedRuns(before, after);
-    const bool itsSteps = writtenByItsSteps(runs);
+    const bool itsSteps = writtenByItsSteps(runs, said);
     if (itsSteps) {
         qInfo().noquote() << "UNTOUCHED OK, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
     } else {
@@ -1833,8 +1846,10 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     enum Way { Cancel, Close, Ok };
     const char *const wayNames[] = {"Cancel", "the window's close", "OK untouched"};
     for (Way way : {Cancel, Close, Ok}) {
+        bool said = false;
         const OpenedDialog opened = open(t, [&](QDialog *d) {
             dialog = QString::fromLatin1(d->metaObject()->className());
+            said = saysOnOpening(d);
             if (way == Close)
                 d->close();
             else
@@ -1854,7 +1869,7 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
         if (after == before)
             continue;
         const QStringList runs = changedRuns(before, after);
-        if (way == Ok && writtenByItsSteps(runs))
+        if (way == Ok && writtenByItsSteps(runs, said))
             qInfo().noquote() << "RECORD LIMITS, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
         else
             failures << QStringLiteral("%1 changed the saved file: %2")
