@@ -45,7 +45,7 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
     fillOutputRows();
     for (const OutputRow &row : qAsConst(m_rows))
         m_edits.watch(row.minimum);
-    OpeningNotes::show(this, ui->buttonBox, maximumNotes());
+    m_maximumNotes = OpeningNotes::show(this, ui->buttonBox, maximumNotes());
     connect(ui->cb_operatingMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Ovezk01Form::cb_cb_operatingMode_currentIndexChanged);
     // outputs of the other mode would leave links and groups pointing at deleted IOs
@@ -201,6 +201,9 @@ void Ovezk01Form::cb_cb_operatingMode_currentIndexChanged(int)
     updateRowsVisibility();
     rebuildIoList();
     fillOutputRows();
+    // the outputs the note speaks of are no longer the ones OK writes
+    if (m_maximumNotes)
+        m_maximumNotes->hide();
 }
 
 void Ovezk01Form::on_buttonBox_accepted()

@@ -303,6 +303,19 @@ void TestOvezk01Form::maximumWrittenIsSaidOnOpening()
     }
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(int(rgbw ? rgbw->getMaxValue() : param->getValMax()), 100);
+    if (stored == 100)
+        return;
+    // after a change of mode OK writes new outputs: the note goes
+    if (rgbw)
+        rgbw->setMaxValue(quint8(maximum));
+    else
+        param->setValMax(quint8(maximum));
+    Ovezk01Form switched(nullptr, io, &f.oif(), f.engine());
+    auto *note = switched.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    QVERIFY(note && !note->isHidden());
+    chooseMode(switched, mode == MyOvezk01Module::RgbwMode ? MyOvezk01Module::Classic4Channel
+                                                           : MyOvezk01Module::RgbwMode);
+    QVERIFY(note->isHidden());
 }
 
 // The module's name shows whole when the dialog opens, in either mode.
