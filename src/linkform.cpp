@@ -1,5 +1,6 @@
 #include "linkform.h"
 #include "ui_linkform.h"
+#include "Widgets/openingnotes.h"
 #include "Widgets/scrollingbody.h"
 
 #include <QDate>
@@ -100,6 +101,7 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     m_openingInput = m_inputIo;
     m_openingLongPush = m_chkHandleLongPush && m_chkHandleLongPush->isChecked();
     m_openingKey = m_cbIrKey ? m_cbIrKey->currentData().toInt() : -1;
+    OpeningNotes::show(this, ui->buttonBox, openingNotes());
     fitToScreen();
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QTime>
 
 #include "LinkObj/mycondition.h"
@@ -15,6 +16,7 @@ class LinkFormPrompts;
 class MyCloudNotificationObj;
 class MyOifManager;
 class QAbstractButton;
+class QAbstractSpinBox;
 class QAmbScene;
 class QBaseIo;
 class QBaseLink;
@@ -200,6 +202,7 @@ private:
     void saveOnChangeEvent();
     bool getGestureInputData(bool write);
     int pushEvent() const;
+    QStringList openingNotes() const;
     // the long push box, the command or the input changed since opening
     bool longPushEdited() const;
     quint8 kyb02ChannelMask(bool *ok);
@@ -279,6 +282,11 @@ private:
     // the blink period and raise codes the link held at opening
     QPair<quint8, quint8> m_openingBlink{0, 0};
     Untouched::Edits m_tempoEdits;
+    // The threshold and set-point boxes given the link's values, and the
+    // installer's edits of them: a value beyond a box stays as stored while
+    // the box is left untouched.
+    QSet<const QAbstractSpinBox *> m_shownValues;
+    Untouched::Edits m_valueEdits;
 };
 
 #endif // LINKFORM_H

@@ -366,16 +366,26 @@ bool link_form::setupThresholdInput()
         }
         if (event >= 21 && event <= 25) {
             thresholdButton(event)->setChecked(true);
+            // a threshold beyond its box is painted as kept and kept until edited
             if (event != 25) {
                 if (m_sbLux1) {
                     m_sbLux1->setValue(env->getLowLux());
-                    if (event == 24)
+                    m_valueEdits.watch(m_sbLux1, env->getLowLux());
+                    if (event == 24) {
                         m_sbLux2->setValue(env->getHighLux());
+                        m_valueEdits.watch(m_sbLux2, env->getHighLux());
+                    }
                 } else {
                     m_dsbValue1->setValue(env->getLowValue());
-                    if (event == 24)
+                    m_valueEdits.watch(m_dsbValue1, env->getLowValue());
+                    if (event == 24) {
                         m_dsbValue2->setValue(env->getHighValue());
+                        m_valueEdits.watch(m_dsbValue2, env->getHighValue());
+                    }
                 }
+                m_shownValues << m_sbLux1 << m_dsbValue1;
+                if (event == 24)
+                    m_shownValues << m_sbLux2 << m_dsbValue2;
             }
         } else {
             qDebug() << "Bad type action in";

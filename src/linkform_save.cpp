@@ -138,6 +138,35 @@ int link_form::pushEvent() const
     return event;
 }
 
+// A push link whose event the input boxes show otherwise than the link holds
+// (an input that tells a short push only on release, a long push the input
+// handles): OK writes the event shown, and says so as the dialog opens.
+QStringList link_form::openingNotes() const
+{
+    const int inputType = m_link->getInputType();
+    const int type = typeOf(m_inputIo);
+    static const QSet<int> ownEvents{4, 21, 32, 34, 36, 37, 38, 39, 40, 41, 49};
+    if ((inputType != 1 && inputType != 5 && inputType != 8) || !m_chkEndOfPush || !m_rbShortPush
+        || isOnChangeInput(type) || ownEvents.contains(type)
+        // a hold command takes the event of its own class
+        || QBaseLink::getCommandPushClass(m_link->getAction()) == 8)
+        return {};
+    const auto text = [this](int event) {
+        switch (event) {
+        case 1: return tr("Short push");
+        case 2: return tr("Short push, action on end of push");
+        case 3: return tr("Long push");
+        case 4: return tr("Long push, action on end of push");
+        default: return QString::number(event);
+        }
+    };
+    const int stored = m_link->getInputEvent();
+    const int shown = pushEvent();
+    if (stored == shown)
+        return {};
+    return {tr("Event: \"%1\" in the link, OK writes \"%2\" as shown").arg(text(stored), text(shown))};
+}
+
 namespace {
 
 // Passes every box on and counts them, so OK can tell a refusal that said
@@ -703,6 +732,14 @@ void link_form::saveInput()
         saveOnChangeEvent();
         return;
     }
+    // a box that showed a stored threshold beyond it keeps it while untouched
+    const auto keptLux = [this](const QSpinBox *box, quint16 stored) {
+        return m_shownValues.contains(box) ? quint16(m_valueEdits.keep(box, int(stored), box->value()))
+                                           : quint16(box->value());
+    };
+    const auto keptValue = [this](const QDoubleSpinBox *box, double stored) {
+        return m_shownValues.contains(box) ? m_valueEdits.keep(box, stored) : box->value();
+    };
     const auto saveThreshold = [&](auto writeValues) {
         const QList<QRadioButton *> buttons{m_rbAbove, m_rbUnder, m_rbEqual, m_rbBetween};
         for (int i = 0; i < buttons.size(); ++i) {
@@ -755,13 +792,13 @@ void link_form::saveInput()
         auto *env = dynamic_cast<MyParamEnv *>(m_link->getParamInputLink());
         saveThreshold([&](int event) {
             if (type == 36) {
-                env->setLowLux(quint16(m_sbLux1->value()));
+                env->setLowLux(keptLux(m_sbLux1, env->getLowLux()));
                 if (event == 24)
-                    env->setHighLux(quint16(m_sbLux2->value()));
+                    env->setHighLux(keptLux(m_sbLux2, env->getHighLux()));
             } else {
-                env->setLowValue(m_dsbValue1->value());
+                env->setLowValue(keptValue(m_dsbValue1, env->getLowValue()));
                 if (event == 24)
-                    env->setHighValue(m_dsbValue2->value());
+                    env->setHighValue(keptValue(m_dsbValue2, env->getHighValue()));
             }
         });
         if (type == 41) {
@@ -926,8 +963,9 @@ void link_form::saveCommand()
     case 54:
         temperature->setSetpointIsCold(ui->checkBoxSetpointValueCool->isChecked());
         temperature->setSetpointIsHeat(ui->checkBoxSetpointValueHeat->isChecked());
-        temperature->setSetpointCold(ui->doubleSpinBoxCool->value());
-        temperature->setSetpointHeat(ui->doubleSpinBoxHeat->value());
+        // a set point beyond its box is kept while the box is untouched
+        temperature->setSetpointCold(m_valueEdits.keep(ui->doubleSpinBoxCool, temperature->getSetpointCold()));
+        temperature->setSetpointHeat(m_valueEdits.keep(ui->doubleSpinBoxHeat, temperature->getSetpointHeat()));
         break;
     case 55: {
         int mode = 6;

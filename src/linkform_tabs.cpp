@@ -278,6 +278,11 @@ void link_form::handleTabs(QBaseLinkDefs::EnumCommand cmd)
         ui->doubleSpinBoxCool->show();
         ui->doubleSpinBoxHeat->setValue(temperature->getSetpointHeat());
         ui->doubleSpinBoxCool->setValue(temperature->getSetpointCold());
+        if (!m_shownValues.contains(ui->doubleSpinBoxHeat)) {
+            m_valueEdits.watch(ui->doubleSpinBoxHeat, temperature->getSetpointHeat());
+            m_valueEdits.watch(ui->doubleSpinBoxCool, temperature->getSetpointCold());
+            m_shownValues << ui->doubleSpinBoxHeat << ui->doubleSpinBoxCool;
+        }
         ui->checkBoxSetpointValueCool->setChecked(temperature->isSetpointCold());
         ui->checkBoxSetpointValueHeat->setChecked(temperature->isSetpointHeat());
         break;

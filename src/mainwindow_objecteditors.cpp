@@ -137,7 +137,10 @@ bool editVariable(MainWindow *window, QNodeData *node)
     qvariableform dialog(window, variable, window->installation());
     if (!accepted(window, dialog))
         return false;
-    variable->setExpanded(true);
+    // the node opens on the variable the installer changed; the flag is kept
+    // by the file, so an OK that changed nothing leaves it as it was
+    if (dialog.changedVariable())
+        variable->setExpanded(true);
     return true;
 }
 

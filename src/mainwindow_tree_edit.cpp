@@ -372,9 +372,6 @@ bool MainWindow::editNodeIo(QNodeData *node)
     if (!run(this, node))
         return false;
     markModified();
-    QVarObj *variable = nullptr;
-    if (node->getNodeType() == 15 && node->getData(&variable))
-        variable->setExpanded(true);
     const bool hex = m_settings.getSerialHexa();
     const bool local = m_settings.getLocaleAddress();
     switch (after) {

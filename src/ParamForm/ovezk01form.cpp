@@ -2,6 +2,7 @@
 #include "ui_ovezk01form.h"
 
 #include "paramformprompts.h"
+#include "Widgets/openingnotes.h"
 #include "Widgets/textfit.h"
 
 #include "IoObj/myrgbwio.h"
@@ -45,6 +46,7 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
     fillOutputRows();
     for (const OutputRow &row : qAsConst(m_rows))
         m_edits.watch(row.minimum);
+    m_maximumNotes = OpeningNotes::show(this, ui->buttonBox, maximumNotes());
     connect(ui->cb_operatingMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Ovezk01Form::cb_cb_operatingMode_currentIndexChanged);
     // outputs of the other mode would leave links and groups pointing at deleted IOs
@@ -175,12 +177,34 @@ void Ovezk01Form::fillOutputRows()
     }
 }
 
+// The dialog has no box for an output's maximum level: OK writes it 100.
+QStringList Ovezk01Form::maximumNotes() const
+{
+    QStringList notes;
+    for (int i = 0; i < m_ioList.size() && i < m_rows.size(); ++i) {
+        int maximum = 100;
+        if (auto *rgbw = dynamic_cast<MyRgbwIo *>(m_ioList.at(i)))
+            maximum = rgbw->getMaxValue();
+        else if (auto *dim = dynamic_cast<QDimIo *>(m_ioList.at(i)))
+            if (auto *param = dynamic_cast<QParamDimmer *>(dim->getParam()))
+                maximum = param->getValMax();
+        if (maximum != 100)
+            notes << tr("%1: maximum level %2 % in the file, OK writes 100 %")
+                         .arg(m_ioList.at(i)->getName())
+                         .arg(maximum);
+    }
+    return notes;
+}
+
 void Ovezk01Form::cb_cb_operatingMode_currentIndexChanged(int)
 {
     m_modeChanged = int(m_module->getCurrentMode()) != int(MyOvezk01Module::validateOperatingMode(quint8(chosenMode())));
     updateRowsVisibility();
     rebuildIoList();
     fillOutputRows();
+    // the outputs the note speaks of are no longer the ones OK writes
+    if (m_maximumNotes)
+        m_maximumNotes->hide();
 }
 
 void Ovezk01Form::on_buttonBox_accepted()

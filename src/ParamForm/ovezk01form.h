@@ -61,6 +61,7 @@ private:
     void updateRowsVisibility();
     void rebuildIoList();
     void fillOutputRows();
+    QStringList maximumNotes() const;
     void refreshFirmwareState();
     void initStatusBar();
     void stm32UpdateEndOfTask(MyTreatComPc::returnOfTaskStatus status);
@@ -78,6 +79,8 @@ private:
     QList<QBaseIo *> m_removedIos;
     QList<QBaseIo *> m_created;
     bool m_modeChanged = false;
+    // what OK writes of the stored outputs' maximum levels, said on opening
+    QLabel *m_maximumNotes = nullptr;
 
     QStatusBar *m_statusBar = nullptr;
     QProgressBar *m_progressBar = nullptr;

@@ -6,6 +6,8 @@
 #include "myoifmanager.h"
 #include "utils.h"
 
+#include <optional>
+
 qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *oif)
     : QDialog(parent), ui(new Ui::qvariableform), m_oif(oif), m_variable(variable)
 {
@@ -86,9 +88,32 @@ void qvariableform::on_radioButtonValue_clicked()
     applyTypeRule();
 }
 
+namespace {
+// What the dialog writes of a variable.
+struct Written {
+    QString name;
+    bool masterOnly;
+    int type;
+    quint8 limit;
+    quint8 defaultValue;
+    bool loop;
+    explicit Written(const QVarObj &v)
+        : name(v.getName()), masterOnly(v.isMasterOnly()), type(int(v.getTypeofVariable())), limit(v.getMaxi()),
+          defaultValue(v.getDefaultValue()), loop(v.isLoop())
+    {
+    }
+    bool operator==(const Written &o) const
+    {
+        return name == o.name && masterOnly == o.masterOnly && type == o.type && limit == o.limit
+            && defaultValue == o.defaultValue && loop == o.loop;
+    }
+};
+} // namespace
+
 void qvariableform::on_buttonBox_accepted()
 {
     const bool created = !m_variable;
+    const std::optional<Written> before = created ? std::nullopt : std::optional<Written>(Written(*m_variable));
     if (!m_variable) {
         if (!m_oif)
             return;
@@ -117,6 +142,7 @@ void qvariableform::on_buttonBox_accepted()
         m_variable->setLoop(ui->checkBoxLoop->isChecked());
     }
     m_variable->fillConditionTexts(m_variable->getTypeofVariable());
+    m_changed = !before || !(Written(*m_variable) == *before);
     accept();
 }
 

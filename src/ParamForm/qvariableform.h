@@ -24,6 +24,8 @@ public:
     ~qvariableform() override;
 
     QVarObj *getVariable() const { return m_variable; }
+    // OK created the variable or changed what it holds.
+    bool changedVariable() const { return m_changed; }
 
 private slots:
     void on_radioButtonTrueFalse_clicked();
@@ -40,6 +42,7 @@ private:
     QVarObj *m_variable;
     // the installer's edits of the limit and default of a value variable
     Untouched::Edits m_edits;
+    bool m_changed = false;
 };
 
 #endif // QVARIABLEFORM_H

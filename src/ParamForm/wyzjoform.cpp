@@ -51,6 +51,8 @@ wyzjoform::wyzjoform(QWidget *parent, QBaseIo *io) : QDialog(parent), ui(new Ui:
         m_param->getSensitivity() <= kMaxSensitivity ? m_param->getSensitivity() : kDefaultSensitivity);
     m_edits.watch(ui->timeEditTimeUp);
     m_edits.watch(ui->timeEditTimeDown);
+    m_edits.watch(ui->spinBoxPower);
+    m_edits.watch(ui->spinBoxVoltage);
 }
 
 wyzjoform::~wyzjoform()
@@ -58,19 +60,27 @@ wyzjoform::~wyzjoform()
     delete ui;
 }
 
+// Only what the installer edited is checked: a motor stored so (another
+// writer's power of 0) is kept as it is by an untouched OK.
 bool wyzjoform::checkMotor()
 {
     auto &prompts = ParamFormPrompts::current();
-    if (ui->spinBoxPower->value() == 0) {
+    const bool power = m_edits.edited(ui->spinBoxPower);
+    const bool voltage = m_edits.edited(ui->spinBoxVoltage);
+    if (!power && !voltage)
+        return true;
+    if (power && ui->spinBoxPower->value() == 0) {
         prompts.information(this, tr("Error"), tr("Please enter the motor power"));
         ui->spinBoxPower->setFocus();
         return false;
     }
-    if (ui->spinBoxVoltage->value() == 0) {
+    if (voltage && ui->spinBoxVoltage->value() == 0) {
         prompts.information(this, tr("Error"), tr("Please enter a supply voltage"));
         ui->spinBoxVoltage->setFocus();
         return false;
     }
+    if (ui->spinBoxVoltage->value() == 0)
+        return true;
     const double amps = double(ui->spinBoxPower->value()) / double(ui->spinBoxVoltage->value());
     if (amps > kMaxCurrentAmps) {
         prompts.information(this, tr("Error"),

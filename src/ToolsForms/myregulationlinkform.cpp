@@ -12,6 +12,7 @@
 #include "myoifmanager.h"
 #include "temperaturesensor/mytemperaturesensorwindow.h"
 #include "userprompts.h"
+#include "Widgets/openingnotes.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ enum Action {
     ProportionalBoth = 86,
     FanCoil = 52
 };
+
+// the property of a heating or cooling box that shows a regulation the link
+// holds though the sensor lacks its profiles
+constexpr const char *kKeptChoice = "keptRegulationChoice";
 
 bool matches(const QRegulationLink *link, const MyRegulationLinkForm::Preset &preset)
 {
@@ -52,7 +57,17 @@ MyRegulationLinkForm::MyRegulationLinkForm(QWidget *parent, QRegulationLink *lin
     m_conditions = m_link->getConditionList();
     ui->checkBoxInvert->setChecked(m_link->isInvertOutput());
     refreshConditionTable();
+    // a link being made (dropped, not yet the sensor's) holds no regulation yet
+    m_stored = m_link->getInputIo() && m_link->getInputIo()->getRegulationLinkList().contains(m_link);
     checkSensorProfiles();
+    OpeningNotes::show(this, ui->buttonBox, writtenOtherwise());
+    m_opened = true;
+    // a kept regulation unchecked goes as the profiles give
+    for (QCheckBox *box : {ui->checkBoxHeating, ui->checkBoxCooling})
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) {
+            if (!checked && box->property(kKeptChoice).toBool())
+                checkSensorProfiles();
+        });
     adjustSize();
 }
 
@@ -211,20 +226,49 @@ void MyRegulationLinkForm::checkSensorProfiles()
     QTempIo *sensor = m_link ? m_link->getInputIo() : nullptr;
     if (!sensor)
         return;
-    const auto offer = [](QCheckBox *box, bool complete, const QString &onTip, const QString &offTip) {
-        box->setEnabled(complete);
-        if (!complete)
+    // A regulation the sensor's link holds stays checked while the sensor lacks its
+    // profiles: painted as kept, so that what OK keeps is what the box shows,
+    // until the installer unchecks it; then it cannot be checked again.
+    const auto offer = [this](QCheckBox *box, bool complete, const QString &onTip, const QString &offTip) {
+        const bool kept = m_stored && !complete && box->isChecked()
+                          && (!m_opened || box->property(kKeptChoice).toBool());
+        box->setProperty(kKeptChoice, kept);
+        box->setEnabled(complete || kept);
+        if (!complete && !kept)
             box->setChecked(false);
-        box->setToolTip(complete ? onTip : offTip);
+        box->setToolTip(complete ? onTip
+                        : kept   ? offTip + QLatin1Char('\n') + tr("The link regulates so: kept until you uncheck it")
+                                 : offTip);
     };
     offer(ui->checkBoxHeating, sensor->computeHeatingListComplete(), tr("If checked, the sensor handles heating"),
           tr("There are some missing heating profiles"));
     offer(ui->checkBoxCooling, sensor->computeCoolingListComplete(), tr("If checked, the sensor handles cooling"),
           tr("There are some missing cooling profiles"));
     const bool bothOff = !ui->checkBoxHeating->isEnabled() && !ui->checkBoxCooling->isEnabled();
-    const QString style = bothOff ? QStringLiteral("QCheckBox {color: red}") : QString();
-    ui->checkBoxHeating->setStyleSheet(style);
-    ui->checkBoxCooling->setStyleSheet(style);
+    for (QCheckBox *box : {ui->checkBoxHeating, ui->checkBoxCooling})
+        box->setStyleSheet(box->property(kKeptChoice).toBool()
+                               ? QStringLiteral("QCheckBox { background-color: #FFE4B5; font-style: italic; }")
+                               : bothOff ? QStringLiteral("QCheckBox {color: red}") : QString());
+}
+
+// Proportional and fan-coil regulation write the deltas and period the boxes
+// hold: a stored value the boxes brought into their range or grid, or the
+// fast preset of a fan coil, is written so.
+QStringList MyRegulationLinkForm::writtenOtherwise() const
+{
+    QStringList notes;
+    if (ui->radioButtonOnOff->isChecked())
+        return notes;
+    const auto delta = [&](const QString &field, float stored, const QDoubleSpinBox *box) {
+        if (float(box->value()) != stored)
+            notes << tr("%1: %2 in the link, OK writes %3").arg(field).arg(double(stored)).arg(box->value());
+    };
+    delta(tr("Positive delta"), m_link->getPositiveDelta(), ui->doubleSpinBoxPosValue);
+    delta(tr("Negative delta"), m_link->getNegativeDelta(), ui->doubleSpinBoxNegValue);
+    const int period = ui->spinBoxPeriod->value() * 60;
+    if (period != int(m_link->getPeriod()))
+        notes << tr("Period: %1 s in the link, OK writes %2 s").arg(m_link->getPeriod()).arg(period);
+    return notes;
 }
 
 void MyRegulationLinkForm::refreshConditionTable()

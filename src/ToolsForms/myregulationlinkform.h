@@ -61,6 +61,7 @@ private:
     void recognisePreset();
     void applyPreset(const Preset &preset);
     void checkSensorProfiles();
+    QStringList writtenOtherwise() const;
     void refreshConditionTable();
     int runChild(QDialog *dialog);
     void refuse(const QString &text);
@@ -71,6 +72,9 @@ private:
     UserPrompts *m_prompts = nullptr;
     std::function<int(QDialog *)> m_runDialog;
     QList<MyCondition> m_conditions;
+    // the controls show the link: from now on a missing profile unchecks
+    bool m_opened = false;
+    bool m_stored = false;
 };
 
 #endif // MYREGULATIONLINKFORM_H

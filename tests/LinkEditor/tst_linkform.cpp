@@ -23,6 +23,8 @@
 #include "IoObj/qtextoutputio.h"
 #include "IoObj/qvarobj.h"
 #include "LinkObj/mybaseanaloglink.h"
+#include "LinkObj/mybaselinktemperature.h"
+#include "IoObj/qzoneobj.h"
 #include "LinkObj/qlinkioio.h"
 #include "ParamObj/myparamenv.h"
 #include "ParamObj/myparamlinktext.h"
@@ -334,6 +336,98 @@ private slots:
         QVERIFY(editor.thresholdButton(25)->isHidden());
     }
 
+    // A threshold beyond its box, as the record can hold it, is painted as
+    // kept and kept by OK while the box is untouched; an edited box writes
+    // what it shows, the other box still keeps its own.
+    void thresholdsBeyondTheBoxesAreKept_data()
+    {
+        QTest::addColumn<int>("ioType");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("edited");
+        const struct {
+            const char *name;
+            int type;
+            double low;
+            double high;
+        } kinds[] = {{"light level", 36, 20000, 25000}, {"humidity", 37, 150.5, 200},
+                     {"pressure", 38, 1500, 2000.7},    {"air quality", 39, 50000, 60000},
+                     {"wind speed", 41, 150, 250}};
+        for (const auto &kind : kinds) {
+            QTest::addRow("%s, untouched", kind.name) << kind.type << kind.low << kind.high << false;
+            QTest::addRow("%s, first box edited", kind.name) << kind.type << kind.low << kind.high << true;
+        }
+    }
+    void thresholdsBeyondTheBoxesAreKept()
+    {
+        QFETCH(int, ioType);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, edited);
+        QBaseLink *link = f.link(f.io(ioType), f.io(1));
+        QVERIFY(link);
+        auto *env = dynamic_cast<MyParamEnv *>(link->getParamInputLink());
+        QVERIFY(env);
+        const bool lux = ioType == 36;
+        if (lux) {
+            env->setLowLux(quint16(low));
+            env->setHighLux(quint16(high));
+        } else {
+            env->setLowValue(low);
+            env->setHighValue(high);
+        }
+        env->setWindDirection(false);
+        link->setInputEvent(24);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QAbstractSpinBox *first = lux ? static_cast<QAbstractSpinBox *>(editor.firstLux()) : editor.firstRealValue();
+        QAbstractSpinBox *second = lux ? static_cast<QAbstractSpinBox *>(editor.secondLux()) : editor.secondRealValue();
+        QCOMPARE(first->toolTip(), QStringLiteral("Stored value %1, kept until you edit this box").arg(low));
+        QCOMPARE(second->toolTip(), QStringLiteral("Stored value %1, kept until you edit this box").arg(high));
+        QVERIFY(first->styleSheet().contains(QStringLiteral("#FFE4B5")));
+        if (edited)
+            first->stepDown();
+        const double shown = lux ? editor.firstLux()->value() : editor.firstRealValue()->value();
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(lux ? double(env->getLowLux()) : env->getLowValue(), edited ? shown : low);
+        QCOMPARE(lux ? double(env->getHighLux()) : env->getHighValue(), high);
+        QCOMPARE(first->styleSheet().contains(QStringLiteral("#FFE4B5")), !edited);
+    }
+
+    // The same for the set points of a zone's "Setpoint value".
+    void setPointsBeyondTheBoxesAreKept_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("heating edited") << true;
+    }
+    void setPointsBeyondTheBoxesAreKept()
+    {
+        QFETCH(bool, edited);
+        QZoneObj *zone = f.oif->addZone();
+        QBaseLink *link = f.oif->CreateNewLinkItem(button(), zone);
+        QVERIFY(link);
+        button()->addLink(link, false);
+        auto *temperature = dynamic_cast<MyBaseLinkTemperature *>(link);
+        QVERIFY(temperature);
+        link->setAction(QBaseLinkDefs::EnumCommand(54));
+        temperature->setSetpointIsHeat(true);
+        temperature->setSetpointIsCold(true);
+        temperature->setSetpointHeat(111.1);
+        temperature->setSetpointCold(-25.0);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QDoubleSpinBox *heat = editor.form()->doubleSpinBoxHeat;
+        QCOMPARE(heat->toolTip(), QStringLiteral("Stored value 111.1, kept until you edit this box"));
+        QCOMPARE(editor.form()->doubleSpinBoxCool->toolTip(),
+                 QStringLiteral("Stored value -25, kept until you edit this box"));
+        if (edited)
+            heat->setValue(50.0);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(temperature->getSetpointHeat(), edited ? 50.0 : 111.1);
+        QCOMPARE(temperature->getSetpointCold(), -25.0);
+    }
+
     // What OK writes for a command, from the values on its page.
     void savesCommandValues_data()
     {
@@ -464,8 +558,18 @@ private slots:
         link_form editor(nullptr, link, f.oif.get(), &prompts);
         QVERIFY(editor.endOfPushBox()->isChecked());
         QCOMPARE(link->getInputEvent(), 1);
+        // what OK writes otherwise than the link holds is said as it opens
+        auto *notes = editor.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+        QVERIFY(notes);
+        QVERIFY2(notes->text().endsWith(
+                     QStringLiteral("Event: \"Short push\" in the link, OK writes \"Short push, action on end of "
+                                    "push\" as shown")),
+                 qPrintable(notes->text()));
         editor.on_buttonBox_accepted();
         QCOMPARE(link->getInputEvent(), 2);
+
+        link_form again(nullptr, link, f.oif.get(), &prompts);
+        QVERIFY(!again.findChild<QLabel *>(QStringLiteral("lblOpeningNotes")));
     }
 
     void tradeFairCardJoinsOnlyWithASavedLink()

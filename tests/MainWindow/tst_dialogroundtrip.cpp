@@ -5,6 +5,8 @@
 // leaves the file as it was; and so do Cancel, the window's close and an
 // untouched OK on the site whose parameter records hold every value at the
 // extremes of its byte.
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
@@ -115,137 +118,8 @@ struct FaultAtTheLimits {
     const char *fault;
 };
 
-#define VARIABLE_CHANGED \
-    "after the variable dialog's OK the window expands the variable's node, a flag the file keeps"
-#define SHUTTER_MOTOR_REFUSED \
-    "the shutter motor dialog refuses OK on a stored motor power of 0"
-#define RGBW_DIMMER_CHANGED \
-    "the RGBW dimmer dialog's OK writes each output's maximum level as 100 over the stored one"
-#define REGULATION_LINK_REFUSED \
-    "the regulation link dialog refuses OK on stored modes that select neither heating nor cooling"
-#define LINK_FORM_CHANGED \
-    "the link editor's OK writes a threshold, a time or a value beyond its boxes as the boxes show it"
-
-const FaultAtTheLimits kFaultsAtTheLimits[] = {
-    // qvariableform
-    {"0x00, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0x65, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0x7f, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0x80, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    {"0xff, node kind 15 \"\"",
-     "OK untouched changed the saved file: Variable: \" 4\" -> \"84\"",
-     VARIABLE_CHANGED},
-    // wyzjoform
-    {"0x00, OWYZJO01 1effffff, IO type 7",
-     "OK refused on the dialog as it opened: Please enter the motor power",
-     SHUTTER_MOTOR_REFUSED},
-    // Ovezk01Form
-    {"0x00, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \" 0\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0x65, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"65\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0x7f, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"7f\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0x80, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"80\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    {"0xff, OVEZK01 5cffffff, IO type 46",
-     "OK untouched changed the saved file: Parametre 8: \"ff\" -> \"64\"",
-     RGBW_DIMMER_CHANGED},
-    // MyRegulationLinkForm
-    {"0x00, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0x65, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0x7f, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0x80, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    {"0xff, node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\"",
-     "OK refused on the dialog as it opened: Please select heating and/or cooling regulation",
-     REGULATION_LINK_REFUSED},
-    // link_form
-    {"0x65, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"6565\" -> \"3e80\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"65\" -> \" 0\", Parametre 16: \"6f\" -> \"64\", Parametre 16: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"656f\" -> \" 44c\", Parametre 16: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"65\" -> \" 1\", Parametre 16: \"6f\" -> \"68\", Parametre 16: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x65, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
-     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"6f\" -> \"64\", Parametre 8: \" 1\" -> \" 0\", Parametre 8: \"6f\" -> \"64\", Parametre 8: \" 1\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f7f\" -> \"3e80\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 064\", Parametre 16: \" 7\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 44c\", Parametre 16: \" 7\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"7f8b\" -> \" 168\", Parametre 16: \" 7\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x7f, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
-     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"7f\" -> \"64\", Parametre 8: \" 97f\" -> \" 064\", Parametre 8: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"80\" -> \"3e\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"80\" -> \" 0\", Parametre 16: \"8c\" -> \"64\", Parametre 16: \" 8\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"808c\" -> \" 44c\", Parametre 16: \" 8\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0x80, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"808c\" -> \" 168\", Parametre 16: \" 8\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Luminosity OPYV06 [Virtual-0-1] -> Value above 0 lx Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \"3e80\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Humidity OKYZ01 [Virtual-0-1] -> Value above 0.0 %rH Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 064\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Pressure OKYZ01 [Virtual-0-1] -> Value above 0.0 hPa Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 44c\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Air Quality OKYZ02 [Virtual-0-1] -> Value above 0.0 ppm Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \"9c40\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Wind OBRYX01 [Virtual-0-1] -> Value above 0.0 km/h Relay output 1 [257-1] [On]",
-     "OK untouched changed the saved file: Parametre 16: \"ffff\" -> \" 168\", Parametre 16: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-    {"0xff, link Input 1 [257-1] -> New zone [Setpoint value: 21°C(Heat)]",
-     "OK untouched changed the saved file: Link: \" 1\" -> \" 2\", Parametre 8: \"ff\" -> \"94\", Parametre 8: \" 9ff\" -> \" 094\", Parametre 8: \" 9\" -> \" 0\"",
-     LINK_FORM_CHANGED},
-};
-#undef VARIABLE_CHANGED
-#undef SHUTTER_MOTOR_REFUSED
-#undef RGBW_DIMMER_CHANGED
-#undef REGULATION_LINK_REFUSED
-#undef LINK_FORM_CHANGED
+// None is left now; a fault the check finds is mended, or stands here.
+const std::vector<FaultAtTheLimits> kFaultsAtTheLimits;
 
 // What an untouched OK writes because the dialog's own steps write it so:
 // the check's function and row, and the runs that change, byte offsets left
@@ -256,6 +130,8 @@ struct WrittenByItsSteps {
     const char *row;
     const char *runs;
     bool rowIsPattern = false;
+    // the dialog says above its buttons, as it opens, what OK writes so
+    bool saidOnOpening = false;
 };
 
 #define LIMITS "dialogsKeepTheRecordLimits"
@@ -270,6 +146,8 @@ struct WrittenByItsSteps {
     {                                                                                                              \
         LIMITS, extreme ", " MASTER "module", runs                                                                 \
     }
+#define RGBW "OVEZK01 5cffffff, IO type 46"
+#define REGULATION "node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\""
 // The temperature sensor window writes both display masks whole: the
 // regulation mask with every mode the sensor does not offer hidden, the
 // temperature mask in its four low bits; and the sensor's increment, kept
@@ -278,7 +156,7 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     // A short push on an input with long push selected is told apart only
     // on release: the link editor opens a push link there showing "Action
     // on end of push" checked and off, and its OK writes the event shown.
-    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
+    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true, true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x65, " SENSOR,
@@ -307,6 +185,28 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
      "Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", "
      "Parametre 127: \"80\" -> \" 0\""},
     {LIMITS, "0xff, " GATEWAY, "Parametre 127: \"ffffffffffffffff\" -> \" 0 0 0 0 0 0 0 0\""},
+    // The RGBW dimmer dialog has no box for an output's maximum level and
+    // writes it 100, as it says when it opens.
+    {LIMITS, "0x00, " RGBW, "Parametre 8: \" 0\" -> \"64\"", false, true},
+    {LIMITS, "0x65, " RGBW, "Parametre 8: \"65\" -> \"64\"", false, true},
+    {LIMITS, "0x7f, " RGBW, "Parametre 8: \"7f\" -> \"64\"", false, true},
+    {LIMITS, "0x80, " RGBW, "Parametre 8: \"80\" -> \"64\"", false, true},
+    {LIMITS, "0xff, " RGBW, "Parametre 8: \"ff\" -> \"64\"", false, true},
+    // Proportional regulation writes the deltas and the period its boxes
+    // hold, a stored one they brought into their range too, as the dialog
+    // says when it opens: a period of 1 to 60 min, deltas of 0.5 to 10.
+    {LIMITS, "0x00, " REGULATION,
+     "Parametre 16: \" 0\" -> \"3c\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
+    {LIMITS, "0x65, " REGULATION,
+     "Parametre 16: \"65656f\" -> \"10 e a\", Parametre 16: \" 16f\" -> \" 0 a\", Parametre 16: \" 1\" -> \" 0\"",
+     false, true},
+    {LIMITS, "0x7f, " REGULATION,
+     "Parametre 16: \"7f7f\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
+    {LIMITS, "0x80, " REGULATION,
+     "Parametre 16: \"80\" -> \"10\", Parametre 16: \"80\" -> \" e\", Parametre 16: \" 0\" -> \" 5\", "
+     "Parametre 16: \" 0\" -> \" 5\"", false, true},
+    {LIMITS, "0xff, " REGULATION,
+     "Parametre 16: \"ffff\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
 };
 
 // What an untouched OK refuses because the dialog's own steps refuse it:
@@ -332,6 +232,8 @@ const RefusedByItsSteps kRefusedByItsSteps[] = {
 #undef MASTER_ROWS
 #undef MASTER
 #undef GATEWAY
+#undef REGULATION
+#undef RGBW
 #undef SENSOR
 #undef LIMITS
 
@@ -347,9 +249,16 @@ bool refusedByItsSteps(const QStringList &boxes)
     });
 }
 
+// The dialog shows what its opening changed above its buttons.
+bool saysOnOpening(const QDialog *d)
+{
+    const auto *notes = d->findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    return notes && !notes->isHidden() && !notes->text().isEmpty();
+}
+
 // The runs that changed are those the dialog's steps write, in the row the
-// test runs.
-bool writtenByItsSteps(QStringList runs)
+// test runs, and the dialog said so as it opened where it is to.
+bool writtenByItsSteps(QStringList runs, bool said)
 {
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromLatin1(QTest::currentDataTag());
@@ -359,7 +268,7 @@ bool writtenByItsSteps(QStringList runs)
         if (function == QLatin1String(w.function) && changed == QLatin1String(w.runs) &&
             (w.rowIsPattern ? QRegularExpression(QLatin1String(w.row)).match(row).hasMatch()
                             : row == QLatin1String(w.row)))
-            return true;
+            return said || !w.saidOnOpening;
     return false;
 }
 
@@ -1385,9 +1294,11 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     const QByteArray before = fileBytes(m_dialogs.savePath);
     QString dialog;
     QMap<QString, QString> shown;
+    bool said = false;
     const OpenedDialog opened = open(t, [&](QDialog *d) {
         dialog = QString::fromLatin1(d->metaObject()->className());
         shown = CheckedInputs(d, dialog).shown();
+        said = saysOnOpening(d);
         pressButton(d, QDialogButtonBox::Ok);
     });
     QVERIFY(opened.ran);
@@ -1399,7 +1310,7 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     if (after == before)
         return;
     const QStringList runs = changedRuns(before, after);
-    const bool itsSteps = writtenByItsSteps(runs);
+    const bool itsSteps = writtenByItsSteps(runs, said);
     if (itsSteps) {
         qInfo().noquote() << "UNTOUCHED OK, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
     } else {
@@ -1833,8 +1744,10 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     enum Way { Cancel, Close, Ok };
     const char *const wayNames[] = {"Cancel", "the window's close", "OK untouched"};
     for (Way way : {Cancel, Close, Ok}) {
+        bool said = false;
         const OpenedDialog opened = open(t, [&](QDialog *d) {
             dialog = QString::fromLatin1(d->metaObject()->className());
+            said = saysOnOpening(d);
             if (way == Close)
                 d->close();
             else
@@ -1857,7 +1770,7 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
         if (after == before)
             continue;
         const QStringList runs = changedRuns(before, after);
-        if (way == Ok && writtenByItsSteps(runs))
+        if (way == Ok && writtenByItsSteps(runs, said))
             qInfo().noquote() << "RECORD LIMITS, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
         else
             failures << QStringLiteral("%1 changed the saved file: %2")

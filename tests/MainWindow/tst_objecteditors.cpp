@@ -117,6 +117,42 @@ private slots:
         Q_UNUSED(scene)
     }
 
+    // The variable's node opens on a variable its OK changed; its expanded
+    // flag is in the file, so an OK that changed nothing leaves the file as
+    // it was.
+    void variableOkExpandsOnlyWhatItChanged()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        MyOifManager *oif = window.installation();
+        auto *variable = new QVarObj;
+        oif->appendVariable(variable);
+        variable->setExpanded(false);
+        window.drawTrees();
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItemIterator it(w.ui->outputTree); *it && !item; ++it)
+            if (MyTreeWidget::nodeData(*it) && MyTreeWidget::nodeData(*it)->getNodeType() == 15)
+                item = *it;
+        QVERIFY2(item, "no variable node");
+        saved(oif);
+        const QByteArray before = saved(oif);
+        QStringList opened;
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Ok));
+        QVERIFY(window.editNodeIo(MyTreeWidget::nodeData(item)));
+        QCOMPARE(opened, QStringList{"qvariableform"});
+        QVERIFY(!variable->isExpanded());
+        QCOMPARE(saved(oif), before);
+
+        for (QTreeWidgetItemIterator it(w.ui->outputTree); *it; ++it)
+            if (MyTreeWidget::nodeData(*it) && MyTreeWidget::nodeData(*it)->getNodeType() == 15)
+                item = *it;
+        ObjectEditors::setDialogRunner(answerEditor(&opened, QDialogButtonBox::Ok, renameObject));
+        QVERIFY(window.editNodeIo(MyTreeWidget::nodeData(item)));
+        QCOMPARE(variable->getName(), QStringLiteral("Edited"));
+        QVERIFY(variable->isExpanded());
+    }
+
     // The add entries open their dialogs and add nothing on Cancel.
     void addEntriesRunTheirDialogs()
     {

@@ -78,6 +78,8 @@ private slots:
     void modeSwitchThenCancelKeepsTheModule();
     void modeSwitchThenOkHandsTheOutputsOver();
     void levelsWrittenOnOk();
+    void maximumWrittenIsSaidOnOpening_data();
+    void maximumWrittenIsSaidOnOpening();
     void modeLockedWhileAScreenShowsAnOutput_data();
     void modeLockedWhileAScreenShowsAnOutput();
     void modeSwitchReleasesTheDefaultLayouts();
@@ -256,6 +258,64 @@ void TestOvezk01Form::levelsWrittenOnOk()
     QCOMPARE(int(param->getValMax()), 100);
     QVERIFY(param->getValMemo());
     QVERIFY(module->isFollowFirstOutput());
+}
+
+void TestOvezk01Form::maximumWrittenIsSaidOnOpening_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("maximum");
+    for (int mode : {int(MyOvezk01Module::Classic4Channel), int(MyOvezk01Module::RgbwMode)}) {
+        const char *name = mode == MyOvezk01Module::RgbwMode ? "RGBW" : "channels";
+        for (int maximum : {0, 80, 100, 101, 255})
+            QTest::addRow("%s, maximum %d", name, maximum) << mode << maximum;
+    }
+}
+
+// The dialog has no box for the maximum level and OK writes it 100: a stored
+// maximum other than 100 is said above the buttons as the dialog opens, and
+// OK writes 100.
+void TestOvezk01Form::maximumWrittenIsSaidOnOpening()
+{
+    QFETCH(int, mode);
+    QFETCH(int, maximum);
+    ParamFormFixture f;
+    MyOvezk01Module *module = newModule(f, MyOvezk01Module::ovezk01OperatingMode(mode));
+    QBaseIo *io = module->getIoList().constLast();
+    auto *rgbw = dynamic_cast<MyRgbwIo *>(io);
+    auto *param = rgbw ? nullptr : dynamic_cast<QParamDimmer *>(dynamic_cast<QDimIo *>(io)->getParam());
+    QVERIFY(rgbw || param);
+    if (rgbw)
+        rgbw->setMaxValue(quint8(maximum));
+    else
+        param->setValMax(quint8(maximum));
+    const int stored = rgbw ? rgbw->getMaxValue() : param->getValMax();
+    Ovezk01Form d(nullptr, io, &f.oif(), f.engine());
+    auto *notes = d.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    if (stored == 100) {
+        QVERIFY(!notes);
+    } else {
+        QVERIFY(notes);
+        QVERIFY(!notes->isHidden());
+        QVERIFY2(notes->text().contains(QStringLiteral("%1: maximum level %2 % in the file, OK writes 100 %")
+                                            .arg(io->getName())
+                                            .arg(stored)),
+                 qPrintable(notes->text()));
+    }
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(int(rgbw ? rgbw->getMaxValue() : param->getValMax()), 100);
+    if (stored == 100)
+        return;
+    // after a change of mode OK writes new outputs: the note goes
+    if (rgbw)
+        rgbw->setMaxValue(quint8(maximum));
+    else
+        param->setValMax(quint8(maximum));
+    Ovezk01Form switched(nullptr, io, &f.oif(), f.engine());
+    auto *note = switched.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    QVERIFY(note && !note->isHidden());
+    chooseMode(switched, mode == MyOvezk01Module::RgbwMode ? MyOvezk01Module::Classic4Channel
+                                                           : MyOvezk01Module::RgbwMode);
+    QVERIFY(note->isHidden());
 }
 
 // The module's name shows whole when the dialog opens, in either mode.

@@ -46,8 +46,57 @@ private slots:
     void usedVariableKeepsItsType_data();
     void usedVariableKeepsItsType();
     void createsOnOkOnly();
+    void okSaysWhetherItChangedTheVariable_data();
+    void okSaysWhetherItChangedTheVariable();
     void proposedNameLeavesTheProgramLanguage();
 };
+
+void TestQVariableForm::okSaysWhetherItChangedTheVariable_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("changed");
+    for (int type : {int(QVarObj::VarBoolean), int(QVarObj::VarValue)}) {
+        const char *kind = type == QVarObj::VarValue ? "value" : "true/false";
+        QTest::addRow("%s, untouched", kind) << type << QString() << false;
+        QTest::addRow("%s, renamed", kind) << type << "lineEditName" << true;
+        QTest::addRow("%s, master only", kind) << type << "checkBoxMasterOnly" << true;
+    }
+    QTest::newRow("value, limit") << int(QVarObj::VarValue) << "spinBoxLimit" << true;
+    QTest::newRow("value, loop") << int(QVarObj::VarValue) << "checkBoxLoop" << true;
+    QTest::newRow("true/false, default") << int(QVarObj::VarBoolean) << "comboBoxDefaultTrueFalse" << true;
+    QTest::newRow("true/false to value") << int(QVarObj::VarBoolean) << "radioButtonValue" << true;
+}
+
+// The window opens the node of a variable OK changed; an OK that changed
+// nothing says so, and one that created the variable says it changed.
+void TestQVariableForm::okSaysWhetherItChangedTheVariable()
+{
+    QFETCH(int, type);
+    QFETCH(QString, edit);
+    QFETCH(bool, changed);
+    ParamFormFixture f;
+    QVarObj *variable = addVariable(f.oif(), QStringLiteral("heating"), QVarObj::EnumVariableType(type));
+    qvariableform d(nullptr, variable, &f.oif());
+    if (edit == QLatin1String("lineEditName"))
+        child<QLineEdit>(d, "lineEditName")->setText(QStringLiteral("cooling"));
+    else if (edit == QLatin1String("checkBoxMasterOnly") || edit == QLatin1String("checkBoxLoop"))
+        child<QCheckBox>(d, qPrintable(edit))->toggle();
+    else if (edit == QLatin1String("spinBoxLimit"))
+        child<QSpinBox>(d, "spinBoxLimit")->setValue(variable->getMaxi() + 1);
+    else if (edit == QLatin1String("comboBoxDefaultTrueFalse"))
+        child<QComboBox>(d, "comboBoxDefaultTrueFalse")->setCurrentIndex(1);
+    else if (edit == QLatin1String("radioButtonValue"))
+        child<QRadioButton>(d, "radioButtonValue")->setChecked(true);
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.changedVariable(), changed);
+
+    qvariableform created(nullptr, nullptr, &f.oif());
+    clickButton(created, "buttonBox", QDialogButtonBox::Ok);
+    QVERIFY(created.getVariable());
+    QVERIFY(created.changedVariable());
+}
 
 void TestQVariableForm::typeRuleShowsItsFields()
 {

@@ -24,6 +24,8 @@ private slots:
     void newModuleOpensWithItsDefaults();
     void motorChecks_data();
     void motorChecks();
+    void storedMotorKeptByAnUntouchedOk_data();
+    void storedMotorKeptByAnUntouchedOk();
     void okWritesEverySetting();
     void cancelWritesNothing();
     void travelTimesBeyondTheBoxesKeptUntilEdited();
@@ -110,6 +112,50 @@ void TestWyzjoForm::motorChecks()
     QCOMPARE(m_module->getName(), QStringLiteral("garage door"));
     QCOMPARE(int(p->getPower()), 60);
     QCOMPARE(int(p->getVoltage()), 24);
+}
+
+void TestWyzjoForm::storedMotorKeptByAnUntouchedOk_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("voltage");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no power") << 0 << 24 << "Please enter the motor power";
+    QTest::newRow("above 8 A") << 200 << 24
+                               << "Warning the consumption or the module is too high. We suggest you to use a "
+                                  "OFOY02. The current is limited to 8 amps for this module.";
+}
+
+// A motor stored beyond the checks (by another writer) is kept by an OK that
+// edited neither its power nor its voltage; the same power typed again is
+// refused with the box that names it.
+void TestWyzjoForm::storedMotorKeptByAnUntouchedOk()
+{
+    QFETCH(int, power);
+    QFETCH(int, voltage);
+    QFETCH(QString, refusal);
+    QParamWyzjo *p = m_module->getParamWyzjo();
+    p->setPower(quint8(power));
+    p->setVoltage(quint8(voltage));
+    {
+        RecordingPrompts prompts;
+        wyzjoform d(nullptr, m_module->getIo(0));
+        clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+        QCOMPARE(prompts.shown, QStringList());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(int(p->getPower()), power);
+        QCOMPARE(int(p->getVoltage()), voltage);
+    }
+    RecordingPrompts prompts;
+    wyzjoform d(nullptr, m_module->getIo(0));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *box = child<QSpinBox>(d, "spinBoxPower");
+    box->setValue(power == 0 ? 1 : power - 1);
+    box->setValue(power);
+    clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QCOMPARE(prompts.shown, QStringList{refusal});
+    QVERIFY(d.isVisible());
+    QCOMPARE(int(p->getPower()), power);
 }
 
 void TestWyzjoForm::okWritesEverySetting()

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QLabel>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -84,6 +86,13 @@ struct LinkFixture {
         made->setPositiveDelta(positive);
         made->setNegativeDelta(negative);
         made->setPeriod(period);
+        return made;
+    }
+    // One of the sensor's links, which the sensor owns.
+    QRegulationLink *storedLink(int action, float positive, float negative, quint16 period)
+    {
+        QRegulationLink *made = link(action, positive, negative, period);
+        sensor->addRegulationLink(made);
         return made;
     }
 };
@@ -326,21 +335,46 @@ private slots:
 
     // A sensor without a full heating week cannot regulate heating: the box
     // is off and OK refuses until cooling is chosen; with neither week both
-    // boxes turn red.
+    // boxes turn red. A link that regulates heating keeps it, shown checked
+    // and painted as kept, until the installer unchecks it.
     void incompleteWeeksLimitTheChoice()
     {
         LogCapture log;
         LinkFixture f;
         QVERIFY(f.build());
-        QScopedPointer<QRegulationLink> link(f.link(8, 0.5f, 1.0f, 300));
+        QRegulationLink *link = f.storedLink(8, 0.5f, 1.0f, 300);
         RecordedPrompts prompts;
         {
-            MyRegulationLinkForm form(nullptr, link.data(), &f.oif, &prompts);
+            // a link being made holds no regulation to keep
+            QScopedPointer<QRegulationLink> made(f.link(8, 0.5f, 1.0f, 300));
+            MyRegulationLinkForm form(nullptr, made.data(), &f.oif, &prompts);
+            QVERIFY(!child<QCheckBox>(&form, "checkBoxHeating")->isEnabled());
+            QVERIFY(!child<QCheckBox>(&form, "checkBoxHeating")->isChecked());
+        }
+        {
+            MyRegulationLinkForm form(nullptr, link, &f.oif, &prompts);
             auto *heating = child<QCheckBox>(&form, "checkBoxHeating");
+            QVERIFY(heating->isEnabled());
+            QVERIFY(heating->isChecked());
+            QCOMPARE(heating->toolTip(), QStringLiteral("There are some missing heating profiles\n"
+                                                        "The link regulates so: kept until you uncheck it"));
+            QCOMPARE(heating->styleSheet(),
+                     QStringLiteral("QCheckBox { background-color: #FFE4B5; font-style: italic; }"));
+            QVERIFY(!child<QCheckBox>(&form, "checkBoxCooling")->isEnabled());
+            pressOk(form);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QCOMPARE(prompts.told, QStringList());
+        }
+        QCOMPARE(link->getAction(), 8);
+        {
+            MyRegulationLinkForm form(nullptr, link, &f.oif, &prompts);
+            auto *heating = child<QCheckBox>(&form, "checkBoxHeating");
+            heating->click();
             QVERIFY(!heating->isEnabled());
             QVERIFY(!heating->isChecked());
             QCOMPARE(heating->toolTip(), QStringLiteral("There are some missing heating profiles"));
             QCOMPARE(heating->styleSheet(), QStringLiteral("QCheckBox {color: red}"));
+            QCOMPARE(child<QCheckBox>(&form, "checkBoxCooling")->styleSheet(), QStringLiteral("QCheckBox {color: red}"));
             pressOk(form);
             QCOMPARE(form.result(), int(QDialog::Rejected));
             QCOMPARE(prompts.told,
@@ -349,9 +383,12 @@ private slots:
         QCOMPARE(link->getAction(), 8);
 
         f.completeWeeks(false, true);
-        MyRegulationLinkForm form(nullptr, link.data(), &f.oif, &prompts);
+        MyRegulationLinkForm form(nullptr, link, &f.oif, &prompts);
         QVERIFY(child<QCheckBox>(&form, "checkBoxCooling")->isEnabled());
-        QVERIFY(child<QCheckBox>(&form, "checkBoxHeating")->styleSheet().isEmpty());
+        auto *heating = child<QCheckBox>(&form, "checkBoxHeating");
+        QVERIFY(heating->isChecked());
+        heating->click();
+        QVERIFY(heating->styleSheet().isEmpty());
         child<QCheckBox>(&form, "checkBoxCooling")->setChecked(true);
         pressOk(form);
         QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -359,27 +396,80 @@ private slots:
     }
 
     // "Edit sensor" runs the sensor window; once accepted the installation
-    // is marked and the profile check runs again.
+    // is marked and the profile check runs again: a kept heating is now one
+    // the sensor has the profiles for.
     void editSensorRefreshesTheCheck()
     {
         LogCapture log;
         LinkFixture f;
         QVERIFY(f.build());
-        QScopedPointer<QRegulationLink> link(f.link(50, 0.5f, 1.0f, 300));
+        QRegulationLink *link = f.storedLink(51, 0.5f, 1.0f, 300);
         f.oif.setModified(false);
         QStringList opened;
-        MyRegulationLinkForm form(nullptr, link.data(), &f.oif, nullptr, [&](QDialog *dialog) {
+        MyRegulationLinkForm form(nullptr, link, &f.oif, nullptr, [&](QDialog *dialog) {
             opened << dialog->metaObject()->className();
-            f.completeWeeks(true, false);
+            f.completeWeeks(true, true);
             return int(QDialog::Accepted);
         });
         auto *heating = child<QCheckBox>(&form, "checkBoxHeating");
+        auto *cooling = child<QCheckBox>(&form, "checkBoxCooling");
         QVERIFY(!heating->isEnabled());
+        QVERIFY(cooling->isEnabled() && cooling->isChecked());
         child<QPushButton>(&form, "pushButtonEditSensor")->click();
         QCOMPARE(opened, QStringList{"MyTemperatureSensorWindow"});
         QVERIFY(heating->isEnabled());
         QVERIFY(!heating->isChecked());
+        QVERIFY(cooling->isChecked());
+        QVERIFY(cooling->styleSheet().isEmpty());
+        QCOMPARE(cooling->toolTip(), QStringLiteral("If checked, the sensor handles cooling"));
         QVERIFY(f.oif.isModified());
+    }
+
+    // Proportional and fan-coil regulation write the deltas and the period
+    // the boxes hold: a stored one they do not show as it is is said above
+    // the buttons as the dialog opens.
+    void valuesTheBoxesChangeAreSaidOnOpening_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<float>("positive");
+        QTest::addColumn<float>("negative");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("medium preset") << 86 << 1.0f << 1.5f << 600 << QStringList();
+        QTest::newRow("user defined") << 50 << 2.5f << 3.0f << 420 << QStringList();
+        QTest::newRow("on/off keeps its own") << 85 << 20.0f << 0.0f << 90 << QStringList();
+        QTest::newRow("beyond the boxes")
+            << 86 << 20.0f << 0.0f << 90
+            << QStringList{"Positive delta: 20 in the link, OK writes 10", "Negative delta: 0 in the link, OK writes 0.5",
+                           "Period: 90 s in the link, OK writes 60 s"};
+        QTest::newRow("fan coil") << 52 << 2.5f << 3.5f << 450
+                                  << QStringList{"Positive delta: 2.5 in the link, OK writes 0.5",
+                                                 "Negative delta: 3.5 in the link, OK writes 1",
+                                                 "Period: 450 s in the link, OK writes 300 s"};
+    }
+    void valuesTheBoxesChangeAreSaidOnOpening()
+    {
+        QFETCH(int, action);
+        QFETCH(float, positive);
+        QFETCH(float, negative);
+        QFETCH(int, period);
+        QFETCH(QStringList, notes);
+        LogCapture log;
+        LinkFixture f;
+        QVERIFY(f.build());
+        f.completeWeeks(true, true);
+        QScopedPointer<QRegulationLink> link(f.link(action, positive, negative, quint16(period)));
+        MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
+        auto *label = child<QLabel>(&form, "lblOpeningNotes");
+        if (notes.isEmpty()) {
+            QVERIFY(!label);
+            return;
+        }
+        QVERIFY(label);
+        QCOMPARE(label->text().split(QLatin1Char('\n')).mid(1), notes);
+        pressOk(form);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getPeriod()), notes.last().section(QLatin1Char(' '), -2, -2).toInt());
     }
 
     // A link whose output is gone is refused and the dialog closes itself
