@@ -276,6 +276,7 @@ private:
         QStringList pressed;   // pressed in turn
         QStringList off;       // off or hidden when their turn came, not as the dialog opened
         QStringList neverOn;   // off or hidden as the dialog opened
+        QStringList cameOn;    // of those, on once the presses' work was over
         QStringList unreached; // not pressed: the dialog ended before
         QSet<QString> sent;
         QSet<QString> repeated; // sent more than once
@@ -289,8 +290,10 @@ private:
     // The frames a run of the target's dialog sent, pressing `buttons` in
     // turn as it opens and ending with `end`; the boxes it showed.
     // `stayOpen`: the dialog is ended only once what it does is over.
-    // `polls`: what the dialog sends unpressed.
-    Run run(int target, const QStringList &buttons, End end, bool stayOpen, const QSet<QString> &polls);
+    // `polls`: what the dialog sends unpressed. `settled`: the buttons are
+    // pressed once what the dialog does as it opens is over.
+    Run run(int target, const QStringList &buttons, End end, bool stayOpen, const QSet<QString> &polls,
+            bool settled = false);
     // What the target's dialog sends unpressed, learnt once.
     const Run &unpressed(int target);
     // What presses owe: what went, the dialog left open until their work
@@ -302,6 +305,7 @@ private:
         QSet<QString> owed;
         QStringList toldOpen; // the boxes the press shows the dialog left open
         int oksBefore;        // the target's OK runs when `owed` was learnt
+        bool settled;         // pressed once the dialog's opening work was over
     };
     // The buttons of `names` whose press alone sends a frame, each with what
     // its press owes; the rest are said.
@@ -402,10 +406,13 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
     // that sends is halved until each sender is pressed alone; a button off
     // when its turn came (an earlier press took it) is pressed alone, and
     // those the dialog did not wait for (it ended) in a group of their own
-    QList<QStringList> groups{names};
+    // a button off as the dialog opens that comes on once its first work is
+    // over (a status read shows it) is pressed in a dialog left to settle
+    QList<QPair<QStringList, bool>> groups{{names, false}};
     while (!groups.isEmpty()) {
-        const QStringList group = groups.takeFirst();
-        const Run r = run(target, group, EndCancel, true, polls);
+        const QStringList group = groups.first().first;
+        const bool settled = groups.takeFirst().second;
+        const Run r = run(target, group, EndCancel, true, polls, settled);
         [&] {
             QVERIFY2(r.ran, qPrintable(QStringLiteral("the dialog did not come up or its bus work did not end after %1")
                                            .arg(group.join(QStringLiteral(", ")))));
@@ -414,11 +421,17 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
         if (QTest::currentTestFailed())
             return {};
         if (!r.unreached.isEmpty())
-            groups << r.unreached;
+            groups << qMakePair(r.unreached, settled);
         for (const QString &off : r.off)
-            groups << QStringList{off};
-        if (!r.neverOn.isEmpty())
-            qInfo().noquote() << "BUTTONS off |" << label << "|" << r.neverOn.join(QStringLiteral(", "));
+            groups << qMakePair(QStringList{off}, settled);
+        if (!settled && !r.cameOn.isEmpty())
+            groups << qMakePair(r.cameOn, true);
+        QStringList neverOn = r.neverOn;
+        if (!settled)
+            for (const QString &on : r.cameOn)
+                neverOn.removeAll(on);
+        if (!neverOn.isEmpty())
+            qInfo().noquote() << "BUTTONS off |" << label << "|" << neverOn.join(QStringLiteral(", "));
         const QSet<QString> command = owed(r, target);
         if (r.linkLost) {
             // what the presses did is not known past the loss: each half
@@ -428,7 +441,7 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
                 return {};
             if (r.pressed.size() > 1) {
                 const int half = r.pressed.size() / 2;
-                groups << r.pressed.mid(0, half) << r.pressed.mid(half);
+                groups << qMakePair(r.pressed.mid(0, half), settled) << qMakePair(r.pressed.mid(half), settled);
                 continue;
             }
             if (!r.pressed.isEmpty())
@@ -441,10 +454,10 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
                               << listed(r.sentOpen - unpressed(target).sent - command) << "| told:"
                               << r.told.join(QStringLiteral(" / "));
             if (!command.isEmpty())
-                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target)};
+                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target), settled};
         } else if (!r.pressed.isEmpty() && !command.isEmpty()) {
             const int half = r.pressed.size() / 2;
-            groups << r.pressed.mid(0, half) << r.pressed.mid(half);
+            groups << qMakePair(r.pressed.mid(0, half), settled) << qMakePair(r.pressed.mid(half), settled);
         } else if (!r.pressed.isEmpty()) {
             qInfo().noquote() << "BUTTONS silent |" << r.dialogClass << "|" << label << "|"
                               << r.pressed.join(QStringLiteral(", "));
@@ -466,7 +479,7 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
 }
 
 TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &buttons, End end, bool stayOpen,
-                                               const QSet<QString> &polls)
+                                               const QSet<QString> &polls, bool settled)
 {
     Run out;
     MyTreatComPc *engine = m_site.window->engine();
@@ -493,6 +506,12 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         const QMetaObject::Connection ends = connect(d, &QDialog::finished, [&finished] { finished = true; });
         const auto ended = [&] { return !dialog || finished; };
         const auto pressable = [d](QAbstractButton *b) { return b && b->isVisibleTo(d) && b->isEnabled(); };
+        if (settled)
+            worked = waitQuiet(engine, m_master, polls);
+        if (ended() || !worked) {
+            disconnect(ends);
+            return;
+        }
         // what the dialog offers as it opens: a button off then is off
         // whatever was pressed before it
         QSet<QString> offered;
@@ -526,6 +545,13 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         if (stayOpen) {
             worked = waitQuiet(engine, m_master, polls);
             openUntil = m_master.receivedFrames().size();
+            for (const QString &name : qAsConst(out.neverOn)) {
+                QAbstractButton *b = dialog ? findButton(d, name) : nullptr;
+                if (b)
+                    reveal(b, d);
+                if (dialog && pressable(b))
+                    out.cameOn << name;
+            }
         }
         if (ended() || !worked) {
             disconnect(ends);
@@ -622,7 +648,7 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
         for (const auto &end : ends) {
             // an OK of this dialog since the press was learnt changed what it sends
             if (sender.oksBefore != m_oks.value(target)) {
-                const Run staying = run(target, {sender.button}, EndCancel, true, polls);
+                const Run staying = run(target, {sender.button}, EndCancel, true, polls, sender.settled);
                 QVERIFY2(staying.ran, "the dialog did not come up or its bus work did not end");
                 if (staying.pressed != QStringList{sender.button}) {
                     faults << QStringLiteral("%1: off once the dialog's OK wrote its object").arg(sender.button);
@@ -636,7 +662,7 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                     break;
                 }
             }
-            const Run closed = run(target, {sender.button}, end.first, false, polls);
+            const Run closed = run(target, {sender.button}, end.first, false, polls, sender.settled);
             if (end.first == EndOk)
                 ++m_oks[target];
             QVERIFY2(closed.ran, qPrintable(QStringLiteral("%1, %2: the dialog did not come up or its bus work did "
