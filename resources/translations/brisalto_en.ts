@@ -16389,6 +16389,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
 <context>
     <name>ojyw01form</name>
     <message>
+        <source>Sending to the module...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Module settings</source>
         <translation type="unfinished"></translation>
     </message>

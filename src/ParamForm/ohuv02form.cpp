@@ -545,6 +545,8 @@ void ohuv02form::on_buttonBoxCloud_helpRequested()
 
 void ohuv02form::on_pbClearCardLog_clicked()
 {
+    if (m_closingWith >= 0)
+        return;
     const QString text = tr("Log of access card will be cleared in the Master (%1).%2Do you really want to continue ?")
                              .arg(m_module->getModuleDescription(false, false), QStringLiteral("<br>"));
     if (ParamFormPrompts::current().ask(this, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No,
@@ -810,19 +812,27 @@ bool ohuv02form::applyAsked() const
     return m_runningEntry == Ohuv02Steps::ApplyNetwork || m_pendingSteps.contains(Ohuv02Steps::ApplyNetwork);
 }
 
+bool ohuv02form::clearCardLogAsked() const
+{
+    return m_runningEntry == Ohuv02Steps::ClearCardLog || m_pendingSteps.contains(Ohuv02Steps::ClearCardLog);
+}
+
 void ohuv02form::holdForApply()
 {
     m_refreshStatusTimer.stop();
     ui->buttonBoxOkCancel->setEnabled(false);
+    ui->pbClearCardLog->setEnabled(false);
     ui->pbApplyIp->setEnabled(false);
-    ui->pbApplyIp->setText(tr("Sending to the master..."));
+    if (applyAsked())
+        ui->pbApplyIp->setText(tr("Sending to the master..."));
 }
 
 void ohuv02form::done(int result)
 {
     // the task machine goes with the dialog: settings that wait for their
-    // turn, or are half sent, would leave the master with part of them
-    if (applyAsked()) {
+    // turn, or are half sent, would leave the master with part of them, and
+    // a clearing of the card log the installer confirmed would never go
+    if (applyAsked() || clearCardLogAsked()) {
         if (m_closingWith < 0 && !m_okWaitsForApply) {
             m_closingWith = result;
             holdForApply();

@@ -118,6 +118,8 @@ private:
     void writeIos();
     void showInfoBox(QMessageBox *box);
     bool applyAsked() const;
+    // "Clear log" waits for its turn or runs.
+    bool clearCardLogAsked() const;
     void holdForApply();
     // what OK goes on with once the master's network is written
     void checkDeviceAndClose();

@@ -304,6 +304,13 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
             QDialog::done(QDialog::Accepted);
             return;
         }
+        if (!clearCardLogAsked()) {
+            QDialog::done(m_closingWith);
+            return;
+        }
+    }
+    // the dialog was asked to end while the card log's clearing was owed
+    if (entry == ClearCardLog && m_closingWith >= 0 && !applyAsked()) {
         QDialog::done(m_closingWith);
         return;
     }

@@ -298,3 +298,20 @@ void ojyw01form::reject()
         m_modbusModuleListWidget->cancelModifications();
     QDialog::reject();
 }
+
+void ojyw01form::done(int result)
+{
+    // the task machine goes with the dialog: settings that wait for their
+    // turn, or are half sent, would leave the module with part of them
+    if (applyOwed()) {
+        if (m_closingWith < 0) {
+            m_closingWith = result;
+            m_refreshStatusTimer.stop();
+            ui->buttonBoxOkCancel->setEnabled(false);
+            ui->pbApplyIp->setEnabled(false);
+            ui->pbApplyIp->setText(tr("Sending to the module..."));
+        }
+        return;
+    }
+    QDialog::done(result);
+}

@@ -67,6 +67,9 @@ public:
 public slots:
     void accept() override;
     void reject() override;
+    // Held while "Apply now" waits for its turn or runs: the dialog closes
+    // once the settings went, or failed and the installer was told.
+    void done(int result) override;
 
 private slots:
     void on_tabWidget_currentChanged(int index);
@@ -116,6 +119,8 @@ private:
     void showStatusAnswer(const QByteArray &data);
     static void setStateIcon(QLabel *label, bool on);
     bool isAwaitedAnswer(const MyFrameDec &frame) const;
+    // "Apply now" waits for its turn or runs.
+    bool applyOwed() const;
 
     Ui::ojyw01form *ui;
     MyIpStatusWidget *m_ipStatusWidget = nullptr;
@@ -139,6 +144,9 @@ private:
     // index back to 0 has not ended until its end ran.
     bool m_taskRunning = false;
     Ojyw01Exchange::TaskQueue m_pendingTasks;
+    // the result the dialog ends with once "Apply now" is over, -1 while it
+    // is not closing
+    int m_closingWith = -1;
     Ojyw01Exchange::StepRequest m_awaited;
     MyAceItem m_aceItem;
     QMap<QString, MyAceItem> m_deviceAccounts;

@@ -68,6 +68,8 @@ void ojyw01form::cb_refreshStatusTimer_timeout()
 
 void ojyw01form::on_pbApplyIp_clicked()
 {
+    if (m_closingWith >= 0)
+        return;
     addPendingTask(TaskApplyIp);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
 }
@@ -93,6 +95,12 @@ void ojyw01form::queueTaskManager(MyTreatComPc::returnOfTaskStatus status)
 void ojyw01form::queueEndOfTask(MyTreatComPc::returnOfTaskStatus status)
 {
     QMetaObject::invokeMethod(this, [this, status] { cb_formEndOfTask(status); }, Qt::QueuedConnection);
+}
+
+bool ojyw01form::applyOwed() const
+{
+    return m_pendingTasks.codes().contains(TaskApplyIp)
+        || (m_taskRunning && m_taskIndex >= TaskApplyIp && m_taskIndex < TaskWriteAccount);
 }
 
 // "Apply now" writes the settings one frame after the other: one that
@@ -547,6 +555,12 @@ void ojyw01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
     m_networkFields->updateApplyButton();
     const int ended = m_taskIndex;
     m_taskIndex = 0;
+    // the dialog was asked to end while "Apply now" was owed: it ends now
+    if (m_closingWith >= 0 && !applyOwed()) {
+        ui->pbApplyIp->setText(tr("Apply now"));
+        QDialog::done(m_closingWith);
+        return;
+    }
     if (ended == 38 || ended == 39) {
         finishRestart();
         return;

@@ -1,48 +1,50 @@
-// Every button of the trees' edit dialogs that sends its module a command at
-// once ("Apply now", Test, Reset, Learn, Scan), pressed and followed at once
-// by OK, Cancel or the window closed, in a window connected to the simulated
-// master: the frames the press sends when the dialog stays open reach the
-// master all the same, or the installer is told that they did not.
+// Every button of the site's dialogs that sends a module a command at once,
+// pressed and followed at once by OK, Cancel or the window closed, in a
+// window connected to the simulated master: the frames the press sends when
+// the dialog stays open until its work is over reach the master all the
+// same, or the installer is told, by a box that names the object, that they
+// did not.
 //
-// The buttons are those the dialogs hold, found by their object names; a
-// press that sends nothing in the site (a button that only resets a field,
-// one off in this state) is said and skipped.
+// The buttons are found by pressing them: every enabled button of every
+// dialog of the site (but the dialog's own OK, Cancel and the like) is
+// pressed in a dialog just opened, and those whose press sends a frame the
+// dialog does not send unpressed, and that does more than read, are tried.
+// A row is a dialog: its buttons found, then each that sends ended in turn.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QRadioButton>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mastersimulator.h"
+#include "myframedecenum.h"
 #include "myoifmanager.h"
+#include "mytreewidget.h"
 #include "paramformwindow.h"
 #include "simcertificates.h"
 #include "tst_dialogroundtrip_site.h"
 #include "windowmasterlink.h"
 
+#include "IoObj/qbaseio.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "globalclass/qnodedata.h"
 
 namespace {
 
 // The longest a dialog held open by what was pressed is waited for.
 constexpr int kClosingMs = 60000;
-
-// The object names of the buttons that act at once on the module.
-const QRegularExpression &actsAtOnceName()
-{
-    static const QRegularExpression re(
-        QStringLiteral("^(pushButton|pb)(Apply|ApplyIp|Test\\w*|Reset|Erase\\d*|Learn|Scan)$"));
-    return re;
-}
 
 // A frame as the module takes it: its addressee, command and data.
 QString keyOf(const MyFrameDec &f)
@@ -53,10 +55,11 @@ QString keyOf(const MyFrameDec &f)
         .arg(QString::fromLatin1(f.getData().toHex()));
 }
 
-QSet<QString> keysFrom(const QList<MyFrameDec> &frames, int from, QSet<QString> *repeated = nullptr)
+QSet<QString> keysFrom(const QList<MyFrameDec> &frames, int from, int to = -1, QSet<QString> *repeated = nullptr)
 {
     QSet<QString> keys;
-    for (int i = from; i < frames.size(); ++i) {
+    const int end = to < 0 ? frames.size() : qMin(to, frames.size());
+    for (int i = from; i < end; ++i) {
         const QString key = keyOf(frames.at(i));
         if (repeated && keys.contains(key))
             repeated->insert(key);
@@ -65,19 +68,51 @@ QSet<QString> keysFrom(const QList<MyFrameDec> &frames, int from, QSet<QString> 
     return keys;
 }
 
+// Whether the frame of `key` only reads (a memory, a parameter, an address
+// as a hello, a checksum) or answers: nothing is lost when it never goes,
+// so a press does not owe it. Told by the command's protocol name. An ask
+// is owed: some carry an order (a counter's reset goes as a data ask).
+bool onlyReads(const QString &key)
+{
+    static const QSet<int> reading = [] {
+        QSet<int> out;
+        const QMap<int, QString> names = MyFrameDecEnum::getCommandMap();
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            if (it.value().contains(QLatin1String("READ")) || it.value().contains(QLatin1String("CHECKSUM"))
+                || it.key() == MyFrameDecEnum::COACKN || it.key() == MyFrameDecEnum::CONACK
+                || it.key() == MyFrameDecEnum::COBUSY)
+                out.insert(it.key());
+        return out;
+    }();
+    return reading.contains(key.section(QLatin1Char(' '), 1, 1).toInt());
+}
+
+QString listed(const QSet<QString> &keys)
+{
+    QStringList out = keys.values();
+    out.sort();
+    return out.join(QStringLiteral(", "));
+}
+
 // A dialog's steps follow each other closer than this; a wait ends no
 // sooner after the last frame that is not a poll.
 constexpr int kSettleMs = 1500;
+// Longer than the tries of a frame the engine retries and than a round of
+// the reads a dialog runs before the task a press queued behind them: a
+// dialog that polls with a frame always in flight is quiet once it polled
+// this long.
+constexpr int kPollingSettleMs = 12000;
 // The longest a wait goes on: the retries of every step of a command.
 constexpr int kWaitCapMs = 120000;
 
-// What a dialog asked went or gave up by its own tries: no frame but polls
-// for kSettleMs, and no frame in flight but a poll the master took twice
-// since the last frame that is not one (sent again by the dialog's clock or
-// by a retry), so that a dialog that never stops polling falls quiet all
-// the same. A poll is a frame whose key `polls` holds (what the dialog sent
-// more than once unpressed) or one the master took already in this wait.
-// False when it does not within kWaitCapMs.
+// What a dialog asked went or gave up by its own tries: the engine runs no
+// file or picture task, no frame but polls for kSettleMs and none in
+// flight; or, for a dialog that never stops polling, no frame but polls for
+// kPollingSettleMs and the one in flight a poll the master took twice since
+// the last frame that is not one. A poll is a frame whose key `polls` holds
+// (what the dialog sent more than once unpressed) or one the master took
+// already in this wait (a retry among them: its tries are waited out). False
+// when it does not within kWaitCapMs.
 bool waitQuiet(const MyTreatComPc *engine, const MasterSimulator &master, const QSet<QString> &polls = {})
 {
     QHash<QString, int> taken;
@@ -98,10 +133,11 @@ bool waitQuiet(const MyTreatComPc *engine, const MasterSimulator &master, const 
                 sinceNews.clear();
             }
         }
-        // a poll in flight ends the wait once the dialog came round to it
-        // again after the rest: what it queued behind it went
-        if (sinceNew.hasExpired(kSettleMs)
-            && (!engine->isWaiting() || sinceNews.value(keyOf(engine->getAwaitedFrame())) > 1))
+        if (engine->getCurrentSubTask() != MyTreatComPc::SubTaskNone)
+            sinceNew.restart();
+        if (sinceNew.hasExpired(kSettleMs) && !engine->isWaiting())
+            return true;
+        if (sinceNew.hasExpired(kPollingSettleMs) && sinceNews.value(keyOf(engine->getAwaitedFrame())) > 1)
             return true;
         QTest::qWait(20);
     }
@@ -123,10 +159,104 @@ void reveal(QWidget *button, QWidget *dialog)
     }
 }
 
-struct Row {
-    int target;
-    QString button;
+// The buttons of the dialog the installer may press to act, each named so
+// that the same button is found in the next opening of the dialog: its
+// object name, with its rank among those of the same name and text when it
+// shares them. The dialog's own endings (its button box), a tab bar's
+// arrows, a calendar's and Qt's own buttons are not the dialog's.
+QList<QPair<QString, QAbstractButton *>> actingButtons(QDialog *dialog)
+{
+    QList<QPair<QString, QAbstractButton *>> out;
+    QHash<QString, int> ranks;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+        if (b->objectName().startsWith(QLatin1String("qt_")) || b->inherits("QTableCornerButton"))
+            continue;
+        bool ours = true;
+        for (QWidget *w = b->parentWidget(); w && w != dialog; w = w->parentWidget())
+            if (qobject_cast<QDialogButtonBox *>(w) || qobject_cast<QTabBar *>(w) || qobject_cast<QCalendarWidget *>(w))
+                ours = false;
+        if (!ours)
+            continue;
+        const QString base = (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className())
+                                                        : b->objectName())
+            + QLatin1Char(' ') + QLatin1Char('"') + QString(b->text()).remove(QLatin1Char('&')) + QLatin1Char('"');
+        const int rank = ranks[base]++;
+        out << qMakePair(rank ? QStringLiteral("%1 #%2").arg(base).arg(rank + 1) : base, b);
+    }
+    return out;
+}
+
+QAbstractButton *findButton(QDialog *dialog, const QString &name)
+{
+    for (const auto &each : actingButtons(dialog))
+        if (each.first == name)
+            return each.second;
+    return nullptr;
+}
+
+// The module a target's dialog edits, or whose IO `io` it edits; null for
+// the editors of the menus and the objects that are neither.
+QBaseModule *objectOf(MainWindow &window, const DialogTarget &target, QBaseIo **io)
+{
+    QScopedPointer<QNodeData> made(modelNode(window, target.identity));
+    QTreeWidgetItem *item = made ? nullptr : targetItem(window, target);
+    const QNodeData *node = made ? made.data() : item ? MyTreeWidget::nodeData(item) : nullptr;
+    QBaseModule *module = nullptr;
+    if (node && node->getData(io) && *io)
+        return (*io)->getParentModule();
+    *io = nullptr;
+    if (node)
+        node->getData(&module);
+    return module;
+}
+
+QString titled(const QString &title, const QString &text)
+{
+    return title + QLatin1String(": ") + text;
+}
+
+// The parameter prompts as an installer who goes on answers them: a number,
+// a text or a choice is taken as offered, a question is answered Yes. A box
+// is recorded with its title.
+class GoingOnPrompts : public SilentParamPrompts {
+public:
+    void critical(QWidget *, const QString &title, const QString &text) override { shown << titled(title, text); }
+    void warning(QWidget *, const QString &title, const QString &text) override { shown << titled(title, text); }
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        shown << titled(title, text);
+    }
+    QMessageBox::StandardButton ask(QWidget *, const QString &title, const QString &text, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        shown << titled(title, text);
+        return answer;
+    }
+    QString getText(QWidget *, const QString &, const QString &label, const QString &text, bool *ok) override
+    {
+        shown << label;
+        *ok = true;
+        return text.isEmpty() ? QStringLiteral("Test") : text;
+    }
+    int getInt(QWidget *, const QString &, const QString &label, int value, int, int, int, bool *ok) override
+    {
+        shown << label;
+        *ok = true;
+        return value;
+    }
+    QString getItem(QWidget *, const QString &, const QString &label, const QStringList &items, bool *ok) override
+    {
+        shown << label;
+        *ok = !items.isEmpty();
+        return items.value(0);
+    }
 };
+
+// What the installer reads on a button named as actingButtons() names it.
+QString buttonText(const QString &name)
+{
+    return name.section(QLatin1Char('"'), 1, 1);
+}
 
 enum End { EndOk, EndCancel, EndClose };
 
@@ -141,34 +271,72 @@ private slots:
     void pressedThenClosedReachesOrIsTold();
 
 private:
-    // The frames a run of the target's dialog sent, pressing `button`
-    // first when not empty and ending with `end`; the boxes it showed.
     struct Run {
         bool ran = false;
-        bool pressed = false;
+        QStringList pressed;   // pressed in turn
+        QStringList off;       // off or hidden when their turn came, not as the dialog opened
+        QStringList neverOn;   // off or hidden as the dialog opened
+        QStringList cameOn;    // of those, on once the presses' work was over
+        QStringList unreached; // not pressed: the dialog ended before
         QSet<QString> sent;
         QSet<QString> repeated; // sent more than once
+        // with the dialog left open: what went until the presses' work was
+        // over, before the dialog ended
+        QSet<QString> sentOpen;
         QStringList told;
         QString dialogClass;
+        bool linkLost = false; // the link to the master went down during the run
     };
-    // `polls`: what the dialog sends unpressed.
-    Run run(int target, const QString &button, End end, bool stayOpen, const QSet<QString> &polls);
+    // The frames a run of the target's dialog sent, pressing `buttons` in
+    // turn as it opens and ending with `end`; the boxes it showed.
+    // `stayOpen`: the dialog is ended only once what it does is over.
+    // `polls`: what the dialog sends unpressed. `settled`: the buttons are
+    // pressed once what the dialog does as it opens is over.
+    Run run(int target, const QStringList &buttons, End end, bool stayOpen, const QSet<QString> &polls,
+            bool settled = false);
+    // What the target's dialog sends unpressed, learnt once.
+    const Run &unpressed(int target);
+    // What presses owe: what went, the dialog left open until their work
+    // was over, that the dialog does not send unpressed and that does more
+    // than read.
+    QSet<QString> owed(const Run &staying, int target);
+    struct Sender {
+        QString button;
+        QSet<QString> owed;
+        QStringList toldOpen; // the boxes the press shows the dialog left open
+        int oksBefore;        // the target's OK runs when `owed` was learnt
+        bool settled;         // pressed once the dialog's opening work was over
+    };
+    // The buttons of `names` whose press alone sends a frame, each with what
+    // its press owes; the rest are said.
+    QList<Sender> findSenders(int target, const QStringList &names);
+    // The texts that name the target's object in a box.
+    QStringList namesOf(int target);
+    // The link to the master up again after a run that lost it.
+    bool reconnect();
 
     BuiltSite m_site;
     MasterSimulator m_master;
     SimCertificates m_certs;
-    QList<Row> m_rows;
+    // the buttons of each dialog of this part, found while the window is
+    // not connected (some come on only with the link: they are pressed with it)
+    QMap<int, QStringList> m_buttons;
     // each module's frame counter as the site opened: every run starts from
     // it, so that a press sends the same frame in each run
     QHash<quint32, quint8> m_frameCounters;
     QHash<int, Run> m_unpressed;
-    QHash<QString, Run> m_staying;
+    // the OK runs of each target: what OK writes changes what a press sends
+    QHash<int, int> m_oks;
 };
 
 void TestAtOnceButtons::initTestCase()
 {
     QString why;
     QVERIFY2(m_site.open(&why), qPrintable(why));
+    // the prompts answered as an installer who goes on: a press that asks a
+    // number or a text first goes to the bus
+    m_site.prompts.reset();
+    m_site.prompts.reset(new GoingOnPrompts);
     // the door stations come from the station manager, not the add-module
     // menu: the site gets one of each generation
     MyOifManager *oif = m_site.window->installation();
@@ -176,31 +344,126 @@ void TestAtOnceButtons::initTestCase()
     QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOhoz02, 0x702, QVersionNumber(2, 0), 0));
     m_site.window->drawTrees();
     m_site.targets = collectDialogTargets(*m_site.window);
-    // the buttons each dialog holds, found while the window is not connected
-    for (int i = 0; i < m_site.targets.size(); ++i) {
+
+    // every button of every dialog, found while the window is not connected
+    // (some come on only with the link: they are pressed with it); the
+    // dialog of a module that several nodes open (the module's, from each
+    // of its IOs) is pressed once
+    QList<int> dialogs;
+    QHash<int, QStringList> buttons;
+    QSet<QString> seen;
+    for (int t = 0; t < m_site.targets.size(); ++t) {
         QStringList names;
-        m_site.openTarget(m_site.targets.at(i), [&](QDialog *d) {
-            for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
-                if (actsAtOnceName().match(b->objectName()).hasMatch() && !names.contains(b->objectName()))
-                    names << b->objectName();
+        const OpenedDialog opened = m_site.openTarget(m_site.targets.at(t), [&](QDialog *d) {
+            for (const auto &each : actingButtons(d))
+                names << each.first;
             d->done(QDialog::Rejected);
         });
-        for (const QString &name : qAsConst(names))
-            m_rows << Row{i, name};
+        QBaseIo *io = nullptr;
+        QBaseModule *module = objectOf(*m_site.window, m_site.targets.at(t), &io);
+        const QString key = QStringLiteral("%1 %2").arg(
+            opened.dialogClass, module ? QString::number(module->getSerial()) : m_site.targets.at(t).identity);
+        if (names.isEmpty() || seen.contains(key))
+            continue;
+        seen.insert(key);
+        dialogs << t;
+        buttons.insert(t, names);
     }
-    QVERIFY(!m_rows.isEmpty());
-    qInfo() << m_rows.size() << "buttons in" << m_site.targets.size() << "dialogs";
+    // run as several processes side by side (support/testpart.sh --self):
+    // the dialogs dealt out in turn
+    const int parts = qMax(1, qEnvironmentVariableIntValue("BRISALTO_TEST_PARTS"));
+    const int part = qEnvironmentVariableIsSet("BRISALTO_TEST_PART")
+        ? qEnvironmentVariableIntValue("BRISALTO_TEST_PART")
+        : 1;
+    if (part < 1 || part > parts)
+        qFatal("BRISALTO_TEST_PART %d is not one of the %d parts", part, parts);
+    for (int i = part - 1; i < dialogs.size(); i += parts)
+        m_buttons.insert(dialogs.at(i), buttons.value(dialogs.at(i)));
+    qInfo() << dialogs.size() << "dialogs of" << m_site.targets.size() << "nodes hold buttons";
+    QVERIFY(!m_buttons.isEmpty());
+
     quint32 masterSerial = 0;
-    for (QBaseModule *m : m_site.window->installation()->getModuleList())
+    for (QBaseModule *m : oif->getModuleList())
         if (QBaseModuleDefs::isMasterModule(QBaseModuleDefs::ModuleType(m->getModuleType())))
             masterSerial = m->getSerial();
     QVERIFY(masterSerial != 0);
-    for (QBaseModule *m : m_site.window->installation()->getModuleList())
+    for (QBaseModule *m : oif->getModuleList())
         m_frameCounters.insert(m->getSerial(), m->frameCounter());
     QVERIFY(m_certs.generate());
     MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
     QVERIFY(connectWindowToMaster(*m_site.window, m_master, m_certs, masterSerial));
     QVERIFY(waitQuiet(m_site.window->engine(), m_master));
+
+}
+
+QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, const QStringList &names)
+{
+    QList<Sender> senders;
+    const QString &label = m_site.targets.at(target).label;
+    const QSet<QString> polls = unpressed(target).repeated;
+    // the buttons pressed together in a dialog just opened: a group that
+    // sends nothing but what the dialog sends unpressed holds no sender, one
+    // that sends is halved until each sender is pressed alone; a button off
+    // when its turn came (an earlier press took it) is pressed alone, and
+    // those the dialog did not wait for (it ended) in a group of their own
+    // a button off as the dialog opens that comes on once its first work is
+    // over (a status read shows it) is pressed in a dialog left to settle
+    QList<QPair<QStringList, bool>> groups{{names, false}};
+    while (!groups.isEmpty()) {
+        const QStringList group = groups.first().first;
+        const bool settled = groups.takeFirst().second;
+        const Run r = run(target, group, EndCancel, true, polls, settled);
+        [&] {
+            QVERIFY2(r.ran, qPrintable(QStringLiteral("the dialog did not come up or its bus work did not end after %1")
+                                           .arg(group.join(QStringLiteral(", ")))));
+            QVERIFY2(r.unreached != group, "the dialog was gone before a press");
+        }();
+        if (QTest::currentTestFailed())
+            return {};
+        if (!r.unreached.isEmpty())
+            groups << qMakePair(r.unreached, settled);
+        for (const QString &off : r.off)
+            groups << qMakePair(QStringList{off}, settled);
+        if (!settled && !r.cameOn.isEmpty())
+            groups << qMakePair(r.cameOn, true);
+        QStringList neverOn = r.neverOn;
+        if (!settled)
+            for (const QString &on : r.cameOn)
+                neverOn.removeAll(on);
+        if (!neverOn.isEmpty())
+            qInfo().noquote() << "BUTTONS off |" << label << "|" << neverOn.join(QStringLiteral(", "));
+        const QSet<QString> command = owed(r, target);
+        if (r.linkLost) {
+            // what the presses did is not known past the loss: each half
+            // again, on the link up again; a press alone that loses it is said
+            [&] { QVERIFY2(reconnect(), "the link to the master does not come back"); }();
+            if (QTest::currentTestFailed())
+                return {};
+            if (r.pressed.size() > 1) {
+                const int half = r.pressed.size() / 2;
+                groups << qMakePair(r.pressed.mid(0, half), settled) << qMakePair(r.pressed.mid(half), settled);
+                continue;
+            }
+            if (!r.pressed.isEmpty())
+                qInfo().noquote() << "BUTTON loses the link |" << r.dialogClass << "|" << label << "|"
+                                  << r.pressed.first();
+        }
+        if (r.pressed.size() == 1) {
+            qInfo().noquote() << "BUTTON" << (command.isEmpty() ? "silent" : "sends") << "|" << r.dialogClass << "|"
+                              << label << "|" << r.pressed.first() << "|" << listed(command) << "| read:"
+                              << listed(r.sentOpen - unpressed(target).sent - command) << "| told:"
+                              << r.told.join(QStringLiteral(" / "));
+            if (!command.isEmpty())
+                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target), settled};
+        } else if (!r.pressed.isEmpty() && !command.isEmpty()) {
+            const int half = r.pressed.size() / 2;
+            groups << qMakePair(r.pressed.mid(0, half), settled) << qMakePair(r.pressed.mid(half), settled);
+        } else if (!r.pressed.isEmpty()) {
+            qInfo().noquote() << "BUTTONS silent |" << r.dialogClass << "|" << label << "|"
+                              << r.pressed.join(QStringLiteral(", "));
+        }
+    }
+    return senders;
 }
 
 void TestAtOnceButtons::cleanupTestCase()
@@ -210,54 +473,90 @@ void TestAtOnceButtons::cleanupTestCase()
 
 void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("end");
-    // OK last: what it writes changes the frames the next presses send
-    const QPair<End, const char *> ends[] = {{EndCancel, "Cancel"}, {EndClose, "window closed"}, {EndOk, "OK"}};
-    // run as several processes side by side (support/testpart.sh --self):
-    // the buttons dealt out in turn, each with its three endings, which
-    // share the runs of the dialog left open
-    const int parts = qMax(1, qEnvironmentVariableIntValue("BRISALTO_TEST_PARTS"));
-    const int part = qEnvironmentVariableIsSet("BRISALTO_TEST_PART")
-        ? qEnvironmentVariableIntValue("BRISALTO_TEST_PART")
-        : 1;
-    if (part < 1 || part > parts)
-        qFatal("BRISALTO_TEST_PART %d is not one of the %d parts", part, parts);
-    for (int r = part - 1; r < m_rows.size(); r += parts)
-        for (const auto &end : ends)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
-                                         .arg(m_site.targets.at(m_rows.at(r).target).label, m_rows.at(r).button,
-                                              QLatin1String(end.second))))
-                << r << int(end.first);
+    QTest::addColumn<int>("target");
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+        QTest::newRow(qPrintable(m_site.targets.at(it.key()).label)) << it.key();
 }
 
-TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button, End end, bool stayOpen,
-                                               const QSet<QString> &polls)
+TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &buttons, End end, bool stayOpen,
+                                               const QSet<QString> &polls, bool settled)
 {
     Run out;
     MyTreatComPc *engine = m_site.window->engine();
-    if (!waitQuiet(engine, m_master))
+    // a press before may have moved the master's network: the link comes back
+    if (!reconnect() || !waitQuiet(engine, m_master))
         return out;
     for (QBaseModule *m : m_site.window->installation()->getModuleList())
         m->setFrameCounter(m_frameCounters.value(m->getSerial()));
     QElapsedTimer took;
     took.start();
     const int mark = m_master.receivedFrames().size();
+    const QMetaObject::Connection drops = connect(engine, &MyTreatComPc::connectStateChanged, this,
+                                                  [&out](bool connected) {
+                                                      if (!connected)
+                                                          out.linkLost = true;
+                                                  });
+    int openUntil = -1;
+    bool worked = true;
     const OpenedDialog opened = m_site.openTarget(m_site.targets.at(target), [&](QDialog *d) {
         QPointer<QDialog> dialog(d);
-        if (!button.isEmpty()) {
-            auto *b = d->findChild<QAbstractButton *>(button);
+        // a dialog the object editors' runner plays is never shown: it has
+        // ended once it said its result
+        bool finished = false;
+        const QMetaObject::Connection ends = connect(d, &QDialog::finished, [&finished] { finished = true; });
+        const auto ended = [&] { return !dialog || finished; };
+        const auto pressable = [d](QAbstractButton *b) { return b && b->isVisibleTo(d) && b->isEnabled(); };
+        if (settled)
+            worked = waitQuiet(engine, m_master, polls);
+        if (ended() || !worked) {
+            disconnect(ends);
+            return;
+        }
+        // what the dialog offers as it opens: a button off then is off
+        // whatever was pressed before it
+        QSet<QString> offered;
+        for (const QString &name : buttons) {
+            QAbstractButton *b = findButton(d, name);
             if (b)
                 reveal(b, d);
-            if (b && b->isVisible() && b->isEnabled()) {
+            if (pressable(b))
+                offered.insert(name);
+        }
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (ended()) {
+                out.unreached = buttons.mid(i);
+                break;
+            }
+            QAbstractButton *b = findButton(d, buttons.at(i));
+            if (b)
+                reveal(b, d);
+            if (pressable(b)) {
                 b->click();
-                out.pressed = true;
+                out.pressed << buttons.at(i);
+                // what the press queued runs before the next, as when the
+                // installer moves the mouse on
+                QCoreApplication::processEvents();
+            } else if (offered.contains(buttons.at(i))) {
+                out.off << buttons.at(i);
+            } else {
+                out.neverOn << buttons.at(i);
             }
         }
-        if (stayOpen && !waitQuiet(engine, m_master, polls))
+        if (stayOpen) {
+            worked = waitQuiet(engine, m_master, polls);
+            openUntil = m_master.receivedFrames().size();
+            for (const QString &name : qAsConst(out.neverOn)) {
+                QAbstractButton *b = dialog ? findButton(d, name) : nullptr;
+                if (b)
+                    reveal(b, d);
+                if (dialog && pressable(b))
+                    out.cameOn << name;
+            }
+        }
+        if (ended() || !worked) {
+            disconnect(ends);
             return;
-        if (!dialog)
-            return;
+        }
         switch (end) {
         case EndOk:
             pressButton(dialog, QDialogButtonBox::Ok);
@@ -266,66 +565,137 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QString &button,
             pressButton(dialog, QDialogButtonBox::Cancel);
             break;
         case EndClose:
+            // the runner's dialog closed as on screen
+            if (!dialog->isVisible())
+                dialog->show();
             dialog->close();
             break;
         }
         // a dialog that waits for what was pressed closes by itself
-        if (!QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, kClosingMs))
+        if (!QTest::qWaitFor(ended, kClosingMs))
             qWarning() << "the dialog stayed open after the end";
+        disconnect(ends);
     });
-    out.ran = opened.ran && waitQuiet(engine, m_master, polls);
-    qInfo().noquote() << "run of" << opened.dialogClass << button << "took" << took.elapsed() << "ms";
-    out.sent = keysFrom(m_master.receivedFrames(), mark, &out.repeated);
+    out.ran = opened.ran && worked && waitQuiet(engine, m_master, polls);
+    disconnect(drops);
+    out.linkLost = out.linkLost || !engine->isConnected();
+    qInfo().noquote() << "run of" << opened.dialogClass << buttons.size() << "button(s)" << buttons.value(0) << "took"
+                      << took.elapsed() << "ms";
+    out.sent = keysFrom(m_master.receivedFrames(), mark, -1, &out.repeated);
+    out.sentOpen = openUntil < 0 ? out.sent : keysFrom(m_master.receivedFrames(), mark, openUntil);
     out.told = opened.boxes;
     out.dialogClass = opened.dialogClass;
     return out;
 }
 
+const TestAtOnceButtons::Run &TestAtOnceButtons::unpressed(int target)
+{
+    if (!m_unpressed.contains(target))
+        m_unpressed.insert(target, run(target, {}, EndCancel, true, {}));
+    return m_unpressed[target];
+}
+
+QSet<QString> TestAtOnceButtons::owed(const Run &staying, int target)
+{
+    QSet<QString> out;
+    for (const QString &key : staying.sentOpen - unpressed(target).sent)
+        if (!onlyReads(key))
+            out.insert(key);
+    return out;
+}
+
+QStringList TestAtOnceButtons::namesOf(int target)
+{
+    QBaseIo *io = nullptr;
+    QBaseModule *module = objectOf(*m_site.window, m_site.targets.at(target), &io);
+    QStringList names;
+    if (io)
+        names << io->getName();
+    if (module)
+        names << module->getName();
+    names.removeAll(QString());
+    return names;
+}
+
+bool TestAtOnceButtons::reconnect()
+{
+    MyTreatComPc *engine = m_site.window->engine();
+    if (engine->isConnected())
+        return true;
+    m_site.window->toggleConnectPort(true);
+    return QTest::qWaitFor([engine] { return engine->isConnected(); }, kClosingMs)
+        && waitQuiet(engine, m_master);
+}
+
 void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
 {
-    QFETCH(int, row);
-    QFETCH(int, end);
-    const Row &r = m_rows.at(row);
+    QFETCH(int, target);
     // a dialog before may have moved the master's network: the link comes back
-    MyTreatComPc *engine = m_site.window->engine();
-    if (!engine->isConnected()) {
-        m_site.window->toggleConnectPort(true);
-        QVERIFY2(QTest::qWaitFor([engine] { return engine->isConnected(); }, kClosingMs),
-                 "the link to the master is lost");
-    }
-    // what the dialog sends unpressed, and what the press adds when the
-    // dialog stays open until the engine is quiet
-    if (!m_unpressed.contains(r.target)) {
-        const Run unpressed = run(r.target, QString(), EndCancel, true, {});
-        QVERIFY2(unpressed.ran, "the dialog did not come up or its bus work did not end");
-        m_unpressed.insert(r.target, unpressed);
-    }
-    const QString key = QStringLiteral("%1/%2").arg(r.target).arg(r.button);
-    if (!m_staying.contains(key)) {
-        const Run staying = run(r.target, r.button, EndCancel, true, m_unpressed.value(r.target).repeated);
-        QVERIFY2(staying.ran, "the dialog did not come up or its bus work did not end");
-        m_staying.insert(key, staying);
-    }
-    const Run &staying = m_staying[key];
-    if (!staying.pressed)
-        QSKIP("the button is off or hidden in this dialog as the site opens it");
-    const QSet<QString> command = staying.sent - m_unpressed.value(r.target).sent;
-    if (command.isEmpty()) {
-        qInfo().noquote() << "pressed, the dialog open:" << QStringList(staying.sent.values()).join(QStringLiteral(", "))
-                          << "| told:" << staying.told.join(QStringLiteral(" / "));
-        QSKIP(qPrintable(QStringLiteral("%1: the press sends nothing to a module here").arg(staying.dialogClass)));
-    }
+    QVERIFY2(reconnect(), "the link to the master is lost");
+    QVERIFY2(unpressed(target).ran, "the dialog did not come up or its bus work did not end");
+    const QSet<QString> polls = unpressed(target).repeated;
+    QList<Sender> senders = findSenders(target, m_buttons.value(target));
+    if (QTest::currentTestFailed())
+        return;
+    qInfo() << senders.size() << "of" << m_buttons.value(target).size() << "buttons send";
 
-    const Run closed = run(r.target, r.button, End(end), false, m_unpressed.value(r.target).repeated);
-    QVERIFY2(closed.ran, "the dialog did not come up or its bus work did not end");
-    QVERIFY(closed.pressed);
-    const QSet<QString> missing = command - closed.sent;
-    qInfo().noquote() << "TABLE at once |" << closed.dialogClass << "|" << r.button << "|" << QTest::currentDataTag()
-                      << "|" << (command.size() - missing.size()) << "of" << command.size() << "frame(s) reached |"
-                      << closed.told.join(QStringLiteral(" / "));
-    QVERIFY2(missing.isEmpty() || !closed.told.isEmpty(),
-             qPrintable(QStringLiteral("%1: after %2, frames of the press never went and nothing was told: %3")
-                            .arg(closed.dialogClass, r.button, QStringList(missing.values()).join(QStringLiteral(", ")))));
+    // each press ended by Cancel, the window's close and OK, OK last: what
+    // it writes changes the frames the next presses send
+    const QPair<End, const char *> ends[] = {{EndCancel, "Cancel"}, {EndClose, "window closed"}, {EndOk, "OK"}};
+    const QStringList names = namesOf(target);
+    QStringList faults;
+    for (Sender &sender : senders) {
+        for (const auto &end : ends) {
+            // an OK of this dialog since the press was learnt changed what it sends
+            if (sender.oksBefore != m_oks.value(target)) {
+                const Run staying = run(target, {sender.button}, EndCancel, true, polls, sender.settled);
+                QVERIFY2(staying.ran, "the dialog did not come up or its bus work did not end");
+                if (staying.pressed != QStringList{sender.button}) {
+                    faults << QStringLiteral("%1: off once the dialog's OK wrote its object").arg(sender.button);
+                    break;
+                }
+                sender.owed = owed(staying, target);
+                sender.toldOpen = staying.told;
+                sender.oksBefore = m_oks.value(target);
+                if (sender.owed.isEmpty()) {
+                    faults << QStringLiteral("%1: sends nothing once the dialog's OK wrote its object").arg(sender.button);
+                    break;
+                }
+            }
+            const Run closed = run(target, {sender.button}, end.first, false, polls, sender.settled);
+            if (end.first == EndOk)
+                ++m_oks[target];
+            QVERIFY2(closed.ran, qPrintable(QStringLiteral("%1, %2: the dialog did not come up or its bus work did "
+                                                           "not end")
+                                                .arg(sender.button, QLatin1String(end.second))));
+            QVERIFY2(closed.pressed == QStringList{sender.button},
+                     qPrintable(sender.button + QStringLiteral(": off in the dialog just opened")));
+            const QSet<QString> missing = sender.owed - closed.sent;
+            // told: a box the press does not show when the dialog stays
+            // open, that names the object the frames were for or the press
+            QStringList told;
+            const QStringList named = names + QStringList{buttonText(sender.button)};
+            for (const QString &box : closed.told) {
+                if (sender.toldOpen.contains(box))
+                    continue;
+                for (const QString &name : named)
+                    if (!name.isEmpty() && box.contains(name, Qt::CaseInsensitive)) {
+                        told << box;
+                        break;
+                    }
+            }
+            qInfo().noquote() << "TABLE at once |" << closed.dialogClass << "|" << QTest::currentDataTag() << "|"
+                              << sender.button << "|" << end.second << "|" << (sender.owed.size() - missing.size())
+                              << "of" << sender.owed.size() << "frame(s) reached |"
+                              << closed.told.join(QStringLiteral(" / "));
+            if (!missing.isEmpty() && told.isEmpty())
+                faults << QStringLiteral("%1, then %2: frames of the press never went and no box named %3: %4 "
+                                         "(boxes: %5)")
+                              .arg(sender.button, QLatin1String(end.second), named.join(QStringLiteral(" or ")),
+                                   listed(missing), closed.told.join(QStringLiteral(" / ")));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

@@ -153,6 +153,8 @@ private slots:
     void applyNowLostLinkIsTold();
     void applyOutlastsTheEnd_data();
     void applyOutlastsTheEnd();
+    void clearCardLogOutlastsTheEnd_data();
+    void clearCardLogOutlastsTheEnd();
     void applyNowOnABadLink_data();
     void applyNowOnABadLink();
     void okWithMismatchWritesAndRestarts();
@@ -391,6 +393,20 @@ void TestOhuv02Form::applyNowLostLinkIsTold()
     QVERIFY(!m.f.oif().isModified());
 }
 
+namespace {
+// The dialog ended as the installer ends it: "OK", "Cancel" or the window
+// closed.
+void endAsTheInstaller(ohuv02form &d, const QString &end)
+{
+    if (end == QLatin1String("OK"))
+        clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    else if (end == QLatin1String("Cancel"))
+        clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Cancel);
+    else
+        d.close();
+}
+} // namespace
+
 void TestOhuv02Form::applyOutlastsTheEnd_data()
 {
     QTest::addColumn<QVersionNumber>("version");
@@ -423,12 +439,7 @@ void TestOhuv02Form::applyOutlastsTheEnd()
     bool buttonsOff = false;
     QTimer::singleShot(0, &d, [&] {
         child<QPushButton>(d, "pbApplyIp")->click();
-        if (end == QLatin1String("OK"))
-            clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
-        else if (end == QLatin1String("Cancel"))
-            clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Cancel);
-        else
-            d.close();
+        endAsTheInstaller(d, end);
         buttonsOff = d.isVisible() && !child<QDialogButtonBox>(d, "buttonBoxOkCancel")->isEnabled()
                   && !child<QPushButton>(d, "pbApplyIp")->isEnabled();
         // a second end while it waits changes nothing
@@ -447,6 +458,47 @@ void TestOhuv02Form::applyOutlastsTheEnd()
     QVERIFY(buttonsOff);
     QTRY_VERIFY(!m.f.engine()->isConnected());
     QCOMPARE(m.f.oif().isModified(), result == QDialog::Accepted);
+}
+
+void TestOhuv02Form::clearCardLogOutlastsTheEnd_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << "OK" << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << "Cancel" << int(QDialog::Rejected);
+    QTest::newRow("window closed") << "close" << int(QDialog::Rejected);
+}
+
+// "Clear log", confirmed, then the dialog ended at once, as the trees run it
+// and delete it: the dialog stays, its buttons off, until the master was
+// asked to clear the log; then it closes with the installer's choice.
+void TestOhuv02Form::clearCardLogOutlastsTheEnd()
+{
+    QFETCH(QString, end);
+    RecordingPrompts prompts;
+    prompts.answer = QMessageBox::Yes;
+    Master m;
+    QVERIFY(m.open());
+    m.sim->writes.clear();
+    ohuv02form &d = m.d();
+    bool buttonsOff = true;
+    QTimer::singleShot(0, &d, [&] {
+        child<QPushButton>(d, "pbClearCardLog")->click();
+        endAsTheInstaller(d, end);
+        if (end != QLatin1String("OK"))
+            buttonsOff = d.isVisible() && !child<QDialogButtonBox>(d, "buttonBoxOkCancel")->isEnabled()
+                      && !child<QPushButton>(d, "pbClearCardLog")->isEnabled();
+    });
+    // a way out should the dialog never close
+    QTimer::singleShot(60000, &d, [&] { d.QDialog::done(-1); });
+    const int result = d.exec();
+    m.dialog.reset();
+    const QByteArray clear = QByteArray::fromHex("5204") + MyFrameConstants::guardWord();
+    QVERIFY2(std::any_of(m.sim->writes.cbegin(), m.sim->writes.cend(),
+                         [&](const QByteArray &w) { return w.startsWith(clear); }),
+             "the master was never asked to clear the card log");
+    QCOMPARE(result, fetched<int>("result"));
+    QVERIFY(buttonsOff);
 }
 
 void TestOhuv02Form::applyNowOnABadLink_data()

@@ -149,6 +149,8 @@ private slots:
     void applyNowFollowsTheFields();
     void applyNowSendsTheTypedSettingsOnce_data();
     void applyNowSendsTheTypedSettingsOnce();
+    void applyNowOutlastsTheEnd_data();
+    void applyNowOutlastsTheEnd();
     void statusPageShowsWhatTheRefreshRead();
     void refreshFillsTheNetworkStatus();
     void setAsConfigTakesTheDevicesSettings_data();
@@ -594,6 +596,42 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QCOMPARE(g.peer->ethFrames.at(2).toHex(), QByteArray("10010000000000"));
     QCOMPARE(g.peer->ethFrames.at(3).toHex(), QByteArray("0a00"));
     QCOMPARE(g.peer->ethFrames.at(4), QByteArray("\x20", 1) + MyFrameConstants::guardWord());
+}
+
+void TestOjyw01Form::applyNowOutlastsTheEnd_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("window closed") << true;
+}
+
+// "Apply now", then the dialog ended at once: it stays, its buttons off,
+// until the gateway took the settings, as the window deletes it the moment
+// it ends.
+void TestOjyw01Form::applyNowOutlastsTheEnd()
+{
+    QFETCH(bool, close);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    QVERIFY(g.connectLink(Link::Wss));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
+    g.peer->ethFrames.clear();
+    g.dialog->show();
+    bool ended = false;
+    connect(g.dialog.data(), &QDialog::finished, this, [&ended] { ended = true; });
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    if (close)
+        g.dialog->close();
+    else
+        g.child<QDialogButtonBox>("buttonBoxOkCancel")->button(QDialogButtonBox::Cancel)->click();
+    QVERIFY(ended || (!g.child<QDialogButtonBox>("buttonBoxOkCancel")->isEnabled()
+                      && !g.child<QPushButton>("pbApplyIp")->isEnabled()));
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+    QCOMPARE(g.dialog->result(), int(QDialog::Rejected));
+    g.dialog.reset();
+    const QByteArray order = QByteArray("\x20", 1) + MyFrameConstants::guardWord();
+    QVERIFY2(g.peer->ethFrames.contains(order), "the order to take the settings never went");
 }
 
 namespace {
