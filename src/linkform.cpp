@@ -53,6 +53,7 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     }
     m_oifManager = installation;
     ui->setupUi(this);
+    ui->lblOpeningNotes->hide();
     ui->tabLink->setUsesScrollButtons(true);
     ui->tabLink->setElideMode(Qt::ElideNone);
     m_link = link;
@@ -100,6 +101,7 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     m_openingInput = m_inputIo;
     m_openingLongPush = m_chkHandleLongPush && m_chkHandleLongPush->isChecked();
     m_openingKey = m_cbIrKey ? m_cbIrKey->currentData().toInt() : -1;
+    sayOpeningChanges();
     fitToScreen();
 }
 
@@ -483,6 +485,47 @@ void link_form::on_actionButton15_clicked() { handleTabs(m_actions[14]); }
 void link_form::on_actionButton16_clicked() { handleTabs(m_actions[15]); }
 
 // ------------------------------------------------------------ push events
+
+QString link_form::pushEventName(int event)
+{
+    switch (event) {
+    case 1: return tr("push");
+    case 2: return tr("end of push");
+    case 3: return tr("long push");
+    case 4: return tr("end of long push");
+    default: return QString::number(event);
+    }
+}
+
+// The push-event rules may show a stored link's event otherwise than it is
+// kept (an input that handles long push acts on the end of a short push, an
+// input that reports only the end of a push); OK writes what the boxes show,
+// so the installer is told as the dialog opens.
+void link_form::sayOpeningChanges()
+{
+    QStringList notes;
+    if (m_link->isValid() && m_link->getInputType() == 1 && m_rbShortPush && m_chkEndOfPush
+        && QBaseLink::getCommandPushClass(m_currentAction) == QBaseLinkDefs::PushClassFree) {
+        const int stored = m_link->getInputEvent();
+        const int written = pushEvent();
+        if (stored != written) {
+            const auto *input = dynamic_cast<const QInputIo *>(m_inputIo);
+            QString why;
+            if (input && input->getInputOption() == 0 && m_rbShortPush->isChecked())
+                why = tr("the input reports only the end of a push");
+            else if (m_chkHandleLongPush && m_chkHandleLongPush->isChecked() && m_rbShortPush->isChecked())
+                why = tr("the input handles long push, so a short push acts at its end");
+            notes << (why.isEmpty() ? tr("Input event: the link holds %1, the boxes show %2: OK writes %2")
+                                          .arg(pushEventName(stored), pushEventName(written))
+                                    : tr("Input event: the link holds %1, the boxes show %2 (%3): OK writes %2")
+                                          .arg(pushEventName(stored), pushEventName(written), why));
+        }
+    }
+    ui->lblOpeningNotes->setText(notes.isEmpty() ? QString()
+                                                 : tr("Opening changed what the link holds:") + QLatin1Char('\n')
+                                                       + notes.join(QLatin1Char('\n')));
+    ui->lblOpeningNotes->setVisible(!notes.isEmpty());
+}
 
 void link_form::checkAppui(QBaseLinkDefs::EnumCommand cmd)
 {
