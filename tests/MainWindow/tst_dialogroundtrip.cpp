@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -80,6 +81,7 @@ const LeftOut kLeftOut[] = {
     {"Obryx01Form", "dsb_alertS", "the record holds tenths of a knot: km/h come back to the nearest"},
     {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
     {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
+    {"hozform", "checkBoxDhcp", "DHCP off needs the station's fixed address, which OK checks"},
     {"ohuv02form", "cbUseDHCP", NETWORK},
     {"ohuv02form", "cbManualGw", NETWORK},
     {"ohuv02form", "cbManualDns", NETWORK},
@@ -425,6 +427,8 @@ struct WrittenByItsSteps {
     const char *row;
     const char *runs;
     bool rowIsPattern = false;
+    // a value the dialog changes as it opens: it says so above its buttons
+    bool saidAtOpening = false;
 };
 
 #define LIMITS "dialogsKeepTheRecordLimits"
@@ -436,8 +440,9 @@ struct WrittenByItsSteps {
 const WrittenByItsSteps kWrittenByItsSteps[] = {
     // A short push on an input with long push selected is told apart only
     // on release: the link editor opens a push link there showing "Action
-    // on end of push" checked and off, and its OK writes the event shown.
-    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
+    // on end of push" checked and off, says so, and its OK writes the event
+    // shown.
+    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true, true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x65, " SENSOR,
@@ -450,9 +455,9 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
 #undef SENSOR
 #undef LIMITS
 
-// The runs that changed are those the dialog's steps write, in the row the
-// test runs.
-bool writtenByItsSteps(QStringList runs)
+// The row of the table whose runs changed as the dialog's steps write
+// them, in the row the test runs; null for none.
+const WrittenByItsSteps *writtenByItsSteps(QStringList runs)
 {
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromLatin1(QTest::currentDataTag());
@@ -462,8 +467,8 @@ bool writtenByItsSteps(QStringList runs)
         if (function == QLatin1String(w.function) && changed == QLatin1String(w.runs) &&
             (w.rowIsPattern ? QRegularExpression(QLatin1String(w.row)).match(row).hasMatch()
                             : row == QLatin1String(w.row)))
-            return true;
-    return false;
+            return &w;
+    return nullptr;
 }
 
 // The fault a finding of a row of the record limits is, null for one not
@@ -1502,7 +1507,7 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     if (after == before)
         return;
     const QStringList runs = changedRuns(before, after);
-    const bool itsSteps = writtenByItsSteps(runs);
+    const bool itsSteps = writtenByItsSteps(runs) != nullptr;
     if (itsSteps) {
         qInfo().noquote() << "UNTOUCHED OK, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
     } else {
@@ -1935,9 +1940,12 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     QStringList failures;
     enum Way { Cancel, Close, Ok };
     const char *const wayNames[] = {"Cancel", "the window's close", "OK untouched"};
+    QString openingNotes;
     for (Way way : {Cancel, Close, Ok}) {
         const OpenedDialog opened = open(t, [&](QDialog *d) {
             dialog = QString::fromLatin1(d->metaObject()->className());
+            const auto *notes = d->findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+            openingNotes = notes && !notes->isHidden() ? notes->text() : QString();
             if (way == Close)
                 d->close();
             else
@@ -1957,8 +1965,13 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
         if (after == before)
             continue;
         const QStringList runs = changedRuns(before, after);
-        if (way == Ok && writtenByItsSteps(runs))
-            qInfo().noquote() << "RECORD LIMITS, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
+        const WrittenByItsSteps *steps = way == Ok ? writtenByItsSteps(runs) : nullptr;
+        if (steps && steps->saidAtOpening && openingNotes.isEmpty())
+            failures << QStringLiteral("OK untouched wrote what the dialog's steps write, unsaid as it opened: %1")
+                            .arg(runs.join(QStringLiteral(", ")));
+        else if (steps)
+            qInfo().noquote() << "RECORD LIMITS, as the dialog's steps write them:" << runs.join(QStringLiteral(", "))
+                              << "|" << openingNotes;
         else
             failures << QStringLiteral("%1 changed the saved file: %2")
                             .arg(QLatin1String(wayNames[way]), runs.join(QStringLiteral(", ")));

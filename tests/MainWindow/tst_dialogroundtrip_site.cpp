@@ -277,7 +277,7 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
     if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhoz02, 0x801, QVersionNumber(2, 0), 0)) {
         if (auto *station = dynamic_cast<QHoz01Module *>(oif->getModuleList().last())) {
             station->getParamHoz()->setDhcp(false);
-            station->getParamHoz()->setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+            station->setIpAddress(QHostAddress(QStringLiteral("192.168.1.20")));
         }
     }
     // a dimmer of the first firmwares keeps a parameter record for each
