@@ -1,6 +1,5 @@
 #include "linkform.h"
 #include "ui_linkform.h"
-#include "Widgets/openingnotes.h"
 #include "Widgets/scrollingbody.h"
 
 #include <QDate>
@@ -54,6 +53,7 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     }
     m_oifManager = installation;
     ui->setupUi(this);
+    ui->lblOpeningNotes->hide();
     ui->tabLink->setUsesScrollButtons(true);
     ui->tabLink->setElideMode(Qt::ElideNone);
     m_link = link;
@@ -101,7 +101,7 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     m_openingInput = m_inputIo;
     m_openingLongPush = m_chkHandleLongPush && m_chkHandleLongPush->isChecked();
     m_openingKey = m_cbIrKey ? m_cbIrKey->currentData().toInt() : -1;
-    OpeningNotes::show(this, ui->buttonBox, openingNotes());
+    sayOpeningChanges();
     fitToScreen();
 }
 
@@ -485,6 +485,30 @@ void link_form::on_actionButton15_clicked() { handleTabs(m_actions[14]); }
 void link_form::on_actionButton16_clicked() { handleTabs(m_actions[15]); }
 
 // ------------------------------------------------------------ push events
+
+QString link_form::pushEventName(int event)
+{
+    switch (event) {
+    case 1: return tr("push");
+    case 2: return tr("end of push");
+    case 3: return tr("long push");
+    case 4: return tr("end of long push");
+    default: return QString::number(event);
+    }
+}
+
+// The push-event rules may show a stored link's event otherwise than it is
+// kept (an input that handles long push acts on the end of a short push, an
+// input that reports only the end of a push); OK writes what the boxes show,
+// so the installer is told as the dialog opens.
+void link_form::sayOpeningChanges()
+{
+    const QStringList notes = openingNotes();
+    ui->lblOpeningNotes->setText(notes.isEmpty() ? QString()
+                                                 : tr("Opening changed what the link holds:") + QLatin1Char('\n')
+                                                       + notes.join(QLatin1Char('\n')));
+    ui->lblOpeningNotes->setVisible(!notes.isEmpty());
+}
 
 void link_form::checkAppui(QBaseLinkDefs::EnumCommand cmd)
 {

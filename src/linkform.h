@@ -157,6 +157,8 @@ private:
     void setupGestureInput();
     bool setupPushInput();
     void showPushEvent(int event);
+    static QString pushEventName(int event);
+    void sayOpeningChanges();
     void addDoorStationWarning();
 
     // actions and values (linkform_actions.cpp)

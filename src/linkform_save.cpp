@@ -151,20 +151,20 @@ QStringList link_form::openingNotes() const
         // a hold command takes the event of its own class
         || QBaseLink::getCommandPushClass(m_link->getAction()) == 8)
         return {};
-    const auto text = [this](int event) {
-        switch (event) {
-        case 1: return tr("Short push");
-        case 2: return tr("Short push, action on end of push");
-        case 3: return tr("Long push");
-        case 4: return tr("Long push, action on end of push");
-        default: return QString::number(event);
-        }
-    };
     const int stored = m_link->getInputEvent();
     const int shown = pushEvent();
     if (stored == shown)
         return {};
-    return {tr("Event: \"%1\" in the link, OK writes \"%2\" as shown").arg(text(stored), text(shown))};
+    const auto *input = dynamic_cast<const QInputIo *>(m_inputIo);
+    QString why;
+    if (input && input->getInputOption() == 0 && m_rbShortPush->isChecked())
+        why = tr("the input reports only the end of a push");
+    else if (m_chkHandleLongPush && m_chkHandleLongPush->isChecked() && m_rbShortPush->isChecked())
+        why = tr("the input handles long push, so a short push acts at its end");
+    return {why.isEmpty() ? tr("Input event: the link holds %1, the boxes show %2: OK writes %2")
+                                .arg(pushEventName(stored), pushEventName(shown))
+                          : tr("Input event: the link holds %1, the boxes show %2 (%3): OK writes %2")
+                                .arg(pushEventName(stored), pushEventName(shown), why)};
 }
 
 namespace {

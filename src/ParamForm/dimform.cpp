@@ -292,7 +292,11 @@ void dim_form::on_buttonBox_accepted()
                 qWarning() << "Error param for IO at offset" << i << "is nullptr";
                 continue;
             }
-            param->setValMemo(getCheckBoxValMemo(i)->isChecked() ? 1 : 0);
+            // any stored byte but 0 is a memory on: the box left as it shows
+            // it keeps that byte
+            const bool memo = getCheckBoxValMemo(i)->isChecked();
+            if (memo != (param->getValMemo() != 0))
+                param->setValMemo(memo ? 1 : 0);
             QSpinBox *min = getSpinBoxValMin(i);
             param->setValMin(mEdits.keep(min, param->getValMin(), quint8(min->value())));
             param->setEdgeMode(getCheckBoxSingleEdge(i)->isChecked() ? 0 : 1);

@@ -300,8 +300,15 @@ void hozform::on_buttonBox_accepted()
     m_param->setSpeakerVolume(
         m_edits.keep(ui->spinBoxspeakerVolume, m_param->getSpeakerVolume(), quint8(ui->spinBoxspeakerVolume->value())));
     m_param->setReversedMicrophone(ui->checkBoxRevMicro->isChecked() ? kMicroRevision1 : kMicroRevision2);
+    // the station's camera takes the station's address when the installer
+    // changes it; an untouched OK leaves the camera's stream as the file
+    // holds it
+    const QHostAddress address = dhcp ? QHostAddress() : typed;
+    const bool storedDhcp = m_param->getDhcp();
+    const quint32 storedAddress = storedDhcp ? 0 : m_param->getAddress().toIPv4Address();
     m_param->setDhcp(dhcp);
-    m_hoz01->setIpAddress(dhcp ? QHostAddress() : typed);
+    if (dhcp != storedDhcp || address.toIPv4Address() != storedAddress)
+        m_hoz01->setIpAddress(address);
     accept();
 }
 

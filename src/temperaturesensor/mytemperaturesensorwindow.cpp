@@ -167,16 +167,30 @@ void MyTemperatureSensorWindow::fillUiFieldsForTabSetpointAdjustment()
     showTemperature(ui->sbHeatingMin, param->getMinHeatSetPoint());
     showTemperature(ui->sbCoolingMax, param->getMaxCoolSetPoint());
     showTemperature(ui->sbCoolingMin, param->getMinCoolSetPoint());
-    double increment = m_sensor->getSetPointIncrement();
+    // The window changes the increment it opens with in two cases, and OK
+    // writes what the box shows: the installer is told at once.
+    QStringList notes;
+    const double stored = m_sensor->getSetPointIncrement();
+    double increment = stored;
     if (!(increment > 0)) {
         qWarning() << " setpoint increment take from global param";
         increment = m_oif->getParamGlobal()->getSetPointIncrement();
+        notes << tr("Inc. setpoint: the sensor holds none (%1), the box shows the installation's %2 °C: OK writes it")
+                     .arg(stored)
+                     .arg(increment);
     }
     // an increment below the box's 0.1 is written as 0.1; one above its
     // range is kept
-    if (!(increment >= ui->sbSetpoint->minimum()))
-        increment = ui->sbSetpoint->minimum();
+    const double least = ui->sbSetpoint->minimum();
+    if (!(increment >= least)) {
+        notes << tr("Inc. setpoint: %1 °C is below the box's %2 °C: OK writes %2 °C").arg(increment).arg(least);
+        increment = least;
+    }
     showTemperature(ui->sbSetpoint, increment);
+    ui->lblOpeningNotes->setText(notes.isEmpty() ? QString()
+                                                 : tr("Opening changed what the file holds:") + QLatin1Char('\n')
+                                                       + notes.join(QLatin1Char('\n')));
+    ui->lblOpeningNotes->setVisible(!notes.isEmpty());
     ui->checkBoxProfileAtmidnight->setChecked(param->isProfileSetPointAtMidnight());
 }
 

@@ -561,15 +561,73 @@ private slots:
         // what OK writes otherwise than the link holds is said as it opens
         auto *notes = editor.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
         QVERIFY(notes);
-        QVERIFY2(notes->text().endsWith(
-                     QStringLiteral("Event: \"Short push\" in the link, OK writes \"Short push, action on end of "
-                                    "push\" as shown")),
+        QVERIFY2(notes->text().endsWith(QStringLiteral("Input event: the link holds push, the boxes show end of push "
+                                                       "(the input reports only the end of a push): OK writes end of "
+                                                       "push")),
                  qPrintable(notes->text()));
         editor.on_buttonBox_accepted();
         QCOMPARE(link->getInputEvent(), 2);
 
         link_form again(nullptr, link, f.oif.get(), &prompts);
-        QVERIFY(!again.findChild<QLabel *>(QStringLiteral("lblOpeningNotes")));
+        QVERIFY(again.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"))->text().isEmpty());
+    }
+
+    // Where the push-event rules show a stored event otherwise than the link
+    // holds it, the dialog says so as it opens, and an untouched OK writes
+    // what the boxes show; an event shown as held says nothing.
+    void pushEventChangedOnOpeningIsSaid_data()
+    {
+        QTest::addColumn<int>("longPushMode"); // the input's long-push byte
+        QTest::addColumn<int>("option");       // the input's option byte
+        QTest::addColumn<int>("event");        // the link's, before
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QString>("said");
+        const QString head = QStringLiteral("Opening changed what the link holds:\n");
+        QTest::newRow("long push selected, push")
+            << 0xff << 1 << 1 << 2
+            << head + "Input event: the link holds push, the boxes show end of push (the input handles long push, so "
+                      "a short push acts at its end): OK writes end of push";
+        QTest::newRow("long push mode 8, push")
+            << 8 << 1 << 1 << 2
+            << head + "Input event: the link holds push, the boxes show end of push (the input handles long push, so "
+                      "a short push acts at its end): OK writes end of push";
+        QTest::newRow("only the end of a push, push")
+            << 0 << 0 << 1 << 2
+            << head + "Input event: the link holds push, the boxes show end of push (the input reports only the end "
+                      "of a push): OK writes end of push";
+        QTest::newRow("an event no box shows")
+            << 0 << 1 << 0 << 1 << head + "Input event: the link holds 0, the boxes show push: OK writes push";
+        QTest::newRow("long push selected, end of push") << 0xff << 1 << 2 << 2 << QString();
+        QTest::newRow("long push selected, long push") << 0xff << 1 << 3 << 3 << QString();
+        QTest::newRow("long push selected, end of long push") << 0xff << 1 << 4 << 4 << QString();
+        QTest::newRow("no long push, push") << 0 << 1 << 1 << 1 << QString();
+    }
+    void pushEventChangedOnOpeningIsSaid()
+    {
+        QFETCH(int, longPushMode);
+        QFETCH(int, option);
+        QFETCH(int, event);
+        QFETCH(int, written);
+        QFETCH(QString, said);
+        auto *input = dynamic_cast<QInputIo *>(button());
+        QVERIFY(input);
+        input->setLongPushMode(quint8(longPushMode));
+        input->setInputOption(quint8(option));
+        QBaseLink *link = f.link(input, f.io(1));
+        QVERIFY(link);
+        link->setActionWithEvent(event, QBaseLinkDefs::EnumCommand(2));
+        QCOMPARE(link->getInputEvent(), event);
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        editor.show();
+        const QLabel *notes = editor.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+        QVERIFY(notes);
+        QCOMPARE(notes->isVisible(), !said.isEmpty());
+        QCOMPARE(notes->text(), said);
+        QCOMPARE(link->getInputEvent(), event);
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(link->getInputEvent(), written);
+        QVERIFY(prompts.shown.isEmpty());
     }
 
     void tradeFairCardJoinsOnlyWithASavedLink()

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -83,6 +84,7 @@ const LeftOut kLeftOut[] = {
     {"Obryx01Form", "dsb_alertS", "the record holds tenths of a knot: km/h come back to the nearest"},
     {"OhovizDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
     {"OjemvotDialog", "sbBacklightingPerc", "with the night mode off the night percent is not used and OK keeps the stored one"},
+    {"hozform", "checkBoxDhcp", "DHCP off needs the station's fixed address, which OK checks"},
     {"ohuv02form", "cbUseDHCP", NETWORK},
     {"ohuv02form", "cbManualGw", NETWORK},
     {"ohuv02form", "cbManualDns", NETWORK},

@@ -19,8 +19,12 @@ constexpr int kIoInlineBytes = 2;
 // say what the record is, not a value a dialog shows.
 const QList<QPair<int, int>> kIoOwnValues{{TIn::kImages, 8}, {TIn::kConso, 2}};
 // The bytes of a parameter record kept: used, and the kind or the value the
-// reader tells the block by.
-constexpr int kKeptHead = 2;
+// reader tells the block by. A dimmer output's record is read by its output
+// alone: its second byte is the output's memory flag.
+int keptHead(int table)
+{
+    return table == 53 ? 1 : 2;
+}
 
 // Byte `at` of a record line, -1 where the line holds none.
 int cell(const QByteArray &line, int at)
@@ -94,7 +98,7 @@ QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *w
             continue;
         bool changed = false;
         if (const OvTableInfo *t = tables.value(table); t && text.size() >= 2 * t->textOffset && cell(text, 0) == 1) {
-            for (int at = kKeptHead; at < t->textOffset; ++at)
+            for (int at = keptHead(table); at < t->textOffset; ++at)
                 putCell(text, at, extreme);
             changed = true;
         } else if (table == OvTableInputs && text.size() >= 2 * TIn::kName && cell(text, 0) == 1) {

@@ -12,7 +12,8 @@
 // bytes of every IO record that has no parameter record, and the values of
 // its own every IO record holds (its pictures and consumption). The
 // first two bytes of a parameter record (used, and the kind or first value
-// the reader tells the block by) stay as they are. `what` gets one line per
+// the reader tells the block by) stay as they are, but for a record its one
+// object reads whole (a dimmer output's). `what` gets one line per
 // table: its name and the number of records given the extreme.
 QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what);
 

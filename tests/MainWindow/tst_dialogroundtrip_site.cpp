@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +30,8 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qhozmodule.h"
+#include "ParamObj/qparamhoz.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/mykyb02module.h"
 #include "IoObj/qdmxio.h"
@@ -269,6 +272,17 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
             gsm->setMessageCentreNumber(QStringLiteral("+32475161616"));
         }
     }
+    // the door station is no longer offered, but installations hold it: its
+    // display keeps the lines of its own record
+    if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhoz02, 0x801, QVersionNumber(2, 0), 0)) {
+        if (auto *station = dynamic_cast<QHoz01Module *>(oif->getModuleList().last())) {
+            station->getParamHoz()->setDhcp(false);
+            station->setIpAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+        }
+    }
+    // a dimmer of the first firmwares keeps a parameter record for each
+    // output, the later ones none
+    oif->CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 0x901, QVersionNumber(44, 0), 0);
     QBaseIo *relay = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
     // the sensor of a temperature sensor module regulates
     QTempIo *sensor = nullptr;

@@ -86,6 +86,8 @@ private slots:
     void channelsAndGenerations();
     void okWritesCancelDoesNot_data();
     void okWritesCancelDoesNot();
+    void memoryFlagKeptUntilSwitched_data();
+    void memoryFlagKeptUntilSwitched();
     void channelSettingsComeBackAfterSaveAndReopen_data();
     void channelSettingsComeBackAfterSaveAndReopen();
     void namesFromTheFileArePlainText();
@@ -320,6 +322,51 @@ void TestDimForm::okWritesCancelDoesNot()
     QCOMPARE(int(paramOf(module, 7)->getBoost()), 255);
     QCOMPARE(int(module->getIo(7)->getConso()), 65535);
     QCOMPARE(m_f->oif().isModified(), ok);
+}
+
+void TestDimForm::memoryFlagKeptUntilSwitched_data()
+{
+    QTest::addColumn<QVersionNumber>("version");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("switched"); // the box clicked twice: back to what it showed
+    QTest::addColumn<bool>("toggled");  // the box clicked once
+    QTest::addColumn<int>("written");
+    for (const QVersionNumber &version : {QVersionNumber(44), QVersionNumber(46)}) {
+        const QByteArray v = version.toString().toLatin1();
+        QTest::addRow("%s, 255 untouched", v.constData()) << version << 255 << false << false << 255;
+        QTest::addRow("%s, 101 untouched", v.constData()) << version << 101 << false << false << 101;
+        QTest::addRow("%s, 1 untouched", v.constData()) << version << 1 << false << false << 1;
+        QTest::addRow("%s, 0 untouched", v.constData()) << version << 0 << false << false << 0;
+        QTest::addRow("%s, 255 switched off", v.constData()) << version << 255 << false << true << 0;
+        QTest::addRow("%s, 0 switched on", v.constData()) << version << 0 << false << true << 1;
+        QTest::addRow("%s, 255 off and on again", v.constData()) << version << 255 << true << false << 255;
+    }
+}
+
+// A memory flag stored as any byte but 0 shows the box checked; OK keeps
+// that byte while the box shows it, and writes 0 or 1 once switched.
+void TestDimForm::memoryFlagKeptUntilSwitched()
+{
+    QFETCH(QVersionNumber, version);
+    QFETCH(int, stored);
+    QFETCH(bool, switched);
+    QFETCH(bool, toggled);
+    QFETCH(int, written);
+    QDimModule *module = dimmer(version);
+    paramOf(module, 2)->setValMemo(quint8(stored));
+    dim_form d(nullptr, module->getIo(0), m_f->engine());
+    QCheckBox *box = row<QCheckBox>(d, "checkBoxValeurMemo_", 3);
+    QCOMPARE(box->isChecked(), stored != 0);
+    if (switched || toggled)
+        box->click();
+    if (switched)
+        box->click();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(int(paramOf(module, 2)->getValMemo()), written);
+    // the other channels keep theirs
+    QCOMPARE(int(paramOf(module, 1)->getValMemo()), 1);
+    QCOMPARE(int(paramOf(module, 3)->getValMemo()), 1);
 }
 
 void TestDimForm::channelSettingsComeBackAfterSaveAndReopen_data()

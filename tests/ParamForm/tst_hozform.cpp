@@ -417,10 +417,19 @@ void TestHozForm::untouchedOkKeepsTheSavedFile_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("address");   // given by an earlier OK; empty for DHCP
-    QTest::newRow("OHOZ01, DHCP") << int(QBaseModuleDefs::TypeOhoz01) << QString();
-    QTest::newRow("OHOZ02, DHCP") << int(QBaseModuleDefs::TypeOhoz02) << QString();
-    QTest::newRow("OHOZ01, fixed address") << int(QBaseModuleDefs::TypeOhoz01) << QStringLiteral("192.168.1.20");
-    QTest::newRow("OHOZ02, fixed address") << int(QBaseModuleDefs::TypeOhoz02) << QStringLiteral("192.168.1.20");
+    // the station's record alone holds the address, its camera's stream
+    // another host: as a file opened again gives them
+    QTest::addColumn<bool>("recordOnly");
+    QTest::newRow("OHOZ01, DHCP") << int(QBaseModuleDefs::TypeOhoz01) << QString() << false;
+    QTest::newRow("OHOZ02, DHCP") << int(QBaseModuleDefs::TypeOhoz02) << QString() << false;
+    QTest::newRow("OHOZ01, fixed address") << int(QBaseModuleDefs::TypeOhoz01) << QStringLiteral("192.168.1.20")
+                                           << false;
+    QTest::newRow("OHOZ02, fixed address") << int(QBaseModuleDefs::TypeOhoz02) << QStringLiteral("192.168.1.20")
+                                           << false;
+    QTest::newRow("OHOZ01, fixed address, camera on another host")
+        << int(QBaseModuleDefs::TypeOhoz01) << QStringLiteral("192.168.1.20") << true;
+    QTest::newRow("OHOZ02, fixed address, camera on another host")
+        << int(QBaseModuleDefs::TypeOhoz02) << QStringLiteral("192.168.1.20") << true;
 }
 
 // A station on DHCP has no address of its own: its camera stream keeps the
@@ -430,13 +439,17 @@ void TestHozForm::untouchedOkKeepsTheSavedFile()
 {
     QFETCH(int, type);
     QFETCH(QString, address);
+    QFETCH(bool, recordOnly);
     ParamFormFixture f;
     auto *module = f.addModule<QHoz01Module>(QBaseModuleDefs::ModuleType(type), kNumber, QVersionNumber(2, 0));
     QVERIFY(module);
     // a new station is on DHCP; a fixed address came with an earlier OK
     if (!address.isEmpty()) {
         module->getParamHoz()->setDhcp(false);
-        module->setIpAddress(QHostAddress(address));
+        if (recordOnly)
+            module->getParamHoz()->setAddress(QHostAddress(address));
+        else
+            module->setIpAddress(QHostAddress(address));
     }
     const QByteArray saved = MyOifFileReader::savedForm(&f.oif());
     const QUrl stream = module->getCamIo()->getCameraObj()->getUrl();

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -290,6 +291,57 @@ private slots:
         pressOk(window);
         QCOMPARE(sensor->getSetPointIncrement(), 0.3);
         QCOMPARE(f.oif.getParamGlobal()->getSetPointIncrement(), 0.3);
+    }
+
+    // An increment the window changes as it opens (none in the sensor, or
+    // one below the box's 0.1) is said above the buttons, and an untouched
+    // OK writes what the box shows; a kept increment says nothing.
+    void incrementChangedOnOpeningIsSaid_data()
+    {
+        QTest::addColumn<double>("sensorIncrement");
+        QTest::addColumn<double>("installationIncrement");
+        QTest::addColumn<double>("written");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("the sensor's 0.05") << 0.05 << 0.5 << 0.1
+                                           << QStringList{"Inc. setpoint: 0.05 °C is below the box's 0.1 °C: OK "
+                                                          "writes 0.1 °C"};
+        QTest::newRow("none, the installation's 0.5")
+            << 0.0 << 0.5 << 0.5
+            << QStringList{"Inc. setpoint: the sensor holds none (0), the box shows the installation's 0.5 °C: OK "
+                           "writes it"};
+        QTest::newRow("none, the installation's 0.02")
+            << -1.0 << 0.02 << 0.1
+            << QStringList{"Inc. setpoint: the sensor holds none (-1), the box shows the installation's 0.02 °C: OK "
+                           "writes it",
+                           "Inc. setpoint: 0.02 °C is below the box's 0.1 °C: OK writes 0.1 °C"};
+        QTest::newRow("the sensor's 0.1") << 0.1 << 0.5 << 0.1 << QStringList();
+        QTest::newRow("the sensor's 120, kept") << 120.0 << 0.5 << 120.0 << QStringList();
+    }
+    void incrementChangedOnOpeningIsSaid()
+    {
+        QFETCH(double, sensorIncrement);
+        QFETCH(double, installationIncrement);
+        QFETCH(double, written);
+        QFETCH(QStringList, said);
+        LogCapture log;
+        SensorFixture f;
+        QTempIo *sensor = f.addSensor(0x701);
+        sensor->setSetPointIncrement(sensorIncrement);
+        f.oif.getParamGlobal()->setSetPointIncrement(installationIncrement);
+        AnswerPrompts prompts;
+        MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
+        window.show();
+        auto *notes = child<QLabel>(&window, "lblOpeningNotes");
+        QVERIFY(notes);
+        QCOMPARE(notes->isVisible(), !said.isEmpty());
+        if (!said.isEmpty())
+            QCOMPARE(notes->text(), QStringList(QStringList{"Opening changed what the file holds:"} + said).join('\n'));
+        const auto *box = child<QDoubleSpinBox>(&window, "sbSetpoint");
+        QCOMPARE(box->value(), qMin(written, box->maximum()));
+        pressOk(window);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(sensor->getSetPointIncrement(), written);
+        QCOMPARE(f.oif.getParamGlobal()->getSetPointIncrement(), written);
     }
 
     // The week is written with ids and references together: a day whose id
