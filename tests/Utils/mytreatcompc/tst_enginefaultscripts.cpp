@@ -243,6 +243,20 @@ private:
         if (request.getCommand() == E::COACKN || request.getRxType() != E::TXRX_ADDRESSED
             || request.getRxAbsAddress() != kModule || m_current < 0)
             return;
+        if (request.getCommand() == E::COASKVERSION || request.getCommand() == E::COHELLO) {
+            // the module's version or hello, asked before a frame whose
+            // module may still answer an earlier one: it reaches the module
+            // as any frame, and what was held comes with its answer
+            releaseHeld();
+            const QList<MyFrameDec> late = m_heldPastNext;
+            m_heldPastNext.clear();
+            if (request.getCommand() == E::COASKVERSION)
+                send({answer(request, E::COVERSION, QByteArrayLiteral("2.1.0"))});
+            else
+                send({answer(request, E::COHELLO, QByteArray::fromHex("0001") + QByteArrayLiteral("2.1.0"))});
+            send(late);
+            return;
+        }
         const int k = m_current;
         const int t = tries[k]++;
         const QList<Behaviour> &given = m_script.tries.at(k);
@@ -426,11 +440,18 @@ QStringList brokenPromises(const Script &s, const Lane &lane)
         // been carried out
         if (s.kinds.at(k) != Kind::Once && executed > 0 && end.noAnswer)
             broken << frame + QStringLiteral(" carried out, told failed");
-        // the data handed over answers its request's bytes (a like request
-        // before it may have given them)
+        // the data handed over is its own request's: the module names the
+        // frame it answers in the third byte
         if (s.kinds.at(k) == Kind::Data && end.done && !end.notKnown
-            && (end.data.size() < 4 || end.data.at(1) != char(kDataBlock)))
+            && (end.data.size() < 4 || end.data.at(1) != char(kDataBlock) || end.data.at(2) != char(k)))
             broken << frame + QStringLiteral(" handed another request's data");
+        // a frame whose every try was answered at once goes no more than once
+        const QList<Behaviour> &given = s.tries.at(k);
+        bool everyTryAnswered = true;
+        for (int t = 0; t < lane.module.tries.at(k) && t < given.size(); ++t)
+            everyTryAnswered = everyTryAnswered && given.at(t) == Behaviour::Done;
+        if (everyTryAnswered && lane.module.tries.at(k) > 1)
+            broken << frame + QStringLiteral(" answered at once, written %1 times").arg(lane.module.tries.at(k));
     }
     return broken;
 }
@@ -442,8 +463,9 @@ constexpr int kLanes = 64;
 // Every script of a small scope of the fault model through the real engine:
 // a frame that goes once is carried out at most once, nothing is told done
 // that was not carried out, nothing carried out is told failed unless it
-// goes once (it is told it may not have been), the data handed over answers
-// its request, and every frame ends.
+// goes once (it is told it may not have been), the data handed over is its
+// own request's, a frame whose every try was answered at once is written
+// once, and every frame ends.
 class TestEngineFaultScripts : public QObject {
     Q_OBJECT
 private slots:
