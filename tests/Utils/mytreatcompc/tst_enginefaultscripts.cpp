@@ -472,6 +472,8 @@ private slots:
     void initTestCase();
     void everyScriptKeepsThePromises_data();
     void everyScriptKeepsThePromises();
+    void aGivenUpFramesLateAnswerIsNoLaterFramesOwn_data();
+    void aGivenUpFramesLateAnswerIsNoLaterFramesOwn();
 };
 
 void TestEngineFaultScripts::initTestCase()
@@ -533,6 +535,51 @@ void TestEngineFaultScripts::everyScriptKeepsThePromises()
     for (const QString &f : qAsConst(failures))
         fprintf(stderr, "%s\n", qPrintable(f));
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 scripts broke a promise").arg(failures.size()).arg(limit)));
+}
+
+// A frame that resends, given up: its tries but the last lost before the
+// module, the last one's answers held until the next frame comes (or a
+// while); the next frame's first tries lost before the module. The late
+// answer is the given-up frame's, not the next one's, which goes again (a
+// restart, which goes once, is left not done).
+void TestEngineFaultScripts::aGivenUpFramesLateAnswerIsNoLaterFramesOwn_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("then");
+    for (Kind first : kKinds)
+        for (Kind then : kKinds)
+            if (first != Kind::Once)
+                QTest::newRow(qPrintable(QStringLiteral("%1 given up, then %2")
+                                             .arg(QString::fromLatin1(kindName(first)), QString::fromLatin1(kindName(then)))))
+                    << int(first) << int(then);
+}
+
+void TestEngineFaultScripts::aGivenUpFramesLateAnswerIsNoLaterFramesOwn()
+{
+    QFETCH(int, first);
+    QFETCH(int, then);
+    Lane lane;
+    QVERIFY(lane.connect());
+    const int tries = Lane::paramsOf(Kind(first), lane.fixture.engine().getRetryDefault()).maxRetries + 1;
+    QList<Behaviour> givenUp;
+    for (int t = 0; t + 1 < tries; ++t)
+        givenUp << Behaviour::LostBefore;
+    givenUp << Behaviour::AnswersHeld;
+    // the next frame's tries lost until the held answers come on their own
+    const Script script{{Kind(first), Kind(then)},
+                        {givenUp, {Behaviour::LostBefore, Behaviour::LostBefore, Behaviour::LostBefore}}};
+    bool finished = false;
+    lane.run(script, [&] { finished = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 15000);
+    QVERIFY(lane.ends.at(0).noAnswer);
+    // the next frame is done by its own retry's answer, the data its own; a
+    // restart, which goes once, is not done
+    const FrameEnd &next = lane.ends.at(1);
+    const bool once = Kind(then) == Kind::Once;
+    QCOMPARE(next.done, !once);
+    QCOMPARE(lane.module.executed.at(1), once ? 0 : 1);
+    if (Kind(then) == Kind::Data)
+        QCOMPARE(next.data.mid(1, 3), QByteArray(1, char(kDataBlock)) + char(1) + char(3));
 }
 
 QTEST_GUILESS_MAIN(TestEngineFaultScripts)
