@@ -36,15 +36,17 @@
 //   a try to a module went unanswered (its answer lost, late or still on its
 //   way, or the frame given up), the next frame to that module waits while
 //   the module is asked its version, then its hello, neither acknowledged
-//   (`probeFirst`). Their answers are none any earlier frame awaits, nor
-//   like each other. What the bus held comes as the first probe reaches the
-//   module, before or after its answer, and is not held again: it is in
-//   before the second probe's answer. So whatever the module sends before
-//   the hello comes belongs to the earlier frames, and what they owed is
-//   settled when it comes. The frame then goes with nothing owed before it,
-//   and takes its own answers: on a link that answered each of its tries it
-//   goes once, and the data it is handed is its own request's. Where the
-//   module does not answer a probe within its wait, the rules below decide.
+//   (`probeFirst`), where the frame could take what the earlier one owes
+//   (its acknowledgement, or the same data): a version or a hello is no
+//   answer either awaits, nor like each other. What the bus held comes as
+//   the first probe reaches the module, before or after its answer, and is
+//   not held past the second: whatever the module sends before the hello
+//   comes belongs to the earlier frames, and what they owed is settled when
+//   it comes. The frame then goes with nothing owed before it, and takes
+//   its own answers: on a link that answered each of its tries it goes
+//   once, and the data it is handed is its own request's. Where the module
+//   does not answer a probe within its wait, the rules below decide. A
+//   sub-task checks what its writes did itself and is not probed.
 // - An answer read in the event-loop pass its frame was written in was in
 //   this program before the frame left it (`setJustSent`): it is an earlier
 //   frame's. No time is a bound of an answer: how soon an answer came, after
@@ -65,8 +67,7 @@
 //   frame its caller replaced before any answer came (a poll that asks the
 //   next page on its own clock, telling the pages by what they carry)
 //   leaves its answers to the caller, and owes only its refusals; a frame
-//   after it to its module is probed first, so that its late answer is
-//   nobody's.
+//   whose wait ran out leaves what it owes to the probes.
 // - A wait that had more answers than tries had one answered twice: what it
 //   counted to earlier frames may have been its own, and goes back to them.
 // - A frame read in the same pass as one counted to an earlier frame, byte
@@ -205,9 +206,9 @@ public:
     static constexpr int kProbes = 2;
     static MyFrameDec probeOf(const MyFrameDec &next, int probe);
     static MyRetryParams probeParams(const MyRetryParams &next, int probe);
-    // Probe `probe` (0 or 1) written at `nowMs`: until its own answer,
-    // whatever its module sends is an earlier frame's; the last one's answer
-    // settles what they owed.
+    // Probe `probe` written at `nowMs`: until its own answer, whatever its
+    // module sends is an earlier frame's; the last probe's answer settles
+    // what they owed.
     void startProbe(const MyFrameDec &frame, const MyRetryParams &params, int probe, qint64 nowMs);
     bool probing() const { return m_probe >= 0; }
 
@@ -288,6 +289,7 @@ private:
     quint64 m_waitNumber = 0;
     bool m_mayBeARepeat = false;
     int m_probe = -1; // the probe awaited, -1 none
+    void settleModule();
     Verdict judgeProbe(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs);
 };
 
