@@ -1029,7 +1029,7 @@ void TestFolkaz01Form::testCodeUnderABadBus()
 }
 
 // The write's last frame is answered only at its retry, and the bus repeats
-// that acknowledgement just after the emit went out, while the emit itself
+// that acknowledgement as the next frame reaches the module, while the emit itself
 // goes unanswered: the module's acknowledgement of the write is no answer to
 // the emit, and the test fails as for any emit left unanswered.
 void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheEmits()
@@ -1042,15 +1042,21 @@ void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheEmits()
     const int endOfWrite = 1 + (table.size() + 127) / 128 + 1;
     b.sim->failAt(E::COPARAMIRCODE, endOfWrite, SimBusModule::Failure::NoAnswer);
     b.sim->answerEmits = false;
+    // the repeat comes as the next frame reaches the module: the emit, or
+    // the version request the engine asks before it
+    bool repeated = false;
     QObject::connect(&b.f.master(), &MasterSimulator::frameReceived, &b.f.master(), [&](const MyFrameDec &request) {
-        if (request.getCommand() == E::COIRACTION)
+        if (!repeated && (request.getCommand() == E::COIRACTION || request.getCommand() == E::COASKVERSION)) {
+            repeated = true;
             b.f.master().sendFrame(acknowledgementOf(b.module, request));
+        }
     });
     folkaz01form d(nullptr, b.io(0), b.f.engine());
     tree(d)->setCurrentItem(tree(d)->topLevelItem(0)->child(0));
     d.on_pushButtonTestCode_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown() || d.statusText().startsWith(QLatin1String("IR code test failed")),
                              30000);
+    QVERIFY(repeated);
     QCOMPARE(b.sim->framesOf(E::COPARAMIRCODE), endOfWrite + 1);
     QCOMPARE(b.sim->emits.size(), 1);
     QVERIFY(d.isStatusShown());
@@ -1082,7 +1088,7 @@ void TestFolkaz01Form::aRepeatOfTheWritesAcknowledgementLeavesTheEmitNotKnown()
 }
 
 // A frame to the module answered only at its retry, then Learn: the bus
-// repeats that acknowledgement just after the learning start went out, while
+// repeats that acknowledgement as the next frame reaches the module, while
 // the start itself is lost. The module does not learn; the dialog says so.
 void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheLearningStarts()
 {
@@ -1091,9 +1097,12 @@ void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheLearningStarts()
     b.sim->learnedCode = le16s({1000});
     b.sim->answerLearnStarts = false;
     b.sim->failAt(E::COPARAMIRCODE, 1, SimBusModule::Failure::NoAnswer);
+    // the repeat comes as the next frame reaches the module: the start of
+    // the learning, or the version request the engine asks before it
     bool repeated = false;
     QObject::connect(&b.f.master(), &MasterSimulator::frameReceived, &b.f.master(), [&](const MyFrameDec &request) {
-        if (repeated || request.getCommand() != E::COPARAMIRCODE || request.getData() != QByteArray(1, '\x01'))
+        const bool learnStart = request.getCommand() == E::COPARAMIRCODE && request.getData() == QByteArray(1, '\x01');
+        if (repeated || !(learnStart || request.getCommand() == E::COASKVERSION))
             return;
         repeated = true;
         b.f.master().sendFrame(acknowledgementOf(b.module, request));

@@ -5,10 +5,12 @@
 // kind (those `isRequest` picks): the first request's first try is lost and
 // its retry goes through (unless `loseFirstTry` is false: then it is
 // answered at its first try, as every request until the next). Once `loseNextRequest` is called, every try of the
-// next request is lost, and when its first try reaches the master, the last
+// next request is lost, and when its first try reaches the master (or the
+// version request the engine asks the module before it), the last
 // acknowledgement of `serial` the program got is sent again, byte for byte,
 // as the bus's repeat of the earlier request's answer: a bus that repeats
-// an answer doubled it, so that answer is first doubled at once.
+// an answer doubled it, so that answer is first doubled at once. A held
+// answer comes as the next frame reaches the module, whichever it is.
 #include <functional>
 
 #include <QObject>
@@ -42,7 +44,9 @@ public:
                                         m_tries += request;
                                         // the master looks at the switch once this signal returns
                                         master.switches().dropFrames = request && (m_loseAll || (m_loseFirstTry && m_tries == 1));
-                                        if (!request || !m_loseAll || m_repeated || !m_acknowledgement.isValid())
+                                        const bool probe = frame.getCommand() == MyFrameDecEnum::COASKVERSION
+                                                        && frame.getRxAbsAddress() == m_acknowledgement.getTxAbsAddress();
+                                        if (!(request || probe) || !m_loseAll || m_repeated || !m_acknowledgement.isValid())
                                             return;
                                         m_repeated = true;
                                         master.sendFrame(m_acknowledgement);

@@ -319,6 +319,7 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_started = frame;
     m_strayRead = false;
     m_answersAtLastTry = 0;
+    m_probe = -1;
 }
 
 void MyAnswerWait::tryWritten(qint64 nowMs)
@@ -447,6 +448,148 @@ qint64 MyAnswerWait::holdUntilMs(const MyFrameDec &next, const MyRetryParams &pa
     return until > nowMs ? until : 0;
 }
 
+namespace {
+
+// The probes and the answers that tell them apart.
+const int kProbeRequests[MyAnswerWait::kProbes] = {E::COASKVERSION, E::COHELLO};
+const int kProbeAnswers[MyAnswerWait::kProbes] = {E::COVERSION, E::COHELLO};
+
+// The answers a probe's answer is told apart from: an acknowledgement, a
+// refusal, data.
+bool awaitsAcknowledgementOrData(const QList<MyExpectedAnswer> &expected)
+{
+    for (const MyExpectedAnswer &e : expected)
+        if (e.command != E::COACKN && e.command != E::CODATA)
+            return false;
+    return !expected.isEmpty();
+}
+
+// Two frames awaiting the same answers: a late one of the first passes for
+// the second's.
+bool sameAnswers(const QList<MyExpectedAnswer> &a, const QList<MyExpectedAnswer> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i).command != b.at(i).command || a.at(i).firstByte != b.at(i).firstByte
+            || a.at(i).secondByte != b.at(i).secondByte)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool MyAnswerWait::probeFirst(const MyFrameDec &next, const MyRetryParams &params, bool replacesTheWait,
+                              qint64 nowMs) const
+{
+    // a task that checks its writes settles like answers itself, a carrier
+    // answers for the modules behind it, and an answer that carries more
+    // than an acknowledgement or data is told apart by it
+    if (params.checkedByTask || params.timeUnit == 0 || params.maxRetries == 0
+        || next.getRxType() != E::TXRX_ADDRESSED || next.getAddressSize() != 0x18 || next.getAckRequest() != 4
+        || next.getCommand() == E::COFRAMECOPY || !awaitsAcknowledgementOrData(params.expectedAnswers))
+        return false;
+    // the frame answered or given up before it; one its caller replaces
+    // while it is awaited (a poll on its own clock) leaves its answers to
+    // the caller
+    const MyFrameDec &last = m_frame.isValid() ? m_frame : m_started;
+    // only what the next frame could take for its own is in doubt: its
+    // acknowledgement, where the earlier frame awaits one or its module
+    // acknowledges, or the same data
+    const bool takesAcknowledgement = awaitsAcknowledgement(params.expectedAnswers);
+    if (!replacesTheWait && last.isValid() && m_params.timeUnit != 0 && m_writes > 0 && unansweredTries() > 0
+        && nowMs < answersOwedUntilMs() && sameAddressee(next, last)
+        && awaitsAcknowledgementOrData(m_params.expectedAnswers)
+        && (takesAcknowledgement ? awaitsAcknowledgement(m_params.expectedAnswers) || m_acknowledgements > 0
+                                       || m_ownAnswers == 0
+                                 : sameAnswers(m_params.expectedAnswers, params.expectedAnswers)))
+        return true;
+    for (const Earlier &e : m_earlier) {
+        if (nowMs >= e.untilMs || !sameAddressee(next, e.frame) || !awaitsAcknowledgementOrData(e.expected))
+            continue;
+        if (takesAcknowledgement ? (e.answers > 0 && awaitsAcknowledgement(e.expected)) || e.acknowledgements > 0
+                                 : e.answers > 0 && sameAnswers(e.expected, params.expectedAnswers))
+            return true;
+    }
+    return false;
+}
+
+
+MyFrameDec MyAnswerWait::probeOf(const MyFrameDec &next, int probe)
+{
+    MyFrameDec frame;
+    // not acknowledged: an acknowledgement is what the earlier frames may owe
+    frame.setHeaderFields(1, 0, next.getAddressSize(), 0x20, next.getTxType(), next.getRxType(), 0,
+                          next.getRxAbsAddress());
+    frame.setCommandAndData(kProbeRequests[qBound(0, probe, kProbes - 1)], QByteArray());
+    frame.fillMissingRxAddress(next.getRxLocalAddress(), next.getRxAbsAddress());
+    frame.validateFrame(true);
+    return frame;
+}
+
+MyRetryParams MyAnswerWait::probeParams(const MyRetryParams &next, int probe)
+{
+    // no longer than a short exchange's period, whatever the frame after it waits
+    constexpr int kProbeTimeUnit = 20;
+    MyRetryParams p(qMin(next.timeUnit, kProbeTimeUnit), 1, kProbeAnswers[qBound(0, probe, kProbes - 1)]);
+    p.resend = false;
+    p.heldForEarlierRefusals = false;
+    return p;
+}
+
+void MyAnswerWait::startProbe(const MyFrameDec &frame, const MyRetryParams &params, int probe, qint64 nowMs)
+{
+    startWait(frame, params, nowMs);
+    m_probe = qBound(0, probe, kProbes - 1);
+    newRequest();
+    tryWritten(nowMs);
+}
+
+// What the frames before the probes owed has come, and nothing the module
+// gave them comes again: a bus holds nothing past the second probe.
+void MyAnswerWait::settleModule()
+{
+    const Unclean module = moduleOf(m_frame, true);
+    const auto same = [&module](const Unclean &u) {
+        return u.type == module.type && u.addressSize == module.addressSize && u.address == module.address;
+    };
+    for (int i = m_earlier.size() - 1; i >= 0; --i)
+        if (sameAddressee(m_earlier.at(i).frame, m_frame))
+            m_earlier.removeAt(i);
+    for (int i = m_unclean.size() - 1; i >= 0; --i)
+        if (same(m_unclean.at(i)))
+            m_unclean.removeAt(i);
+    for (int i = m_given.size() - 1; i >= 0; --i)
+        if (same(moduleOf(MyFrameDec(m_given.at(i).text, E::FORMAT_ASCII), false)))
+            m_given.removeAt(i);
+    m_strayRead = false;
+}
+
+// A probe's answer is none that a frame before it awaited: every answer its
+// module sent before the last probe's was in the program belongs to the
+// frames before the probes.
+MyAnswerWait::Verdict MyAnswerWait::judgeProbe(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
+                                               qint64 nowMs)
+{
+    const bool fromItsModule = received.getRxType() == pcType && fromTheAddressee(m_frame, received);
+    if (!fromItsModule)
+        return Verdict::None;
+    noteGiven(received, nowMs);
+    if (!m_justSent && received.getCommand() == kProbeAnswers[m_probe]) {
+        ++m_ownAnswers;
+        m_answerTaken = true;
+        if (m_probe == kProbes - 1)
+            settleModule();
+        m_probe = -1;
+        return Verdict::Answer;
+    }
+    // an earlier frame's, however late: it moves no frame on
+    qDebug() << "Answer before the probe's own counted to an earlier frame" << E::commandToString(received.getCommand());
+    countedToEarlier(received, pcType, true);
+    strayRead(received, nowMs);
+    return Verdict::None;
+}
+
 // What a module sent while one of its frames was awaited may come again,
 // repeated by the bus, for a whole wait of that frame.
 void MyAnswerWait::noteGiven(const MyFrameDec &received, qint64 nowMs)
@@ -534,6 +677,8 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // an answer of the frame its caller gave up, or the bus's double of one
         strayRead(received);
     }
+    if (m_probe >= 0 && m_frame.isValid())
+        return judgeProbe(received, pcType, nowMs);
     const Verdict verdict = fit(m_frame, m_params.expectedAnswers, received, pcType);
     const bool acknowledgement = m_frame.isValid() && !awaitsAcknowledgement(m_params.expectedAnswers)
                               && fit(m_frame, kAcknowledgement, received, pcType) == Verdict::Answer;

@@ -32,6 +32,21 @@
 // the block a data answer names) and by counting within a frame's own wait,
 // by these rules:
 //
+// - Where the bytes cannot decide, the engine makes them decide first: after
+//   a try to a module went unanswered (its answer lost, late or still on its
+//   way, or the frame given up), the next frame to that module waits while
+//   the module is asked its version, then its hello, neither acknowledged
+//   (`probeFirst`), where the frame could take what the earlier one owes
+//   (its acknowledgement, or the same data): a version or a hello is no
+//   answer either awaits, nor like each other. What the bus held comes as
+//   the first probe reaches the module, before or after its answer, and is
+//   not held past the second: whatever the module sends before the hello
+//   comes belongs to the earlier frames, and what they owed is settled when
+//   it comes. The frame then goes with nothing owed before it, and takes
+//   its own answers: on a link that answered each of its tries it goes
+//   once, and the data it is handed is its own request's. Where the module
+//   does not answer a probe within its wait, the rules below decide. A
+//   sub-task checks what its writes did itself and is not probed.
 // - An answer read in the event-loop pass its frame was written in was in
 //   this program before the frame left it (`setJustSent`): it is an earlier
 //   frame's. No time is a bound of an answer: how soon an answer came, after
@@ -51,7 +66,8 @@
 //   owed is handed on to the frames after it until its time is over. A
 //   frame its caller replaced before any answer came (a poll that asks the
 //   next page on its own clock, telling the pages by what they carry)
-//   leaves its answers to the caller, and owes only its refusals.
+//   leaves its answers to the caller, and owes only its refusals; a frame
+//   whose wait ran out leaves what it owes to the probes.
 // - A wait that had more answers than tries had one answered twice: what it
 //   counted to earlier frames may have been its own, and goes back to them.
 // - A frame read in the same pass as one counted to an earlier frame, byte
@@ -177,6 +193,25 @@ public:
     // its first try is written.
     void holdFirstTry() { m_held = true; }
 
+    // Bytes alone cannot tell an answer an earlier frame to `next`'s module
+    // may still owe from `next`'s own: a try of it went unanswered (lost,
+    // late, or given up) and its time is not over. The module is then asked
+    // first something whose answer no other frame gets (`probeOf`).
+    // `replacesTheWait`: the caller sends it while the awaited frame is
+    // still awaited.
+    bool probeFirst(const MyFrameDec &next, const MyRetryParams &params, bool replacesTheWait, qint64 nowMs) const;
+    // The two probes of `next`'s module, its version asked, then its hello,
+    // neither acknowledged, and how long each is awaited: one try, as a
+    // second try's late answer would be like the first's.
+    static constexpr int kProbes = 2;
+    static MyFrameDec probeOf(const MyFrameDec &next, int probe);
+    static MyRetryParams probeParams(const MyRetryParams &next, int probe);
+    // Probe `probe` written at `nowMs`: until its own answer, whatever its
+    // module sends is an earlier frame's; the last probe's answer settles
+    // what they owed.
+    void startProbe(const MyFrameDec &frame, const MyRetryParams &params, int probe, qint64 nowMs);
+    bool probing() const { return m_probe >= 0; }
+
     Verdict judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs);
     // The answer or refusal `judge` last handed over for the awaited frame
     // is, byte for byte, one its module gave an earlier frame within that
@@ -252,6 +287,9 @@ private:
     int m_answersAtLastTry = 0;
     quint64 m_waitNumber = 0;
     bool m_mayBeARepeat = false;
+    int m_probe = -1; // the probe awaited, -1 none
+    void settleModule();
+    Verdict judgeProbe(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType, qint64 nowMs);
 };
 
 #endif // MYANSWERWAIT_H

@@ -172,6 +172,12 @@ public:
     virtual ComError sendFrame(MyFrameDec frame, retryParams params);
     // The write of a frame's first try and the start of its wait.
     ComError writeFirstTry(const MyFrameDec &frame, const retryParams &params);
+    // The first try now, or held while an earlier frame's answers may come.
+    ComError sendHeldOrNow(const MyFrameDec &frame, const retryParams &params);
+    // The module asked what no earlier frame awaits before the frame goes
+    // (MyAnswerWait::probeFirst).
+    ComError sendProbe(const MyFrameDec &frame, const retryParams &params, int probe);
+    void sendAfterProbe(bool answered);
     virtual ComError sendFrameToMaster(int command, const QByteArray &data, retryParams params, MyFrameDec &frame);
     virtual ComError sendFrameToMasterNoAck(int command, const QByteArray &data, retryParams params,
                                             MyFrameDec &frame);
@@ -359,6 +365,8 @@ private:
     // The awaited frame's first try is held back until an earlier frame's
     // answers can no longer come; the retry timer runs until then.
     bool m_firstTryHeld = false;
+    // The probe of the awaited frame's module awaited before its first try, -1 none.
+    int m_probe = -1;
     // Which received frame answers the awaited one (myanswerwait.h).
     MyAnswerWait m_wait;
     QElapsedTimer m_clock; // the steady clock the wait is told the time on

@@ -76,6 +76,64 @@ MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams par
         params.resend = false;
         params.heldForEarlierRefusals = MyActsAtOnce::heldForEarlierRefusals(frame);
     }
+    // Where an earlier frame to the module may still be answered, the
+    // module is asked first what no frame before awaits: what comes before
+    // the answers is the earlier frames', and the frame then takes only its
+    // own. A sub-task checks what its writes did itself.
+    if (frame.isValid() && m_currentSubTask == SubTaskNone
+        && m_wait.probeFirst(frame, params, m_retryTimer.isActive(), nowMs()))
+        return sendProbe(frame, params, 0);
+    return sendHeldOrNow(frame, params);
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendProbe(const MyFrameDec &frame, const retryParams &params, int probe)
+{
+    const MyFrameDec probeFrame = MyAnswerWait::probeOf(frame, probe);
+    const MyRetryParams probeParams = MyAnswerWait::probeParams(params, probe);
+    const QByteArray text = probeFrame.getFrame(E::FORMAT_ASCII);
+    writeLog(MyFrameLogMask::logText(probeFrame, text));
+    if (writeText(text) != text.size())
+        return sendHeldOrNow(frame, params); // no probe: the earlier frames' rules decide
+    engineDebugLine(QLatin1String("Sent ") + EngineDebug::quoted(E::commandToString(probeFrame.getCommand()))
+                    + QLatin1String(" before ") + EngineDebug::quoted(E::commandToString(frame.getCommand())));
+    // the frame is the awaited one for its caller; its wait starts once the
+    // probes are answered, or one's time ran out
+    m_firstTryHeld = false;
+    m_awaitedFrame = frame;
+    m_retryCurrent = params;
+    m_retryCount = 0;
+    m_tryRefused = false;
+    m_probe = probe;
+    m_wait.startProbe(probeFrame, probeParams, probe, nowMs());
+    m_wait.setJustSent(true);
+    if (!m_passesWatched)
+        QMetaObject::invokeMethod(this, [this] { m_wait.setJustSent(false); }, Qt::QueuedConnection);
+    m_retryTimer.setInterval(int(qMin<qint64>(probeParams.wholeWaitMs(), std::numeric_limits<int>::max())));
+    m_retryTimer.start();
+    return NoError;
+}
+
+// A probe answered, or its time over: the next probe or the awaited frame goes.
+void MyTreatComPc::sendAfterProbe(bool answered)
+{
+    const int next = m_probe + 1;
+    m_probe = -1;
+    m_retryTimer.stop();
+    const MyFrameDec frame = m_awaitedFrame;
+    const retryParams params = m_retryCurrent;
+    ComError error = NoError;
+    if (!linkReady())
+        error = failSend(frame);
+    else if (answered && next < MyAnswerWait::kProbes)
+        error = sendProbe(frame, params, next);
+    else
+        error = sendHeldOrNow(frame, params);
+    if (error != NoError && m_currentSubTask != SubTaskNone)
+        closeSubTaskQueued(TaskError);
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendHeldOrNow(const MyFrameDec &frame, const retryParams &params)
+{
     // A frame that could take an answer the awaited one may still owe waits
     // until that answer can no longer come: the wait starts now, the first
     // try goes when the retry timer first runs out.
@@ -163,6 +221,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
 void MyTreatComPc::startRetryTimer(const MyFrameDec &frame, const retryParams &params)
 {
     m_firstTryHeld = false;
+    m_probe = -1;
     if (frame.isValid() && params.timeUnit != 0 && params.maxRetries != 0) {
         m_wait.startWait(frame, params, nowMs());
         m_awaitedFrame = frame;
@@ -188,6 +247,7 @@ void MyTreatComPc::startDefaultRetryTimer(MyFrameDec frame)
 void MyTreatComPc::stopRetryTimer()
 {
     m_firstTryHeld = false;
+    m_probe = -1;
     engineDebugLine(QStringLiteral("Stop retry timer"));
     m_retryTimer.stop();
 }
@@ -212,6 +272,11 @@ void MyTreatComPc::keepWaiting()
 
 void MyTreatComPc::cb_retryTimer_timeout()
 {
+    if (m_probe >= 0) {
+        // the module did not answer the probe: the earlier frames' rules decide
+        sendAfterProbe(false);
+        return;
+    }
     if (m_firstTryHeld) {
         // the hold is over: the first try goes, and the tries count from it
         m_firstTryHeld = false;
@@ -269,6 +334,13 @@ void MyTreatComPc::cb_retryTimer_timeout()
 
 bool MyTreatComPc::receiveAcknowledge(const MyFrameDec &received)
 {
+    if (m_probe >= 0) {
+        // nothing before the probes' answers is the awaited frame's, and
+        // theirs are no caller's
+        if (m_wait.judge(received, getPcComType(), nowMs()) == MyAnswerWait::Verdict::Answer)
+            sendAfterProbe(true);
+        return false;
+    }
     m_retryCurrent.answered = false;
     switch (m_wait.judge(received, getPcComType(), nowMs())) {
     case MyAnswerWait::Verdict::None:

@@ -265,6 +265,20 @@ private:
         if (request.getCommand() == E::COACKN || request.getRxType() != E::TXRX_ADDRESSED
             || request.getRxAbsAddress() != kModule || m_current < 0)
             return;
+        if (request.getCommand() == E::COASKVERSION || request.getCommand() == E::COHELLO) {
+            // the module's version or hello, asked before a frame whose
+            // module may still answer an earlier one: it reaches the module
+            // as any frame, and what was held comes with its answer
+            releaseHeld();
+            const QList<MyFrameDec> late = m_heldPastNext;
+            m_heldPastNext.clear();
+            if (request.getCommand() == E::COASKVERSION)
+                send({answer(request, E::COVERSION, QByteArrayLiteral("2.1.0"))});
+            else
+                send({answer(request, E::COHELLO, QByteArray::fromHex("0001") + QByteArrayLiteral("2.1.0"))});
+            send(late);
+            return;
+        }
         const int k = m_current;
         const int t = tries[k]++;
         const QList<Behaviour> &given = m_script.tries.at(k);
@@ -452,11 +466,18 @@ QStringList brokenPromises(const Script &s, const Lane &lane)
         if (s.kinds.at(k) != Kind::Data && executed > 0 && end.noAnswer && !end.told.contains(QLatin1String("may"))
             && !end.told.contains(QLatin1String("not known")))
             broken << frame + QStringLiteral(" carried out, told \"%1\"").arg(end.told);
-        // the data handed over answers its request's bytes (a like request
-        // before it may have given them)
+        // the data handed over is its own request's: the module names the
+        // frame it answers in the third byte
         if (s.kinds.at(k) == Kind::Data && end.done && !end.notKnown
-            && (end.data.size() < 4 || end.data.at(1) != char(kDataBlock)))
+            && (end.data.size() < 4 || end.data.at(1) != char(kDataBlock) || end.data.at(2) != char(k)))
             broken << frame + QStringLiteral(" handed another request's data");
+        // a frame whose every try was answered at once goes no more than once
+        const QList<Behaviour> &given = s.tries.at(k);
+        bool everyTryAnswered = true;
+        for (int t = 0; t < lane.module.tries.at(k) && t < given.size(); ++t)
+            everyTryAnswered = everyTryAnswered && given.at(t) == Behaviour::Done;
+        if (everyTryAnswered && lane.module.tries.at(k) > 1)
+            broken << frame + QStringLiteral(" answered at once, written %1 times").arg(lane.module.tries.at(k));
     }
     return broken;
 }
@@ -468,14 +489,17 @@ constexpr int kLanes = 64;
 // Every script of a small scope of the fault model through the real engine:
 // a frame that goes once is carried out at most once, nothing is told done
 // that was not carried out, nothing carried out is told failed without
-// "may" or "not known", the data handed over answers its request, and every
-// frame ends.
+// "may" or "not known", the data handed over is its own request's, a frame
+// whose every try was answered at once is written once, and every frame
+// ends.
 class TestEngineFaultScripts : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void everyScriptKeepsThePromises_data();
     void everyScriptKeepsThePromises();
+    void aGivenUpFramesLateAnswerIsNoLaterFramesOwn_data();
+    void aGivenUpFramesLateAnswerIsNoLaterFramesOwn();
 };
 
 void TestEngineFaultScripts::initTestCase()
@@ -547,6 +571,51 @@ void TestEngineFaultScripts::everyScriptKeepsThePromises()
     for (const QString &f : qAsConst(failures))
         fprintf(stderr, "%s\n", qPrintable(f));
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 scripts broke a promise").arg(failures.size()).arg(limit)));
+}
+
+// A frame that resends, given up: its tries but the last lost before the
+// module, the last one's answers held until the next frame comes (or a
+// while); the next frame's first tries lost before the module. The late
+// answer is the given-up frame's, not the next one's, which goes again (a
+// restart, which goes once, is left not done).
+void TestEngineFaultScripts::aGivenUpFramesLateAnswerIsNoLaterFramesOwn_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("then");
+    for (Kind first : kKinds)
+        for (Kind then : kKinds)
+            if (first != Kind::Once)
+                QTest::newRow(qPrintable(QStringLiteral("%1 given up, then %2")
+                                             .arg(QString::fromLatin1(kindName(first)), QString::fromLatin1(kindName(then)))))
+                    << int(first) << int(then);
+}
+
+void TestEngineFaultScripts::aGivenUpFramesLateAnswerIsNoLaterFramesOwn()
+{
+    QFETCH(int, first);
+    QFETCH(int, then);
+    Lane lane;
+    QVERIFY(lane.connect());
+    const int tries = Lane::paramsOf(Kind(first), lane.fixture.engine().getRetryDefault()).maxRetries + 1;
+    QList<Behaviour> givenUp;
+    for (int t = 0; t + 1 < tries; ++t)
+        givenUp << Behaviour::LostBefore;
+    givenUp << Behaviour::AnswersHeld;
+    // the next frame's tries lost until the held answers come on their own
+    const Script script{{Kind(first), Kind(then)},
+                        {givenUp, {Behaviour::LostBefore, Behaviour::LostBefore, Behaviour::LostBefore}}};
+    bool finished = false;
+    lane.run(script, [&] { finished = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 15000);
+    QVERIFY(lane.ends.at(0).noAnswer);
+    // the next frame is done by its own retry's answer, the data its own; a
+    // restart, which goes once, is not done
+    const FrameEnd &next = lane.ends.at(1);
+    const bool once = Kind(then) == Kind::Once;
+    QCOMPARE(next.done, !once);
+    QCOMPARE(lane.module.executed.at(1), once ? 0 : 1);
+    if (Kind(then) == Kind::Data)
+        QCOMPARE(next.data.mid(1, 3), QByteArray(1, char(kDataBlock)) + char(1) + char(3));
 }
 
 QTEST_GUILESS_MAIN(TestEngineFaultScripts)

@@ -283,10 +283,11 @@ void TestEngineRetry::answerEndsTheWaitAndReachesTheDialog()
 }
 
 // Four memory writes, each sent as soon as the one before is acknowledged.
-// The third is answered only at its retry, and that answer comes again just
-// before the fourth is refused and left undone: the repeat is not the
-// fourth's answer, its refusal reaches the dialog, and the module holds
-// every write once the fourth's retry is acknowledged.
+// The third is answered only at its retry, so the module is asked its
+// version before the fourth goes; that answer comes again just before the
+// version request is refused and left undone: neither the repeat nor the
+// refusal is the fourth write's, nor reaches the dialog, and the module
+// holds every write once the fourth is acknowledged.
 void TestEngineRetry::repeatedAnswerOfARetryAnswersNoLaterFrame()
 {
     EngineFixture f;
@@ -313,11 +314,11 @@ void TestEngineRetry::repeatedAnswerOfARetryAnswersNoLaterFrame()
             sendNext();
     });
     sendNext();
-    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 5, 15000);
-    QCOMPARE(answers, (QList<int>{E::COACKN, E::COACKN, E::COACKN, E::CONACK, E::COACKN}));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, 15000);
+    QCOMPARE(answers, (QList<int>{E::COACKN, E::COACKN, E::COACKN, E::COACKN}));
     QCOMPARE(sim->memory().left(64), QByteArray(16, 'a') + QByteArray(16, 'b') + QByteArray(16, 'c') + QByteArray(16, 'd'));
     QTest::qWait(200);
-    QCOMPARE(answers.size(), 5);
+    QCOMPARE(answers.size(), 4);
     QVERIFY(!f.engine().isWaiting());
 }
 
@@ -353,6 +354,14 @@ struct WriteChain {
             return MyFrameDec();
         return frame;
     }
+    // the frames of a command the master heard
+    int sent(int command)
+    {
+        int n = 0;
+        for (const MyFrameDec &frame : f.master().receivedFrames())
+            n += frame.getCommand() == command ? 1 : 0;
+        return n;
+    }
     int triesOf(const MyFrameDec &frame)
     {
         int n = 0;
@@ -367,20 +376,18 @@ struct WriteChain {
 void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne_data()
 {
     QTest::addColumn<bool>("differently");
-    // write 2's acknowledgement was counted as maybe write 1's, and write 2
-    // was answered at its resend: its own first answer may be the one
-    // counted, so write 3 waits until write 2's answers can no longer come
+    // the bus repeats write 1's acknowledgement
     QTest::newRow("each acknowledgement repeated") << false;
     // write 1's try answered twice, the second answer unlike the first
     QTest::newRow("a try answered twice, differently") << true;
 }
 
 // Writes over a bus that loses and repeats, each sent once the one before is
-// acknowledged: an answer that may be an earlier write's is counted to it
-// while that write's tries may still be answered, and no later write is
-// taken as done on it; a write whose own answer may have been so counted
-// holds the next one back until its answers can no longer come, so the
-// next one takes only its own.
+// acknowledged. After a write one of whose tries went unanswered, the module
+// is asked its version and hello before the next write goes: what the bus
+// still brings of the earlier write comes before their answers and moves no
+// frame on; the next write then takes its own acknowledgement at its first
+// try, and the write after it goes at once.
 void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
 {
     QFETCH(bool, differently);
@@ -392,24 +399,21 @@ void TestEngineRetry::answersOfAnEarlierWriteAnswerNoLaterOne()
     QTRY_COMPARE(c.triesOf(w1), 2);
     QVERIFY(engine.receiveAcknowledge(c.ack));
     const MyFrameDec w2 = c.write(2, c.quick);
+    // write 1's second answer, as the module is asked its version
+    QVERIFY(!engine.receiveAcknowledge(differently ? c.answer(QByteArray(1, '\x01')) : c.ack));
     QTRY_COMPARE(c.triesOf(w2), 1);
-    if (differently) {
-        // write 1's second answer, after write 2 went out; write 2's tries are lost
-        QVERIFY(!engine.receiveAcknowledge(c.answer(QByteArray(1, '\x01'))));
-        QVERIFY(engine.isWaiting());
-        return;
-    }
-    // the bus repeats write 1's acknowledgement; write 2's first try is
-    // lost, its retry acknowledged
-    QVERIFY(!engine.receiveAcknowledge(c.ack));
-    QTRY_COMPARE(c.triesOf(w2), 2);
+    QCOMPARE(c.sent(E::COASKVERSION), 1);
+    QCOMPARE(c.sent(E::COHELLO), 1);
     QVERIFY(engine.receiveAcknowledge(c.ack));
-    // write 3, once held back, is answered at its first try, no resend
+    QVERIFY(!engine.isWaiting());
+    // write 3, nothing owed before it, is answered at its first try
     const MyFrameDec w3 = c.write(3, c.quick);
     QTRY_COMPARE(c.triesOf(w3), 1);
     QVERIFY(engine.receiveAcknowledge(c.ack));
     QVERIFY(!engine.isWaiting());
+    QCOMPARE(c.triesOf(w2), 1);
     QCOMPARE(c.triesOf(w3), 1);
+    QCOMPARE(c.sent(E::COASKVERSION), 1);
 }
 
 // A write answered after 150 ms, then the next one answered at once: the
