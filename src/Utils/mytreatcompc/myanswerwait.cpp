@@ -586,7 +586,7 @@ MyAnswerWait::Verdict MyAnswerWait::judgeProbe(const MyFrameDec &received, MyFra
     // an earlier frame's, however late: it moves no frame on
     qDebug() << "Answer before the probe's own counted to an earlier frame" << E::commandToString(received.getCommand());
     countedToEarlier(received, pcType, true);
-    strayRead(received, nowMs);
+    strayRead(received);
     return Verdict::None;
 }
 
