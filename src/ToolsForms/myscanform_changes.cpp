@@ -87,9 +87,11 @@ bool MyScanForm::refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &
         return true;
     }
     // the touch screens showing its IOs lose them on OK, the installer told
-    const QStringList users = MyOifChanges::holdersOf(MyOifChanges(*m_oifManager).usesOf(module));
+    const MyOifChanges changes(*m_oifManager);
+    const QStringList users = MyOifChanges::holdersOf(changes.usesOf(module));
     if (!users.isEmpty() || m_oifManager->isModuleUsedApartFromScreens(module)) {
-        tellUsed(module, users);
+        // kept by nothing else, it is kept by its own IOs' links
+        tellUsed(module, users.isEmpty() ? MyOifChanges::holdersOf(changes.ownUsesOf(module)) : users);
         return true;
     }
     return false;

@@ -276,7 +276,9 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
     // display keeps the lines of its own record
     if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhoz02, 0x801, QVersionNumber(2, 0), 0)) {
         if (auto *station = dynamic_cast<QHoz01Module *>(oif->getModuleList().last())) {
-            station->getParamHoz()->setDhcp(false);
+            // by DHCP: its record holds no gateway nor DNS, which a fixed
+            // address would need for the site's time server
+            station->getParamHoz()->setDhcp(true);
             station->setIpAddress(QHostAddress(QStringLiteral("192.168.1.20")));
         }
     }

@@ -700,6 +700,8 @@ private slots:
                 << "link" << away;
             QTest::newRow(qPrintable(QStringLiteral("interface of a Modbus device, %1").arg(QLatin1String(list))))
                 << "device" << away;
+            QTest::newRow(qPrintable(QStringLiteral("input of its own link, %1").arg(QLatin1String(list))))
+                << "own link" << away;
         }
     }
     void aModuleNamedByAnotherModuleStays()
@@ -719,6 +721,18 @@ private slots:
             QVERIFY(link);
             push->addLink(link, false);
             used = gsm;
+            userName = QStringLiteral("link 0 of %1 IO ").arg(inputs->getModuleDescription(false, false));
+        } else if (user == QLatin1String("own link")) {
+            // the module's own input carries the link: it goes with the module,
+            // which stays, and the box names the link
+            QBaseModule *inputs = f.addModule(QBaseModuleDefs::TypeOkew08, 0x6B02, QVersionNumber(2));
+            QBaseModule *relays = f.addModule(QBaseModuleDefs::TypeOkuj01, 0x6B03, QVersionNumber(2));
+            QVERIFY(inputs && relays);
+            QBaseIo *push = inputs->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+            link = f.oif->CreateNewLinkItem(push, relays->getIoOfKind(QBaseIoDefs::TypeTorIo, 0));
+            QVERIFY(link);
+            push->addLink(link, false);
+            used = inputs;
             userName = QStringLiteral("link 0 of %1 IO ").arg(inputs->getModuleDescription(false, false));
         } else {
             used = f.addModule(QBaseModuleDefs::TypeOvoxal01, 0x001234, QVersionNumber(2));

@@ -142,6 +142,18 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseModule *module)
     return uses;
 }
 
+QList<MyReferenceCheck::Finding> MyOifChanges::ownUsesOf(const QBaseModule *module) const
+{
+    QList<MyReferenceCheck::Finding> uses;
+    if (!module)
+        return uses;
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+        if (reference.holderModule == module && reference.holderIo
+            && reference.holderIo->getParentModule() == module)
+            uses << reference;
+    return uses;
+}
+
 namespace {
 MyOifChanges::Witness *g_witness = nullptr;
 } // namespace

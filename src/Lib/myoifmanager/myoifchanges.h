@@ -80,6 +80,10 @@ public:
     // The references other objects keep to the module or to one of its IOs,
     // those the module's deletion would clear (the layouts) left out.
     QList<MyReferenceCheck::Finding> usesOf(const QBaseModule *module) const;
+    // The references the module's own IOs keep (their links, regulation
+    // links and follow), which go with it: the installation still keeps the
+    // module while it has them, and these name what keeps it.
+    QList<MyReferenceCheck::Finding> ownUsesOf(const QBaseModule *module) const;
     // Frees the module when nothing but layouts names it or its IOs: the
     // default layouts forget them, a touch screen's own layouts lose them
     // and are listed. whileTaken runs once the installation no longer lists

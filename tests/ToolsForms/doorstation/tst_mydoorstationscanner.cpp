@@ -150,9 +150,11 @@ void TestMyDoorstationScanner::refusedPasswordEndsTheLogins()
 }
 
 // The first logins' first try is lost and their retry answered; the bus
-// repeats that answer just as the next logins go out, which the gateway never
-// takes. The repeat is the first logins' answer: the second logins are not
-// told sent, and end on the engine's no-answer once their tries are over.
+// repeats that answer just as the next frame to the gateway goes out (a
+// question the engine asks first, or the next logins), and the gateway never
+// takes the next logins. The repeat is the first logins' answer: the second
+// logins are not told sent, and end on the engine's no-answer once their
+// tries are over.
 void TestMyDoorstationScanner::loginsEndOnTheAnswerOfTheirOwnRequestOnly()
 {
     DoorStationFixture f;
@@ -162,8 +164,16 @@ void TestMyDoorstationScanner::loginsEndOnTheAnswerOfTheirOwnRequestOnly()
     // the same gateway's answer to the first logins, built by a twin of it
     SimNetworkGateway twin(f.peer->serial(), f.peer->version());
     int loginTries = 0;
+    bool firstEnded = false;
+    bool repeated = false;
     MyFrameDec firstLogins;
     QObject::connect(&f.master(), &MasterSimulator::frameReceived, &f.master(), [&](const MyFrameDec &request) {
+        if (firstEnded && !repeated) { // the first logins' answer comes again
+            repeated = true;
+            QList<MyFrameDec> answers;
+            twin.handleFrame(firstLogins, answers);
+            f.master().sendFrame(answers.value(0));
+        }
         const QByteArray &d = request.getData();
         if (request.getCommand() != E::COASKDATA || d.size() < 2 || quint8(d.at(1)) != MyDoorstationScanner::kLogins)
             return;
@@ -175,13 +185,9 @@ void TestMyDoorstationScanner::loginsEndOnTheAnswerOfTheirOwnRequestOnly()
         case 2: // their retry is answered
             f.peer->silent = false;
             break;
-        case 3: { // the second logins are lost, and the first ones' answer comes again
+        case 3: // the second logins are lost
             f.peer->silent = true;
-            QList<MyFrameDec> answers;
-            twin.handleFrame(firstLogins, answers);
-            f.master().sendFrame(answers.value(0));
             break;
-        }
         default:
             break;
         }
@@ -191,8 +197,10 @@ void TestMyDoorstationScanner::loginsEndOnTheAnswerOfTheirOwnRequestOnly()
     scanner.cb_myDoorStationScanForm_pbSendLogins(first);
     QTRY_COMPARE_WITH_TIMEOUT(trace.events, (QStringList{"loginStart", "loginEnd", "info"}), 60000);
     QCOMPARE(loginTries, 2);
+    firstEnded = true;
     scanner.cb_myDoorStationScanForm_pbSendLogins(second);
     QTRY_VERIFY_WITH_TIMEOUT(trace.events.size() > 4, 90000);
+    QVERIFY(repeated);
     QCOMPARE(trace.events, (QStringList{"loginStart", "loginEnd", "info", "loginStart", "error"}));
     QCOMPARE(trace.errors, QStringList{f.engine()->getComErrorText(MyTreatComPc::ErrorTaskNoAnswer)});
     QCOMPARE(trace.info.size(), 1);
