@@ -4,6 +4,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "IoObj/qbaseio.h"
 #include "IoObj/myxwio.h"
@@ -171,11 +173,47 @@ QList<quint32> MyOifChanges::Witness::done(const QString &change) const
     return serials;
 }
 
+QList<quintptr> MyOifChanges::Witness::asked(const QString &change) const
+{
+    QList<quintptr> ios;
+    for (const Decision &decision : m_decisions)
+        if (decision.io && decision.change == change && !ios.contains(decision.io))
+            ios << decision.io;
+    return ios;
+}
+
 void MyOifChanges::witness(const char *change, quint32 serial, const Result &result)
 {
     for (Witness *w = g_witness; w; w = w->m_outer)
         w->m_decisions.append({QString::fromLatin1(change), serial, result.done, result.users()});
 }
+
+class MyOifChanges::IoWitness
+{
+public:
+    IoWitness(const char *change, const QBaseIo *io, const Result &result)
+        : m_change(change), m_io(quintptr(io)), m_result(result)
+    {
+        if (io && io->getParentModule())
+            m_serial = io->getParentModule()->getSerial();
+    }
+    ~IoWitness()
+    {
+        if (!g_witness || !m_io)
+            return;
+        for (Witness *w = g_witness; w; w = w->m_outer)
+            w->m_decisions.append(
+                {QString::fromLatin1(m_change), m_serial, m_result.done, m_result.users(), m_io});
+    }
+    IoWitness(const IoWitness &) = delete;
+    IoWitness &operator=(const IoWitness &) = delete;
+
+private:
+    const char *m_change;
+    quintptr m_io;
+    quint32 m_serial = 0;
+    const Result &m_result;
+};
 
 MyOifChanges::Result MyOifChanges::removeModule(QBaseModule *module, const std::function<void()> &whileTaken)
 {
@@ -303,12 +341,16 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseIo *io) const
             uses << reference;
         }
     }
+    Result asked;
+    asked.refusedBy = uses;
+    const IoWitness seen("uses io", io, asked);
     return uses;
 }
 
 MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
 {
     Result result;
+    const IoWitness seen("delete io", io, result);
     if (!io || !io->getParentModule() || !m_oif.getModuleList().contains(io->getParentModule())
         || !listedByItsModule(io)) {
         result.why = QStringLiteral("not an IO of the installation");
@@ -386,6 +428,7 @@ void MyOifChanges::carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck:
 MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std::function<bool()> &change)
 {
     Result result;
+    const IoWitness seen("switch io", io, result);
     if (!io || !by || io == by || !listedByItsModule(io) || !m_oif.getModuleList().contains(io->getParentModule())) {
         result.why = QStringLiteral("not an IO of the installation");
         return result;
@@ -410,6 +453,10 @@ MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, cons
                                               const std::function<bool()> &change)
 {
     Result result;
+    std::vector<std::unique_ptr<IoWitness>> seen;
+    for (const QBaseIo *io : from)
+        if (!to.contains(const_cast<QBaseIo *>(io)))
+            seen.push_back(std::make_unique<IoWitness>("replace io", io, result));
     QList<QList<MyReferenceCheck::Finding>> lost;
     for (int i = 0; i < from.size(); ++i) {
         lost << QList<MyReferenceCheck::Finding>();

@@ -47,16 +47,18 @@ public:
     static QStringList holdersOf(const QList<MyReferenceCheck::Finding> &references);
 
     // What the changes decided, in order, while a witness is alive: the
-    // change ("uses" for a question, "delete", "renumber"), the module's
-    // serial before it, whether
-    // it was done and who refused it. Lets a caller that follows the
-    // installation (a check of every path that changes modules) see that a
-    // path was decided here.
+    // change ("uses" for a question, "delete", "renumber"; for an IO "uses
+    // io", "delete io", "switch io", "replace io"), the module's serial
+    // before it, the IO's address (none for a module's change), whether it
+    // was done and who refused it. Lets a caller that follows the
+    // installation (a check of every path that changes modules or IOs) see
+    // that a path was decided here.
     struct Decision {
         QString change;
         quint32 serial = 0;
         bool done = false;
         QStringList users;
+        quintptr io = 0;
     };
     class Witness
     {
@@ -68,6 +70,9 @@ public:
         const QList<Decision> &decisions() const { return m_decisions; }
         // The serials, before the change, of the modules the change was done to.
         QList<quint32> done(const QString &change) const;
+        // The IOs, by address, the change of that kind was asked about
+        // (done or not).
+        QList<quintptr> asked(const QString &change) const;
 
     private:
         friend class MyOifChanges;
@@ -140,6 +145,9 @@ private:
     Result remove(QBaseModule *module, const std::function<void()> &whileTaken);
     Result renumber(QBaseModule *module, quint32 serial);
     static void witness(const char *change, quint32 serial, const Result &result);
+    // Notes the change of an IO once its result is known: made before the
+    // IO may go, it keeps what it names of it.
+    class IoWitness;
 
     MyOifManager &m_oif;
 };

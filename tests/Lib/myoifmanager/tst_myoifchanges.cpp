@@ -25,6 +25,7 @@
 #include "Tools/myovenum.h"
 #include "filereader/oiffilebytes.h"
 #include "myoifchanges.h"
+#include "lettinggosite.h"
 #include "referencesite.h"
 
 namespace {
@@ -332,6 +333,72 @@ private slots:
         QVERIFY2(reopenOif(oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
         VERIFY_NO_DANGLING_REFERENCES(back);
         QCOMPARE(back.getModuleBySerial(module->getSerial())->getIoCount(), count - 1);
+    }
+
+    // The IOs a module lets go alone, each named by one user: every
+    // reference another object keeps to one decides its removal. A use
+    // refuses it naming the user, the IO and its module as they were; a
+    // touch screen's own layout loses it with it, the screen listed and the
+    // reference returned as cleared. Either way nothing is left naming a
+    // freed IO, and a save and reopen brings back what stayed and nothing of
+    // what went.
+    void everyReferenceToAnIoLetGoAloneDecidesItsRemoval_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("place");
+        ReferenceSite site;
+        LettingGoSite free(site);
+        QVERIFY(free.complete());
+        QSet<QString> rows;
+        for (const Finding &f : MyReferenceCheck(site.oif).references()) {
+            QBaseIo *io = ioNamed(site.oif, f);
+            if (!io || !free.ios.contains(io) || MyOifChanges::keptByItsModule(f, io) || f.holderIo == io)
+                continue;
+            const QString row = QStringLiteral("%1 | %2 -> %3").arg(f.kind, f.holder, io->getName());
+            if (rows.contains(row))
+                continue;
+            rows.insert(row);
+            QTest::newRow(qPrintable(row)) << f.kind << f.holder << ioPlace(io);
+        }
+    }
+    void everyReferenceToAnIoLetGoAloneDecidesItsRemoval()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, holder);
+        QFETCH(QString, place);
+        ReferenceSite site;
+        LettingGoSite free(site);
+        addMaster(site.oif);
+        QBaseIo *io = ioAt(site.oif, place);
+        QVERIFY(io);
+        QBaseModule *module = io->getParentModule();
+        const int count = module->getIoCount();
+        const QList<QBaseModule *> showing = site.oif.screensShowing(io);
+        const MyOifChanges::Result removed = MyOifChanges(site.oif).removeIo(io);
+        VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        const bool layout = MyOifChanges::clearedWithTheModule(kind);
+        QCOMPARE(removed.done, layout);
+        if (layout) {
+            QVERIFY2(names(removed.cleared, kind, holder), qPrintable(MyReferenceCheck::describe(removed.cleared)));
+            QVERIFY(!showing.isEmpty());
+            QCOMPARE(removed.clearedFrom, showing);
+            QCOMPARE(module->getIoCount(), count - 1);
+        } else {
+            QVERIFY2(removed.users().contains(holder), qPrintable(removed.users().join(QLatin1Char('\n'))));
+            QVERIFY(removed.cleared.isEmpty() && removed.clearedFrom.isEmpty());
+            QCOMPARE(ioAt(site.oif, place), io);
+            QVERIFY(names(MyOifChanges(site.oif).usesOf(io), kind, holder));
+        }
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
+        QBaseModule *reopened = back.getModuleBySerial(module->getSerial());
+        QVERIFY(reopened);
+        QCOMPARE(reopened->getIoCount(), module->getIoCount());
+        if (!layout)
+            QVERIFY2(namedBy(back, kind, holder).contains(place), qPrintable(namedBy(back, kind, holder).join(QLatin1Char('\n'))));
     }
 
     void everyReferenceToAnIoDecidesItsChanges_data()
