@@ -67,10 +67,19 @@ QStringList smsInputUsersBesidesItsLinks(MyOifManager &oif, QBaseIo *input)
     return users + MyOifChanges::holdersOf(uses);
 }
 
-// The IO is kept by a use the door or the usage queries know of.
-bool keptByAUse(MyOifManager &oif, const QBaseIo *io)
+// What keeps the IO: the uses the installation's changes name, asked
+// first so that the refusal is theirs; the usage queries' own answer after.
+// `users` gets the holders that are not links, which the installer reads
+// by name (a link shows in the search tab).
+bool keptByAUse(MyOifManager &oif, const QBaseIo *io, QStringList &users)
 {
-    return oif.isIoUsedApartFromScreens(io) || !MyOifChanges(oif).usesOf(io).isEmpty();
+    const QList<MyReferenceCheck::Finding> uses = MyOifChanges(oif).usesOf(io);
+    QList<MyReferenceCheck::Finding> others;
+    for (const MyReferenceCheck::Finding &use : uses)
+        if (!use.kind.startsWith(QLatin1String("link ")) && !use.kind.startsWith(QLatin1String("regulation ")))
+            others << use;
+    users = MyOifChanges::holdersOf(others);
+    return !uses.isEmpty() || oif.isIoUsedApartFromScreens(io);
 }
 
 // The touch screens whose own layouts show the object, as the installer
@@ -153,6 +162,19 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         return false;
     };
+    // An IO kept by uses besides links: the box names them.
+    auto refuseIo = [this, &refuse, node](QBaseIo *io, const QStringList &users) {
+        if (users.isEmpty())
+            return refuse(io->getName(), "Error Io is used in application");
+        //: %1 will be replaced by the name of an IO; %2 by what names it, one a line
+        m_dialogs->information(this, tr("Delete Impossible"),
+                               tr("%1 is used by:\n%2\nPlease delete these uses first")
+                                   .arg(io->getName(), users.join(QLatin1Char('\n'))));
+        qWarning() << "Error Io is used in application";
+        if (treeEditors.openSearchTab)
+            treeEditors.openSearchTab(this, node, false);
+        return false;
+    };
     // A refusal caused by conditions: the links that test the object are
     // named, for they would run without their condition once it went.
     auto refuseTested = [this, node](const QString &name, const QStringList &links, const char *logLine,
@@ -217,8 +239,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         // A touch screen showing the channel does not keep it: it loses the
         // channel with the installer told (cb_removeNode).
-        if (keptByAUse(*m_oif, io))
-            return refuse(io->getName(), "Error Io is used in application");
+        if (QStringList users; keptByAUse(*m_oif, io, users))
+            return refuseIo(io, users);
         // The channel itself, its node and its places on the touch screens
         // go with its removal from the module (cb_removeNode): the Delete key
         // alone must not take it off the screens while it stays.
@@ -271,8 +293,8 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         }
         // As any other IO: its link and whatever else names it keep it (the
         // link's own Delete takes both); the touch screens lose it, told.
-        if (keptByAUse(*m_oif, io))
-            return refuse(io->getName(), "Error Io is used in application");
+        if (QStringList users; keptByAUse(*m_oif, io, users))
+            return refuseIo(io, users);
         removeItem();
         return deleteSmsInput(io);
     }

@@ -70,6 +70,17 @@ public:
     }
 };
 
+// Deletions are answered yes, so that what follows them shows.
+class YesDialogs : public TreeDialogs {
+public:
+    QMessageBox::StandardButton ask(QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) override
+    {
+        shown << "ask|" + title;
+        return QMessageBox::Yes;
+    }
+};
+
 // Points the program's settings at a fresh home; the window's status group
 // joins on loopback only.
 inline void prepareTreeHome(QTemporaryDir &home)

@@ -959,6 +959,16 @@ private:
     // search tab; once released it leaves its module.
     static Use smsUse(UseSite &c, QGsmInput *input, std::function<bool()> stillUsed, std::function<void()> release);
     static QString usedInLinks(const QString &name) { return name + QStringLiteral(" is used in links!\nPlease delete link first"); }
+    // An IO kept by something other than a link: the box names it.
+    static QString usedBy(const QString &name, const QString &holder)
+    {
+        return name + QStringLiteral(" is used by:\n") + holder + QStringLiteral("\nPlease delete these uses first");
+    }
+    static Use namingUser(Use use, const QString &name, const QString &holder)
+    {
+        use.message = usedBy(name, holder);
+        return use;
+    }
     static QString testedBy(const QString &name, const QString &link)
     {
         return name + QStringLiteral(" is tested by a condition of:\n") + link +
@@ -1109,7 +1119,7 @@ private:
                  Use use;
                  use.nodeType = 4;
                  use.object = channel;
-                 use.message = usedInLinks(channel->getName());
+                 use.message = usedBy(channel->getName(), QStringLiteral("scene group \"\""));
                  use.stillUsed = [group] { return group->getNumberOfIo() == 1; };
                  use.release = [group, channel] { group->removeIoOccurrences(channel); };
                  use.present = [] { return true; };
@@ -1175,23 +1185,28 @@ private:
                  QGsmInput *input = c.smsInput();
                  QMemoObj *memo = c.oif.addMemo(QMemoObj::MemoMixed);
                  memo->addIo(input);
-                 return smsUse(c, input, [memo, input] { return memo->getIoList().contains(input); },
-                               [memo, input] { memo->removeIo(input); });
+                 return namingUser(smsUse(c, input, [memo, input] { return memo->getIoList().contains(input); },
+                                          [memo, input] { memo->removeIo(input); }),
+                                   input->getName(), QStringLiteral("memo \"\""));
              }},
             {"SMS input in an atmosphere", [](UseSite &c) {
                  QGsmInput *input = c.smsInput();
                  auto *group = new QAmbGroupObj;
                  c.oif.appendAmbGroup(group);
                  group->addIo(input);
-                 return smsUse(c, input, [group] { return group->getNumberOfIo() == 1; },
-                               [group, input] { group->removeIoOccurrences(input); });
+                 return namingUser(smsUse(c, input, [group] { return group->getNumberOfIo() == 1; },
+                                          [group, input] { group->removeIoOccurrences(input); }),
+                                   input->getName(), QStringLiteral("scene group \"\""));
              }},
             {"SMS input an output follows", [](UseSite &c) {
                  QGsmInput *input = c.smsInput();
                  QBaseIo *follower = c.f.relayOutput(1);
                  follower->setFollowedIo(input);
-                 return smsUse(c, input, [follower, input] { return follower->getFollowedObject().getIo() == input; },
-                               [follower] { follower->clearFollowedObject(); });
+                 return namingUser(
+                     smsUse(c, input, [follower, input] { return follower->getFollowedObject().getIo() == input; },
+                            [follower] { follower->clearFollowedObject(); }),
+                     input->getName(), follower->getParentModule()->getModuleDescription(false, false)
+                                           + QStringLiteral(" IO 1 \"") + follower->getName() + QLatin1Char('"'));
              }},
             {"SMS input on an LCD tile", [](UseSite &c) {
                  QGsmInput *input = c.smsInput();
@@ -1199,8 +1214,11 @@ private:
                  auto *tile = dynamic_cast<QHovizOutIo *>(lcd->getIo(QHovizModule::kFirstOutputIndex));
                  tile->setHovizOutType(QHovizOutIo::OutAnyIo7);
                  tile->setLinkedIo(input);
-                 return smsUse(c, input, [tile, input] { return tile->getLinkedIo() == input; },
-                               [tile] { tile->setLinkedIo(nullptr); });
+                 return namingUser(smsUse(c, input, [tile, input] { return tile->getLinkedIo() == input; },
+                                          [tile] { tile->setLinkedIo(nullptr); }),
+                                   input->getName(),
+                                   lcd->getModuleDescription(false, false) + QStringLiteral(" IO 7 \"") + tile->getName()
+                                       + QLatin1Char('"'));
              }},
             {"atmosphere holding scenes", [](UseSite &c) {
                  auto *group = new QAmbGroupObj;

@@ -19,17 +19,6 @@
 
 namespace {
 
-// Deletions are answered yes, so that what follows them shows.
-class YesDialogs : public TreeDialogs {
-public:
-    QMessageBox::StandardButton ask(QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,
-                                    QMessageBox::StandardButton) override
-    {
-        shown << "ask|" + title;
-        return QMessageBox::Yes;
-    }
-};
-
 // How the trees delete an object of a kind a reference points at: its node
 // type and the menu entry (none: the Delete key); `objects` lists the
 // installation's objects of the kind.

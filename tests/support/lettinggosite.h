@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "IoObj/myxwio.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/qgsminput.h"
+#include "IoObj/qgsmoutput.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qhovizoutio.h"
 #include "ModuleObj/myjoqew01module.h"
