@@ -11,6 +11,7 @@
 #include "treefixture.h"
 
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
+#include "doorwatch.h"
 #include "lettinggosite.h"
 #include "myoifchanges.h"
 #include "referencesite.h"
@@ -61,21 +62,23 @@ QBaseIo *moduleIoOf(MyOifManager &oif, const QNodeData *node)
     return oif.getModuleList().contains(io->getParentModule()) ? io : nullptr;
 }
 
-// Every module, by serial, and every IO a module holds, by address, with
-// what the installer reads of it.
-struct Held {
-    QMap<quint32, QString> modules;
-    QMap<quintptr, QString> ios;
-    explicit Held(MyOifManager &oif)
-    {
-        for (QBaseModule *module : oif.getModuleList()) {
-            modules.insert(module->getSerial(), module->getModuleDescription(false, false));
-            for (int i = 0; i < module->getIoCount(); ++i)
-                if (QBaseIo *io = module->getIo(i))
-                    ios.insert(quintptr(io), io->getName());
-        }
+// A node is of the kind of what it stands for and of what it hangs
+// under; `io` gets the nearest module IO among them.
+QString kindOf(MyOifManager &oif, QTreeWidgetItem *item, QBaseIo **io)
+{
+    QString kind;
+    *io = nullptr;
+    for (QTreeWidgetItem *at = item; at; at = at->parent()) {
+        const QNodeData *each = MyTreeWidget::nodeData(at);
+        QBaseIo *eachIo = moduleIoOf(oif, each);
+        *io = *io ? *io : eachIo;
+        kind += QStringLiteral(" %1/%2/%3")
+                    .arg(each ? each->getNodeType() : -1)
+                    .arg(eachIo ? int(eachIo->getTypeModuleOfParent()) : -1)
+                    .arg(eachIo ? int(eachIo->getTypeIo()) : each ? int(each->getDataType()) : -1);
     }
-};
+    return kind;
+}
 
 // What the trees delete with, for a node: the Delete key, then the
 // entries of its menu that delete or remove.
@@ -87,12 +90,6 @@ QStringList waysOfDeleting(MainWindow &window, MyTreeWidget *tree, QTreeWidgetIt
         if ((text.startsWith(QLatin1String("Delete")) || text == QLatin1String("Remove")) && !text.endsWith('-'))
             ways << text;
     return ways;
-}
-
-bool changedIo(const MyOifChanges::Decision &decision)
-{
-    return decision.change == QLatin1String("delete io") || decision.change == QLatin1String("replace io")
-           || decision.change == QLatin1String("switch io");
 }
 
 } // namespace
@@ -132,18 +129,8 @@ private slots:
                 const QNodeData *node = MyTreeWidget::nodeData(*it);
                 if (!node)
                     continue;
-                // a node is of the kind of what it stands for and of what it hangs under
-                QString kind = QLatin1String(name);
                 QBaseIo *io = nullptr;
-                for (QTreeWidgetItem *at = *it; at; at = at->parent()) {
-                    const QNodeData *each = MyTreeWidget::nodeData(at);
-                    QBaseIo *eachIo = moduleIoOf(w.oif(), each);
-                    io = io ? io : eachIo;
-                    kind += QStringLiteral(" %1/%2/%3")
-                                .arg(each ? each->getNodeType() : -1)
-                                .arg(eachIo ? int(eachIo->getTypeModuleOfParent()) : -1)
-                                .arg(eachIo ? int(eachIo->getTypeIo()) : each ? int(each->getDataType()) : -1);
-                }
+                const QString kind = QLatin1String(name) + kindOf(w.oif(), *it, &io);
                 if (!(io && w.free.ios.contains(io)) && kinds.contains(kind))
                     continue;
                 kinds.insert(kind);
@@ -175,8 +162,7 @@ private slots:
         const QString ioName = io ? io->getName() : QString();
         const QStringList showing = io ? MyOifManager::descriptionsOf(w.oif().screensShowing(io)) : QStringList();
         const bool ofALink = node->getDataType() == QNodeData::DataLink;
-        const Held before(w.oif());
-        MyOifChanges::Witness witness;
+        DoorWatch watch(w.oif());
         if (way == kDeleteKey) {
             tree->setCurrentItem(item);
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -185,56 +171,36 @@ private slots:
             tree->expandAll();
             QVERIFY(openMenu(w.window, tree, item, way).contains(way));
         }
-        const Held after(w.oif());
         QStringList told;
         for (const QString &text : qAsConst(w.dialogs.shown))
             if (!text.startsWith(QLatin1String("ask|")))
                 told << text;
 
-        // what left the installation left through its changes
-        for (auto gone = before.ios.constBegin(); gone != before.ios.constEnd(); ++gone) {
-            if (after.ios.contains(gone.key()))
-                continue;
-            bool door = false;
-            for (const MyOifChanges::Decision &decision : witness.decisions())
-                door = door || (decision.io == gone.key() && decision.done && changedIo(decision));
-            QVERIFY2(door, qPrintable(QStringLiteral("%1 freed round the installation's changes").arg(gone.value())));
-            QVERIFY2(io || ofALink, qPrintable(QStringLiteral("%1 freed by the node of another object").arg(gone.value())));
-        }
-        for (auto gone = before.modules.constBegin(); gone != before.modules.constEnd(); ++gone)
-            if (!after.modules.contains(gone.key()))
-                QVERIFY2(witness.done(QStringLiteral("delete")).contains(gone.key()), qPrintable(gone.value()));
-
+        // what left the installation left through its changes, and only
+        // with the node of an IO or of the link a received text goes with
+        QVERIFY2(watch.goneRound().isEmpty(), qPrintable(watch.goneRound().join(", ") + " freed round the installation's changes"));
+        QVERIFY2(io || ofALink || watch.gone().isEmpty(), qPrintable(watch.gone().join(", ") + " freed by the node of another object"));
         if (io) {
             // a use the installation's changes name is a refusal the installer reads
-            QStringList users;
-            bool asked = false;
-            for (const MyOifChanges::Decision &decision : witness.decisions())
-                if (decision.io == quintptr(io)) {
-                    asked = true;
-                    if (!decision.done)
-                        users << decision.users;
-                }
-            if (after.ios.contains(quintptr(io))) {
+            const QStringList users = watch.refusing(io);
+            const QString text = told.join('\n');
+            if (DoorWatch::Held(w.oif()).ios.contains(quintptr(io))) {
                 if (!users.isEmpty()) {
                     QVERIFY2(!told.isEmpty(), qPrintable(QStringLiteral("kept for %1, untold").arg(users.join(", "))));
-                    QVERIFY2(told.join('\n').contains(ioName), qPrintable(told.join('\n')));
+                    QVERIFY2(text.contains(ioName), qPrintable(text));
                     // a link shows in the search tab opened on the node; any other user is named
-                    for (const QString &user : qAsConst(users))
+                    for (const QString &user : users)
                         if (user.startsWith(QLatin1String("link ")) || user.startsWith(QLatin1String("regulation ")))
                             QVERIFY2(!w.searched.isEmpty(), qPrintable(user));
                         else
-                            QVERIFY2(told.join('\n').contains(user), qPrintable(user + QStringLiteral(" unnamed in: ") + told.join('\n')));
+                            QVERIFY2(text.contains(user), qPrintable(user + QStringLiteral(" unnamed in: ") + text));
                 }
-                if (!told.isEmpty() && told.join('\n').contains(ioName))
-                    QVERIFY2(asked, "refused without asking the installation's changes");
+                if (text.contains(ioName))
+                    QVERIFY2(watch.asked(io), "refused without asking the installation's changes");
             } else {
-                QVERIFY(asked);
-                for (const QString &screen : showing) {
-                    const QString text = told.join('\n');
+                for (const QString &screen : showing)
                     QVERIFY2(text.contains(ioName) && text.contains(screen),
                              qPrintable(QStringLiteral("%1 taken off %2 untold").arg(ioName, screen)));
-                }
             }
         }
         VERIFY_NO_DANGLING_REFERENCES(w.oif());
@@ -244,7 +210,66 @@ private slots:
         MyOifManager back;
         QVERIFY2(reopenOif(w.oif(), back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
         VERIFY_NO_DANGLING_REFERENCES(back);
-        QCOMPARE(Held(back).ios.size(), after.ios.size());
+        QCOMPARE(DoorWatch::Held(back).ios.size(), DoorWatch::Held(w.oif()).ios.size());
+    }
+    // Every link and regulation link the input tree shows, of each kind,
+    // copied and pasted onto every node of the tree: a paste adds links and
+    // frees no module and no IO; nothing names a freed object, and a save
+    // and reopen finds the same.
+    void aPasteOfLinksFreesNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTemporaryDir home;
+        prepareTreeHome(home);
+        DoorWindow w;
+        QVERIFY(w.built);
+        MyTreeWidget *tree = w.window.form()->inputTree;
+        QSet<QString> kinds;
+        int index = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index) {
+            const QNodeData *node = MyTreeWidget::nodeData(*it);
+            if (!node || (node->getNodeType() != 17 && node->getNodeType() != 18))
+                continue;
+            QBaseIo *io = nullptr;
+            const QString kind = kindOf(w.oif(), *it, &io);
+            if (kinds.contains(kind))
+                continue;
+            kinds.insert(kind);
+            QTest::newRow(qPrintable(QStringLiteral("#%1 \"%2\"").arg(index).arg((*it)->text(0)))) << index;
+        }
+    }
+    void aPasteOfLinksFreesNothing()
+    {
+        QFETCH(int, index);
+        DoorWindow w;
+        QVERIFY(w.built);
+        MyTreeWidget *tree = w.window.form()->inputTree;
+        QTreeWidgetItem *copied = itemAt(tree, index);
+        QVERIFY(copied);
+        tree->setCurrentItem(copied);
+        QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(w.window.copiedLink() || MyTreeWidget::nodeData(copied)->getNodeType() == 18);
+        // the nodes of the tree, by kind and object: a paste draws the trees again
+        QList<QPair<int, const void *>> targets;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if (const QNodeData *node = MyTreeWidget::nodeData(*it))
+                targets.append({node->getNodeType(), node->object()});
+        const int references = MyReferenceCheck(w.oif()).references().size();
+        DoorWatch watch(w.oif());
+        for (const auto &target : qAsConst(targets)) {
+            QTreeWidgetItem *item = tree->findItemByNodeType(target.first, target.second);
+            if (!item)
+                continue;
+            tree->setCurrentItem(item);
+            QTest::keyClick(tree, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(watch.gone().isEmpty(), qPrintable(watch.gone().join(", ") + QStringLiteral(" freed by a paste")));
+        }
+        QVERIFY2(MyReferenceCheck(w.oif()).references().size() > references, "nothing pasted");
+        VERIFY_NO_DANGLING_REFERENCES(w.oif());
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(w.oif(), back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
     }
 };
 
