@@ -23,6 +23,11 @@
 #include "globalclass/myroomobject.h"
 #include "mainwindow_objecteditors.h"
 
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
+#include "doorwatch.h"
+#include "lettinggosite.h"
+#include "referencesite.h"
+
 namespace {
 
 // Names the house and adds the floor "Garden" as a drag from the name list.
@@ -241,6 +246,47 @@ private slots:
         QCOMPARE(inNoRoom, lost);
         if (!ok)
             QCOMPARE(layout.getAllRooms().size(), 6);
+    }
+
+    // The site's room, or its floor with the room, removed in the editor on
+    // the reference site: the objects placed there are in no room and named,
+    // no module and no IO leaves, nothing names the removed room, and a save
+    // and reopen finds the same.
+    void removingTheSitesRoomFreesNothing_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::newRow("the room") << QStringLiteral("Kitchen");
+        QTest::newRow("the floor with its room") << QStringLiteral("Ground floor");
+    }
+    void removingTheSitesRoomFreesNothing()
+    {
+        QFETCH(QString, removed);
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MyOifManager *oif = w.window.installation();
+        ReferenceSite site(oif);
+        LettingGoSite free(site);
+        QVERIFY(site.complete() && free.complete());
+        free.ios.first()->setRoom(site.room);
+        w.window.drawTrees();
+        oif->setModified(false);
+        w.dialogs.shown.clear();
+        DoorWatch watch(*oif);
+        ObjectEditors::setDialogRunner(
+            answerEditor(nullptr, QDialogButtonBox::Ok, moveAndRemove(QString(), QString(), {removed})));
+        openMenu(w.window, w.ui->roomTree, nullptr, QStringLiteral("Add a floor/room"));
+        QVERIFY(w.window.isModified());
+        QVERIFY2(watch.gone().isEmpty(), qPrintable(watch.gone().join(", ")));
+        QVERIFY(!site.push->getRoom() && !site.memo->getRoom() && !free.ios.first()->getRoom());
+        QCOMPARE(w.dialogs.shown.size(), 1);
+        for (const QString &name : {site.push->getName(), site.lamp->getName(), site.memo->getName(), free.ios.first()->getName()})
+            QVERIFY2(w.dialogs.shown.first().contains(name), qPrintable(name + QStringLiteral(" unnamed in: ") + w.dialogs.shown.first()));
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(*oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
+        QCOMPARE(DoorWatch::Held(back).ios.size(), DoorWatch::Held(*oif).ios.size());
     }
 
     // A touch screen's "Screen layout" opens its layout dialog; only OK
