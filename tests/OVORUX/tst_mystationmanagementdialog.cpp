@@ -26,6 +26,8 @@
 using E = MyFrameDecEnum;
 
 #include "referencesite.h"
+#include "doorwatch.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ private slots:
     void addingChecksNameThenFrequency();
     void deletingRefusesAStationInUse_data();
     void deletingRefusesAStationInUse();
+    void deletingEveryStationOfTheSite();
     void deleteKeyKeepsTheRowNumber();
     void deleteKeyAfterTheMenuTakesTheCurrentStation_data();
     void deleteKeyAfterTheMenuTakesTheCurrentStation();
@@ -292,6 +295,45 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse()
     b.prompts.shown.clear();
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(b.prompts.shown.size(), 1);
+}
+
+// Every station of the reference site deleted in turn, a scene of the site
+// playing Classic as the other station: the free one goes, those in use stay, each refusal
+// told; no module and no IO leaves, nothing names a deleted station, and a
+// save and reopen finds the same.
+void TestMyStationManagementDialog::deletingEveryStationOfTheSite()
+{
+    StationBench b;
+    QVERIFY(b.open(false));
+    ReferenceSite site(&b.f.oif());
+    QVERIFY(site.complete());
+    site.group->addIo(site.amplifier->getIoOfKind(QBaseIoDefs::TypeSoundIo, 0));
+    QAmbScene *scene = site.group->addNewScene();
+    MySceneItemData *item = scene->getSceneItemData(scene->getNumberOfSceneItem() - 1);
+    QVERIFY(item);
+    item->setAction(36);
+    item->setStationId(b.classic);
+    b.f.oif().getGlobalData()->addStation(QStringLiteral("Free"), 88.0);
+    const int before = b.stations();
+    DoorWatch watch(b.f.oif());
+    MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
+    QTreeView *view = child<QTreeView>(d, "treeViewStations");
+    for (int row = listed(d).size() - 1; row >= 0; --row) {
+        view->setCurrentIndex(view->model()->index(row, 0));
+        QTest::keyClick(view, Qt::Key_Delete);
+    }
+    d.accept();
+    QVERIFY2(watch.gone().isEmpty(), qPrintable(watch.gone().join(", ")));
+    // Classic for the scene, Jazz for Mix, the site's station for its group
+    QCOMPARE(listed(d).size(), 3);
+    QCOMPARE(b.prompts.shown.size(), 3);
+    QCOMPARE(b.stations(), before - 1);
+    QCOMPARE(item->getStationId(), b.classic);
+    VERIFY_NO_DANGLING_REFERENCES(b.f.oif());
+    QStringList problems;
+    MyOifManager back;
+    QVERIFY2(reopenOif(b.f.oif(), back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+    VERIFY_NO_DANGLING_REFERENCES(back);
 }
 
 void TestMyStationManagementDialog::deleteKeyKeepsTheRowNumber()
