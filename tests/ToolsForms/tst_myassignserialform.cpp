@@ -16,6 +16,8 @@
 #include "myframeconstants.h"
 #include "simbusmodule.h"
 #include "myoifchanges.h"
+#include "doorwatch.h"
+#include "referencesite.h"
 
 using E = MyFrameDecEnum;
 
@@ -114,6 +116,51 @@ private slots:
         verifyRenumbered(&d);
         // the installation's module took the number through its changes
         QCOMPARE(witness.done(QStringLiteral("renumber")), QList<quint32>{kUnset});
+    }
+
+    // What names the module without a number, each user of the reference
+    // site in place, names it under the number it is given: the change is
+    // the installation's, nothing leaves, and a save and reopen finds every
+    // user on the renumbered module.
+    void setKeepsWhatNamesTheModule()
+    {
+        ReferenceSite site(f.oif.data());
+        QVERIFY(site.complete());
+        QBaseIo *io = m_module->getIo(0);
+        QVERIFY(io);
+        QVERIFY(site.memo->addIo(io));
+        site.group->addIo(io);
+        site.pushLink->addCondition(MyCondition(io));
+        QVERIFY(site.screen->getHouseLayout()->addObject(io, 0));
+        const auto usersOf = [](MyOifManager &oif, quint32 serial) {
+            QStringList users;
+            for (const MyReferenceCheck::Finding &use : MyReferenceCheck(oif).references()) {
+                QBaseModule *module = oif.getModuleBySerial(serial);
+                if (module && use.target == MyReferenceCheck::TargetIo && use.address == quintptr(module->getIo(0)))
+                    users << use.kind + QStringLiteral(" | ") + use.holder;
+            }
+            users.sort();
+            return users;
+        };
+        const QStringList before = usersOf(*f.oif, kUnset);
+        QVERIFY(before.size() >= 4);
+        DoorWatch watch(*f.oif);
+        MyAssignSerialForm d(nullptr, f.oif.data(), f.engine.data());
+        set(&d, QStringLiteral("123"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_module->getSerial(), kGiven, 30000);
+        verifyRenumbered(&d);
+        QCOMPARE(watch.witness.done(QStringLiteral("renumber")), QList<quint32>{kUnset});
+        QVERIFY2(watch.gone().isEmpty(), qPrintable(watch.gone().join(", ")));
+        QCOMPARE(usersOf(*f.oif, kGiven), before);
+        VERIFY_NO_DANGLING_REFERENCES(*f.oif);
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(*f.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
+        const QStringList reopened = usersOf(back, kGiven);
+        for (const QString &user : before)
+            if (!user.contains(QLatin1String(" layout")))   // the default layouts are made again
+                QVERIFY2(reopened.contains(user), qPrintable(user + QStringLiteral(" lost at reopen")));
     }
 
     // A Modbus interface without a number takes one: its devices carry the

@@ -13,16 +13,19 @@
 #include "myoifmanager.h"
 
 struct DoorWatch {
-    // Every module, by serial, and every IO a module holds, by address, with
-    // what the installer reads of it.
+    // Every module and every IO a module holds, by address, with what the
+    // installer reads of it (a module renumbered is the same module); the
+    // serial of each module and the module of each IO.
     struct Held {
-        QMap<quint32, QString> modules;
+        QMap<quintptr, QString> modules;
+        QMap<quintptr, quint32> serials;
         QMap<quintptr, QString> ios;
         QMap<quintptr, quint32> moduleOf;
         explicit Held(const MyOifManager &oif)
         {
             for (QBaseModule *module : oif.getModuleList()) {
-                modules.insert(module->getSerial(), module->getModuleDescription(false, false));
+                modules.insert(quintptr(module), module->getModuleDescription(false, false));
+                serials.insert(quintptr(module), module->getSerial());
                 for (int i = 0; i < module->getIoCount(); ++i)
                     if (QBaseIo *io = module->getIo(i)) {
                         ios.insert(quintptr(io), io->getName());
@@ -69,7 +72,7 @@ struct DoorWatch {
         const QList<quint32> deleted = witness.done(QStringLiteral("delete"));
         QStringList out;
         for (auto it = before.modules.constBegin(); it != before.modules.constEnd(); ++it)
-            if (!now.modules.contains(it.key()) && !deleted.contains(it.key()))
+            if (!now.modules.contains(it.key()) && !deleted.contains(before.serials.value(it.key())))
                 out << it.value();
         for (auto it = before.ios.constBegin(); it != before.ios.constEnd(); ++it)
             if (!now.ios.contains(it.key()) && !changed(it.key()) && !deleted.contains(before.moduleOf.value(it.key())))
