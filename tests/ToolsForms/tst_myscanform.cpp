@@ -1073,7 +1073,7 @@ private slots:
         QStringList changes;
         bool done = false;
         for (const MyOifChanges::Decision &decision : witness.decisions()) {
-            if (decision.serial != card)
+            if (decision.serial != card || decision.io)   // the module's own changes, not its IOs'
                 continue;
             changes << decision.change;
             done = done || decision.done;
