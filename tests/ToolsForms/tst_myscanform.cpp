@@ -19,6 +19,7 @@
 #include "myreplaceform.h"
 #include "myoifchanges.h"
 #include "myscanform.h"
+#include "lettinggosite.h"
 #include "referencesite.h"
 #include "scriptedprompts.h"
 #include "oiftestaccess.h"
@@ -1001,7 +1002,8 @@ private slots:
     }
 
     // Every change Modules management's lists offer for a module of the
-    // demo with the reference site in it, present or away, each action read
+    // demo with the reference site in it (and the IOs a module lets go
+    // alone, each with its user), present or away, each action read
     // off the list's own context menu, reaches the installation's changes:
     // refused naming every user, or done, and nothing is left naming a freed
     // object. What the dialog refuses by its own rule (the master, a built-in
@@ -1015,6 +1017,8 @@ private slots:
         {
             ReferenceSite site(f.oif.data());
             QVERIFY2(site.complete(), qPrintable(site.missing().join(QLatin1Char(' '))));
+            LettingGoSite free(site);
+            QVERIFY(free.complete());
             for (bool away : {false, true}) {
                 for (QBaseModule *module : f.oif->getModuleList())
                     module->setAway(away);
@@ -1044,6 +1048,7 @@ private slots:
         QFETCH(bool, away);
         QFETCH(QString, action);
         ReferenceSite site(f.oif.data());
+        LettingGoSite free(site);
         QBaseModule *module = f.oif->getModuleBySerial(card);
         QVERIFY(module);
         module->setAway(away);
