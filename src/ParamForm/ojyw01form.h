@@ -8,6 +8,7 @@
 #include "ParamObj/myparamojyw.h"
 #include "containers/myaceitem.h"
 #include "containers/myethcfg.h"
+#include "dialogsendhold.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
 #include "networkfields.h"
@@ -144,9 +145,7 @@ private:
     // index back to 0 has not ended until its end ran.
     bool m_taskRunning = false;
     Ojyw01Exchange::TaskQueue m_pendingTasks;
-    // the result the dialog ends with once "Apply now" is over, -1 while it
-    // is not closing
-    int m_closingWith = -1;
+    DialogSendHold m_sendHold{this, [this] { return applyOwed(); }};
     Ojyw01Exchange::StepRequest m_awaited;
     MyAceItem m_aceItem;
     QMap<QString, MyAceItem> m_deviceAccounts;
