@@ -180,10 +180,8 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
 // boxes show in place of the stored option bits.
 void ohuv02form::showOpeningNotes()
 {
-    if (!m_openingNotes)
-        m_openingNotes = OpeningNotes::add(this);
     const MyParamOjyw &stored = m_module->getParam();
-    OpeningNotes::show(m_openingNotes,
+    OpeningNotes::show(this, ui->buttonBoxOkCancel,
                        m_networkFields->openingNotes(stored.getEthCfg())
                            + NetworkFields::servicesNote(stored.getServiceOptions(), shownServiceOptions()));
 }

@@ -33,7 +33,6 @@ class MyTorIoListWidget;
 class MyVoiceAssistantIoConfigForm;
 class MyWyzIoListWidget;
 class QBaseIo;
-class QLabel;
 class QMessageBox;
 class QStandardItemModel;
 
@@ -188,7 +187,6 @@ private:
     quint16 m_appServicePort = 0;
     quint16 m_programServicePort = 0;
     QPointer<QMessageBox> m_infoBox;
-    QLabel *m_openingNotes = nullptr;
     bool m_networkCfgApplied = false;
     bool m_engineConnected = false;
     // the restart is acknowledged (or timed out) before the link is closed

@@ -148,10 +148,10 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
 // boxes cannot keep.
 void ojyw01form::showOpeningNotes()
 {
-    m_openingNotes = OpeningNotes::add(this);
     const MyParamOjyw &stored = *m_module->getParam();
-    OpeningNotes::show(m_openingNotes, m_networkFields->openingNotes(stored.getEthCfg())
-                                           + NetworkFields::servicesNote(stored.getServiceOptions(), readServices()));
+    OpeningNotes::show(this, ui->buttonBoxOkCancel,
+                       m_networkFields->openingNotes(stored.getEthCfg())
+                           + NetworkFields::servicesNote(stored.getServiceOptions(), readServices()));
 }
 
 ojyw01form::~ojyw01form()

@@ -131,7 +131,6 @@ private:
     MyParamOjyw m_param;
     QTimer m_refreshStatusTimer;
     NetworkFields *m_networkFields = nullptr;
-    QLabel *m_openingNotes = nullptr;
     QStandardItemModel *m_accountModel = nullptr;
     MyDoorStationScanForm *m_doorStationScanForm = nullptr;
     MyModbusModuleListWidget *m_modbusModuleListWidget = nullptr;
