@@ -1,5 +1,6 @@
 #include "linkform.h"
 #include "ui_linkform.h"
+#include "Widgets/openingnotes.h"
 #include "Widgets/scrollingbody.h"
 
 #include <QDate>
@@ -53,7 +54,6 @@ link_form::link_form(QWidget *parent, QBaseLink *link, MyOifManager *installatio
     }
     m_oifManager = installation;
     ui->setupUi(this);
-    ui->lblOpeningNotes->hide();
     ui->tabLink->setUsesScrollButtons(true);
     ui->tabLink->setElideMode(Qt::ElideNone);
     m_link = link;
@@ -503,11 +503,7 @@ QString link_form::pushEventName(int event)
 // so the installer is told as the dialog opens.
 void link_form::sayOpeningChanges()
 {
-    const QStringList notes = openingNotes();
-    ui->lblOpeningNotes->setText(notes.isEmpty() ? QString()
-                                                 : tr("Opening changed what the link holds:") + QLatin1Char('\n')
-                                                       + notes.join(QLatin1Char('\n')));
-    ui->lblOpeningNotes->setVisible(!notes.isEmpty());
+    OpeningNotes::show(this, ui->buttonBox, openingNotes());
 }
 
 void link_form::checkAppui(QBaseLinkDefs::EnumCommand cmd)

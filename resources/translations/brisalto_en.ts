@@ -2162,6 +2162,10 @@ It is recommanded to check this option for DALI groups.</source>
         <source>%1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No answer from %1 to %2: it may have carried it out.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyBaseLinkTemperature</name>
@@ -5751,6 +5755,16 @@ Please remove all references to it to be able to change the type.</source>
         <source>The maximum number of ModBus registers is reached. Unable to add these registers !</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
+        <extracomment>%1 will be replaced by the name of a deleted IO; %2 by the touch screens that showed it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyModbusModuleListWidget</name>
@@ -7391,6 +7405,18 @@ If you need one of these features, enable the Orvanta cloud.</source>
         <source>Please select heating and/or cooling regulation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The link regulates so: kept until you uncheck it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in the link, OK writes %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period: %1 s in the link, OK writes %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyReplaceForm</name>
@@ -8927,6 +8953,14 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Delete all slave sensors</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Inc. setpoint: the sensor holds none (%1), the box shows the installation&apos;s %2 °C: OK writes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inc. setpoint: %1 °C is below the box&apos;s %2 °C: OK writes %2 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyTemperatureSlaveDialog</name>
@@ -9320,6 +9354,10 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Checking loader mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: the module may have carried the frame out</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyTreeWidget</name>
@@ -9651,6 +9689,58 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message>
         <source>%1 is no netmask: it is 1 to 31 ones from the left, then zeros, as 255.255.255.0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being typed: leave the box to take it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is not taken: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services: option bits 0x%1 in the file: OK writes 0x%2, the services shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address and netmask: %1 and %2 in the file are not used with DHCP: OK writes none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netmask: %1 in the file: OK writes %2, the netmask of the address&apos;s class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in the file, not set by hand: OK writes %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: none in the file, and the time server, dynamic DNS or cloud in use need one: OK asks for it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10167,10 +10257,6 @@ Some air-conditioners have an auto position that let device automatically choose
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Opening changed what the file holds:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the kind shown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10536,6 +10622,13 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
 </context>
 <context>
+    <name>OpeningNotes</name>
+    <message>
+        <source>OK changes what the file holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputModuleFrame</name>
     <message>
         <source>Error with module</source>
@@ -10670,6 +10763,31 @@ Some air-conditioners have an auto position that let device automatically choose
     </message>
     <message>
         <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: maximum level %2 % in the file, OK writes 100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating mode not changed</source>
+        <extracomment>%1 will be replaced by what uses the outputs, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outputs are used by:
+%1
+Remove these uses first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating mode changed</source>
+        <extracomment>%1 will be replaced by the module&apos;s name; %2 by the touch screens that showed its outputs, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14206,6 +14324,34 @@ Please delete link first</source>
         <source>Enter PUK code :</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(the PIN stored)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PIN code is 4 to 6 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number is a plus sign, a digit 1 to 9 and 10 to 22 digits more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PIN code is not taken: it is 4 to 6 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is not taken: it is a plus sign, a digit 1 to 9 and 10 to 22 digits more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message center number</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>horloge_form</name>
@@ -15635,6 +15781,38 @@ Please check DMX channels</source>
     </message>
     <message>
         <source>Please select a station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>long push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of long push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input reports only the end of a push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the input handles long push, so a short push acts at its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input event: the link holds %1, the boxes show %2: OK writes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input event: the link holds %1, the boxes show %2 (%3): OK writes %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18003,6 +18181,16 @@ Remove these uses first.</source>
     </message>
     <message>
         <source>The input keeps its use: it has links that the other use cannot keep. Remove them first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input use changed</source>
+        <extracomment>%1 will be replaced by the name of the input; %2 by the touch screens that showed it, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was also taken off the layout of:
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

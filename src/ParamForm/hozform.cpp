@@ -131,6 +131,8 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
         cb_refreshStatusTimer_timeout();
     ui->groupBox_3->hide();
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &hozform::cb_refreshStatusTimer_timeout);
+    m_sendHold.setControls({&m_refreshStatusTimer, {ui->buttonBox, ui->pushButtonApply}, ui->pushButtonApply,
+                            tr("Sending to the door station..."), {}});
     m_refreshStatusTimer.start();
 }
 
@@ -178,7 +180,7 @@ bool hozform::addressAcceptable() const
 // as its fixed address and be lost.
 void hozform::updateApplyButton()
 {
-    ui->pushButtonApply->setEnabled(m_closingWith < 0 && (!ui->lineEditIpAdr->isEnabled() || addressAcceptable()));
+    ui->pushButtonApply->setEnabled(!m_sendHold.holding() && (!ui->lineEditIpAdr->isEnabled() || addressAcceptable()));
 }
 
 void hozform::on_lineEditIpAdr_textChanged(const QString &)
@@ -226,25 +228,15 @@ void hozform::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::retur
         tellEthScreenWriteFailure(this, m_exchange, m_treatComPc, status,
                                   {tr("the connection to the master was lost"),
                                    tr("no answer from the door station"), tr("the door station refused them")});
-    if (m_closingWith >= 0 && !m_exchange->writeAsked())
-        QDialog::done(m_closingWith);
+    m_sendHold.endIfDone();
 }
 
 void hozform::done(int result)
 {
     // the exchange goes with the dialog: a write asked by "Apply now" that
     // still waits for its turn, or runs, would never reach the station
-    if (m_exchange && m_exchange->writeAsked()) {
-        if (m_closingWith < 0) {
-            m_closingWith = result;
-            m_refreshStatusTimer.stop();
-            ui->buttonBox->setEnabled(false);
-            ui->pushButtonApply->setEnabled(false);
-            ui->pushButtonApply->setText(tr("Sending to the door station..."));
-        }
-        return;
-    }
-    QDialog::done(result);
+    if (!m_sendHold.hold(result))
+        QDialog::done(result);
 }
 
 void hozform::cb_refreshStatusTimer_timeout()

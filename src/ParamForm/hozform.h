@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "dialogsendhold.h"
 #include "ethscreenexchange.h"
 #include "Widgets/untouched.h"
 
@@ -65,8 +66,7 @@ private:
     QTimer m_refreshStatusTimer;
     // a file may hold a speaker volume above the 100 % the box shows
     Untouched::Edits m_edits;
-    // the result the dialog closes with once the write asked has ended
-    int m_closingWith = -1;
+    DialogSendHold m_sendHold{this, [this] { return m_exchange && m_exchange->writeAsked(); }};
 };
 
 #endif // HOZFORM_H

@@ -164,6 +164,11 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
 
     m_refreshStatusTimer.setInterval(10000);
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ohuv02form::cb_refreshStatusTimer_timeout);
+    m_sendHold.setControls({&m_refreshStatusTimer,
+                            {ui->buttonBoxOkCancel, ui->pbClearCardLog, ui->pbApplyIp},
+                            ui->pbApplyIp,
+                            tr("Sending to the master..."),
+                            [this] { return applyAsked(); }});
     m_refreshStatusTimer.start();
     showOpeningNotes();
     adjustSize();
@@ -175,10 +180,8 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
 // boxes show in place of the stored option bits.
 void ohuv02form::showOpeningNotes()
 {
-    if (!m_openingNotes)
-        m_openingNotes = OpeningNotes::add(this);
     const MyParamOjyw &stored = m_module->getParam();
-    OpeningNotes::show(m_openingNotes,
+    OpeningNotes::show(this, ui->buttonBoxOkCancel,
                        m_networkFields->openingNotes(stored.getEthCfg())
                            + NetworkFields::servicesNote(stored.getServiceOptions(), shownServiceOptions()));
 }
@@ -494,7 +497,7 @@ bool ohuv02form::isGatewayValid() const
 
 void ohuv02form::updateApplyIpButton()
 {
-    if (m_closingWith < 0 && !m_okWaitsForApply)
+    if (!m_sendHold.holding())
         m_networkFields->updateApplyButton();
 }
 
@@ -506,7 +509,7 @@ void ohuv02form::cb_pbSetAsConfig_clicked()
 
 void ohuv02form::on_pbApplyIp_clicked()
 {
-    if (m_closingWith >= 0 || m_okWaitsForApply)
+    if (m_sendHold.holding())
         return;
     // a master the program is not connected to has no link to lose
     if (!m_com || !m_com->isConnected()) {
@@ -545,7 +548,7 @@ void ohuv02form::on_buttonBoxCloud_helpRequested()
 
 void ohuv02form::on_pbClearCardLog_clicked()
 {
-    if (m_closingWith >= 0)
+    if (m_sendHold.ending())
         return;
     const QString text = tr("Log of access card will be cleared in the Master (%1).%2Do you really want to continue ?")
                              .arg(m_module->getModuleDescription(false, false), QStringLiteral("<br>"));
@@ -792,8 +795,7 @@ void ohuv02form::cb_buttonBoxOkCancel_ok_clicked()
         return;
     // the device is asked for what it runs once "Apply now" has changed it
     if (applyAsked()) {
-        m_okWaitsForApply = true;
-        holdForApply();
+        m_sendHold.holdForOk();
         return;
     }
     checkDeviceAndClose();
@@ -817,29 +819,13 @@ bool ohuv02form::clearCardLogAsked() const
     return m_runningEntry == Ohuv02Steps::ClearCardLog || m_pendingSteps.contains(Ohuv02Steps::ClearCardLog);
 }
 
-void ohuv02form::holdForApply()
-{
-    m_refreshStatusTimer.stop();
-    ui->buttonBoxOkCancel->setEnabled(false);
-    ui->pbClearCardLog->setEnabled(false);
-    ui->pbApplyIp->setEnabled(false);
-    if (applyAsked())
-        ui->pbApplyIp->setText(tr("Sending to the master..."));
-}
-
 void ohuv02form::done(int result)
 {
     // the task machine goes with the dialog: settings that wait for their
     // turn, or are half sent, would leave the master with part of them, and
     // a clearing of the card log the installer confirmed would never go
-    if (applyAsked() || clearCardLogAsked()) {
-        if (m_closingWith < 0 && !m_okWaitsForApply) {
-            m_closingWith = result;
-            holdForApply();
-        }
-        return;
-    }
-    QDialog::done(result);
+    if (!m_sendHold.hold(result))
+        QDialog::done(result);
 }
 
 void ohuv02form::showInfoBox(QMessageBox *box)

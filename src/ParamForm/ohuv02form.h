@@ -15,6 +15,7 @@
 #include "ParamObj/myparamojyw.h"
 #include "containers/myaceitem.h"
 #include "containers/myethcfg.h"
+#include "dialogsendhold.h"
 #include "globalclass/mycardaccessitem.h"
 #include "myframedec.h"
 #include "networkfields.h"
@@ -32,7 +33,6 @@ class MyTorIoListWidget;
 class MyVoiceAssistantIoConfigForm;
 class MyWyzIoListWidget;
 class QBaseIo;
-class QLabel;
 class QMessageBox;
 class QStandardItemModel;
 
@@ -120,7 +120,6 @@ private:
     bool applyAsked() const;
     // "Clear log" waits for its turn or runs.
     bool clearCardLogAsked() const;
-    void holdForApply();
     // what OK goes on with once the master's network is written
     void checkDeviceAndClose();
     void closeInfoBox();
@@ -188,16 +187,14 @@ private:
     quint16 m_appServicePort = 0;
     quint16 m_programServicePort = 0;
     QPointer<QMessageBox> m_infoBox;
-    QLabel *m_openingNotes = nullptr;
     bool m_networkCfgApplied = false;
     bool m_engineConnected = false;
     // the restart is acknowledged (or timed out) before the link is closed
     bool m_closeAfterTask = false;
     bool m_applyCheck = false;
-    // how the dialog ends once "Apply now" is over: -1 not ending
-    int m_closingWith = -1;
-    // OK wrote the model and waits for "Apply now" before its device check
-    bool m_okWaitsForApply = false;
+    // an end asked, or OK that wrote the model and goes on to its device
+    // check, waits for "Apply now" and the card log's clearing
+    DialogSendHold m_sendHold{this, [this] { return applyAsked() || clearCardLogAsked(); }};
     // the master answered the order to take the settings and left the link
     bool m_applyTaken = false;
     Ohuv02Steps::NetworkForm m_appliedForm;

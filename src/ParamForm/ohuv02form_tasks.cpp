@@ -291,10 +291,10 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
                     .arg(lost ? tr("the connection to the master was lost") : tr("no answer from the master"))
                     .arg(applyStep));
     }
-    if (entry == ApplyNetwork && (m_okWaitsForApply || m_closingWith >= 0)) {
+    if (entry == ApplyNetwork && m_sendHold.holding()) {
         ui->pbApplyIp->setText(tr("Apply now"));
-        if (m_okWaitsForApply) {
-            m_okWaitsForApply = false;
+        if (m_sendHold.okWaits()) {
+            m_sendHold.endOkWait();
             ui->buttonBoxOkCancel->setEnabled(true);
             // a master that took the settings left the link: it runs what OK stored
             if (!m_applyTaken && m_com && m_com->isConnected()) {
@@ -304,16 +304,11 @@ void ohuv02form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
             QDialog::done(QDialog::Accepted);
             return;
         }
-        if (!clearCardLogAsked()) {
-            QDialog::done(m_closingWith);
-            return;
-        }
     }
-    // the dialog was asked to end while the card log's clearing was owed
-    if (entry == ClearCardLog && m_closingWith >= 0 && !applyAsked()) {
-        QDialog::done(m_closingWith);
+    // the dialog was asked to end while "Apply now" or the card log's
+    // clearing was owed
+    if (m_sendHold.endIfDone())
         return;
-    }
     // the next account change waits behind the read its answer queued
     if (!m_accountRequests.isEmpty())
         addPendingStep(m_accountRequests.first().first);

@@ -108,6 +108,8 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     m_refreshStatusTimer.setInterval(kRefreshMs);
     m_refreshStatusTimer.start();
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ojyw01form::cb_refreshStatusTimer_timeout);
+    m_sendHold.setControls({&m_refreshStatusTimer, {ui->buttonBoxOkCancel, ui->pbApplyIp}, ui->pbApplyIp,
+                            tr("Sending to the module..."), {}});
 
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
     // The gateway's Modbus devices are reached over TCP on the Modbus port;
@@ -146,10 +148,10 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
 // boxes cannot keep.
 void ojyw01form::showOpeningNotes()
 {
-    m_openingNotes = OpeningNotes::add(this);
     const MyParamOjyw &stored = *m_module->getParam();
-    OpeningNotes::show(m_openingNotes, m_networkFields->openingNotes(stored.getEthCfg())
-                                           + NetworkFields::servicesNote(stored.getServiceOptions(), readServices()));
+    OpeningNotes::show(this, ui->buttonBoxOkCancel,
+                       m_networkFields->openingNotes(stored.getEthCfg())
+                           + NetworkFields::servicesNote(stored.getServiceOptions(), readServices()));
 }
 
 ojyw01form::~ojyw01form()
@@ -303,15 +305,6 @@ void ojyw01form::done(int result)
 {
     // the task machine goes with the dialog: settings that wait for their
     // turn, or are half sent, would leave the module with part of them
-    if (applyOwed()) {
-        if (m_closingWith < 0) {
-            m_closingWith = result;
-            m_refreshStatusTimer.stop();
-            ui->buttonBoxOkCancel->setEnabled(false);
-            ui->pbApplyIp->setEnabled(false);
-            ui->pbApplyIp->setText(tr("Sending to the module..."));
-        }
-        return;
-    }
-    QDialog::done(result);
+    if (!m_sendHold.hold(result))
+        QDialog::done(result);
 }

@@ -8,6 +8,7 @@
 #include "ParamObj/myparamojyw.h"
 #include "containers/myaceitem.h"
 #include "containers/myethcfg.h"
+#include "dialogsendhold.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
 #include "networkfields.h"
@@ -130,7 +131,6 @@ private:
     MyParamOjyw m_param;
     QTimer m_refreshStatusTimer;
     NetworkFields *m_networkFields = nullptr;
-    QLabel *m_openingNotes = nullptr;
     QStandardItemModel *m_accountModel = nullptr;
     MyDoorStationScanForm *m_doorStationScanForm = nullptr;
     MyModbusModuleListWidget *m_modbusModuleListWidget = nullptr;
@@ -144,9 +144,7 @@ private:
     // index back to 0 has not ended until its end ran.
     bool m_taskRunning = false;
     Ojyw01Exchange::TaskQueue m_pendingTasks;
-    // the result the dialog ends with once "Apply now" is over, -1 while it
-    // is not closing
-    int m_closingWith = -1;
+    DialogSendHold m_sendHold{this, [this] { return applyOwed(); }};
     Ojyw01Exchange::StepRequest m_awaited;
     MyAceItem m_aceItem;
     QMap<QString, MyAceItem> m_deviceAccounts;

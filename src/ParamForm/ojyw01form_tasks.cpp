@@ -68,7 +68,7 @@ void ojyw01form::cb_refreshStatusTimer_timeout()
 
 void ojyw01form::on_pbApplyIp_clicked()
 {
-    if (m_closingWith >= 0)
+    if (m_sendHold.ending())
         return;
     addPendingTask(TaskApplyIp);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
@@ -556,11 +556,8 @@ void ojyw01form::cb_formEndOfTask(MyTreatComPc::returnOfTaskStatus status)
     const int ended = m_taskIndex;
     m_taskIndex = 0;
     // the dialog was asked to end while "Apply now" was owed: it ends now
-    if (m_closingWith >= 0 && !applyOwed()) {
-        ui->pbApplyIp->setText(tr("Apply now"));
-        QDialog::done(m_closingWith);
+    if (m_sendHold.endIfDone())
         return;
-    }
     if (ended == 38 || ended == 39) {
         finishRestart();
         return;

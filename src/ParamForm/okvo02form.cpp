@@ -115,6 +115,8 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
     if (m_treatComPc->isConnected())
         cb_refreshStatusTimer_timeout();
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &okvo02form::cb_refreshStatusTimer_timeout);
+    m_sendHold.setControls({&m_refreshStatusTimer, {ui->buttonBoxOkCancel, ui->pushButtonApply}, ui->pushButtonApply,
+                            tr("Sending to the touch screen..."), {}});
     m_refreshStatusTimer.start();
 }
 
@@ -154,7 +156,7 @@ void okvo02form::checkField(QLineEdit *edit)
 // as its fixed address and be lost.
 void okvo02form::updateApplyButton()
 {
-    ui->pushButtonApply->setEnabled(m_closingWith < 0
+    ui->pushButtonApply->setEnabled(!m_sendHold.holding()
                                     && (!ui->lineEditIpAdr->isEnabled() || isAcceptable(ui->lineEditIpAdr)));
 }
 
@@ -200,17 +202,8 @@ void okvo02form::done(int result)
 {
     // the exchange goes with the dialog: a write asked by "Apply now" that
     // still waits for its turn, or runs, would never reach the screen
-    if (m_exchange && m_exchange->writeAsked()) {
-        if (m_closingWith < 0) {
-            m_closingWith = result;
-            m_refreshStatusTimer.stop();
-            ui->buttonBoxOkCancel->setEnabled(false);
-            ui->pushButtonApply->setEnabled(false);
-            ui->pushButtonApply->setText(tr("Sending to the touch screen..."));
-        }
-        return;
-    }
-    QDialog::done(result);
+    if (!m_sendHold.hold(result))
+        QDialog::done(result);
 }
 
 void okvo02form::cb_refreshStatusTimer_timeout()
@@ -326,9 +319,8 @@ void okvo02form::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::re
                                                    {tr("the connection to the master was lost"),
                                                     tr("no answer from the touch screen"),
                                                     tr("the touch screen refused them")});
-    if (m_closingWith >= 0) {
-        if (!m_exchange->writeAsked())
-            QDialog::done(m_closingWith);
+    if (m_sendHold.ending()) {
+        m_sendHold.endIfDone();
         return;
     }
     if (told)

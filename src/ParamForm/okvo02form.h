@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Widgets/untouched.h"
+#include "dialogsendhold.h"
 #include "ethscreenexchange.h"
 
 class MyTreatComPc;
@@ -68,8 +69,7 @@ private:
     bool m_checkAfterRead = false;
     // a volume beyond its box stays as stored until edited
     Untouched::Edits m_edits;
-    // the result the dialog closes with once the write asked has ended
-    int m_closingWith = -1;
+    DialogSendHold m_sendHold{this, [this] { return m_exchange && m_exchange->writeAsked(); }};
 };
 
 #endif // OKVO02FORM_H

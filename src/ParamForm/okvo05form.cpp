@@ -180,6 +180,8 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
         m_refreshTimer.start();
     }
 
+    m_sendHold.setControls({&m_refreshTimer, {ui->buttonBox, ui->pbApplyIp, ui->pbTestSndTouch, ui->pbTestSndCall},
+                            nullptr, QString(), {}});
     updateVersionDependentWidgets();
     fillWallpaperList();
     m_openedSettings = shownSettings();
@@ -469,8 +471,7 @@ void okvo05form::accept()
     m_oifManager->setModified(true);
     // the device is asked for what it runs once the presses are answered
     if (pressOwed()) {
-        m_okWaitsForPress = true;
-        holdForPress();
+        m_sendHold.holdForOk();
         return;
     }
     checkDeviceAndClose();
@@ -490,40 +491,26 @@ bool okvo05form::pressOwed() const
         || m_pendingTasks.contains(kSoundTestTask);
 }
 
-void okvo05form::holdForPress()
-{
-    m_refreshTimer.stop();
-    for (QWidget *w : {static_cast<QWidget *>(ui->buttonBox), static_cast<QWidget *>(ui->pbApplyIp),
-                       static_cast<QWidget *>(ui->pbTestSndTouch), static_cast<QWidget *>(ui->pbTestSndCall)})
-        w->setEnabled(false);
-}
-
 void okvo05form::done(int result)
 {
     // the task machine goes with the dialog: a sound test or network
     // settings waiting for their turn would never reach the screen
-    if (pressOwed()) {
-        if (m_closingWith < 0 && !m_okWaitsForPress) {
-            m_closingWith = result;
-            holdForPress();
-        }
-        return;
-    }
-    QDialog::done(result);
+    if (!m_sendHold.hold(result))
+        QDialog::done(result);
 }
 
 void okvo05form::closeIfHeld()
 {
     if (pressOwed())
         return;
-    if (m_okWaitsForPress) {
+    if (m_sendHold.okWaits()) {
         // the device is asked once the read the press started is over
         if (m_taskIndex != 0)
             return;
-        m_okWaitsForPress = false;
+        m_sendHold.endOkWait();
         ui->buttonBox->setEnabled(true);
         checkDeviceAndClose();
-    } else if (m_closingWith >= 0) {
-        QDialog::done(m_closingWith);
+    } else {
+        m_sendHold.endIfDone();
     }
 }

@@ -11,6 +11,7 @@
 
 #include "ParamObj/myparamokvong.h"
 #include "containers/myethcfg.h"
+#include "dialogsendhold.h"
 #include "myframedec.h"
 #include "Widgets/untouched.h"
 #include "mytreatcompc.h"
@@ -138,7 +139,6 @@ private:
     static constexpr int kSoundTestTask = 22;
     // a press of "Apply now" or a sound test still owes its frame
     bool pressOwed() const;
-    void holdForPress();
     void closeIfHeld();
     // what OK goes on with once the model is written
     void checkDeviceAndClose();
@@ -182,9 +182,9 @@ private:
     QList<QPair<quint8, int>> m_soundTests;
     // the settings "Apply now" sends, as the dialog showed them when pressed
     QByteArray m_applyData;
-    // how the dialog ends once the presses are answered: -1 not ending
-    int m_closingWith = -1;
-    bool m_okWaitsForPress = false;
+    // an end asked, or OK that wrote the model and goes on to its device
+    // check, waits for the presses to be answered
+    DialogSendHold m_sendHold{this, [this] { return pressOwed(); }};
 };
 
 #endif // OKVO05FORM_H

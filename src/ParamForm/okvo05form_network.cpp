@@ -106,7 +106,7 @@ bool okvo05form::isLiveConfigMatching() const
 
 void okvo05form::on_pbApplyIp_clicked()
 {
-    if (m_closingWith >= 0 || m_okWaitsForPress)
+    if (m_sendHold.holding())
         return;
     // what the dialog shows now goes, whatever OK completes meanwhile
     m_applyData = setConfigurationData();

@@ -602,7 +602,7 @@ void okvo05form::testSound(quint8 which, int volume)
 
 void okvo05form::queueSoundTest(quint8 which, int volume)
 {
-    if (m_closingWith >= 0 || m_okWaitsForPress)
+    if (m_sendHold.holding())
         return;
     m_soundTests.append({which, volume});
     addPendingTask(kSoundTestTask);

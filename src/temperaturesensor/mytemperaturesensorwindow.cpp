@@ -25,6 +25,7 @@
 #include "myvoiceassistantioconfig.h"
 #include "myvoiceassistantioconfigform.h"
 #include "userprompts.h"
+#include "Widgets/openingnotes.h"
 
 namespace {
 
@@ -187,10 +188,7 @@ void MyTemperatureSensorWindow::fillUiFieldsForTabSetpointAdjustment()
         increment = least;
     }
     showTemperature(ui->sbSetpoint, increment);
-    ui->lblOpeningNotes->setText(notes.isEmpty() ? QString()
-                                                 : tr("Opening changed what the file holds:") + QLatin1Char('\n')
-                                                       + notes.join(QLatin1Char('\n')));
-    ui->lblOpeningNotes->setVisible(!notes.isEmpty());
+    OpeningNotes::show(this, ui->buttonBox, notes);
     ui->checkBoxProfileAtmidnight->setChecked(param->isProfileSetPointAtMidnight());
 }
 

@@ -582,7 +582,7 @@ private slots:
         QTest::addColumn<int>("event");        // the link's, before
         QTest::addColumn<int>("written");
         QTest::addColumn<QString>("said");
-        const QString head = QStringLiteral("Opening changed what the link holds:\n");
+        const QString head = QStringLiteral("OK changes what the file holds:\n");
         QTest::newRow("long push selected, push")
             << 0xff << 1 << 1 << 2
             << head + "Input event: the link holds push, the boxes show end of push (the input handles long push, so "

@@ -95,6 +95,22 @@ struct Gsm {
         return QTest::qWaitFor([&] { return statusShown() && !device->statusRequests.isEmpty(); }, kWait)
             && device->statusRequests.size() < 10;
     }
+    // connected, the dialog open and showing the module's status
+    bool openShowingTheStatus()
+    {
+        if (!f.connect())
+            return false;
+        open();
+        return QTest::qWaitFor([&] { return statusShown(); }, kWait);
+    }
+    // "PUK" pressed, the prompts answering 1234: the module got that PUK and
+    // the engine waits no more
+    bool firstPukTaken()
+    {
+        w<QPushButton>("pushButtonPuk")->click();
+        return QTest::qWaitFor([&] { return device->pukFrames == QList<QByteArray>{QByteArray("00001234")}; }, kWait)
+            && QTest::qWaitFor([&] { return !f.engine()->isWaiting(); }, kWait);
+    }
 
     ParamFormFixture f;
     QGsmModule *module = nullptr;
@@ -581,16 +597,12 @@ void TestGsmForm::aPukAnsweredOnlyByARepeatIsNotKnown()
     PukPrompts prompts;
     prompts.puk = 1234;
     Gsm g;
-    QVERIFY(g.f.connect());
-    g.open();
-    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+    QVERIFY(g.openShowingTheStatus());
     QTRY_COMPARE_WITH_TIMEOUT(g.device->statusRequests.size(), 10, kWait);
     RepeatedAcknowledgement bus(
         g.f.engine(), g.f.master(), g.device->serial(),
         [](const MyFrameDec &frame) { return frame.getCommand() == E::COPINPUK; }, false);
-    g.w<QPushButton>("pushButtonPuk")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")}, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    QVERIFY(g.firstPukTaken());
     QCOMPARE(prompts.shown.size(), 2);
 
     bus.loseNextRequest();
@@ -613,12 +625,8 @@ void TestGsmForm::aPukRightAfterAnotherOnACleanLinkIsDone()
     PukPrompts prompts;
     prompts.puk = 1234;
     Gsm g;
-    QVERIFY(g.f.connect());
-    g.open();
-    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
-    g.w<QPushButton>("pushButtonPuk")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")}, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    QVERIFY(g.openShowingTheStatus());
+    QVERIFY(g.firstPukTaken());
     prompts.puk = 5678;
     g.w<QPushButton>("pushButtonPuk")->click();
     const QList<QByteArray> both{QByteArray("00001234"), QByteArray("00005678")};

@@ -292,7 +292,7 @@ void TestOvezk01Form::maximumWrittenIsSaidOnOpening()
     Ovezk01Form d(nullptr, io, &f.oif(), f.engine());
     auto *notes = d.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
     if (stored == 100) {
-        QVERIFY(!notes);
+        QVERIFY(!notes || notes->isHidden());
     } else {
         QVERIFY(notes);
         QVERIFY(!notes->isHidden());

@@ -462,7 +462,7 @@ private slots:
         MyRegulationLinkForm form(nullptr, link.data(), &f.oif);
         auto *label = child<QLabel>(&form, "lblOpeningNotes");
         if (notes.isEmpty()) {
-            QVERIFY(!label);
+            QVERIFY(!label || label->isHidden());
             return;
         }
         QVERIFY(label);

@@ -335,7 +335,7 @@ private slots:
         QVERIFY(notes);
         QCOMPARE(notes->isVisible(), !said.isEmpty());
         if (!said.isEmpty())
-            QCOMPARE(notes->text(), QStringList(QStringList{"Opening changed what the file holds:"} + said).join('\n'));
+            QCOMPARE(notes->text(), QStringList(QStringList{"OK changes what the file holds:"} + said).join('\n'));
         const auto *box = child<QDoubleSpinBox>(&window, "sbSetpoint");
         QCOMPARE(box->value(), qMin(written, box->maximum()));
         pressOk(window);

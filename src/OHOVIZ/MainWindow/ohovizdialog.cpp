@@ -1,4 +1,5 @@
 #include "ohovizdialog.h"
+#include "Widgets/openingnotes.h"
 #include "Widgets/scrollingbody.h"
 
 #include <QColorDialog>
@@ -161,13 +162,6 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
     ui->sbDisabledSec->setMaximum(QParamBacklightHoviz::kMaxDisabledDelay);
     // taller than a small screen: the settings scroll above the buttons
     ScrollingBody::wrap(this, ui->buttonBox);
-    m_openingNotes = new QLabel(this);
-    m_openingNotes->setObjectName(QStringLiteral("lblOpeningNotes"));
-    m_openingNotes->setStyleSheet(QStringLiteral("QLabel {color:red}"));
-    m_openingNotes->setWordWrap(true);
-    m_openingNotes->hide();
-    if (auto *outer = qobject_cast<QBoxLayout *>(layout()))
-        outer->insertWidget(outer->count() - 1, m_openingNotes);
     if (!findModuleAndButton(pInputIo))
         return;
     fillComboBoxes();
@@ -483,10 +477,7 @@ void OhovizDialog::sayOpeningChanges()
         if (!changes.isEmpty())
             notes << tr("Button %1: OK writes %2").arg(i + 1).arg(changes.join(QStringLiteral(", ")));
     }
-    m_openingNotes->setText(notes.isEmpty() ? QString()
-                                            : tr("Opening changed what the file holds:") + QLatin1Char('\n')
-                                                  + notes.join(QLatin1Char('\n')));
-    m_openingNotes->setVisible(!notes.isEmpty());
+    OpeningNotes::show(this, ui->buttonBox, notes);
 }
 
 QStringList OhovizDialog::tileChanges(int index) const

@@ -13,7 +13,6 @@ class MyOifManager;
 class MyTreatComPc;
 class OhovizTile;
 class QBaseIo;
-class QLabel;
 class QHovizModule;
 class QHovizOutIo;
 class QInputIo;
@@ -136,7 +135,6 @@ private:
     void connectSignals();
 
     MyHovizFontCheckerWidget *m_fontChecker = nullptr;
-    QLabel *m_openingNotes = nullptr;
     bool m_usable = false;
     // how the dialog ends once the font task is over: -1 not ending
     int m_closingWith = -1;

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -32,20 +33,39 @@ inline QLabel *make(QDialog *dialog)
     label->setStyleSheet(QStringLiteral("QLabel {color:red}"));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    // a dialog drawn in bold (the link editor) says its notes in the normal weight
+    QFont font = label->font();
+    font.setBold(false);
+    label->setFont(font);
     label->hide();
     return label;
 }
 
-// Puts `label` right above `widget` in the layout under `layout` that holds
-// it: in a box layout just before it; in a grid, the cell of `widget` becomes
-// a column of the label and `widget`.
+// Whether `item` is `widget`, or a row (a horizontal box) that holds it, as
+// the buttons of a dialog whose body scrolls.
+inline bool holds(QLayoutItem *item, const QWidget *widget)
+{
+    if (item->widget() == widget)
+        return true;
+    auto *row = qobject_cast<QBoxLayout *>(item->layout());
+    if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+        return false;
+    for (int i = 0; i < row->count(); ++i)
+        if (holds(row->itemAt(i), widget))
+            return true;
+    return false;
+}
+
+// Puts `label` right above `widget` (or the row that holds it) in the layout
+// under `layout` that holds it: in a box layout just before it; in a grid,
+// the cell of `widget` becomes a column of the label and `widget`.
 inline bool placeAbove(QLayout *layout, QWidget *widget, QLabel *label)
 {
     if (!layout)
         return false;
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() != widget) {
+        if (!holds(item, widget)) {
             if (placeAbove(item->layout(), widget, label))
                 return true;
             continue;
@@ -57,10 +77,15 @@ inline bool placeAbove(QLayout *layout, QWidget *widget, QLabel *label)
         if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
             int row = 0, column = 0, rows = 1, columns = 1;
             grid->getItemPosition(i, &row, &column, &rows, &columns);
-            delete grid->takeAt(i);
+            QLayoutItem *taken = grid->takeAt(i);
             auto *cell = new QVBoxLayout;
             cell->addWidget(label);
-            cell->addWidget(widget);
+            if (QLayout *inner = taken->layout()) {
+                cell->addLayout(inner);
+            } else {
+                delete taken;
+                cell->addWidget(widget);
+            }
             grid->addLayout(cell, row, column, rows, columns);
             return true;
         }
@@ -69,32 +94,20 @@ inline bool placeAbove(QLayout *layout, QWidget *widget, QLabel *label)
     return false;
 }
 
-// A label the dialog fills later (show(label, notes)), in its outer box
-// layout just above its last item, the buttons.
-inline QLabel *add(QDialog *dialog)
-{
-    QLabel *label = make(dialog);
-    if (auto *outer = qobject_cast<QBoxLayout *>(dialog->layout()))
-        outer->insertWidget(outer->count() - 1, label);
-    return label;
-}
-
-inline void show(QLabel *label, const QStringList &notes)
-{
-    label->setText(text(notes));
-    label->setVisible(!notes.isEmpty());
-}
-
-// Shows `notes` above `buttons`, one line each under a heading; no notes, no
-// label.
+// The one way a dialog says its notes: `notes` one a line under the
+// heading, in the dialog's label named lblOpeningNotes, made above `buttons`
+// the first time and hidden while there is nothing to say. Called again (a
+// read, a change of mode), it says the new notes in the same label.
 inline QLabel *show(QDialog *dialog, QWidget *buttons, const QStringList &notes)
 {
-    if (notes.isEmpty())
-        return nullptr;
-    QLabel *label = make(dialog);
-    if (!placeAbove(dialog->layout(), buttons, label) && dialog->layout())
-        dialog->layout()->addWidget(label);
-    show(label, notes);
+    auto *label = dialog->findChild<QLabel *>(QLatin1String(kObjectName));
+    if (!label) {
+        label = make(dialog);
+        if (!placeAbove(dialog->layout(), buttons, label) && dialog->layout())
+            dialog->layout()->addWidget(label);
+    }
+    label->setText(text(notes));
+    label->setVisible(!notes.isEmpty());
     return label;
 }
 

@@ -1,0 +1,60 @@
+#ifndef DIALOGSENDHOLD_H
+#define DIALOGSENDHOLD_H
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QDialog;
+class QTimer;
+class QWidget;
+
+// Keeps a dialog that is asked to end (OK, Cancel, Escape, the window's
+// close) while work the installer asked of it at once still waits for its
+// turn or runs: the work goes with the dialog, and what waits or is half sent
+// would never reach the device. The dialog stays, its status read stopped and
+// its buttons off, the button of the work saying where it goes, and ends with
+// the installer's choice once the work is over.
+class DialogSendHold
+{
+public:
+    struct Controls {
+        QTimer *statusTimer = nullptr;          // stopped while the dialog is held
+        QList<QWidget *> buttons;               // off while the dialog is held
+        QAbstractButton *sendButton = nullptr;  // says sendingText while its work is owed
+        QString sendingText;
+        std::function<bool()> sending;          // the send button's own work is owed; unset: always
+    };
+
+    // owed: whether work asked at once still waits for its turn or runs
+    DialogSendHold(QDialog *dialog, std::function<bool()> owed);
+    void setControls(Controls controls);
+
+    // From the dialog's done(): true while owed work keeps the dialog; the
+    // first end asked is the one it ends with.
+    bool hold(int result);
+    // OK that waits for the owed work, then goes on as the dialog says.
+    void holdForOk();
+    void endOkWait() { m_okWaits = false; }
+    // From the end of each piece of work: a dialog asked to end ends now
+    // when nothing is owed any more; true when it ended.
+    bool endIfDone();
+
+    bool ending() const { return m_result >= 0; }
+    bool okWaits() const { return m_okWaits; }
+    bool holding() const { return ending() || m_okWaits; }
+
+private:
+    void lock();
+
+    QDialog *m_dialog;
+    std::function<bool()> m_owed;
+    Controls m_controls;
+    QString m_sendButtonText;
+    bool m_saidSending = false;
+    int m_result = -1;
+    bool m_okWaits = false;
+};
+
+#endif // DIALOGSENDHOLD_H
