@@ -17,6 +17,7 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "myoifmanager.h"
+#include "myreferenceindex.h"
 
 namespace {
 
@@ -108,10 +109,13 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseModule *module)
     if (!module)
         return uses;
     QSet<quintptr> ios;
+    QVector<quintptr> named{quintptr(module)};
     for (int i = 0; i < module->getIoCount(); ++i)
-        if (const QBaseIo *io = module->getIo(i))
+        if (const QBaseIo *io = module->getIo(i)) {
             ios.insert(quintptr(io));
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references()) {
+            named.append(quintptr(io));
+        }
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select(named)) {
         if (reference.holderModule == module || forgetsTheModule(reference.kind) || clearedWithTheModule(reference.kind))
             continue;
         const bool named = (reference.target == MyReferenceCheck::TargetModule && reference.address == quintptr(module))
@@ -147,7 +151,7 @@ QList<MyReferenceCheck::Finding> MyOifChanges::ownUsesOf(const QBaseModule *modu
     QList<MyReferenceCheck::Finding> uses;
     if (!module)
         return uses;
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({}, nullptr, module))
         if (reference.holderModule == module && reference.holderIo
             && reference.holderIo->getParentModule() == module)
             uses << reference;
@@ -196,6 +200,9 @@ MyOifChanges::Result MyOifChanges::renumberModule(QBaseModule *module, quint32 s
 MyOifChanges::Result MyOifChanges::remove(QBaseModule *module, const std::function<void()> &whileTaken)
 {
     Result result;
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     if (!module || !m_oif.getModuleList().contains(module)) {
         result.why = QStringLiteral("not a module of the installation");
         return result;
@@ -292,7 +299,7 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseIo *io) const
     QList<MyReferenceCheck::Finding> uses;
     if (!io)
         return uses;
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references()) {
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({quintptr(io)}, io)) {
         if (clearedWithTheModule(reference.kind) || keptByItsModule(reference, io))
             continue;
         if (isOwnUse(reference, io)) {
@@ -309,6 +316,9 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseIo *io) const
 MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
 {
     Result result;
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     if (!io || !io->getParentModule() || !m_oif.getModuleList().contains(io->getParentModule())
         || !listedByItsModule(io)) {
         result.why = QStringLiteral("not an IO of the installation");
@@ -326,7 +336,7 @@ MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
         qInfo().noquote() << result.why;
         return result;
     }
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({quintptr(io)}))
         if (clearedWithTheModule(reference.kind) && reference.holderModule
             && reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io))
             result.cleared << reference;
@@ -359,7 +369,7 @@ void MyOifChanges::decide(const QBaseIo *io, const QBaseIo *by, Result &result,
     result.refusedBy << usesKeepingKind(io, by);
     // A page of sensors on a touch screen holds the other kind nowhere, and
     // a screen's layout nothing in place of an IO without a counterpart.
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({quintptr(io)}))
         if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
             && reference.holderModule && clearedWithTheModule(reference.kind) && !canHold(reference.kind, io, by))
             lost << reference;
@@ -386,6 +396,9 @@ void MyOifChanges::carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck:
 MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std::function<bool()> &change)
 {
     Result result;
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     if (!io || !by || io == by || !listedByItsModule(io) || !m_oif.getModuleList().contains(io->getParentModule())) {
         result.why = QStringLiteral("not an IO of the installation");
         return result;
@@ -410,6 +423,9 @@ MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, cons
                                               const std::function<bool()> &change)
 {
     Result result;
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     QList<QList<MyReferenceCheck::Finding>> lost;
     for (int i = 0; i < from.size(); ++i) {
         lost << QList<MyReferenceCheck::Finding>();

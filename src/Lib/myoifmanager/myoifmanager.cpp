@@ -1,4 +1,6 @@
 #include "myoifmanager.h"
+#include "myreferenceindex.h"
+#include "myiousageindex.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -188,12 +190,16 @@ void MyOifManager::setAppName(const QString &name)
 
 void MyOifManager::setModified(bool value)
 {
+    // a save marks it unmodified with nothing changed, but the file reader
+    // too, after it changed everything
+    dropUsageIndex();
     m_modified = value;
     emit modified(value);
 }
 
 void MyOifManager::markModified()
 {
+    dropUsageIndex();
     m_modified = true;
     emit modified(true);
 }
@@ -215,18 +221,21 @@ QMemoObj *MyOifManager::addMemo(QMemoObj::EnumMemoType type)
 
 void MyOifManager::appendMemo(QMemoObj *memo)
 {
+    dropUsageIndex();
     if (memo && !m_memos.contains(memo))
         m_memos.append(memo);
 }
 
 void MyOifManager::appendVariable(QVarObj *variable)
 {
+    dropUsageIndex();
     if (variable && !m_variables.contains(variable))
         m_variables.append(variable);
 }
 
 void MyOifManager::appendAmbGroup(QAmbGroupObj *group)
 {
+    dropUsageIndex();
     if (group && !m_ambGroups.contains(group))
         m_ambGroups.append(group);
 }
