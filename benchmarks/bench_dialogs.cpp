@@ -140,16 +140,31 @@ int besideOtherBuilds(const QString &self, const QString &before, const QString 
     out << runs << " runs of each build, in turns; medians:\n";
     bool ok = true;
     if (!before.isEmpty()) {
-        out << "the Transform modules tool beside the build before the usage queries asked every module:\n";
-        ok = within(QStringLiteral("tool actionTransform_modules (MyTransformFrom)"), mine, old, "before", out) && ok;
+        out << "the Transform modules tool beside the build before the usage queries asked every module, and after "
+               "a change beside it there:\n";
+        const QString transform = QStringLiteral("tool actionTransform_modules (MyTransformFrom)");
+        ok = within(transform, mine, old, "before", out) && ok;
+        Figures afterChange = old;
+        afterChange[QStringLiteral("tool actionTransform_modules after a change (MyTransformFrom)")] =
+            old.value(transform);
+        ok = within(QStringLiteral("tool actionTransform_modules after a change (MyTransformFrom)"), mine, afterChange,
+                    "before", out)
+             && ok;
     }
     if (!today.isEmpty()) {
         out << "every dialog beside today's build:\n";
         QStringList dialogs = mine.keys() + now.keys();
         dialogs.removeDuplicates();
         std::sort(dialogs.begin(), dialogs.end());
-        for (const QString &dialog : qAsConst(dialogs))
+        for (const QString &dialog : qAsConst(dialogs)) {
+            // a request this build adds has nothing to keep to
+            if (!now.contains(dialog) && dialog.contains(QLatin1String(" after a change"))) {
+                out << "  " << dialog << ": " << QString::number(median(mine.value(dialog)), 'f', 1)
+                    << " ms, not opened today\n";
+                continue;
+            }
             ok = within(dialog, mine, now, "today", out) && ok;
+        }
     }
     out << (ok ? "every bound kept" : "a bound is OVER") << "\n";
     return ok ? 0 : 1;
@@ -317,10 +332,16 @@ int main(int argc, char **argv)
     }
     window.treeEditors.execMenu = nullptr;
 
+    // The usage queries answer from what the installation keeps until it
+    // changes: the Transform modules tool once more, after a change.
+    MyOifManager *oif = window.installation();
+    oif->setModified(true);
+    request(QStringLiteral("tool actionTransform_modules after a change"),
+            [&] { window.form()->actionTransform_modules->trigger(); });
+
     // The phone book is that of a GSM module, which the large installation
     // has none of: one is added to it, as the installer would, and the
     // command opens its contacts.
-    MyOifManager *oif = window.installation();
     if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 99000, QVersionNumber(3, 0, 0), 0))
         oif->setModified(true);
     request(QStringLiteral("tool actionContacts"), [&] { window.form()->actionContacts->trigger(); });
