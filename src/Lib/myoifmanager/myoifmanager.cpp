@@ -195,13 +195,14 @@ void MyOifManager::setModified(bool value)
     dropUsageIndex();
     m_modified = value;
     emit modified(value);
+    // what a slot asked while the change was told holds only until the
+    // caller goes on: a memo is marked as it is made, then filled
+    dropUsageIndex();
 }
 
 void MyOifManager::markModified()
 {
-    dropUsageIndex();
-    m_modified = true;
-    emit modified(true);
+    setModified(true);
 }
 
 void MyOifManager::cb_modification_occured()

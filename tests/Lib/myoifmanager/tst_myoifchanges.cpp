@@ -178,10 +178,12 @@ QStringList usageAnswers(MyOifManager &oif)
 }
 
 // The changes of the installation other than the door's, each marked as
-// the path that makes it marks it.
+// the path that makes it marks it: after it, or by the installation as it
+// makes an object the caller then fills.
 struct ModelChange {
     const char *name;
     std::function<void(ReferenceSite &)> change;
+    bool markedAsMade = false;
 };
 const QList<ModelChange> &modelChanges()
 {
@@ -199,6 +201,10 @@ const QList<ModelChange> &modelChanges()
          [](ReferenceSite &s) { s.zone->setTempIoList(s.zone->getTempIoList() << s.otherSensor); }},
         {"a zone emptied", [](ReferenceSite &s) { s.zone->clearTempIo(); }},
         {"a module added", [](ReferenceSite &s) { s.add(QBaseModuleDefs::TypeOxj01, 0x6A40); }},
+        {"a group made, then filled",
+         [](ReferenceSite &s) { s.oif.addMemo(QMemoObj::MemoMixed)->addIo(s.spareRelay); }, true},
+        {"a zone made, then filled",
+         [](ReferenceSite &s) { s.oif.addZone()->setTempIoList({s.otherSensor}); }, true},
     };
     return rows;
 }
@@ -571,6 +577,8 @@ private slots:
         QFETCH(QString, place);
         ReferenceSite site;
         usageAnswers(site.oif);   // the indexes are made
+        // as the window asks whether the installation is worth a save when told
+        QObject::connect(&site.oif, &MyOifManager::modified, [&site] { usageAnswers(site.oif); });
         const QList<Finding> before = site.oif.referenceIndex().all();
         QVERIFY(before == MyReferenceCheck(site.oif).references());
         MyOifChanges changes(site.oif);
@@ -599,7 +607,8 @@ private slots:
             for (const ModelChange &row : modelChanges())
                 if (change == QLatin1String(row.name)) {
                     row.change(site);
-                    site.oif.setModified(true);
+                    if (!row.markedAsMade)
+                        site.oif.setModified(true);
                     found = true;
                 }
             QVERIFY(found);
