@@ -8,9 +8,20 @@
 // the last line; no dialog shown at all ends the run with a non-zero status.
 // The contacts of a GSM module are opened last, on the installation with one
 // GSM module added.
+// Beside other builds on the same machine: `--before PROGRAM` is this
+// benchmark as the build before the usage queries asked every module about
+// every IO built it, `--today PROGRAM` as the build this one changes built
+// it. This program and they are run in turns (`--runs N`, 5 unless told),
+// each run a fresh process, and each dialog's time is the median of its runs.
+// The Transform modules tool must open no slower than before, and no dialog
+// slower than today: a median is allowed 1.25 times the other's and 1 ms for
+// the timer and the machine. A bound over, or a dialog one build showed and
+// not the other, ends the run with a non-zero status.
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -68,10 +79,113 @@ private:
     qint64 m_shown = 0;
 };
 
+using Figures = QHash<QString, QList<double>>;
+
+// The times one run of a build printed, by dialog, added to `figures`.
+bool runOnce(const QString &program, Figures &figures, QTextStream &out)
+{
+    QProcess run;
+    run.start(program, QStringList());
+    if (!run.waitForFinished(300000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        out << program << " did not end well: " << run.errorString() << "\n";
+        return false;
+    }
+    static const QRegularExpression line(QStringLiteral("^(.+): ([0-9.]+) ms$"));
+    for (const QString &text : QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = line.match(text.trimmed());
+        if (m.hasMatch())
+            figures[m.captured(1)].append(m.captured(2).toDouble());
+    }
+    return true;
+}
+
+double median(QList<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const int n = ms.size();
+    return n == 0 ? 0 : (n % 2 ? ms.at(n / 2) : (ms.at(n / 2 - 1) + ms.at(n / 2)) / 2);
+}
+
+double boundOf(double otherMs) { return 1.25 * otherMs + 1.0; }
+
+// Whether the median of `mine` for `dialog` keeps within the bound of the
+// other's; one line a dialog compared.
+bool within(const QString &dialog, const Figures &mine, const Figures &other, const char *otherName,
+            QTextStream &out)
+{
+    if (!mine.contains(dialog) || !other.contains(dialog)) {
+        out << "  NOT COMPARED: " << dialog << (mine.contains(dialog) ? " not shown " : " shown ") << otherName
+            << "\n";
+        return false;
+    }
+    const double ms = median(mine.value(dialog));
+    const double bound = boundOf(median(other.value(dialog)));
+    const bool ok = ms <= bound;
+    out << "  " << dialog << ": " << QString::number(ms, 'f', 1) << " ms, " << otherName << " "
+        << QString::number(median(other.value(dialog)), 'f', 1) << " ms, bound " << QString::number(bound, 'f', 1)
+        << " ms, " << (ok ? "within" : "OVER") << "\n";
+    return ok;
+}
+
+// Runs this benchmark and the builds named in turns and checks the bounds.
+int besideOtherBuilds(const QString &self, const QString &before, const QString &today, int runs)
+{
+    QTextStream out(stdout);
+    Figures mine, old, now;
+    for (int i = 0; i < runs; ++i) {
+        if ((!before.isEmpty() && !runOnce(before, old, out)) || (!today.isEmpty() && !runOnce(today, now, out))
+            || !runOnce(self, mine, out))
+            return 1;
+    }
+    out << runs << " runs of each build, in turns; medians:\n";
+    bool ok = true;
+    if (!before.isEmpty()) {
+        out << "the Transform modules tool beside the build before the usage queries asked every module, and after "
+               "a change beside it there:\n";
+        const QString transform = QStringLiteral("tool actionTransform_modules (MyTransformFrom)");
+        ok = within(transform, mine, old, "before", out) && ok;
+        Figures afterChange = old;
+        afterChange[QStringLiteral("tool actionTransform_modules after a change (MyTransformFrom)")] =
+            old.value(transform);
+        ok = within(QStringLiteral("tool actionTransform_modules after a change (MyTransformFrom)"), mine, afterChange,
+                    "before", out)
+             && ok;
+    }
+    if (!today.isEmpty()) {
+        out << "every dialog beside today's build:\n";
+        QStringList dialogs = mine.keys() + now.keys();
+        dialogs.removeDuplicates();
+        std::sort(dialogs.begin(), dialogs.end());
+        for (const QString &dialog : qAsConst(dialogs)) {
+            // a request this build adds has nothing to keep to
+            if (!now.contains(dialog) && dialog.contains(QLatin1String(" after a change"))) {
+                out << "  " << dialog << ": " << QString::number(median(mine.value(dialog)), 'f', 1)
+                    << " ms, not opened today\n";
+                continue;
+            }
+            ok = within(dialog, mine, now, "today", out) && ok;
+        }
+    }
+    out << (ok ? "every bound kept" : "a bound is OVER") << "\n";
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const int before = args.indexOf(QStringLiteral("--before"));
+    const int today = args.indexOf(QStringLiteral("--today"));
+    const int runs = args.indexOf(QStringLiteral("--runs"));
+    if (before >= 0 || today >= 0) {
+        QCoreApplication app(argc, argv);
+        return besideOtherBuilds(QCoreApplication::applicationFilePath(), before >= 0 ? args.value(before + 1) : QString(),
+                                 today >= 0 ? args.value(today + 1) : QString(),
+                                 runs >= 0 ? qBound(1, args.value(runs + 1).toInt(), 50) : 5);
+    }
     BenchApp bench(argc, argv);
     prepareBenchImagesDatabase();
 
@@ -218,10 +332,16 @@ int main(int argc, char **argv)
     }
     window.treeEditors.execMenu = nullptr;
 
+    // The usage queries answer from what the installation keeps until it
+    // changes: the Transform modules tool once more, after a change.
+    MyOifManager *oif = window.installation();
+    oif->setModified(true);
+    request(QStringLiteral("tool actionTransform_modules after a change"),
+            [&] { window.form()->actionTransform_modules->trigger(); });
+
     // The phone book is that of a GSM module, which the large installation
     // has none of: one is added to it, as the installer would, and the
     // command opens its contacts.
-    MyOifManager *oif = window.installation();
     if (oif->CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 99000, QVersionNumber(3, 0, 0), 0))
         oif->setModified(true);
     request(QStringLiteral("tool actionContacts"), [&] { window.form()->actionContacts->trigger(); });

@@ -154,7 +154,7 @@ void MyTransformFrom::classifyCandidates()
         return;
     const TransformCategoryRow &row = transformCategoryRow(m_category);
     // every IO of every candidate is asked: one pass over the links first
-    const MyIoUsageIndex usage(*m_oifManager);
+    const MyIoUsageIndex &usage = m_oifManager->usageIndex();
     for (QBaseModuleDefs::ModuleType type : row.candidates) {
         for (QBaseModule *module : m_oifManager->getModulesOfType(type)) {
             if (!usage.isModuleUsed(module)) {

@@ -166,6 +166,7 @@ private slots:
         QVERIFY(!window.isModified());
 
         use.release();
+        oif->setModified(true);   // as every path that takes a use away does
         QVERIFY(node().second);
         QVERIFY(window.deleteTreeItem(node().first, node().second));
         QCOMPARE(w.dialogs.shown.size(), 1);
@@ -412,6 +413,7 @@ private slots:
         QVERIFY(!window.isModified());
 
         testing->removeConditionAt(0);
+        oif->setModified(true);   // as the link editor's OK does
         w.dialogs.shown.clear();
         QVERIFY(window.deleteTreeItem(in, in->findItemByNodeType(17, link)));
         QCOMPARE(gsm->getGsmInputCount(), 0);

@@ -13,6 +13,13 @@ struct MyOifManagerTestAccess {
     static QBaseModule *takeModule(MyOifManager &oif, QBaseModule *module) { return oif.takeModule(module); }
     // Takes the module out, whatever names it, and frees it.
     static void takeAndFree(MyOifManager &oif, QBaseModule *module) { QBaseModule::discard(oif.takeModule(module)); }
+    // The next question makes the usage and reference indexes afresh.
+    static void dropIndexes(const MyOifManager &oif) { oif.dropUsageIndex(); }
+    // The installation's answer walked afresh, without its usage index.
+    static bool walkedUsage(const MyOifManager &oif, const QBaseIo *io, bool screenLayoutsToo = true)
+    {
+        return io && oif.ioUsed(const_cast<QBaseIo *>(io), screenLayoutsToo);
+    }
 };
 
 #endif // OIFTESTACCESS_H

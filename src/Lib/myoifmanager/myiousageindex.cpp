@@ -98,17 +98,18 @@ MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
     for (QBaseModule *module : oif.getModuleList()) {
         if (!module->listUsedIos(m_usedByModules))
             m_asked.append(module);
-        auto keep = [this, module](const QBaseIo *io) {
+        auto keepIn = [module](QHash<const QBaseIo *, QVector<const QBaseModule *>> &keptBy, const QBaseIo *io) {
             if (!io)
                 return;
-            QVector<const QBaseModule *> &keepers = m_keptBy[io];
+            QVector<const QBaseModule *> &keepers = keptBy[io];
             if (!keepers.contains(module))
                 keepers.append(module);
         };
+        auto keep = [this, &keepIn](const QBaseIo *io) { keepIn(m_shownBy, io); };
         if (const auto *screen = dynamic_cast<const MyOkvo05Module *>(module))
-            keep(screen->getDisplayedSensor());
+            keepIn(m_keptBy, screen->getDisplayedSensor());
         if (const auto *fan = dynamic_cast<const QFanModule *>(module))
-            keep(fan->getRegulationSensor());
+            keepIn(m_keptBy, fan->getRegulationSensor());
         MyOifManager::ScreenLayouts layouts;
         if (!MyOifManager::findScreenLayouts(module, layouts))
             continue;
@@ -125,10 +126,11 @@ MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
     }
 }
 
-bool MyIoUsageIndex::isKeptByOtherModule(const QBaseIo *io) const
+bool MyIoUsageIndex::isKeptByOtherModule(const QHash<const QBaseIo *, QVector<const QBaseModule *>> &keptBy,
+                                         const QBaseIo *io)
 {
-    const auto keepers = m_keptBy.constFind(io);
-    if (keepers == m_keptBy.cend())
+    const auto keepers = keptBy.constFind(io);
+    if (keepers == keptBy.cend())
         return false;
     const QBaseModule *own = io->getParentModule();
     return std::any_of(keepers->cbegin(), keepers->cend(), [own](const QBaseModule *m) { return m != own; });
@@ -137,28 +139,28 @@ bool MyIoUsageIndex::isKeptByOtherModule(const QBaseIo *io) const
 // MyOifManager::isIoUsedByModule: a module of any class may keep other
 // modules' IOs; one that cannot list them is asked its own answer. What the
 // installation reads from the screens and fan coils comes from the index.
-bool MyIoUsageIndex::isUsedByModule(QBaseIo *io) const
+bool MyIoUsageIndex::isUsedByModule(QBaseIo *io, bool screenLayoutsToo) const
 {
     if (m_usedByModules.contains(io))
         return true;
     for (QBaseModule *m : m_asked)
         if (m->isUsingIo(io) || m->getModuleUsingIo(io))
             return true;
-    return isKeptByOtherModule(io);
+    return isKeptByOtherModule(m_keptBy, io) || (screenLayoutsToo && isKeptByOtherModule(m_shownBy, io));
 }
 
-bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo) const
+bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo, bool screenLayoutsToo) const
 {
     if (!constIo)
         return false;
     QBaseIo *io = const_cast<QBaseIo *>(constIo);
     auto *sensor = io->getTypeIo() == QBaseIoDefs::TypeTempIo ? dynamic_cast<QTempIo *>(io) : nullptr;
     if (io->getTypeIo() == QBaseIoDefs::TypeTempIo && !sensor)
-        return m_oif.isIoUsed(io);  // the installation's warning and answer
+        return m_oif.ioUsed(io, screenLayoutsToo);  // the installation's warning and answer
     if (m_usedByLinks.contains(io))
         return true;
     if (m_named.contains(io))
-        return m_oif.isIoUsed(io);
+        return walked(io, screenLayoutsToo);
     // No link, condition, regulation or follower names the IO: what is left of
     // the installation's answer is the IO's own state and the lists that hold it.
     if (sensor) {
@@ -169,7 +171,20 @@ bool MyIoUsageIndex::isIoUsed(const QBaseIo *constIo) const
     }
     if (io->isFollower())
         return true;
-    return m_grouped.contains(io) || isUsedByModule(io);
+    return m_grouped.contains(io) || isUsedByModule(io, screenLayoutsToo);
+}
+
+// An IO the installation's links name is one of its own: its walked answer
+// holds as long as the index.
+bool MyIoUsageIndex::walked(QBaseIo *io, bool screenLayoutsToo) const
+{
+    QHash<const QBaseIo *, bool> &answers = m_walked[screenLayoutsToo ? 0 : 1];
+    const auto known = answers.constFind(io);
+    if (known != answers.cend())
+        return *known;
+    const bool used = m_oif.ioUsed(io, screenLayoutsToo);
+    answers.insert(io, used);
+    return used;
 }
 
 bool MyIoUsageIndex::isIoUsedInLinks(const QBaseIo *io) const
@@ -181,9 +196,9 @@ bool MyIoUsageIndex::isIoUsedInLinks(const QBaseIo *io) const
     return m_named.contains(io) && m_oif.isIoUsedInLinks(const_cast<QBaseIo *>(io));
 }
 
-bool MyIoUsageIndex::isModuleUsed(QBaseModule *module) const
+bool MyIoUsageIndex::isModuleUsed(QBaseModule *module, bool screenLayoutsToo) const
 {
-    return isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); })
+    return isModuleUsedWhen(module, [this, screenLayoutsToo](QBaseIo *io) { return isIoUsed(io, screenLayoutsToo); })
            || m_oif.isInterfaceOfModbusDevices(module);
 }
 

@@ -15,14 +15,16 @@ class QBaseModule;
 // unchanged installation after one pass over its links. IOs the links use
 // as their owners' search finds them are known used at once; an IO no link,
 // regulation or follower names anywhere skips every link search; any other
-// IO gets the installation's own answer. Valid until the installation
-// changes.
+// IO gets the installation's own answer, walked once. Valid until the
+// installation changes; the installation keeps one (MyOifManager::usageIndex)
+// and makes it again after every change.
 class MyIoUsageIndex {
 public:
     explicit MyIoUsageIndex(const MyOifManager &oif);
 
-    bool isIoUsed(const QBaseIo *io) const;
-    bool isModuleUsed(QBaseModule *module) const;
+    // `screenLayoutsToo` false: as MyOifManager::isIoUsedApartFromScreens.
+    bool isIoUsed(const QBaseIo *io, bool screenLayoutsToo = true) const;
+    bool isModuleUsed(QBaseModule *module, bool screenLayoutsToo = true) const;
     // MyOifManager::isIoUsedInLinks, the link search only for an IO a clock's
     // or a periodic event's link names.
     bool isIoUsedInLinks(const QBaseIo *io) const;
@@ -40,16 +42,23 @@ private:
     // IOs an atmosphere group or a memo holds.
     QSet<const QBaseIo *> m_grouped;
     // The modules that keep an IO beside their own answer: the sensor a touch
-    // screen shows, the one a fan coil regulates on, the touch screens' own
-    // house layouts and sensor pages (the IO's own module counts for none).
+    // screen shows and the one a fan coil regulates on; apart from them, the
+    // touch screens' own house layouts and sensor pages (the IO's own module
+    // counts for none).
     QHash<const QBaseIo *, QVector<const QBaseModule *>> m_keptBy;
+    QHash<const QBaseIo *, QVector<const QBaseModule *>> m_shownBy;
     // What the modules that list their own answer use (QBaseModule::listUsedIos);
     // the others are asked IO by IO.
     QSet<const QBaseIo *> m_usedByModules;
     QVector<QBaseModule *> m_asked;
+    // The installation's own answers for the IOs links name, with the
+    // screens' layouts and apart from them.
+    mutable QHash<const QBaseIo *, bool> m_walked[2];
 
-    bool isKeptByOtherModule(const QBaseIo *io) const;
-    bool isUsedByModule(QBaseIo *io) const;
+    static bool isKeptByOtherModule(const QHash<const QBaseIo *, QVector<const QBaseModule *>> &keepers,
+                                    const QBaseIo *io);
+    bool isUsedByModule(QBaseIo *io, bool screenLayoutsToo) const;
+    bool walked(QBaseIo *io, bool screenLayoutsToo) const;
 };
 
 #endif // MYIOUSAGEINDEX_H

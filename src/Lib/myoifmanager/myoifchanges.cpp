@@ -19,6 +19,7 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "myoifmanager.h"
+#include "myreferenceindex.h"
 
 namespace {
 
@@ -110,10 +111,13 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseModule *module)
     if (!module)
         return uses;
     QSet<quintptr> ios;
+    QVector<quintptr> named{quintptr(module)};
     for (int i = 0; i < module->getIoCount(); ++i)
-        if (const QBaseIo *io = module->getIo(i))
+        if (const QBaseIo *io = module->getIo(i)) {
             ios.insert(quintptr(io));
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references()) {
+            named.append(quintptr(io));
+        }
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select(named)) {
         if (reference.holderModule == module || forgetsTheModule(reference.kind) || clearedWithTheModule(reference.kind))
             continue;
         const bool named = (reference.target == MyReferenceCheck::TargetModule && reference.address == quintptr(module))
@@ -149,7 +153,7 @@ QList<MyReferenceCheck::Finding> MyOifChanges::ownUsesOf(const QBaseModule *modu
     QList<MyReferenceCheck::Finding> uses;
     if (!module)
         return uses;
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({}, nullptr, module))
         if (reference.holderModule == module && reference.holderIo
             && reference.holderIo->getParentModule() == module)
             uses << reference;
@@ -234,6 +238,9 @@ MyOifChanges::Result MyOifChanges::renumberModule(QBaseModule *module, quint32 s
 MyOifChanges::Result MyOifChanges::remove(QBaseModule *module, const std::function<void()> &whileTaken)
 {
     Result result;
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     if (!module || !m_oif.getModuleList().contains(module)) {
         result.why = QStringLiteral("not a module of the installation");
         return result;
@@ -330,7 +337,7 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseIo *io) const
     QList<MyReferenceCheck::Finding> uses;
     if (!io)
         return uses;
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references()) {
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({quintptr(io)}, io)) {
         if (clearedWithTheModule(reference.kind) || keptByItsModule(reference, io))
             continue;
         if (isOwnUse(reference, io)) {
@@ -351,6 +358,9 @@ MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
 {
     Result result;
     const IoWitness seen("delete io", io, result);
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     if (!io || !io->getParentModule() || !m_oif.getModuleList().contains(io->getParentModule())
         || !listedByItsModule(io)) {
         result.why = QStringLiteral("not an IO of the installation");
@@ -368,7 +378,7 @@ MyOifChanges::Result MyOifChanges::removeIo(QBaseIo *io, bool withItsLinks)
         qInfo().noquote() << result.why;
         return result;
     }
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({quintptr(io)}))
         if (clearedWithTheModule(reference.kind) && reference.holderModule
             && reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io))
             result.cleared << reference;
@@ -401,7 +411,7 @@ void MyOifChanges::decide(const QBaseIo *io, const QBaseIo *by, Result &result,
     result.refusedBy << usesKeepingKind(io, by);
     // A page of sensors on a touch screen holds the other kind nowhere, and
     // a screen's layout nothing in place of an IO without a counterpart.
-    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+    for (const MyReferenceCheck::Finding &reference : m_oif.referenceIndex().select({quintptr(io)}))
         if (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io)
             && reference.holderModule && clearedWithTheModule(reference.kind) && !canHold(reference.kind, io, by))
             lost << reference;
@@ -429,6 +439,9 @@ MyOifChanges::Result MyOifChanges::switchIo(QBaseIo *io, QBaseIo *by, const std:
 {
     Result result;
     const IoWitness seen("switch io", io, result);
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     if (!io || !by || io == by || !listedByItsModule(io) || !m_oif.getModuleList().contains(io->getParentModule())) {
         result.why = QStringLiteral("not an IO of the installation");
         return result;
@@ -457,6 +470,9 @@ MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, cons
     for (const QBaseIo *io : from)
         if (!to.contains(const_cast<QBaseIo *>(io)))
             seen.push_back(std::make_unique<IoWitness>("replace io", io, result));
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
     QList<QList<MyReferenceCheck::Finding>> lost;
     for (int i = 0; i < from.size(); ++i) {
         lost << QList<MyReferenceCheck::Finding>();

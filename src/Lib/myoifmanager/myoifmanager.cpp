@@ -1,4 +1,6 @@
 #include "myoifmanager.h"
+#include "myreferenceindex.h"
+#include "myiousageindex.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -188,14 +190,19 @@ void MyOifManager::setAppName(const QString &name)
 
 void MyOifManager::setModified(bool value)
 {
+    // a save marks it unmodified with nothing changed, but the file reader
+    // too, after it changed everything
+    dropUsageIndex();
     m_modified = value;
     emit modified(value);
+    // what a slot asked while the change was told holds only until the
+    // caller goes on: a memo is marked as it is made, then filled
+    dropUsageIndex();
 }
 
 void MyOifManager::markModified()
 {
-    m_modified = true;
-    emit modified(true);
+    setModified(true);
 }
 
 void MyOifManager::cb_modification_occured()
@@ -215,18 +222,21 @@ QMemoObj *MyOifManager::addMemo(QMemoObj::EnumMemoType type)
 
 void MyOifManager::appendMemo(QMemoObj *memo)
 {
+    dropUsageIndex();
     if (memo && !m_memos.contains(memo))
         m_memos.append(memo);
 }
 
 void MyOifManager::appendVariable(QVarObj *variable)
 {
+    dropUsageIndex();
     if (variable && !m_variables.contains(variable))
         m_variables.append(variable);
 }
 
 void MyOifManager::appendAmbGroup(QAmbGroupObj *group)
 {
+    dropUsageIndex();
     if (group && !m_ambGroups.contains(group))
         m_ambGroups.append(group);
 }

@@ -41,6 +41,8 @@ class QCameraObj;
 class QCamIo;
 class QPeriodicObj;
 class MyCardAccessItem;
+class MyIoUsageIndex;
+class MyReferenceIndex;
 class MyParamGlobal;
 class MyGlobalData;
 class MyAppInformation;
@@ -335,6 +337,14 @@ public:
     // them (deleteFromScreen) and names the screens that showed it.
     bool isIoUsedApartFromScreens(const QBaseIo *io) const;
     bool isModuleUsedApartFromScreens(QBaseModule *module) const;
+    // The one usage index the queries above answer from: made on the first
+    // question and kept while the installation is unchanged. Everything that
+    // changes what refers to what marks the installation modified, which
+    // drops it; so do the installation's own additions and removals.
+    const MyIoUsageIndex &usageIndex() const;
+    // Every reference the reference check walks, walked once as the usage
+    // index, for the questions of the installation's changes (MyOifChanges).
+    const MyReferenceIndex &referenceIndex() const;
     // A Modbus interface (type 53) that a Modbus device of the installation is bound to.
     bool isInterfaceOfModbusDevices(const QBaseModule *module) const;
     // The touch screens whose own house layout or sensor page shows the IO,
@@ -436,10 +446,12 @@ private:
     // use first; the tests take one out by hand to build a damaged
     // installation.
     friend class MyOifChanges;
+    friend class MyIoUsageIndex;
     friend struct MyOifManagerTestAccess;
     QBaseModule *takeModule(QBaseModule *module);
     void markModified();
     void invalidateObjectIndexes() const;
+    void dropUsageIndex() const;
     void rebuildIoIndex() const;
     void rebuildMemoIndex() const;
     void rebuildVariableIndex() const;
@@ -520,6 +532,8 @@ private:
     mutable bool m_clockIndexValid = false;
     QList<QZoneObj *> m_zones;
     mutable QHash<int, int> m_zoneIndex; // OV2 offset to position, checked on every hit
+    mutable std::unique_ptr<MyIoUsageIndex> m_usageIndex;
+    mutable std::unique_ptr<MyReferenceIndex> m_referenceIndex;
 };
 
 #endif // MYOIFMANAGER_H

@@ -69,6 +69,7 @@ void MyOifManager::addModule(QBaseModule *module)
     if (module->getOv2Offset() != kRegistryNoOv2Offset)
         m_moduleOv2Hash.insert(module->getOv2Offset(), module);
     m_ioIndexValid = false;
+    dropUsageIndex();
 }
 
 QBaseModule *MyOifManager::takeModule(QBaseModule *module)
@@ -86,6 +87,7 @@ QBaseModule *MyOifManager::takeModule(QBaseModule *module)
     m_registeredModules.remove(module);
     module->m_held = false;
     m_ioIndexValid = false;
+    dropUsageIndex();
 
     // A damaged file can leave relations that do not match (a module naming
     // a parent that does not list it, or listed by a module that is not its
@@ -313,6 +315,7 @@ QList<QBaseModule *> MyOifManager::getModulesUsingIo(QBaseIo *io) const
 
 void MyOifManager::invalidateObjectIndexes() const
 {
+    dropUsageIndex();
     m_ioIndexValid = false;
     m_memoIndexValid = false;
     m_variableIndexValid = false;

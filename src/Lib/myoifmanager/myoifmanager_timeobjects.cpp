@@ -38,6 +38,7 @@ bool isDefaultState(const MyHorlAstroObj *clock)
 
 void MyOifManager::appendClock(QHorlObj *clock)
 {
+    dropUsageIndex();
     if (clock && !m_clocks.contains(clock)) {
         m_clocks.append(clock);
         m_clockIndexValid = false;
@@ -168,6 +169,7 @@ void MyOifManager::appendCamera(QCameraObj *camera)
 
 void MyOifManager::appendPeriodic(QPeriodicObj *periodic)
 {
+    dropUsageIndex();
     if (periodic && !m_periodics.contains(periodic))
         m_periodics.append(periodic);
 }

@@ -1,5 +1,6 @@
 #include "myoifmanager.h"
 #include "myiousageindex.h"
+#include "myreferenceindex.h"
 
 #include <QDebug>
 
@@ -239,15 +240,35 @@ void replaceInModules(const QList<QBaseModule *> &modules, QBaseIo *oldIo, QBase
 
 // --- boolean queries ------------------------------------------------------------
 
+const MyIoUsageIndex &MyOifManager::usageIndex() const
+{
+    if (!m_usageIndex)
+        m_usageIndex.reset(new MyIoUsageIndex(*this));
+    return *m_usageIndex;
+}
+
+const MyReferenceIndex &MyOifManager::referenceIndex() const
+{
+    // the check reads the installation only
+    if (!m_referenceIndex)
+        m_referenceIndex.reset(new MyReferenceIndex(const_cast<MyOifManager &>(*this)));
+    return *m_referenceIndex;
+}
+
+void MyOifManager::dropUsageIndex() const
+{
+    m_usageIndex.reset();
+    m_referenceIndex.reset();
+}
+
 bool MyOifManager::isIoUsed(const QBaseIo *io) const
 {
-    // the link queries take the IO as the links hold it
-    return io && ioUsed(const_cast<QBaseIo *>(io), true);
+    return usageIndex().isIoUsed(io, true);
 }
 
 bool MyOifManager::isIoUsedApartFromScreens(const QBaseIo *io) const
 {
-    return io && ioUsed(const_cast<QBaseIo *>(io), false);
+    return usageIndex().isIoUsed(io, false);
 }
 
 bool MyOifManager::ioUsed(QBaseIo *io, bool screenLayoutsToo) const
@@ -363,14 +384,12 @@ bool MyOifManager::isIoUsedByModule(QBaseIo *io) const
 
 bool MyOifManager::isModuleUsed(QBaseModule *module) const
 {
-    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsed(io); })
-           || isInterfaceOfModbusDevices(module);
+    return usageIndex().isModuleUsed(module, true);
 }
 
 bool MyOifManager::isModuleUsedApartFromScreens(QBaseModule *module) const
 {
-    return MyIoUsageIndex::isModuleUsedWhen(module, [this](QBaseIo *io) { return isIoUsedApartFromScreens(io); })
-           || isInterfaceOfModbusDevices(module);
+    return usageIndex().isModuleUsed(module, false);
 }
 
 bool MyOifManager::isInterfaceOfModbusDevices(const QBaseModule *module) const

@@ -13,6 +13,7 @@ QZoneObj *MyOifManager::addZone()
 
 void MyOifManager::appendZone(QZoneObj *zone)
 {
+    dropUsageIndex();
     if (zone && !m_zones.contains(zone))
         m_zones.append(zone);
 }

@@ -26,6 +26,9 @@
 #include "filereader/oiffilebytes.h"
 #include "myoifchanges.h"
 #include "lettinggosite.h"
+#include "myiousageindex.h"
+#include "myreferenceindex.h"
+#include "oiftestaccess.h"
 #include "referencesite.h"
 
 namespace {
@@ -146,6 +149,67 @@ QBaseIo *spareFor(ReferenceSite &site, const QBaseIo *io, bool sameKind)
     }
     return spare ? spare->getIo(index) : nullptr;
 }
+// Every usage answer of the installation and every use its changes would
+// read, module by module, IO by IO, then the variables.
+QStringList usageAnswers(MyOifManager &oif)
+{
+    QStringList answers;
+    MyOifChanges changes(oif);
+    auto ioAnswers = [&](const QString &name, const QBaseIo *io) {
+        answers << QStringLiteral("%1: used %2, apart from screens %3")
+                       .arg(name)
+                       .arg(oif.isIoUsed(io))
+                       .arg(oif.isIoUsedApartFromScreens(io))
+                << MyReferenceCheck::describe(changes.usesOf(io));
+    };
+    for (QBaseModule *module : oif.getModuleList()) {
+        answers << QStringLiteral("%1: used %2, apart from screens %3")
+                       .arg(module->getModuleDescription(false, false))
+                       .arg(oif.isModuleUsed(module))
+                       .arg(oif.isModuleUsedApartFromScreens(module))
+                << MyReferenceCheck::describe(changes.usesOf(module))
+                << MyReferenceCheck::describe(changes.ownUsesOf(module));
+        for (int i = 0; i < module->getIoCount(); ++i)
+            if (const QBaseIo *io = module->getIo(i))
+                ioAnswers(ioPlace(io), io);
+    }
+    for (const QVarObj *variable : oif.getVariableList())
+        ioAnswers(variable->getName(), variable);
+    return answers;
+}
+
+// The changes of the installation other than the door's, each marked as
+// the path that makes it marks it: after it, or by the installation as it
+// makes an object the caller then fills.
+struct ModelChange {
+    const char *name;
+    std::function<void(ReferenceSite &)> change;
+    bool markedAsMade = false;
+};
+const QList<ModelChange> &modelChanges()
+{
+    static const QList<ModelChange> rows{
+        {"a link added", [](ReferenceSite &s) {
+             QBaseLink *link = s.oif.CreateNewLinkItem(s.push, s.spareRelay);
+             s.push->addLink(link, false);
+         }},
+        {"a link deleted", [](ReferenceSite &s) { s.push->deleteLink(s.pushLink); }},
+        {"a condition added", [](ReferenceSite &s) { s.pushLink->addCondition(MyCondition(s.spareRelay)); }},
+        {"an IO put in an atmosphere", [](ReferenceSite &s) { s.group->addIo(s.spareRelay); }},
+        {"an IO taken out of an atmosphere", [](ReferenceSite &s) { s.group->removeIoOccurrences(s.lamp); }},
+        {"an IO put in a group", [](ReferenceSite &s) { s.memo->addIo(s.spareRelay); }},
+        {"a sensor put in a zone",
+         [](ReferenceSite &s) { s.zone->setTempIoList(s.zone->getTempIoList() << s.otherSensor); }},
+        {"a zone emptied", [](ReferenceSite &s) { s.zone->clearTempIo(); }},
+        {"a module added", [](ReferenceSite &s) { s.add(QBaseModuleDefs::TypeOxj01, 0x6A40); }},
+        {"a group made, then filled",
+         [](ReferenceSite &s) { s.oif.addMemo(QMemoObj::MemoMixed)->addIo(s.spareRelay); }, true},
+        {"a zone made, then filled",
+         [](ReferenceSite &s) { s.oif.addZone()->setTempIoList({s.otherSensor}); }, true},
+    };
+    return rows;
+}
+
 // Whether code outside the installation can take a module out of it.
 template <typename Oif, typename = void>
 struct CanTakeModule : std::false_type {
@@ -543,6 +607,90 @@ private slots:
         VERIFY_NO_DANGLING_REFERENCES(back);
         if (!defaultLayout)
             QCOMPARE(namedBy(back, kind, holder), expected);
+    }
+    // The installation's usage and reference indexes, kept from before a
+    // change, answer after it what indexes made afresh answer, and these what
+    // the installation's own walk answers: for every change of the model a
+    // path marks, for the door's removal of every IO a reference names and
+    // its switch to an IO of another kind, and for the door's deletion and
+    // renumbering of every module.
+    void keptIndexesAnswerAsNewOnes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("place");
+        for (const ModelChange &row : modelChanges())
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString();
+        ReferenceSite site;
+        QVERIFY2(site.complete(), qPrintable(site.missing().join(QLatin1Char(' '))));
+        QSet<QString> places;
+        for (const Finding &f : MyReferenceCheck(site.oif).references()) {
+            const QBaseIo *io = ioNamed(site.oif, f);
+            if (!io || places.contains(ioPlace(io)))
+                continue;
+            places.insert(ioPlace(io));
+            for (const char *change : {"removed", "given up", "switched"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 (%3)").arg(io->getName(), change, ioPlace(io))))
+                    << QString::fromLatin1(change) << ioPlace(io);
+        }
+        for (const QBaseModule *module : site.oif.getModuleList())
+            for (const char *change : {"module deleted", "module renumbered"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(module->getModuleDescription(false, false), change)))
+                    << QString::fromLatin1(change) << QString::number(module->getSerial(), 16);
+    }
+
+    void keptIndexesAnswerAsNewOnes()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, place);
+        ReferenceSite site;
+        usageAnswers(site.oif);   // the indexes are made
+        // as the window asks whether the installation is worth a save when told
+        QObject::connect(&site.oif, &MyOifManager::modified, [&site] { usageAnswers(site.oif); });
+        const QList<Finding> before = site.oif.referenceIndex().all();
+        QVERIFY(before == MyReferenceCheck(site.oif).references());
+        MyOifChanges changes(site.oif);
+        QBaseIo *io = place.contains(QLatin1Char('/')) ? ioAt(site.oif, place) : nullptr;
+        QBaseModule *module = place.contains(QLatin1Char('/')) ? nullptr : site.oif.getModuleBySerial(place.toUInt(nullptr, 16));
+        if (change == QLatin1String("removed")) {
+            QVERIFY(io);
+            changes.removeIo(io);
+        } else if (change == QLatin1String("given up")) {
+            QVERIFY(io);
+            changes.replaceIos({io}, {}, {});
+        } else if (change == QLatin1String("switched")) {
+            QVERIFY(io);
+            QBaseIo *by = spareFor(site, io, false);
+            QVERIFY(by);
+            usageAnswers(site.oif);   // the spare's module is in the indexes
+            changes.switchIo(io, by);
+        } else if (change == QLatin1String("module deleted")) {
+            QVERIFY(module);
+            changes.removeModule(module);
+        } else if (change == QLatin1String("module renumbered")) {
+            QVERIFY(module);
+            QVERIFY(changes.renumberModule(module, kFreeNumber).done);
+        } else {
+            bool found = false;
+            for (const ModelChange &row : modelChanges())
+                if (change == QLatin1String(row.name)) {
+                    row.change(site);
+                    if (!row.markedAsMade)
+                        site.oif.setModified(true);
+                    found = true;
+                }
+            QVERIFY(found);
+        }
+        VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        const QStringList kept = usageAnswers(site.oif);
+        QVERIFY(site.oif.referenceIndex().all() == MyReferenceCheck(site.oif).references());
+        MyOifManagerTestAccess::dropIndexes(site.oif);
+        QCOMPARE(kept, usageAnswers(site.oif));
+        for (const QBaseModule *m : site.oif.getModuleList())
+            for (int i = 0; i < m->getIoCount(); ++i)
+                for (const bool screens : {true, false})
+                    QVERIFY2(site.oif.usageIndex().isIoUsed(m->getIo(i), screens)
+                                 == MyOifManagerTestAccess::walkedUsage(site.oif, m->getIo(i), screens),
+                             qPrintable(ioPlace(m->getIo(i))));
     }
 };
 

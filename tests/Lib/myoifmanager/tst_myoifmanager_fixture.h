@@ -66,6 +66,8 @@ public:
     QBaseIo *getIoOfKind(const quint32 &, int index) const override { return getIo(index); }
     int getIoTypeIndex(const QBaseIo *io) const override { return ios.indexOf(const_cast<QBaseIo *>(io)); }
     QBaseModule *getModuleUsingIo(QBaseIo *io) override { return usedIo && usedIo == io ? this : nullptr; }
+    // asked IO by IO, as a class that cannot list what it uses
+    bool listUsedIos(QSet<const QBaseIo *> &) const override { return false; }
 
     QList<QBaseIo *> ios;
     QList<MyStatusData> received;

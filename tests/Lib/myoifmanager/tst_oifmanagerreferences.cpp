@@ -406,6 +406,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
     VERIFY_NO_DANGLING_REFERENCES(b.oif);
 
     const bool used = b.oif.isIoUsed(b.io);
+    QCOMPARE(MyOifManagerTestAccess::walkedUsage(b.oif, b.io), used);
     QCOMPARE(MyIoUsageIndex(b.oif).isIoUsed(b.io), used);
     QCOMPARE(b.oif.isModuleUsed(b.used), used);
     QCOMPARE(used, !placing.derived);

@@ -24,6 +24,7 @@
 #include "myiolinksearch.h"
 #include "myiousageindex.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 #include "tst_myoifmanager_fixture.h"
 
 namespace {
@@ -56,6 +57,7 @@ struct Site {
     {
         QBaseLink *l = oif.CreateNewLinkItem(input, output);
         input->addLink(l, false);
+        oif.setModified(true);   // as every path that adds a link does
         return l;
     }
     QHorlObj *clock()
@@ -257,7 +259,8 @@ void TestOifManagerUsage::moduleUsage()
 }
 
 // The index made for many questions at once answers every IO of every case
-// as the installation does, whichever of them the case uses.
+// as the installation's own walk does, whichever of them the case uses, with
+// the touch screens' layouts and apart from them.
 void TestOifManagerUsage::usageIndexAnswersAsTheInstallation()
 {
     for (const UsageCase &c : ioUsageCases()) {
@@ -265,8 +268,15 @@ void TestOifManagerUsage::usageIndexAnswersAsTheInstallation()
         c.setUp(site);
         const MyIoUsageIndex index(site.oif);
         for (KindModule *module : {site.keys, site.outputs}) {
-            for (int i = 0; i < module->getIoCount(); ++i)
-                QVERIFY2(index.isIoUsed(module->getIo(i)) == site.oif.isIoUsed(module->getIo(i)), c.name);
+            bool used[2] = {false, false};
+            for (int i = 0; i < module->getIoCount(); ++i) {
+                for (const bool screens : {true, false}) {
+                    const bool walked = MyOifManagerTestAccess::walkedUsage(site.oif, module->getIo(i), screens);
+                    QVERIFY2(index.isIoUsed(module->getIo(i), screens) == walked, c.name);
+                    used[screens] = used[screens] || walked;
+                }
+            }
+            QVERIFY2(index.isModuleUsed(module) == (used[true] || !module->getChildList().isEmpty()), c.name);
             QVERIFY2(index.isModuleUsed(module) == site.oif.isModuleUsed(module), c.name);
         }
     }

@@ -57,6 +57,14 @@ bool QAmpliModule::isUsingIo(QBaseIo *io) const
     return false;
 }
 
+bool QAmpliModule::listUsedIos(QSet<const QBaseIo *> &ios) const
+{
+    for (int i = 0; i < QParamSound::kSourceCount; ++i)
+        if (QBaseIo *emitter = m_param->getEmitter(i))
+            ios.insert(emitter);
+    return true;
+}
+
 bool QAmpliModule::isUpdatable() const
 {
     return !isVirtualModule() && isStm32Updatable();

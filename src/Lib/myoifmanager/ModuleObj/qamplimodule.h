@@ -23,6 +23,7 @@ public:
 
     QBaseModule *getModuleUsingIo(QBaseIo *io) override;
     bool isUsingIo(QBaseIo *io) const override;
+    bool listUsedIos(QSet<const QBaseIo *> &ios) const override;
     QString getNodeIcon() const override { return getStaticNodeIcon(); }
     bool isUpdatable() const override;
     bool isStm32Updatable() const override;

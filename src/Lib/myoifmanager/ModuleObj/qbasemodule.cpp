@@ -244,7 +244,7 @@ QString QBaseModule::getNumberInString(bool hex) const
 
 QBaseModule *QBaseModule::getModuleUsingIo(QBaseIo *) { return nullptr; }
 bool QBaseModule::isUsingIo(QBaseIo *) const { return false; }
-bool QBaseModule::listUsedIos(QSet<const QBaseIo *> &) const { return false; }
+bool QBaseModule::listUsedIos(QSet<const QBaseIo *> &) const { return true; }
 int QBaseModule::getParamType() const { return 0; }
 
 QBaseIo *QBaseModule::getInputOfLedFollow(QBaseIo *) const

@@ -104,8 +104,8 @@ public:
     virtual bool isUsingIo(QBaseIo *io) const;
     // Adds to `ios` every IO isUsingIo and getModuleUsingIo answer for, for a
     // pass that asks about many IOs; false when the module cannot list them
-    // and is to be asked IO by IO, as here. A class that lists them lists
-    // anew what a class of its own answers otherwise.
+    // and is to be asked IO by IO. Here, where both answer for none, there is
+    // nothing to list: a class that answers them lists anew what it answers.
     virtual bool listUsedIos(QSet<const QBaseIo *> &ios) const;
     virtual int getParamType() const;
     virtual QString getNodeIcon() const = 0;
