@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/tin.h"
 #include "ParamObj/qbaseparam.h"
@@ -28,12 +29,38 @@ constexpr int kIoInlineBytes = 2;
 // of its four states, its consumption); its flags, kind, module and number
 // say what the record is, not a value a dialog shows.
 const QList<QPair<int, int>> kIoOwnValues{{TIn::kImages, 8}, {TIn::kConso, 2}};
-// The values a clock's record holds, which its editor shows: the days, the
-// time, the date, its flags and pictures, a sunrise or sunset shift; its
-// kind, room and whether it is the master's own say what the record is.
-const QList<QPair<int, int>> kClockOwnValues{{THorloge::DaysOfWeek, 1}, {THorloge::Hour, 3},
-                                             {THorloge::Year, 3},       {THorloge::Flags, 1},
-                                             {THorloge::Images, 8},     {THorloge::AstroOffset, 2}};
+// The values an object's record holds, by table, that its dialogs show:
+// where its texts start, and the fields (first byte, width).
+struct ObjectValues {
+    int table;
+    int firstText;
+    QList<QPair<int, int>> fields;
+};
+const QList<ObjectValues> kObjectValues{
+    // a clock: the days, the time, the date, its flags and pictures, a
+    // sunrise or sunset shift; its kind, room and whether it is the
+    // master's own say what the record is
+    {OvTableHorloge,
+     THorloge::Name,
+     {{THorloge::DaysOfWeek, 1},
+      {THorloge::Hour, 3},
+      {THorloge::Year, 3},
+      {THorloge::Flags, 1},
+      {THorloge::Images, 8},
+      {THorloge::AstroOffset, 2}}},
+    // a camera: the port and host of its stream, which a door station gives
+    // its own camera; its kind and flags say what the record is
+    {OvTableCameraList, SCamera::Path, {{SCamera::Port, 2}, {SCamera::Host, 4}}},
+};
+
+const ObjectValues *objectValues(int table)
+{
+    for (const ObjectValues &o : kObjectValues)
+        if (o.table == table)
+            return &o;
+    return nullptr;
+}
+
 // The bytes of a parameter record kept: used, and the kind or the value the
 // reader tells the block by. A dimmer output's record is read by its output
 // alone: its second byte is the output's memory flag.
@@ -130,8 +157,9 @@ QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *w
                     putCell(text, at, extreme);
             putFields(text, kIoOwnValues, extreme);
             changed = true;
-        } else if (table == OvTableHorloge && text.size() >= 2 * THorloge::Name && cell(text, 0) == 1) {
-            putFields(text, kClockOwnValues, extreme);
+        } else if (const ObjectValues *o = objectValues(table);
+                   o && text.size() >= 2 * o->firstText && cell(text, 0) == 1) {
+            putFields(text, o->fields, extreme);
             changed = true;
         }
         if (changed) {

@@ -14,7 +14,7 @@ class QDialog;
 // parameter blocks name, those of values only), the two inline parameter
 // bytes of every IO record that has no parameter record, and the values of
 // its own every IO record holds (its pictures and consumption), and those
-// of every clock's record. The
+// of every clock's and camera's record. The
 // first two bytes of a parameter record (used, and the kind or first value
 // the reader tells the block by) stay as they are, but for a record its one
 // object reads whole (a dimmer output's). `what` gets one line per
