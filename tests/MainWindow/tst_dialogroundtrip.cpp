@@ -1799,7 +1799,8 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 
 // Every dialog opened on objects whose parameter records hold a value at
 // the extreme of its byte (0, the maximum, beyond every box's range, a time
-// not set): Cancel, the window's close and an untouched OK each leave the
+// not set, one above the range of each of its boxes that follows a stored
+// byte): Cancel, the window's close and an untouched OK each leave the
 // file saved afterwards as it was, byte for byte.
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {
