@@ -149,7 +149,8 @@ struct WrittenByItsSteps {
         LIMITS, extreme ", " MASTER "module", runs                                                                 \
     }
 #define RGBW "OVEZK01 5cffffff, IO type 46"
-#define SYSTEM_CLOCK "node kind 16 \"Sunset clock [Sunset 16:52:41] [Everyday] [System]\""
+// every clock's node: the trees' first, and one of each other kind
+#define CLOCK "(node kind 16|clock kind [0-9]+) "
 #define REGULATION "node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\""
 // The temperature sensor window writes both display masks whole: the
 // regulation mask with every mode the sensor does not offer hidden, the
@@ -235,8 +236,8 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
      "Inputs: \" 5\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\", Parametre 48: \" 141\" -> \" 211\"", true, true},
     // A clock without any day fires every day: the clock editor shows every
     // day ticked and its OK writes the seven days, bit 7 as it came.
-    {LIMITS, "0x00, " SYSTEM_CLOCK, "Horloge: \" 0\" -> \"7f\""},
-    {LIMITS, "0x80, " SYSTEM_CLOCK, "Horloge: \"80\" -> \"ff\""},
+    {LIMITS, "^0x00, " CLOCK, "Horloge: \" 0\" -> \"7f\"", true},
+    {LIMITS, "^0x80, " CLOCK, "Horloge: \"80\" -> \"ff\"", true},
 };
 
 // What an untouched OK refuses because the dialog's own steps refuse it:
@@ -263,7 +264,7 @@ const RefusedByItsSteps kRefusedByItsSteps[] = {
 #undef MASTER
 #undef GATEWAY
 #undef REGULATION
-#undef SYSTEM_CLOCK
+#undef CLOCK
 #undef RGBW
 #undef SENSOR
 #undef LIMITS
@@ -790,6 +791,8 @@ void TestDialogRoundTrip::initTestCase()
     m_targets = collectDialogTargets(*m_window);
     QVERIFY(!m_targets.isEmpty());
     m_okTargets = m_targets;
+    // the trees show a node kind once; a clock's editor differs by kind
+    m_okTargets << clockTargets(*m_window, m_targets);
     m_okTargets << DialogTarget{QStringLiteral("menu regional settings"), QString(), QStringLiteral("actionRegionalPref")};
 }
 
