@@ -1763,8 +1763,10 @@ QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes()
                 pressButton(d, QDialogButtonBox::Cancel);
             });
             shown[i] << numbers;
-            if (m_window->installation()->isModified() && !reopenFrom(m_limitsFile))
-                return {};
+            if (m_window->installation()->isModified() && !reopenFrom(m_limitsFile)) {
+                QTest::qFail("the site at the probe could not be opened again", __FILE__, __LINE__);
+                return QVector<QList<quint8>>(m_okTargets.size()).toList();
+            }
         }
     }
     QList<QList<quint8>> above;
