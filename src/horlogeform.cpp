@@ -12,6 +12,11 @@
 namespace {
 
 constexpr int kMaxShift = 28800; // 8 hours, in seconds
+// the filters the date edits show: a day of the month, a month, a year of
+// 2000 to 2099
+constexpr quint8 kMaxDay = 31;
+constexpr quint8 kMaxMonth = 12;
+constexpr quint8 kMaxYearByte = 99;
 const char *const kBadDateStyle = "QDateEdit {background-color:#FFA07A;}";
 
 bool isAstronomical(quint8 kind)
@@ -129,7 +134,35 @@ void horloge_form::fillFilters()
     ui->checkBoxYear->setChecked(yearByte != 0);
     ui->dateEditYear->setEnabled(yearByte != 0);
     ui->dateEditYear->setDate(QDate(yearByte != 0 ? 2000 + yearByte : year, 1, 1));
+    m_day = {ui->checkBoxDay, ui->dateEditDay, -1};
+    m_month = {ui->checkBoxMonth, ui->dateEditMonth, -1};
+    m_year = {ui->checkBoxYear, ui->dateEditYear, -1};
+    keepFilter(m_day, day, day <= kMaxDay);
+    keepFilter(m_month, month, month <= kMaxMonth);
+    keepFilter(m_year, yearByte, yearByte <= kMaxYearByte);
     checkDate();
+}
+
+void horloge_form::keepFilter(KeptFilter &filter, quint8 stored, bool shown)
+{
+    if (shown)
+        return;
+    filter.stored = stored;
+    filter.edit->setToolTip(Untouched::keptToolTip(QString::number(stored)));
+    const auto edited = [this, &filter] {
+        if (filter.stored < 0)
+            return;
+        filter.stored = -1;
+        filter.edit->setToolTip(QString());
+        checkDate();
+    };
+    connect(filter.box, &QCheckBox::clicked, this, edited);
+    connect(filter.edit, &QDateEdit::dateChanged, this, edited);
+}
+
+quint8 horloge_form::filterValue(const KeptFilter &filter, quint8 shown) const
+{
+    return filter.stored >= 0 ? quint8(filter.stored) : shown;
 }
 
 void horloge_form::on_checkBoxDay_toggled(bool checked)
@@ -183,9 +216,11 @@ void horloge_form::checkDate()
     const QDate date(ui->dateEditYear->date().year(), ui->dateEditMonth->date().month(),
                      ui->dateEditDay->date().day());
     const QString style = date.isValid() ? QString() : QString::fromLatin1(kBadDateStyle);
-    ui->dateEditDay->setStyleSheet(style);
-    ui->dateEditMonth->setStyleSheet(style);
-    ui->dateEditYear->setStyleSheet(style);
+    for (const KeptFilter *filter : {&m_day, &m_month, &m_year})
+        if (filter->edit)
+            filter->edit->setStyleSheet(style.isEmpty() && filter->stored >= 0
+                                            ? Untouched::keptStyleSheet(QStringLiteral("QDateEdit"))
+                                            : style);
     if (QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok))
         ok->setEnabled(date.isValid());
 }
@@ -200,11 +235,12 @@ void horloge_form::on_buttonBox_accepted()
             days |= quint8(1u << bit);
     }
     m_clock->setDaysOfWeek(days);
-    m_clock->setDay(ui->checkBoxDay->isChecked() ? quint8(ui->dateEditDay->date().day()) : 0);
-    m_clock->setMonth(ui->checkBoxMonth->isChecked() ? quint8(ui->dateEditMonth->date().month()) : 0);
+    m_clock->setDay(filterValue(m_day, ui->checkBoxDay->isChecked() ? quint8(ui->dateEditDay->date().day()) : 0));
+    m_clock->setMonth(
+        filterValue(m_month, ui->checkBoxMonth->isChecked() ? quint8(ui->dateEditMonth->date().month()) : 0));
     const int year = ui->dateEditYear->date().year();
     const bool storableYear = year >= 2000 && year <= 2099;
-    m_clock->setYear(ui->checkBoxYear->isChecked() && storableYear ? quint8(year - 2000) : 0);
+    m_clock->setYear(filterValue(m_year, ui->checkBoxYear->isChecked() && storableYear ? quint8(year - 2000) : 0));
     m_clock->setTime(m_touched.time(m_clock->getTime(false), ui->timeEditClock->time()));
     m_clock->setName(ui->lineEditName->text());
     if (isAstronomical(m_clock->getOvTable())) {

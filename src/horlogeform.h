@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QDate;
+class QDateEdit;
 class QHorlObj;
 
 namespace Ui {
@@ -49,6 +50,18 @@ private:
     QList<QCheckBox *> dayBoxesByBit() const;
     void dayToggled(bool checked);
     void checkDate();
+    // A stored day, month or year its edit cannot show is kept until the
+    // installer edits that filter: the edit is painted as holding it.
+    struct KeptFilter {
+        QCheckBox *box;
+        QDateEdit *edit;
+        int stored; // -1: the edit shows what is stored
+    };
+    void keepFilter(KeptFilter &filter, quint8 stored, bool shown);
+    quint8 filterValue(const KeptFilter &filter, quint8 shown) const;
+    KeptFilter m_day{};
+    KeptFilter m_month{};
+    KeptFilter m_year{};
 
     Ui::horloge_form *ui = nullptr;
     QHorlObj *m_clock = nullptr;

@@ -149,6 +149,8 @@ struct WrittenByItsSteps {
         LIMITS, extreme ", " MASTER "module", runs                                                                 \
     }
 #define RGBW "OVEZK01 5cffffff, IO type 46"
+// every clock's node: the trees' first, and one of each other kind
+#define CLOCK "(node kind 16|clock kind [0-9]+) "
 #define REGULATION "node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\""
 // The temperature sensor window writes both display masks whole: the
 // regulation mask with every mode the sensor does not offer hidden, the
@@ -161,6 +163,9 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true, true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
+    {LIMITS, "0x5b, " SENSOR,
+     "Parametre 127: \"5b5b\" -> \"ff b\", Parametre Global: \" 0\" -> \"64\", Parametre Global: \" 5\" -> \" 1\", "
+     "QtData: \"3fe0\" -> \"4059\", QtData: \"000000000000\" -> \"066666666666\""},
     {LIMITS, "0x65, " SENSOR,
      "Parametre 127: \"6565\" -> \"ff 5\", Parametre Global: \" 0\" -> \"6f\", Parametre Global: \" 5\" -> \" 1\", "
      "QtData: \"3fe0000000000000\" -> \"405bc66666666666\""},
@@ -175,6 +180,7 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     MASTER_ROWS("0x80", "Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> "
                         "\" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: "
                         "\"80\" -> \" 0\""),
+    MASTER_ROWS("0x87", "Parametre 127: \"8387878787878787\" -> \"10 0 0 0 0 0 0 0\""),
     MASTER_ROWS("0xff", "Parametre 127: \"fbffffffffffffff\" -> \"30 0 0 0 0 0 0 0\", Parametre 127: \"ffffffff\" -> "
                         "\" 0 0 0 0\""),
     // The network gateway's OK writes no address nor netmask while it
@@ -199,6 +205,13 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     // says when it opens: a period of 1 to 60 min, deltas of 0.5 to 10.
     {LIMITS, "0x00, " REGULATION,
      "Parametre 16: \" 0\" -> \"3c\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
+    {LIMITS, "0x0a, " REGULATION,
+     "Parametre 16: \" a\" -> \"d8\", Parametre 16: \" a\" -> \" 9\", Parametre 16: \" b\" -> \" a\", "
+     "Parametre 16: \" b\" -> \" a\"",
+     false, true},
+    {LIMITS, "0x10, " REGULATION,
+     "Parametre 16: \"1011\" -> \" e a\", Parametre 16: \" 611\" -> \" 0 a\", Parametre 16: \" 6\" -> \" 0\"", false,
+     true},
     {LIMITS, "0x65, " REGULATION,
      "Parametre 16: \"65656f\" -> \"10 e a\", Parametre 16: \" 16f\" -> \" 0 a\", Parametre 16: \" 1\" -> \" 0\"",
      false, true},
@@ -209,6 +222,22 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
      "Parametre 16: \" 0\" -> \" 5\"", false, true},
     {LIMITS, "0xff, " REGULATION,
      "Parametre 16: \"ffff\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
+    // An LCD screen's screensaver type its list does not offer (the
+    // temperature below firmware 85) is shown and written as the analogue
+    // clock, its data bytes with it, as the screen dialog says when it opens.
+    {LIMITS, "^0x04, OHOVIZ01 26fffffd, IO type 20?$", "Parametre 48: \" 4\" -> \" 1\", Parametre 48: \"17\" -> \" 0\"",
+     true, true},
+    {LIMITS, "^0x04, OHOVIZ01 26ffffff, IO type 20?$", "Parametre 48: \" 4\" -> \" 1\", Parametre 48: \" e\" -> \" 0\"",
+     true, true},
+    // A clock button shows the time centred in the middle size, without its
+    // name and without long push: the screen dialogs write it so, as they
+    // say when they open.
+    {LIMITS, "^0x05, (OHOVIZ02 26ffff(fc|fe)|OJEMVOT02 29ffffff), IO type (2|8|20)$",
+     "Inputs: \" 5\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\", Parametre 48: \" 141\" -> \" 211\"", true, true},
+    // A clock without any day fires every day: the clock editor shows every
+    // day ticked and its OK writes the seven days, bit 7 as it came.
+    {LIMITS, "^0x00, " CLOCK, "Horloge: \" 0\" -> \"7f\"", true},
+    {LIMITS, "^0x80, " CLOCK, "Horloge: \"80\" -> \"ff\"", true},
 };
 
 // What an untouched OK refuses because the dialog's own steps refuse it:
@@ -235,6 +264,7 @@ const RefusedByItsSteps kRefusedByItsSteps[] = {
 #undef MASTER
 #undef GATEWAY
 #undef REGULATION
+#undef CLOCK
 #undef RGBW
 #undef SENSOR
 #undef LIMITS
@@ -709,6 +739,10 @@ private:
     // The linked site with every parameter value at `extreme`, as the file
     // keeps it once read and written again.
     void goRecordLimits(quint8 extreme);
+    // For each of m_okTargets the stored bytes one above the ranges of its
+    // dialog's boxes that follow one, learned from the dialog opened on
+    // records at each of the probes.
+    QList<QList<quint8>> oneAboveEachTargetsBoxes();
     // OK pressed on the target's dialog as it opened; the file saved
     // afterwards must be the one saved before, byte for byte.
     void checkUntouchedOk(const DialogTarget &t);
@@ -757,6 +791,8 @@ void TestDialogRoundTrip::initTestCase()
     m_targets = collectDialogTargets(*m_window);
     QVERIFY(!m_targets.isEmpty());
     m_okTargets = m_targets;
+    // the trees show a node kind once; a clock's editor differs by kind
+    m_okTargets << clockTargets(*m_window, m_targets);
     m_okTargets << DialogTarget{QStringLiteral("menu regional settings"), QString(), QStringLiteral("actionRegionalPref")};
 }
 
@@ -1713,18 +1749,63 @@ void TestDialogRoundTrip::goRecordLimits(quint8 extreme)
     m_limits = extreme;
 }
 
+QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes()
+{
+    QVector<QList<QMap<QString, ShownNumber>>> shown(m_okTargets.size());
+    for (quint8 probe : boxProbes()) {
+        goRecordLimits(probe);
+        for (int i = 0; i < m_okTargets.size(); ++i) {
+            if (!targetLeftOut(m_okTargets.at(i).label).isEmpty())
+                continue;
+            QMap<QString, ShownNumber> numbers;
+            open(m_okTargets.at(i), [&](QDialog *d) {
+                numbers = shownNumbers(d);
+                pressButton(d, QDialogButtonBox::Cancel);
+            });
+            shown[i] << numbers;
+            if (m_window->installation()->isModified() && !reopenFrom(m_limitsFile)) {
+                QTest::qFail("the site at the probe could not be opened again", __FILE__, __LINE__);
+                return QVector<QList<quint8>>(m_okTargets.size()).toList();
+            }
+        }
+    }
+    QList<QList<quint8>> above;
+    for (int i = 0; i < shown.size(); ++i) {
+        QStringList which;
+        above << oneAboveTheBoxes(shown.at(i), &which);
+        if (!which.isEmpty())
+            qInfo().noquote() << "one above the boxes of" << m_okTargets.at(i).label << "|" << which.join(", ");
+    }
+    return above;
+}
+
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 {
     QTest::addColumn<int>("extreme");
     QTest::addColumn<int>("target");
-    for (quint8 extreme : recordExtremes())
-        for (int i = 0; i < m_okTargets.size(); ++i)
-            QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i;
+    // each dialog also at the bytes one above the ranges of its boxes that
+    // follow a stored byte; 101, one above every percent box, where none does
+    const QList<QList<quint8>> above = oneAboveEachTargetsBoxes();
+    QList<quint8> extremes = recordExtremes();
+    for (const QList<quint8> &bytes : above)
+        for (quint8 b : bytes)
+            if (!extremes.contains(b))
+                extremes << b;
+    std::sort(extremes.begin(), extremes.end());
+    const quint8 percent = 0x65;
+    for (quint8 extreme : qAsConst(extremes))
+        for (int i = 0; i < m_okTargets.size(); ++i) {
+            const QList<quint8> &boxes = above.at(i);
+            const bool everyDialog = recordExtremes().contains(extreme) && extreme != percent;
+            if (everyDialog || boxes.contains(extreme) || (extreme == percent && boxes.isEmpty()))
+                QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i;
+        }
 }
 
 // Every dialog opened on objects whose parameter records hold a value at
 // the extreme of its byte (0, the maximum, beyond every box's range, a time
-// not set): Cancel, the window's close and an untouched OK each leave the
+// not set, one above the range of each of its boxes that follows a stored
+// byte): Cancel, the window's close and an untouched OK each leave the
 // file saved afterwards as it was, byte for byte.
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {

@@ -14,9 +14,11 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhozmodule.h"
 #include "globalclass/mysceneitemdata.h"
 #include "ParamObj/mydyndnsitem.h"
 #include "ParamObj/myparamglobal.h"
+#include "ParamObj/qparamhoz.h"
 #include "ParamObj/qparamsensor.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
@@ -241,6 +243,20 @@ const ForeignRow kForeign[] = {
                  item->setParam(act.second.at(i), i);
              ++count;
          }
+         return count;
+     }},
+    // The reader gives a station's camera the stream of the station's
+    // module, not the file's: a station of a file with a fixed address has
+    // its camera on the "any" host until its address is changed.
+    {"video door stations: a fixed address in the station's record alone",
+     [](MyOifManager *oif) {
+         int count = 0;
+         for (QBaseModule *module : oif->getModuleList())
+             if (auto *station = dynamic_cast<QHoz01Module *>(module)) {
+                 station->getParamHoz()->setDhcp(false);
+                 station->getParamHoz()->setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+                 ++count;
+             }
          return count;
      }},
     {"dynamic DNS: enabled on the main master with No-IP, an account and a host name",

@@ -3,14 +3,18 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QStringList>
+
+class QDialog;
 
 // The installation file with every stored value of the parameter records at
 // one extreme of its byte: each data byte of every used record of the tables
 // that hold the parameter blocks of modules, IOs and links (the tables the
 // parameter blocks name, those of values only), the two inline parameter
 // bytes of every IO record that has no parameter record, and the values of
-// its own every IO record holds (its pictures and consumption). The
+// its own every IO record holds (its pictures and consumption), and those
+// of every clock's and camera's record. The
 // first two bytes of a parameter record (used, and the kind or first value
 // the reader tells the block by) stay as they are, but for a record its one
 // object reads whole (a dimmer output's). `what` gets one line per
@@ -22,5 +26,29 @@ QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *w
 // one above every percent box, and the largest and smallest signed byte
 // (127 and -128).
 const QList<quint8> &recordExtremes();
+
+// A box of a dialog that shows a number: a spin box's value, a combo box's
+// index, a slider's position, with the range it can show.
+struct ShownNumber {
+    double value = 0;
+    double minimum = 0;
+    double maximum = 0;
+};
+// The boxes of the dialog that show a number, by their object names (class
+// and rank where a box has none), so that the same box is found again in the
+// dialog opened on other records.
+QMap<QString, ShownNumber> shownNumbers(const QDialog *dialog);
+
+// The values every stored byte is given in turn to learn which boxes follow
+// it: small ones, and ones within a box whose range starts higher.
+const QList<quint8> &boxProbes();
+
+// The stored bytes one above the boxes' ranges: from what a dialog's boxes
+// show with every stored byte at each of boxProbes() (`shown`, in that
+// order), each box whose value follows the byte on a line over three
+// probes in a row gives the byte that line takes just past its maximum (or
+// just past its minimum, where the value falls as the byte grows), where a
+// byte can hold it. `which` gets a line a box: its name and its byte.
+QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, QStringList *which = nullptr);
 
 #endif // TST_DIALOGROUNDTRIP_LIMITS_H

@@ -398,6 +398,31 @@ QNodeData *modelNode(MainWindow &window, const QString &identity)
     return new QNodeData(kind, io, 0);
 }
 
+QList<DialogTarget> clockTargets(MainWindow &window, const QList<DialogTarget> &known)
+{
+    QSet<QString> identities;
+    for (const DialogTarget &t : known)
+        identities.insert(t.identity);
+    QList<DialogTarget> out;
+    QSet<QPair<int, bool>> seen;
+    for (MyTreeWidget *tree : treesOf(window))
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QNodeData *node = MyTreeWidget::nodeData(*it);
+            QHorlObj *clock = nullptr;
+            if (!node || !node->getData(&clock) || !clock || !window.editDialogFor(node))
+                continue;
+            const QPair<int, bool> kind(clock->getOvTable(), clock->isSystemClock());
+            const QString identity = identityOf(*it);
+            if (seen.contains(kind))
+                continue;
+            seen.insert(kind);
+            if (!identities.contains(identity))
+                out << DialogTarget{QStringLiteral("clock kind %1 \"%2\"").arg(kind.first).arg((*it)->text(0)),
+                                    identity, QString()};
+        }
+    return out;
+}
+
 QList<DialogTarget> collectDialogTargets(MainWindow &window)
 {
     QList<DialogTarget> out;

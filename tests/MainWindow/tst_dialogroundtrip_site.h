@@ -80,6 +80,10 @@ QNodeData *modelNode(MainWindow &window, const QString &identity);
 // per link and per other kind of object.
 QList<DialogTarget> collectDialogTargets(MainWindow &window);
 
+// The clocks' nodes of the trees, one per kind of clock and per whether it
+// is the master's own, but for those `known` already holds.
+QList<DialogTarget> clockTargets(MainWindow &window, const QList<DialogTarget> &known);
+
 // The tree item of a target the trees show, or null.
 QTreeWidgetItem *targetItem(MainWindow &window, const DialogTarget &target);
 

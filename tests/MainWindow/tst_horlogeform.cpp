@@ -55,6 +55,8 @@ private slots:
     void dateCheck();
     void dateFilterStored_data();
     void dateFilterStored();
+    void filterBeyondItsEditIsKept_data();
+    void filterBeyondItsEditIsKept();
     void groupsByKind();
     void astronomicalShift_data();
     void astronomicalShift();
@@ -215,6 +217,50 @@ void TestHorlogeForm::dateFilterStored()
     QCOMPARE(int(clock.getYear()), storedYear);
     QCOMPARE(clock.getTime(false), QTime(7, 30));
     QCOMPARE(clock.getName(), QStringLiteral("Morning"));
+}
+
+void TestHorlogeForm::filterBeyondItsEditIsKept_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // day, month, year byte
+    QTest::addColumn<QByteArray>("edited"); // the date edit the installer changes, if any
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QByteArray>("painted"); // the date edits shown as kept, first letters
+    QTest::newRow("day 101, untouched") << QByteArray("\x65\x03\x1a") << QByteArray() << QByteArray("\x65\x03\x1a")
+                                        << QByteArray("d");
+    QTest::newRow("month 128, year 255, untouched")
+        << QByteArray("\x05\x80\xff") << QByteArray() << QByteArray("\x05\x80\xff") << QByteArray("my");
+    QTest::newRow("day 101, its edit changed")
+        << QByteArray("\x65\x03\x1a") << QByteArray("dateEditDay") << QByteArray("\x0f\x03\x1a") << QByteArray();
+    QTest::newRow("day 101, the month changed")
+        << QByteArray("\x65\x03\x1a") << QByteArray("dateEditMonth") << QByteArray("\x65\x04\x1a") << QByteArray("d");
+}
+
+// A stored day, month or year its date edit cannot show (a day beyond 31, a
+// month beyond 12, a year beyond 2099) is painted as kept and stays through
+// OK until the installer edits that filter.
+void TestHorlogeForm::filterBeyondItsEditIsKept()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, edited);
+    QFETCH(QByteArray, saved);
+    QFETCH(QByteArray, painted);
+    QHorlObj clock(QHorlObj::KindClock);
+    clock.setDay(quint8(stored.at(0)));
+    clock.setMonth(quint8(stored.at(1)));
+    clock.setYear(quint8(stored.at(2)));
+    horloge_form form(nullptr, &clock, QString(), QTimeZone());
+    if (edited == "dateEditDay")
+        child<QDateEdit>(form, "dateEditDay")->setDate(QDate(2026, 1, 15));
+    else if (edited == "dateEditMonth")
+        child<QDateEdit>(form, "dateEditMonth")->setDate(QDate(2026, 4, 1));
+    for (const char *name : {"dateEditDay", "dateEditMonth", "dateEditYear"}) {
+        const bool kept = painted.contains(name[8] == 'D' ? 'd' : name[8] == 'M' ? 'm' : 'y');
+        QCOMPARE(child<QDateEdit>(form, name)->styleSheet().contains(QLatin1String("#FFE4B5")), kept);
+    }
+    QVERIFY(okEnabled(form));
+    press(form, QDialogButtonBox::Ok);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(QByteArray() + char(clock.getDay()) + char(clock.getMonth()) + char(clock.getYear()), saved);
 }
 
 void TestHorlogeForm::groupsByKind()
