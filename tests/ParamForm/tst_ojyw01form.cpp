@@ -90,6 +90,20 @@ struct Gateway {
             && QTest::qWaitFor(
                 [this] { return f.engine()->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
     }
+    // The dialog opened over the link, its opening's refresh over and the
+    // frames it sent forgotten.
+    bool openSettled(Link kind)
+    {
+        if (!connectLink(kind))
+            return false;
+        dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
+        if (!QTest::qWaitFor([this] { return !peer->ethFrames.isEmpty(); }, 10000)
+            || !QTest::qWaitFor([this] { return dialog->taskIndex() == 0 && dialog->pendingTasks().isEmpty(); },
+                                10000))
+            return false;
+        peer->ethFrames.clear();
+        return true;
+    }
     bool waitIdle()
     {
         return QTest::qWaitFor([this] { return !dialog->isTaskRunning() && dialog->pendingTasks().isEmpty(); },
@@ -149,6 +163,8 @@ private slots:
     void applyNowFollowsTheFields();
     void applyNowSendsTheTypedSettingsOnce_data();
     void applyNowSendsTheTypedSettingsOnce();
+    void applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data();
+    void applyNowWriteWithItsAcknowledgementsLostMayHaveActed();
     void applyNowOutlastsTheEnd_data();
     void applyNowOutlastsTheEnd();
     void statusPageShowsWhatTheRefreshRead();
@@ -425,11 +441,7 @@ void TestOjyw01Form::applyNowSendsTheTypedAddress()
     QFETCH(QString, shown);
     QFETCH(bool, accepted);
     Gateway g(QVersionNumber(4, 3), 0, false);
-    QVERIFY(g.connectLink(Link::Udp));
-    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
-    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
-    g.peer->ethFrames.clear();
+    QVERIFY(g.openSettled(Link::Udp));
     QLineEdit *box = g.child<QLineEdit>("lineEditIP");
     auto *apply = g.child<QPushButton>("pbApplyIp");
     const QString mismatch = enterIpv4Row(box, {apply});
@@ -596,6 +608,42 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QCOMPARE(g.peer->ethFrames.at(2).toHex(), QByteArray("10010000000000"));
     QCOMPARE(g.peer->ethFrames.at(3).toHex(), QByteArray("0a00"));
     QCOMPARE(g.peer->ethFrames.at(4), QByteArray("\x20", 1) + MyFrameConstants::guardWord());
+}
+
+void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the address") << 3
+                                 << "The network settings were not applied: no answer from the module: it may have "
+                                    "carried the write out (step 1 of 5).";
+    QTest::newRow("the order to take them")
+        << 0x20
+        << "The network settings may have been applied: no answer from the module: it may have carried the order "
+           "out (step 5 of 5).";
+}
+
+// A step of "Apply now" the module carries out each time, every
+// acknowledgement lost: the installer is told it may have been done, and
+// the settings as applied only where the order itself went unanswered.
+void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed()
+{
+    QFETCH(int, op);
+    QFETCH(QString, told);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    QVERIFY(g.openSettled(Link::Wss));
+    g.prompts.shown.clear();
+    g.peer->unacknowledgedEth.insert(op);
+    g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
+    QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QTRY_VERIFY_WITH_TIMEOUT(!g.prompts.shown.isEmpty(), 20000);
+    QVERIFY(g.waitIdle());
+    bool carried = false;
+    for (const QByteArray &frame : qAsConst(g.peer->ethFrames))
+        carried = carried || (!frame.isEmpty() && quint8(frame.at(0)) == op);
+    QVERIFY(carried);
+    QCOMPARE(g.prompts.shown, QStringList{told});
 }
 
 void TestOjyw01Form::applyNowOutlastsTheEnd_data()

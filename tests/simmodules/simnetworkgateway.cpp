@@ -134,7 +134,7 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
             answers.append(answerTo(request, E::COETH, QByteArray(1, char(40)) + configAnswer));
         else if (reads.contains(op))
             answers.append(answerTo(request, E::COETH, QByteArray(1, char(reads.value(op))) + d.mid(1)));
-        else
+        else if (!unacknowledgedEth.contains(op))
             answers.append(answerTo(request, E::COACKN, QByteArray()));
         return;
     }
