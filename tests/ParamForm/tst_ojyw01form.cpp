@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -39,6 +41,13 @@ SimCertificates &gatewayTestCertificates()
 }
 
 enum class Link { Udp, Wss };
+
+// Whether one of the COETH frames kept by the gateway has this first byte.
+bool sentOp(const QList<QByteArray> &ethFrames, int op)
+{
+    return std::any_of(ethFrames.cbegin(), ethFrames.cend(),
+                       [op](const QByteArray &frame) { return !frame.isEmpty() && quint8(frame.at(0)) == op; });
+}
 
 // A network gateway of the installation at a firmware version, and its
 // dialog (the engine is not connected unless the test connects it).
@@ -163,6 +172,8 @@ private slots:
     void applyNowFollowsTheFields();
     void applyNowSendsTheTypedSettingsOnce_data();
     void applyNowSendsTheTypedSettingsOnce();
+    void applyNowOnACleanLinkEndsWithoutAWord_data();
+    void applyNowOnACleanLinkEndsWithoutAWord();
     void applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data();
     void applyNowWriteWithItsAcknowledgementsLostMayHaveActed();
     void applyNowOutlastsTheEnd_data();
@@ -610,6 +621,53 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QCOMPARE(g.peer->ethFrames.at(4), QByteArray("\x20", 1) + MyFrameConstants::guardWord());
 }
 
+void TestOjyw01Form::applyNowOnACleanLinkEndsWithoutAWord_data()
+{
+    QTest::addColumn<bool>("runsTheAddressSent");
+    QTest::addColumn<int>("unansweredRead"); // a status read the module never answers (0: none)
+    QTest::newRow("another address") << false << 0;
+    // the order's acknowledgement, byte for byte the writes', is its own on
+    // a link that gave each write exactly its own answers
+    QTest::newRow("the module runs the address sent") << true << 0;
+    // a read of the opening's refresh the module's firmware leaves
+    // unanswered, long over when "Apply now" goes
+    QTest::newRow("a status read left unanswered") << false << 2;
+    QTest::newRow("a status read left unanswered, the module runs the address sent") << true << 2;
+}
+
+// "Apply now" on a clean link: each setting and the order go once, and
+// nothing is told, whatever address the module ran before.
+void TestOjyw01Form::applyNowOnACleanLinkEndsWithoutAWord()
+{
+    QFETCH(bool, runsTheAddressSent);
+    QFETCH(int, unansweredRead);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    g.peer->addresses.insert(1, QByteArray::fromHex(runsTheAddressSent ? "c0a8010affffff00" : "c0a80163ffffff00"));
+    if (unansweredRead != 0)
+        g.peer->unansweredEth.insert(unansweredRead);
+    QVERIFY(g.connectLink(Link::Wss));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QVERIFY(g.waitIdle());
+    if (unansweredRead != 0)
+        QVERIFY(sentOp(g.peer->ethFrames, unansweredRead));
+    g.peer->ethFrames.clear();
+    g.prompts.shown.clear();
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    const QByteArray order = QByteArray("\x20", 1) + MyFrameConstants::guardWord();
+    QTRY_VERIFY_WITH_TIMEOUT(g.peer->ethFrames.contains(order), 20000);
+    QVERIFY(g.waitIdle());
+    QCOMPARE(g.prompts.shown, QStringList());
+    QList<QByteArray> writes;
+    for (const QByteArray &frame : qAsConst(g.peer->ethFrames))
+        if (!frame.isEmpty() && (quint8(frame.at(0)) == 3 || quint8(frame.at(0)) == 0x10 || quint8(frame.at(0)) == 0x0a
+                                 || frame == order))
+            writes << frame;
+    QCOMPARE(writes.size(), 5);
+    QCOMPARE(writes.at(0).toHex(), QByteArray("0300c0a8010affffff00"));
+    QCOMPARE(writes.last(), order);
+}
+
 void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data()
 {
     QTest::addColumn<int>("op");
@@ -633,16 +691,13 @@ void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed()
     Gateway g(QVersionNumber(4, 3), 0, false);
     QVERIFY(g.openSettled(Link::Wss));
     g.prompts.shown.clear();
-    g.peer->unacknowledgedEth.insert(op);
+    g.peer->unansweredEth.insert(op);
     g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
     QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
     QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
     QTRY_VERIFY_WITH_TIMEOUT(!g.prompts.shown.isEmpty(), 20000);
     QVERIFY(g.waitIdle());
-    bool carried = false;
-    for (const QByteArray &frame : qAsConst(g.peer->ethFrames))
-        carried = carried || (!frame.isEmpty() && quint8(frame.at(0)) == op);
-    QVERIFY(carried);
+    QVERIFY(sentOp(g.peer->ethFrames, op));
     QCOMPARE(g.prompts.shown, QStringList{told});
 }
 

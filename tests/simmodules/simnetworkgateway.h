@@ -35,7 +35,7 @@ public:
 
     QList<MyAceItem> accounts;  // what the account read answers; account writes and removals change it
     QList<QByteArray> ethFrames; // the data of each COETH
-    QSet<int> unacknowledgedEth; // COETH writes of these first bytes are carried out, their acknowledgements lost
+    QSet<int> unansweredEth;     // COETH frames of these first bytes are carried out and get no answer
     QList<int> commands;         // the command of every frame, in order
     bool silentRestart = false;  // the restart gets no acknowledgement
     QHash<int, QByteArray> ethReplies; // a COETH read's answer data by its request byte 0, instead of the echo
