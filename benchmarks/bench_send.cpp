@@ -18,7 +18,8 @@
 // link whose answer times vary frame by frame from 10 to 400 ms, and the run
 // checks that no frame was written twice; last on a link that loses every
 // third answer, and the run checks that it took at most 1.25 times the
-// clean send and one retry period for each lost answer.
+// clean send and, for each lost answer, the retry period the engine was set
+// to wait for its frame.
 #include <QApplication>
 #include <functional>
 #include <QElapsedTimer>
@@ -308,7 +309,11 @@ int main(int argc, char **argv)
         int writtenAgain = 0;
         int notGreen = 0;
         int answersLost = 0; // the frames the fault left unanswered
-        double retriesMs = 0; // from each of them to its resend: the retry period its step asks
+        // for each of them the period the engine was set to wait before its
+        // retry, and what it took from the loss to the resend
+        double retriesMs = 0;
+        double toResendMs = 0;
+        int resent = 0;
         double ms = 0;
     };
     const auto sendAgain = [&](const std::function<void(MasterSimulator::Switches &)> &fault) {
@@ -328,9 +333,13 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         QList<qint64> heardNs; // when the master heard each frame from `from` on
+        QList<int> periodsMs;  // and the retry period the engine was set to for it
         QScopedPointer<QObject> hearing(new QObject);
         QObject::connect(f.master.data(), &MasterSimulator::frameReceived, hearing.data(),
-                         [&](const MyFrameDec &) { heardNs << clock.nsecsElapsed(); });
+                         [&](const MyFrameDec &frame) {
+                             heardNs << clock.nsecsElapsed();
+                             periodsMs << f.engine->retryPeriodMs(frame);
+                         });
         dialog->show();
         a.ended = waitFor([&] { return MasterToolFixture::ended(dialog.data()); }, 1800000);
         a.ms = clock.nsecsElapsed() / 1e6;
@@ -346,9 +355,11 @@ int main(int argc, char **argv)
             if (sw.dropEveryNth <= 0 || (i - from + 1) % sw.dropEveryNth != 0 || frames.at(i).getCommand() == E::COACKN)
                 continue;
             ++a.answersLost;
+            a.retriesMs += periodsMs.at(i - from);
             for (int j = i + 1; j < frames.size() && j - from < heardNs.size(); ++j) {
                 if (frames.at(j) == frames.at(i)) {
-                    a.retriesMs += (heardNs.at(j - from) - heardNs.at(i - from)) / 1e6;
+                    a.toResendMs += (heardNs.at(j - from) - heardNs.at(i - from)) / 1e6;
+                    ++a.resent;
                     break;
                 }
             }
@@ -375,16 +386,21 @@ int main(int argc, char **argv)
     // On a link that loses every third answer: what the losses cost beside
     // the clean link; the send ends either way.
     // A loss costs the retry that answers it: the send takes at most 1.25
-    // times the clean link's time and one retry period for each lost answer.
+    // times the clean link's time and, for each lost answer, the retry
+    // period the engine was set to for its frame; time lost between a loss
+    // and its retry is over the bound.
     const Again lossy = sendAgain([](MasterSimulator::Switches &sw) { sw.dropEveryNth = 3; });
     const double lossyBoundMs = 1.25 * (totalMs + lossy.retriesMs);
     out << "every third answer lost: " << (lossy.ended ? "ended" : "DID NOT END") << " in "
         << QString::number(lossy.ms, 'f', 1) << " ms (" << QString::number(lossy.ms / qMax(1.0, totalMs), 'f', 1)
         << " times the clean link's " << QString::number(totalMs, 'f', 1) << " ms), " << lossy.frames << " frames, "
         << lossy.writtenAgain << " written again, step rows not green: " << lossy.notGreen << "\n";
-    out << "  " << lossy.answersLost << " answers lost, their retry periods "
+    out << "  " << lossy.answersLost << " answers lost, the retry periods set for their frames "
         << QString::number(lossy.retriesMs, 'f', 1) << " ms in all ("
-        << QString::number(lossy.retriesMs / qMax(1, lossy.answersLost), 'f', 1) << " ms each): bound 1.25 x ("
+        << QString::number(lossy.retriesMs / qMax(1, lossy.answersLost), 'f', 1) << " ms each); " << lossy.resent
+        << " of them resent, " << QString::number(lossy.toResendMs / qMax(1, lossy.resent), 'f', 1)
+        << " ms from the loss to the resend on average\n";
+    out << "  bound 1.25 x ("
         << QString::number(totalMs, 'f', 1) << " + " << QString::number(lossy.retriesMs, 'f', 1)
         << ") = " << QString::number(lossyBoundMs, 'f', 1) << " ms, " << (lossy.ms <= lossyBoundMs ? "within" : "OVER")
         << "\n";

@@ -536,8 +536,17 @@ private:
     QBaseLink *m_pressedLink = nullptr;
     bool m_longPushReached = false;
     MyTreatComPc *m_clickEngine = nullptr;
+    // The PC-active commands sent and not yet settled, each with what the
+    // installer is told it was, the engine whose failures are heard for them.
+    struct SentClick {
+        MyFrameDec frame;
+        QString what;
+    };
+    QList<SentClick> m_sentClicks;
+    QPointer<MyTreatComPc> m_clickFailuresFrom;
     QLocale m_currentLanguage;
-    void sendClickCommand(int command, const QByteArray &data);
+    void sendClickCommand(int command, const QByteArray &data, const QString &what);
+    void tellClickFailure(MyTreatComPc *engine, int error, const MyFrameDec &frame);
     bool numberNamesItself(const void *numbered, const void *object, const QString &name);
     void sendInputCommand(QInputIo *input, qint32 action);
     void forgetCopiedLinkOf(const void *object);

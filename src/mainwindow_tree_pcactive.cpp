@@ -53,15 +53,54 @@ void MainWindow::applyPcActiveClickMode()
     }
 }
 
-void MainWindow::sendClickCommand(int command, const QByteArray &data)
+void MainWindow::sendClickCommand(int command, const QByteArray &data, const QString &what)
 {
     MyTreatComPc *engine = m_clickEngine ? m_clickEngine : m_com;
     if (!engine)
         return;
+    // The trees wait for no answer; the engine tells when a command's tries
+    // ran out, and the installer hears which press it was.
+    if (m_clickFailuresFrom != engine) {
+        if (m_clickFailuresFrom)
+            disconnect(m_clickFailuresFrom, &MyTreatComPc::errorSendFrame, this, nullptr);
+        m_clickFailuresFrom = engine;
+        m_sentClicks.clear();
+        connect(engine, &MyTreatComPc::errorSendFrame, this,
+                [this, engine](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                    tellClickFailure(engine, int(error), frame);
+                });
+    }
     // No answer is awaited beyond the engine's own acknowledge.
     const MyTreatComPc::retryParams params = engine->getRetryDefault().expecting(1, 0, 0);
     MyFrameDec frame;
-    engine->sendFrameToMaster(command, data, params, frame);
+    const MyTreatComPc::ComError error = engine->sendFrameToMaster(command, data, params, frame);
+    if (error != MyTreatComPc::NoError) {
+        // refused before it went
+        m_sentClicks.append({frame, what});
+        tellClickFailure(engine, int(error), frame);
+        return;
+    }
+    constexpr int kKeptClicks = 16;
+    m_sentClicks.append({frame, what});
+    while (m_sentClicks.size() > kKeptClicks)
+        m_sentClicks.removeFirst();
+}
+
+void MainWindow::tellClickFailure(MyTreatComPc *engine, int error, const MyFrameDec &frame)
+{
+    for (int i = 0; i < m_sentClicks.size(); ++i) {
+        if (m_sentClicks.at(i).frame != frame)
+            continue;
+        const QString what = m_sentClicks.takeAt(i).what;
+        // the engine's text says when the master may have carried it out
+        const QString text = tr("The master did not confirm %1: %2.")
+                                 .arg(what, engine->getComErrorText(MyTreatComPc::ComError(error), frame));
+        qWarning().noquote() << text;
+        // told once the engine's own handling of the failure is over
+        QMetaObject::invokeMethod(
+            this, [this, text] { m_dialogs->warning(this, tr("PC active"), text); }, Qt::QueuedConnection);
+        return;
+    }
 }
 
 // The master knows a group, a scene or a variable by the number the last
@@ -95,6 +134,7 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::BigEndian);
+    QString name;
     switch (node->getNodeType()) {
     case 4: {
         QBaseIo *io = nullptr;
@@ -107,6 +147,7 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
             qDebug() << "module not found";
             return;
         }
+        name = io->getName();
         out << qint8(engine->getNextCommandId()) << qint32(module->getSerial()) << qint32(io->getTypeIo())
             << qint32(module->getIoTypeIndex(io));
         const int ioType = int(io->getTypeIo());
@@ -125,6 +166,7 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
         }
         if (!numberNamesItself(m_oif->getMemoByOv2Offset(memo->getOv2Offset()), memo, memo->getName()))
             return;
+        name = memo->getName();
         out << qint8(engine->getNextCommandId()) << qint32(memo->getOv2Offset() - 0x04000000)
             << qint32(memo->getMemoType()) << qint32(0) << qint32(1);
         break;
@@ -137,6 +179,7 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
         }
         if (!numberNamesItself(m_oif->getAmbSceneByOv2Offset(scene->getOv2Offset()), scene, scene->getName()))
             return;
+        name = scene->getName();
         out << qint8(engine->getNextCommandId()) << qint32(scene->getOv2Offset() - 0x05000000) << qint32(0)
             << qint32(0) << qint32(23);
         break;
@@ -150,6 +193,7 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
         if (!numberNamesItself(m_oif->getVariableByOv2Offset(quint32(variable->getOv2Offset())), variable,
                                variable->getName()))
             return;
+        name = variable->getName();
         out << qint8(engine->getNextCommandId()) << qint32(variable->getOv2Offset() - 0x02000000)
             << qint32(variable->getTypeofVariable()) << qint32(0);
         if (int(variable->getTypeofVariable()) == 1)
@@ -164,6 +208,7 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
             qDebug() << "varsys is null";
             return;
         }
+        name = varSys->getName();
         out << qint8(engine->getNextCommandId()) << qint32(varSys->ov2_getOffset() - 0x03000000)
             << qint32(varSys->getTypeofVariable()) << qint32(0) << qint32(1);
         break;
@@ -171,7 +216,7 @@ void MainWindow::on_outputTree_mousePressed(QMouseEvent *event)
     default:
         return;
     }
-    sendClickCommand(MyFrameDecEnum::COTOGGLEOUTPUTNG, data);
+    sendClickCommand(MyFrameDecEnum::COTOGGLEOUTPUTNG, data, tr("the order to act on %1").arg(name));
 }
 
 void MainWindow::sendInputCommand(QInputIo *input, qint32 action)
@@ -185,7 +230,7 @@ void MainWindow::sendInputCommand(QInputIo *input, qint32 action)
     out.setByteOrder(QDataStream::BigEndian);
     out << qint8(engine->getNextCommandId()) << qint32(module->getSerial()) << qint32(input->getTypeIo())
         << qint32(module->getIoTypeIndex(input)) << action;
-    sendClickCommand(MyFrameDecEnum::COLINKLOOPNG, data);
+    sendClickCommand(MyFrameDecEnum::COLINKLOOPNG, data, tr("the push on %1").arg(input->getName()));
 }
 
 void MainWindow::on_inputTree_mousePressed(QMouseEvent *event)

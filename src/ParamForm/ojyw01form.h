@@ -159,7 +159,7 @@ private:
     QMessageBox *m_msgBox = nullptr;
     bool m_networkCfgSent = false;
     bool isApplyStep() const;
-    void reportApplyFailure(const QString &cause);
+    void reportApplyFailure(const QString &cause, bool mayHaveTaken = false);
     bool accountsMayTravel();
     void closeMessageBox();
     void deviceUnreachable();

@@ -110,13 +110,15 @@ bool ojyw01form::isApplyStep() const
     return m_taskIndex > TaskApplyIp && m_taskIndex < TaskWriteAccount;
 }
 
-void ojyw01form::reportApplyFailure(const QString &cause)
+void ojyw01form::reportApplyFailure(const QString &cause, bool mayHaveTaken)
 {
     if (!isApplyStep())
         return;
+    const int step = m_taskIndex - TaskApplyIp;
     ParamFormPrompts::current().warning(
         this, tr("Apply now"),
-        tr("The network settings were not applied: %1 (step %2 of 5).").arg(cause).arg(m_taskIndex - TaskApplyIp));
+        mayHaveTaken ? tr("The network settings may have been applied: %1 (step %2 of 5).").arg(cause).arg(step)
+                     : tr("The network settings were not applied: %1 (step %2 of 5).").arg(cause).arg(step));
 }
 
 void ojyw01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
@@ -539,10 +541,22 @@ void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFra
         cb_formEndOfTask(MyTreatComPc::TaskTimeout);
         return;
     }
-    if (m_treatComPc->isConnected())
+    if (m_treatComPc->isConnected()) {
+        // A write or the order whose every acknowledgement was lost may have
+        // been carried out; the settings are taken on the order alone, the
+        // last step, so only its loss leaves them perhaps applied.
+        const bool mayHaveActed = !m_applyRefused && error == MyTreatComPc::ErrorTaskNoAnswer
+                               && m_treatComPc->mayHaveActed(frame);
+        const bool order = m_taskIndex == TaskApplyIp + 5;
+        const QString noAnswer = tr("no answer from the module");
         reportApplyFailure(m_applyRefused                            ? tr("the module refused the write")
-                           : error == MyTreatComPc::ErrorTaskNoAnswer ? tr("no answer from the module")
-                                                                      : m_treatComPc->getComErrorText(error));
+                           : mayHaveActed                             ? noAnswer
+                                   + (order ? tr(": it may have carried the order out")
+                                            : tr(": it may have carried the write out"))
+                           : error == MyTreatComPc::ErrorTaskNoAnswer ? noAnswer
+                                                                      : m_treatComPc->getComErrorText(error),
+                           mayHaveActed && order);
+    }
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);
     m_taskIndex = 20;

@@ -473,9 +473,40 @@ private slots:
         QTRY_VERIFY(!window.engine()->isConnected());
     }
 
+    // Every acknowledgement of the toggle lost, the master carrying it out:
+    // the toggle goes once, and the installer is told which press the
+    // master did not confirm, and that it may have acted.
+    void lostToggleIsTold()
+    {
+        const std::unique_ptr<LiveWindow> w = openLive();
+        QVERIFY(w);
+        MainWindow &window = w->window;
+        MasterSimulator &master = w->master;
+        master.switches().answersLost = [](const MyFrameDec &frame) {
+            return frame.getCommand() == E::COTOGGLEOUTPUTNG;
+        };
+        // the master's identification over, its last read answered
+        QVERIFY(QTest::qWaitFor(
+            [&] { return sawCommand(master, E::COREADABSOLADR) && !window.engine()->isWaiting(); }, 10000));
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(window.isPcActive());
+        QVERIFY(QTest::qWaitFor([&] { return !window.engine()->isWaiting(); }, 10000));
+        QBaseIo *output = w->module->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
+        QVERIFY(output);
+        output->setName(QStringLiteral("Porch light"));
+        QVERIFY(pressOutput(window, output));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->dialogs.shown.isEmpty(), 15000);
+        QCOMPARE(w->dialogs.shown,
+                 QStringList{"PC active|The master did not confirm the order to act on Porch light: Error Task No "
+                             "Answer: the module may have carried the frame out."});
+        QCOMPARE(master.pcActiveCommands().size(), 1);
+        window.form()->actionPC_Active->setChecked(false);
+        window.toggleConnectPort(false);
+    }
+
     void pressUnderABadBus_data() { addBadBusRows(); }
     // PC-active on and a press on the master's output, under a bad bus.
-    // The window says nothing of either request, done or not (the trees
+    // The window says nothing of a request the master confirmed (the trees
     // show what the master reports): each ends by the engine's tries, and a
     // toggle resent is the same command, with its command id, so the master
     // can tell a repeat from a second press.

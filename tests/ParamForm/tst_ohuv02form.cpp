@@ -364,13 +364,20 @@ void TestOhuv02Form::applyNowSendsTheFields_data()
 {
     QTest::addColumn<bool>("twice");
     QTest::addColumn<bool>("runsTheAddressSent");
-    QTest::newRow("clean link") << false << false;
+    QTest::addColumn<int>("unansweredRead"); // a status read the master never answers (0: none)
+    QTest::newRow("clean link") << false << false << 0;
     // a repeated acknowledgement moves no step on a second time
-    QTest::newRow("every answer twice") << true << false;
+    QTest::newRow("every answer twice") << true << false << 0;
     // the order's acknowledgement, byte for byte the writes', is its own on
     // a link that gave each write exactly its own answers: the session ends
     // though the address the master runs tells nothing
-    QTest::newRow("clean link, the master runs the address sent") << false << true;
+    QTest::newRow("clean link, the master runs the address sent") << false << true << 0;
+    // a read of the opening's status the master's firmware leaves
+    // unanswered, long over when "Apply now" goes: no answer of the writes
+    // can be that read's
+    QTest::newRow("clean link, a status read left unanswered") << false << false << 0x02;
+    QTest::newRow("clean link, a status read left unanswered, the master runs the address sent")
+        << false << true << 0x02;
 }
 
 // The master going away in the middle of "Apply now" is told, with the step
@@ -599,6 +606,7 @@ void TestOhuv02Form::applyNowSendsTheFields()
 {
     QFETCH(bool, twice);
     QFETCH(bool, runsTheAddressSent);
+    QFETCH(int, unansweredRead);
     RecordingPrompts prompts;
     Master m;
     runsAnotherAddress(m.sim);
@@ -606,7 +614,12 @@ void TestOhuv02Form::applyNowSendsTheFields()
         m.sim->address.setIp(QHostAddress(QStringLiteral("192.168.1.10")));
         m.sim->address.setNetmask(QHostAddress(QStringLiteral("255.255.255.0")));
     }
-    QVERIFY(m.open());
+    if (unansweredRead != 0)
+        m.sim->silentEth.insert(quint8(unansweredRead));
+    QVERIFY(m.open(Master::Wss, unansweredRead == 0));
+    if (unansweredRead != 0)
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m.sim->ethRequests.contains(quint8(unansweredRead)) && m.d().taskStep() == 0; }, 60000));
     m.f.master().switches().answerTwice = twice;
     ohuv02form &d = m.d();
     auto *gateway = child<QLineEdit>(d, "lineEditGateway");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -39,6 +41,13 @@ SimCertificates &gatewayTestCertificates()
 }
 
 enum class Link { Udp, Wss };
+
+// Whether one of the COETH frames kept by the gateway has this first byte.
+bool sentOp(const QList<QByteArray> &ethFrames, int op)
+{
+    return std::any_of(ethFrames.cbegin(), ethFrames.cend(),
+                       [op](const QByteArray &frame) { return !frame.isEmpty() && quint8(frame.at(0)) == op; });
+}
 
 // A network gateway of the installation at a firmware version, and its
 // dialog (the engine is not connected unless the test connects it).
@@ -89,6 +98,20 @@ struct Gateway {
         return f.engine()->connectPort(url)
             && QTest::qWaitFor(
                 [this] { return f.engine()->getOhuvPort()->getSessionState() == MyOvFtdi::SessionOpened; }, 10000);
+    }
+    // The dialog opened over the link, its opening's refresh over and the
+    // frames it sent forgotten.
+    bool openSettled(Link kind)
+    {
+        if (!connectLink(kind))
+            return false;
+        dialog.reset(new ojyw01form(nullptr, module, f.engine(), &f.oif()));
+        if (!QTest::qWaitFor([this] { return !peer->ethFrames.isEmpty(); }, 10000)
+            || !QTest::qWaitFor([this] { return dialog->taskIndex() == 0 && dialog->pendingTasks().isEmpty(); },
+                                10000))
+            return false;
+        peer->ethFrames.clear();
+        return true;
     }
     bool waitIdle()
     {
@@ -149,6 +172,10 @@ private slots:
     void applyNowFollowsTheFields();
     void applyNowSendsTheTypedSettingsOnce_data();
     void applyNowSendsTheTypedSettingsOnce();
+    void applyNowOnACleanLinkEndsWithoutAWord_data();
+    void applyNowOnACleanLinkEndsWithoutAWord();
+    void applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data();
+    void applyNowWriteWithItsAcknowledgementsLostMayHaveActed();
     void applyNowOutlastsTheEnd_data();
     void applyNowOutlastsTheEnd();
     void statusPageShowsWhatTheRefreshRead();
@@ -425,11 +452,7 @@ void TestOjyw01Form::applyNowSendsTheTypedAddress()
     QFETCH(QString, shown);
     QFETCH(bool, accepted);
     Gateway g(QVersionNumber(4, 3), 0, false);
-    QVERIFY(g.connectLink(Link::Udp));
-    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
-    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(g.dialog->taskIndex() == 0 && g.dialog->pendingTasks().isEmpty(), 10000);
-    g.peer->ethFrames.clear();
+    QVERIFY(g.openSettled(Link::Udp));
     QLineEdit *box = g.child<QLineEdit>("lineEditIP");
     auto *apply = g.child<QPushButton>("pbApplyIp");
     const QString mismatch = enterIpv4Row(box, {apply});
@@ -596,6 +619,86 @@ void TestOjyw01Form::applyNowSendsTheTypedSettingsOnce()
     QCOMPARE(g.peer->ethFrames.at(2).toHex(), QByteArray("10010000000000"));
     QCOMPARE(g.peer->ethFrames.at(3).toHex(), QByteArray("0a00"));
     QCOMPARE(g.peer->ethFrames.at(4), QByteArray("\x20", 1) + MyFrameConstants::guardWord());
+}
+
+void TestOjyw01Form::applyNowOnACleanLinkEndsWithoutAWord_data()
+{
+    QTest::addColumn<bool>("runsTheAddressSent");
+    QTest::addColumn<int>("unansweredRead"); // a status read the module never answers (0: none)
+    QTest::newRow("another address") << false << 0;
+    // the order's acknowledgement, byte for byte the writes', is its own on
+    // a link that gave each write exactly its own answers
+    QTest::newRow("the module runs the address sent") << true << 0;
+    // a read of the opening's refresh the module's firmware leaves
+    // unanswered, long over when "Apply now" goes
+    QTest::newRow("a status read left unanswered") << false << 2;
+    QTest::newRow("a status read left unanswered, the module runs the address sent") << true << 2;
+}
+
+// "Apply now" on a clean link: each setting and the order go once, and
+// nothing is told, whatever address the module ran before.
+void TestOjyw01Form::applyNowOnACleanLinkEndsWithoutAWord()
+{
+    QFETCH(bool, runsTheAddressSent);
+    QFETCH(int, unansweredRead);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    g.peer->addresses.insert(1, QByteArray::fromHex(runsTheAddressSent ? "c0a8010affffff00" : "c0a80163ffffff00"));
+    if (unansweredRead != 0)
+        g.peer->unansweredEth.insert(unansweredRead);
+    QVERIFY(g.connectLink(Link::Wss));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QVERIFY(g.waitIdle());
+    if (unansweredRead != 0)
+        QVERIFY(sentOp(g.peer->ethFrames, unansweredRead));
+    g.peer->ethFrames.clear();
+    g.prompts.shown.clear();
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    const QByteArray order = QByteArray("\x20", 1) + MyFrameConstants::guardWord();
+    QTRY_VERIFY_WITH_TIMEOUT(g.peer->ethFrames.contains(order), 20000);
+    QVERIFY(g.waitIdle());
+    QCOMPARE(g.prompts.shown, QStringList());
+    QList<QByteArray> writes;
+    for (const QByteArray &frame : qAsConst(g.peer->ethFrames))
+        if (!frame.isEmpty() && (quint8(frame.at(0)) == 3 || quint8(frame.at(0)) == 0x10 || quint8(frame.at(0)) == 0x0a
+                                 || frame == order))
+            writes << frame;
+    QCOMPARE(writes.size(), 5);
+    QCOMPARE(writes.at(0).toHex(), QByteArray("0300c0a8010affffff00"));
+    QCOMPARE(writes.last(), order);
+}
+
+void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the address") << 3
+                                 << "The network settings were not applied: no answer from the module: it may have "
+                                    "carried the write out (step 1 of 5).";
+    QTest::newRow("the order to take them")
+        << 0x20
+        << "The network settings may have been applied: no answer from the module: it may have carried the order "
+           "out (step 5 of 5).";
+}
+
+// A step of "Apply now" the module carries out each time, every
+// acknowledgement lost: the installer is told it may have been done, and
+// the settings as applied only where the order itself went unanswered.
+void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed()
+{
+    QFETCH(int, op);
+    QFETCH(QString, told);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    QVERIFY(g.openSettled(Link::Wss));
+    g.prompts.shown.clear();
+    g.peer->unansweredEth.insert(op);
+    g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
+    QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
+    QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
+    QTRY_VERIFY_WITH_TIMEOUT(!g.prompts.shown.isEmpty(), 20000);
+    QVERIFY(g.waitIdle());
+    QVERIFY(sentOp(g.peer->ethFrames, op));
+    QCOMPARE(g.prompts.shown, QStringList{told});
 }
 
 void TestOjyw01Form::applyNowOutlastsTheEnd_data()

@@ -112,6 +112,8 @@ void SimNetworkGateway::handleFrame(const MyFrameDec &request, QList<MyFrameDec>
             writtenAddress = d.mid(2, 8);
         if (op == 32 && !writtenAddress.isEmpty())
             addresses.insert(1, writtenAddress); // the module takes what was written
+        if (unansweredEth.contains(op))
+            return;
         if (op == 28)
             answers.append(answerTo(request, E::COETH, accountAnswer(d)));
         else if (op == 30 || op == 31) {

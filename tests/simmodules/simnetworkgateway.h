@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 
 #include "containers/myaceitem.h"
@@ -34,6 +35,7 @@ public:
 
     QList<MyAceItem> accounts;  // what the account read answers; account writes and removals change it
     QList<QByteArray> ethFrames; // the data of each COETH
+    QSet<int> unansweredEth;     // COETH frames of these first bytes are carried out and get no answer
     QList<int> commands;         // the command of every frame, in order
     bool silentRestart = false;  // the restart gets no acknowledgement
     QHash<int, QByteArray> ethReplies; // a COETH read's answer data by its request byte 0, instead of the echo

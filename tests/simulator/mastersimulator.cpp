@@ -495,6 +495,8 @@ void MasterSimulator::handleFrameText(const QByteArray &text, const std::functio
     }
     if (faulty)
         applyFaults(n, out, reply);
+    if (faulty && m_switches.answersLost && m_switches.answersLost(request))
+        out.clear();
     if (faulty && m_switches.answersAfterTheNextFrame) {
         // held until the next frame comes, or a while
         m_afterNext = out;

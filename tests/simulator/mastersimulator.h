@@ -85,6 +85,9 @@ public:
         // frame before, which the bus doubled as they went out, go out
         // again just after it.
         std::function<bool(const MyFrameDec &)> repeatAfterAFrameThatGoesOnce;
+        // When set, every try of each frame it picks is carried out and its
+        // answers are lost.
+        std::function<bool(const MyFrameDec &)> answersLost;
         quint32 faultySerial = 0;    // when set, the faults above touch only frames to this serial
         // Answers of the Nth frame wait from `variedMinMs` to `variedMaxMs`,
         // one frame slow, the next quick, in a fixed order; 0: no wait.

@@ -188,6 +188,11 @@ public:
     void stopRetryTimer();
     bool isWaiting() const { return m_retryTimer.isActive(); }
     const MyFrameDec &getAwaitedFrame() const { return m_awaitedFrame; }
+    // How long the engine is set to wait for an answer to a try of `frame`
+    // before it sends it again (or, for a probe, sends the frame it comes
+    // before): the retry interval of the frame's own parameters. 0 for a
+    // frame it awaits no answer for.
+    int retryPeriodMs(const MyFrameDec &frame) const;
     bool receiveAcknowledge(const MyFrameDec &received);
     // The answer just handed over failed the caller's checks: the wait for
     // the awaited frame goes on with the retries it has left, so the step

@@ -239,6 +239,19 @@ void MyTreatComPc::startRetryTimer(const MyFrameDec &frame, const retryParams &p
         m_retryTimer.stop();
 }
 
+int MyTreatComPc::retryPeriodMs(const MyFrameDec &frame) const
+{
+    if (!frame.isValid() || !m_awaitedFrame.isValid())
+        return 0;
+    if (m_probe >= 0)
+        return frame == MyAnswerWait::probeOf(m_awaitedFrame, m_probe)
+            ? int(MyAnswerWait::probeParams(m_retryCurrent, m_probe).wholeWaitMs())
+            : 0;
+    if (frame != m_awaitedFrame || m_retryCurrent.timeUnit == 0 || m_retryCurrent.maxRetries == 0)
+        return 0;
+    return retryIntervalMs(m_retryCurrent.timeUnit);
+}
+
 void MyTreatComPc::startDefaultRetryTimer(MyFrameDec frame)
 {
     startRetryTimer(frame, m_retryDefault);
