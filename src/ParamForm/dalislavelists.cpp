@@ -240,7 +240,7 @@ void DaliSlaveLists::commit()
         if (!m_slaves.contains(replacement.first))
             continue;
         if (m_oif)
-            m_oif->replaceIo(replacement.second, replacement.first);
+            MyOifChanges(*m_oif).replaceIo(replacement.second, replacement.first);
         // a replaced slave has given all its uses away and leaves the module;
         // one still used (as the input of links of its own, which stay
         // with it) stays as a missing slave rather than vanish with them

@@ -60,7 +60,11 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
 Ovezk01Form::~Ovezk01Form()
 {
     // outputs prepared but never handed over; the module may be gone already
-    qDeleteAll(m_created);
+    if (m_oif) {
+        MyOifChanges changes(*m_oif);
+        for (QBaseIo *io : qAsConst(m_created))
+            changes.discardUnplaced(io);
+    }
     delete ui;
 }
 
@@ -296,7 +300,7 @@ void Ovezk01Form::dropPreparedIos(QList<QBaseIo *> kept)
             m_oif->deleteFromScreen(io);
             m_oif->releaseReferencesTo(io);
         }
-        delete io;
+        MyOifChanges(*m_oif).discardUnplaced(io);
     }
 }
 

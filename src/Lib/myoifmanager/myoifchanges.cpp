@@ -438,3 +438,51 @@ MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, cons
     result.done = true;
     return result;
 }
+
+MyOifChanges::Result MyOifChanges::replaceIo(QBaseIo *io, QBaseIo *by)
+{
+    Result result;
+    if (!io || !by || io == by || !m_oif.getModuleList().contains(io->getParentModule())) {
+        result.why = QStringLiteral("not an IO of the installation");
+        return result;
+    }
+    m_oif.replaceIo(io, by);
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::discardUnplaced(QBaseIo *io)
+{
+    Result result;
+    if (!io) {
+        result.why = QStringLiteral("no IO");
+        return result;
+    }
+    // a module the installation does not hold may be gone already: only its
+    // address is compared
+    const bool placed = m_oif.getModuleList().contains(io->getParentModule());
+    if (placed) {
+        for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+            if (!keptByItsModule(reference, io)
+                && (isOwnUse(reference, io)
+                    || (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io))))
+                result.refusedBy << reference;
+        if (!result.refusedBy.isEmpty()) {
+            qInfo().noquote() << io->getName() << "is kept: used by" << result.users().join(QStringLiteral(", "));
+            return result;
+        }
+        if (listedByItsModule(io)) {
+            if (!letGo(io, false) || !letGo(io, true)) {
+                result.why = QStringLiteral("%1 goes with its module only").arg(io->getName());
+                qInfo().noquote() << result.why;
+                return result;
+            }
+            result.done = true;
+            return result;
+        }
+    }
+    delete io;
+    result.done = true;
+    return result;
+}

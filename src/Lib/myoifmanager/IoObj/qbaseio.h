@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <utility>
 
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseiodefs.h"
@@ -43,6 +44,15 @@ public:
     static const char *const kAwayIcon;
 
     QBaseIo(QBaseModule *parent, quint8 ioIndex);
+
+    // Makes an IO of class T: a delete-expression of an IO outside the
+    // model is refused when compiled, and a new-expression names the same
+    // deallocation, so an IO is made here.
+    template <typename T, typename... Args>
+    static T *make(Args &&...args)
+    {
+        return new T(std::forward<Args>(args)...);
+    }
 
     // --- virtual operations, in their order
     virtual ~QBaseIo();
