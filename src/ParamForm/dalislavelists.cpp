@@ -20,7 +20,7 @@ DaliSlaveLists::~DaliSlaveLists()
     const QList<QDaliIo *> held = m_module ? m_module->getDaliIoList() : QList<QDaliIo *>();
     for (QDaliIo *io : qAsConst(m_created))
         if (!held.contains(io))
-            delete io;
+            QBaseIo::discard(io);
 }
 
 bool DaliSlaveLists::isUsed(const QDaliIo *io) const
@@ -91,7 +91,7 @@ bool DaliSlaveLists::addNew(QDaliIo *io)
 {
     for (const QDaliIo *known : qAsConst(m_new)) {
         if (known->getEanCode() == io->getEanCode() && known->getSerialNumber() == io->getSerialNumber()) {
-            delete io;
+            QBaseIo::discard(io);
             return false;
         }
     }
@@ -159,7 +159,7 @@ bool DaliSlaveLists::deleteNew(int row)
         return false;
     QDaliIo *io = m_new.takeAt(row);
     m_created.removeAll(io);
-    delete io;
+    QBaseIo::discard(io);
     return true;
 }
 

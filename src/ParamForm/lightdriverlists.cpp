@@ -288,7 +288,7 @@ QList<MyXwDriverItem> LightDriverLists::apply()
         int index = 0;
         while (m_module->getIoByIndex(index))
             ++index;
-        auto *io = new MyXwIo(m_module, quint8(index));
+        auto *io = QBaseIo::make<MyXwIo>(m_module, quint8(index));
         io->setSerial(item.getSerial());
         io->setGroupMask(item.getGroups());
         io->setVersion(item.getVersion());
@@ -297,7 +297,7 @@ QList<MyXwDriverItem> LightDriverLists::apply()
         io->setNodeIconOn(QStringLiteral(":/Icons/DaliOnIco"));
         io->setAway(false);
         if (!m_module->addIo(io)) {
-            delete io;
+            QBaseIo::discard(io);
             refused.append(item);
         }
     }

@@ -148,13 +148,13 @@ void Ovezk01Form::rebuildIoList()
     const int mode = chosenMode();
     if (mode == MyOvezk01Module::Classic4Channel) {
         for (int i = 0; i < MyOvezk01Module::getIoCountForType(QBaseIoDefs::TypeDimIo); ++i) {
-            auto *io = new QDimIo(m_module, quint8(i));
+            auto *io = QBaseIo::make<QDimIo>(m_module, quint8(i));
             io->setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
             add(io, QT_TRANSLATE_NOOP("MyOvezk01Module", "output %1"), ":/Icons/DimIco000", ":/Icons/DimIco100");
         }
     } else if (mode == MyOvezk01Module::RgbwMode) {
         for (int i = 0; i < MyOvezk01Module::getIoCountForType(QBaseIoDefs::TypeRgbwIo); ++i)
-            add(new MyRgbwIo(m_module, quint8(i)), QT_TRANSLATE_NOOP("MyOvezk01Module", "outputRGB %1"),
+            add(QBaseIo::make<MyRgbwIo>(m_module, quint8(i)), QT_TRANSLATE_NOOP("MyOvezk01Module", "outputRGB %1"),
                 ":/Icons/RgbwOutOffIco", ":/Icons/RgbwOutOnIco");
     }
 }

@@ -173,6 +173,7 @@ struct CanTakeModule<Oif, std::void_t<decltype(std::declval<Oif &>().takeModule(
 // Nothing but the installation and its changes frees a module it holds or
 // takes one out of its list: a path written later cannot go round them.
 static_assert(!std::is_destructible<QBaseModule>::value, "a module is freed by its installation");
+static_assert(!std::is_destructible<QBaseIo>::value, "an IO is freed by its module or the installation's changes");
 static_assert(!CanTakeModule<MyOifManager>::value, "a module leaves the installation through its changes");
 static_assert(std::is_const<std::remove_reference_t<decltype(std::declval<MyOifManager &>().getModuleList())>>::value,
               "the installation's modules are read only from outside");

@@ -27,9 +27,9 @@ void addFirstIo(QBaseModule *module)
     auto *dmx = dynamic_cast<QDmxModule *>(module);
     if (!dmx || dmx->getIoCount() > 0)
         return;
-    auto *slave = new QDmxIo(dmx, quint8(dmx->nextIoIndex()));
+    auto *slave = QBaseIo::make<QDmxIo>(dmx, quint8(dmx->nextIoIndex()));
     if (dmx->addDmxIo(slave) < 0)
-        delete slave;
+        QBaseIo::discard(slave);
 }
 
 // One IO of each type, taken from the first module class that has it.

@@ -664,7 +664,7 @@ void TestOifManagerUsage::hardwareGroupsDropped()
     QList<QMemoObj *> memos;
     for (QMemoObj::MemoOptions options : {QMemoObj::MemoOptions(), QMemoObj::MemoOptions(QMemoObj::AvoidAsHwGroup),
                                           QMemoObj::MemoOptions(QMemoObj::PriorAsHwGroup)}) {
-        auto *io = new QDaliIo(dali, quint8(dali->getIoCount()));
+        auto *io = QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()));
         dali->addDaliIo(io);
         QMemoObj *memo = oif.addMemo(QMemoObj::MemoDali);
         memo->addIo(io);

@@ -266,6 +266,14 @@ public:
     bool operator<(const QBaseModule &other) const { return m_serial < other.m_serial; }
 
 protected:
+    // A module frees its own IOs, as it goes or as it lets one go.
+    static void freeIo(QBaseIo *io);
+    template <typename Ios>
+    static void freeIos(const Ios &ios)
+    {
+        for (auto *io : ios)
+            freeIo(io);
+    }
     // The first dynamic IO, in the order of getDynamicIos, whose IO index is
     // ioIndex; null when none has it.
     QBaseIo *dynamicIoWithIndex(int ioIndex) const;

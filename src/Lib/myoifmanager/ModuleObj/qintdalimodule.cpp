@@ -71,7 +71,7 @@ QDaliIo *QIntDaliModule::findDaliIoByShortAddress(quint8 address) const
 
 void QIntDaliModule::deleteDaliIo(QDaliIo *io)
 {
-    delete io;
+    freeIo(io);
 }
 
 bool QIntDaliModule::removeDaliIo(QDaliIo *io)

@@ -44,7 +44,7 @@ MyStatusData update(int kind, int key, const QVariant &value)
 
 MyXwIo *xwWithMask(MyJoqew01Module &m, quint64 mask)
 {
-    auto *io = new MyXwIo(&m, quint8(m.getIoCount()));
+    auto *io = QBaseIo::make<MyXwIo>(&m, quint8(m.getIoCount()));
     io->setGroupMask(mask);
     m.addIo(io);
     return io;
@@ -52,7 +52,7 @@ MyXwIo *xwWithMask(MyJoqew01Module &m, quint64 mask)
 
 QDaliIo *daliOn(QIntDaliModule &m)
 {
-    auto *io = new QDaliIo(&m, quint8(m.getIoCount()));
+    auto *io = QBaseIo::make<QDaliIo>(&m, quint8(m.getIoCount()));
     m.addDaliIo(io);
     return io;
 }
@@ -120,9 +120,9 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
     }
     QCOMPARE(m.getIoCount(), 9);
     QCOMPARE(m.getOutputCount(), 8);
-    auto *added = new QDmxIo(&m, 9);
+    auto *added = QBaseIo::make<QDmxIo>(&m, 9);
     QCOMPARE(m.addDmxIo(added), -1);
-    delete added;
+    QBaseIo::discard(added);
     QCOMPARE(m.getIoCount(), 9);
 
     for (int i = 9; i < 256; ++i) {
@@ -179,7 +179,7 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
     QVERIFY(one.getStatusData(0).getValueList().isEmpty());
     QCOMPARE(one.getIo(0), static_cast<QBaseIo *>(nullptr));
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(one.addDmxIo(new QDmxIo(&one, quint8(i))), i);
+        QCOMPARE(one.addDmxIo(QBaseIo::make<QDmxIo>(&one, quint8(i))), i);
     QDmxIo extra(&one, 8);
     QCOMPARE(one.addDmxIo(&extra), -1);
     QCOMPARE(one.getIoCountOfKind(29), 0);
@@ -233,7 +233,7 @@ void TestLightingModules::dmxMemoChecks()
 {
     QDmxModule one(0x34000001, QVersionNumber(2));
     MyKyb02Module two(0x4A000001, QVersionNumber(2));
-    QDmxIo *a = new QDmxIo(&one, 0);
+    QDmxIo *a = QBaseIo::make<QDmxIo>(&one, 0);
     one.addDmxIo(a);
     QDmxIo *rgb = two.addItem(MyOvEnum::DMX_IO_RGB, 1);
     QDmxIo *rgbwi = two.addItem(MyOvEnum::DMX_IO_RGBWI, 10);

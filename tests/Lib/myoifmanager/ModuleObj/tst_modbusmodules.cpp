@@ -198,7 +198,7 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
     QVERIFY(fan);
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, fan, status}));
     QCOMPARE(gen.getIoCount(), 3);
-    QScopedPointer<QBaseIo> taken(gen.takeDynamicIo(relay));
+    QScopedPointer<QBaseIo, QBaseIo::Discard> taken(gen.takeDynamicIo(relay));
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{nullptr, fan, status}));
 
     // the air conditioner's IOs are its list in kind order, by position

@@ -35,7 +35,7 @@ QList<QDaliIo *> daliIos(MyHuv03Module &m, int count)
 {
     QList<QDaliIo *> ios;
     for (int i = 0; i < count; ++i)
-        ios.append(new QDaliIo(&m, quint8(i)));
+        ios.append(QBaseIo::make<QDaliIo>(&m, quint8(i)));
     return ios;
 }
 
@@ -82,7 +82,7 @@ void TestMyHuv03Module::addDaliIoRefusals()
     QVERIFY(!m.addDaliIo(ios.at(64)));
     QVERIFY(cap.contains(QStringLiteral("Maximum allowed DALI slaves reached, abort")));
     QCOMPARE(m.getDaliIoList().size(), 64);
-    delete ios.at(64);   // refused, so still ours
+    QBaseIo::discard(ios.at(64));   // refused, so still ours
 }
 
 void TestMyHuv03Module::setDaliIoList()
@@ -102,7 +102,7 @@ void TestMyHuv03Module::setDaliIoList()
     QVERIFY(cap.contains(QStringLiteral("Maximum allowed DALI slaves reached, abort")));
     QCOMPARE(m.getDaliIoList(), many.mid(0, 64));
     QCOMPARE(int(many.at(63)->getIoIndex()), 63);
-    qDeleteAll(many.mid(64));
+    QBaseIo::discardAll(many.mid(64));
 }
 
 void TestMyHuv03Module::removeDaliIoTakesEveryCopy()
@@ -187,9 +187,9 @@ void TestMyHuv03Module::huv04HasNoIos()
 void TestMyHuv03Module::huv04WalksItsDynamicIos()
 {
     MyHuv04Module m(kLow, QVersionNumber(15));
-    auto *relay = new QTorIo(&m, 0);
-    auto *second = new QTorIo(&m, 1);
-    auto *dali = new QDaliIo(&m, 2);
+    auto *relay = QBaseIo::make<QTorIo>(&m, 0);
+    auto *second = QBaseIo::make<QTorIo>(&m, 1);
+    auto *dali = QBaseIo::make<QDaliIo>(&m, 2);
     m.addDynamicIos({relay, dali, second});
     QCOMPARE(m.getIoCount(), 3);
     // getIo answers the IOs getIoCount counts, in the order of the dynamic list
@@ -204,7 +204,7 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     QCOMPARE(m.getIoTypeIndex(dali), 0);
 
     // the positions follow a change of the lists
-    delete m.takeDynamicIo(relay);
+    QBaseIo::discard(m.takeDynamicIo(relay));
     QCOMPARE(m.getIoTypeIndex(second), 0);
     QCOMPARE(m.getIo(m.getIoCount() - 1), m.getDynamicIos().last());
     QTorIo stranger(nullptr, 0);

@@ -1255,7 +1255,7 @@ bool build(MyOifManager &oif)
     if (!joqew)
         return false;
     for (int d = 0; d < 3; ++d) {
-        auto *io = new MyXwIo(joqew, quint8(joqew->getIoCount()));
+        auto *io = QBaseIo::make<MyXwIo>(joqew, quint8(joqew->getIoCount()));
         io->setSerial((quint32(0x51) << 24) | quint32(0x100 + d));
         io->setVersion(QVersionNumber(2));
         if (!joqew->addIo(io))
@@ -1265,7 +1265,7 @@ bool build(MyOifManager &oif)
     if (!dali)
         return false;
     for (int d = 0; d < 2; ++d) {
-        auto *io = new QDaliIo(dali, quint8(dali->getIoCount()));
+        auto *io = QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()));
         io->setShortAddress(quint8(d));
         if (!dali->addDaliIo(io))
             return false;
@@ -1384,8 +1384,8 @@ QList<EmptyRow> emptyRows()
                          auto *module = dynamic_cast<QDmxModule *>(addModule(oif, T(52), kEmptyNumber + 3));
                          if (!module || module->getSerial() != dmx)
                              return false;
-                         auto *on = new QDmxIo(module, 0);
-                         auto *off = new QDmxIo(module, 1);
+                         auto *on = QBaseIo::make<QDmxIo>(module, 0);
+                         auto *off = QBaseIo::make<QDmxIo>(module, 1);
                          off->setBaseAddress(30);
                          off->setChannelEnabled(0, false);
                          return module->addDmxIo(on) >= 0 && module->addDmxIo(off) >= 0;
@@ -1600,7 +1600,7 @@ void TestModelRoundTrip::dmxModuleWithMoreOutputsThanTheMenuAddsOpens()
     auto *module = dynamic_cast<QDmxModule *>(addModule(built, T(52), kEmptyNumber + 0x40));
     QVERIFY(module);
     for (int i = 0; i < QDmxModule::kMaxOutputs; ++i)
-        QVERIFY(module->addDmxIo(new QDmxIo(module, quint8(i))) >= 0);
+        QVERIFY(module->addDmxIo(QBaseIo::make<QDmxIo>(module, quint8(i))) >= 0);
     QVERIFY(module->createDmxIo(nullptr, nullptr));
     const quint32 serial = module->getSerial();
     QCOMPARE(dmxOutputs(module).left(10), QStringLiteral("9 outputs "));

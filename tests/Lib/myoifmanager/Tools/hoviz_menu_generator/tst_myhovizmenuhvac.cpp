@@ -128,7 +128,7 @@ void TestMyHovizMenuHvac::missingPartsGiveAnEmptyPage()
     else if (missing == QBaseIoDefs::TypeTempIo)
         tile(f.lcd, 0)->setLinkedIo(&looseSensor);
     else
-        delete f.airco.takeDynamicIo(f.airco.getIoOfKind(quint32(missing), 0));
+        QBaseIo::discard(f.airco.takeDynamicIo(f.airco.getIoOfKind(quint32(missing), 0)));
     LogCapture log;
     int counter = -1;
     MyHovizMenuHvac page(counter, &f.lcd, tile(f.lcd, 0));
