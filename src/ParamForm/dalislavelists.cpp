@@ -258,12 +258,14 @@ void DaliSlaveLists::commit()
     m_removed.clear();
     m_takenOffScreens.clear();
     const QList<QDaliIo *> listed = m_module->getDaliIoList();
+    // no installation: what leaves the list is freed once the list is set
+    QList<QDaliIo *> dropped;
     for (QDaliIo *io : qAsConst(gone)) {
         if (m_slaves.contains(io))
             continue;
         m_created.removeAll(io);
         if (!m_oif || !listed.contains(io)) {
-            m_module->deleteDaliIo(io);
+            dropped.append(io);
             continue;
         }
         // a slave of the installation leaves through the door: the screens
@@ -278,4 +280,5 @@ void DaliSlaveLists::commit()
         }
     }
     m_module->setDaliIoList(m_slaves);
+    QBaseIo::discardAll(dropped);
 }

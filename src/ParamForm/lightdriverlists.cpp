@@ -260,10 +260,9 @@ QList<MyXwDriverItem> LightDriverLists::apply()
     m_takenOffScreens.clear();
     for (const MyXwDriverItem &item : qAsConst(m_deleted)) {
         if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
-            if (!m_oif) {
-                m_module->removeIo(io);
+            // (lists opened on no installation delete none)
+            if (!m_oif)
                 continue;
-            }
             // the screens and the default layout forget the driver with it
             const QString name = io->getName();
             const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);

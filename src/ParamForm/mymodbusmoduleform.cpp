@@ -319,11 +319,10 @@ void MyModbusModuleForm::accept()
         list->accept();
         // the deleted IOs leave through the door: the default layouts forget
         // them, the screens that showed one are named
+        // (a dialog opened on no installation deletes none)
         for (QBaseIo *io : qAsConst(list->getDeletedIoList())) {
-            if (!m_oif) {
-                m_module->deleteDynamicIo(io);
+            if (!m_oif)
                 continue;
-            }
             const QString name = io->getName();
             const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);
             if (removed.done && !removed.clearedFrom.isEmpty())

@@ -38,11 +38,23 @@ bool isOwnUse(const MyReferenceCheck::Finding &use, const QBaseIo *io)
     return use.holderIo == io;
 }
 
+// The IO is one its module lists now.
+bool listedByItsModule(const QBaseIo *io)
+{
+    const QBaseModule *module = io ? io->getParentModule() : nullptr;
+    for (int i = 0; module && i < module->getIoCount(); ++i)
+        if (module->getIo(i) == io)
+            return true;
+    return false;
+}
+
+} // namespace
+
 // The modules that let an IO go alone (a GSM module's texts, a DMX module's
 // channels, the IOs a Modbus device is given, a DALI interface's slaves, a
 // light bus interface's drivers); every other IO goes with its module.
 // With `take` false only says whether the module would.
-bool letGo(QBaseIo *io, bool take)
+bool MyOifChanges::letGo(QBaseIo *io, bool take)
 {
     QBaseModule *module = io->getParentModule();
     if (auto *gsm = dynamic_cast<QGsmModule *>(module)) {
@@ -70,18 +82,6 @@ bool letGo(QBaseIo *io, bool take)
         }
     return false;
 }
-
-// The IO is one its module lists now.
-bool listedByItsModule(const QBaseIo *io)
-{
-    const QBaseModule *module = io ? io->getParentModule() : nullptr;
-    for (int i = 0; module && i < module->getIoCount(); ++i)
-        if (module->getIo(i) == io)
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool MyOifChanges::clearedWithTheModule(const QString &kind)
 {

@@ -145,6 +145,11 @@ public:
     static bool canHold(const QString &kind, const QBaseIo *io, const QBaseIo *by);
 
 private:
+    // The modules that let an IO go alone (a GSM module's texts, a DMX
+    // module's channels, the IOs a Modbus device is given, a DALI
+    // interface's slaves, a light bus interface's drivers); every other IO
+    // goes with its module. With `take` false only says whether the module would.
+    static bool letGo(QBaseIo *io, bool take);
     // The uses of `io` that keep it from giving its place to `by` (null: to
     // no IO), and the references of the touch screens' layouts it loses.
     void decide(const QBaseIo *io, const QBaseIo *by, Result &result, QList<MyReferenceCheck::Finding> &lost) const;

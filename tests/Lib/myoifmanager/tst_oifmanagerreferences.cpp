@@ -425,7 +425,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         deleting.oif.releaseReferencesTo(deleting.io);
         QVERIFY(deleting.oif.screensShowing(deleting.io).isEmpty());
         auto *dmx = dynamic_cast<QDmxModule *>(deleting.used);
-        if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(deleting.io)))
+        if (!dmx || !MyOifManagerTestAccess::removeIo(*dmx, dynamic_cast<QDmxIo *>(deleting.io)))
             MyOifManagerTestAccess::takeAndFree(deleting.oif, deleting.used);
         VERIFY_NO_DANGLING_REFERENCES(deleting.oif);
     }
@@ -436,7 +436,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         b.oif.deleteFromScreen(b.io);
         b.oif.releaseReferencesTo(b.io);
         auto *dmx = dynamic_cast<QDmxModule *>(b.used);
-        if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(b.io)))
+        if (!dmx || !MyOifManagerTestAccess::removeIo(*dmx, dynamic_cast<QDmxIo *>(b.io)))
             MyOifManagerTestAccess::takeAndFree(b.oif, b.used);
         VERIFY_NO_DANGLING_REFERENCES(b.oif);
     } else {

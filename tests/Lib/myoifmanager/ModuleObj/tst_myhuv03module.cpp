@@ -9,6 +9,7 @@
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 class TestMyHuv03Module : public QObject {
     Q_OBJECT
@@ -110,8 +111,8 @@ void TestMyHuv03Module::removeDaliIoTakesEveryCopy()
     MyHuv03Module m(kLow, QVersionNumber(15));
     QList<QDaliIo *> ios = daliIos(m, 2);
     m.setDaliIoList(ios);
-    m.removeDaliIo(nullptr);
-    m.removeDaliIo(ios.at(0));
+    MyOifManagerTestAccess::removeDaliIo(m, nullptr);
+    MyOifManagerTestAccess::removeDaliIo(m, ios.at(0));
     QCOMPARE(m.getDaliIoList(), QList<QDaliIo *>{ios.at(1)});
     QCOMPARE(m.getIoCount(), 27);
 }
@@ -204,7 +205,7 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     QCOMPARE(m.getIoTypeIndex(dali), 0);
 
     // the positions follow a change of the lists
-    QBaseIo::discard(m.takeDynamicIo(relay));
+    QBaseIo::discard(MyOifManagerTestAccess::takeDynamicIo(m, relay));
     QCOMPARE(m.getIoTypeIndex(second), 0);
     QCOMPARE(m.getIo(m.getIoCount() - 1), m.getDynamicIos().last());
     QTorIo stranger(nullptr, 0);

@@ -72,6 +72,7 @@
 #include "filereader/myoiffilereader.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -1276,7 +1277,7 @@ bool build(MyOifManager &oif)
     for (quint16 index = 0; index < 3; ++index)
         if (!modbus->createDynamicIo(QBaseIoDefs::TypeTorIo, index))
             return false;
-    modbus->deleteDynamicIo(modbus->getIo(0));
+    MyOifManagerTestAccess::deleteDynamicIo(*modbus, modbus->getIo(0));
     for (T type : {T(58), T(20), T(30), T::TypeOzw23201, T::TypeOzw23201})
         if (!addModule(oif, type, ++number))
             return false;
@@ -1409,7 +1410,7 @@ QList<EmptyRow> emptyRows()
                              QList<QBaseIo *> ios;
                              for (int i = 0; i < module->getIoCount(); ++i)
                                  ios << module->getIo(i);
-                             module->deleteDynamicIos(ios);
+                             MyOifManagerTestAccess::deleteDynamicIos(*module, ios);
                              return module->getIoCount() == 0;
                          },
                          [type, n](MyOifManager &oif) {

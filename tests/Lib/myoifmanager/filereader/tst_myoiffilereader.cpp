@@ -31,6 +31,7 @@
 #include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -953,7 +954,7 @@ private slots:
         };
         for (quint8 d = 0; d < 3; ++d)
             QVERIFY(addDriver(d, 0x51000100 + d));
-        joqew->removeIo(joqew->getIoBySerial(0x51000100));
+        MyOifManagerTestAccess::removeIo(*joqew, joqew->getIoBySerial(0x51000100));
         QVERIFY(addDriver(0, 0x51000103)); // the list is now indexes 1, 2, 0
         const QByteArray saved = saveBytes(built);
         MyOifManager opened;
