@@ -14,6 +14,7 @@
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "myoifmanager.h"
@@ -24,6 +25,8 @@ struct MyOifManagerTestAccess {
     // Takes the module out, whatever names it, and frees it.
     static void takeAndFree(MyOifManager &oif, QBaseModule *module) { QBaseModule::discard(oif.takeModule(module)); }
 
+    // The move of every reference to an IO that the changes make.
+    static bool replaceIo(MyOifManager &oif, QBaseIo *oldIo, QBaseIo *newIo) { return oif.replaceIo(oldIo, newIo); }
     // A module's own ways of letting an IO go, which the changes call once
     // they have asked every use: a test of the module calls them directly.
     static bool deleteInput(QGsmModule &gsm, QBaseIo *io) { return gsm.deleteInput(io); }
@@ -36,6 +39,8 @@ struct MyOifManagerTestAccess {
     static bool removeIoAt(MyBaseDmxModule &dmx, int position) { return dmx.removeIoAt(position); }
     static void removeIo(MyJoqew01Module &lightBus, MyXwIo *io) { lightBus.removeIo(io); }
     static void removeDaliIo(MyHuv03Module &module, QDaliIo *io) { module.removeDaliIo(io); }
+    static void setDaliIoList(MyHuv03Module &module, const QList<QDaliIo *> &ios) { module.setDaliIoList(ios); }
+    static void createIos(MyOvezk01Module &module) { module.createIos(); }
 };
 
 #endif // OIFTESTACCESS_H

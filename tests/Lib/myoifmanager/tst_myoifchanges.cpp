@@ -25,6 +25,7 @@
 #include "Tools/myovenum.h"
 #include "filereader/oiffilebytes.h"
 #include "myoifchanges.h"
+#include "oiftestaccess.h"
 #include "referencesite.h"
 
 namespace {
@@ -464,7 +465,7 @@ private slots:
             QBaseIo *by = io ? spareFor(site, io, sameKind) : nullptr;
             QVERIFY(by);
             const QString byPlace = ioPlace(by);
-            QVERIFY(site.oif.replaceIo(io, by));
+            QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, io, by));
             const QStringList moved = namedBy(site.oif, kind, holder);
             QStringList problems;
             MyOifManager back;

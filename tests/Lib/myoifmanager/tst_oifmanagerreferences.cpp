@@ -446,7 +446,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         auto *sensor = dynamic_cast<QTempIo *>(b.io);
         if (auto *twinSensor = dynamic_cast<QTempIo *>(b.twinIo))
             twinSensor->adoptRegulationLinks(sensor->takeRegulationLinks());
-        QVERIFY(b.oif.replaceIo(b.io, b.twinIo));
+        QVERIFY(MyOifManagerTestAccess::replaceIo(b.oif, b.io, b.twinIo));
         b.oif.deleteFromScreen(b.used);
         MyOifManagerTestAccess::takeAndFree(b.oif, b.used);
         VERIFY_NO_DANGLING_REFERENCES(b.oif);

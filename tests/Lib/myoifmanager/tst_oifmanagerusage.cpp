@@ -25,6 +25,7 @@
 #include "myiousageindex.h"
 #include "myoifmanager.h"
 #include "tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -546,8 +547,8 @@ void TestOifManagerUsage::replaceIoRefusesNull()
     Site site;
     site.link(site.push, site.relay);
     LogCapture log;
-    QVERIFY(!site.oif.replaceIo(site.relay, nullptr));
-    QVERIFY(!site.oif.replaceIo(nullptr, site.relay));
+    QVERIFY(!MyOifManagerTestAccess::replaceIo(site.oif, site.relay, nullptr));
+    QVERIFY(!MyOifManagerTestAccess::replaceIo(site.oif, nullptr, site.relay));
     QCOMPARE(log.messages(QtWarningMsg), (QStringList{"one io is nullptr", "one io is nullptr"}));
     QCOMPARE(site.oif.searchLinksWithIo(site.relay).size(), 1);
 }
@@ -587,7 +588,7 @@ void TestOifManagerUsage::replaceIoMovesEveryReference()
     FakeScreen::sensors = {&screenEntry};
     MyOifManager::setScreenLayoutFinder(&FakeScreen::find);
 
-    QVERIFY(site.oif.replaceIo(oldIo, newIo));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, oldIo, newIo));
     MyOifManager::setScreenLayoutFinder(nullptr);
 
     QCOMPARE(output->getOutputIo(), newIo);
@@ -627,7 +628,7 @@ void TestOifManagerUsage::replaceIoMovesSensorReferences()
     auto *entry = new MyAbstractObject(static_cast<QBaseIo *>(oldSensor));
     const_cast<QList<MyAbstractObject *> &>(site.oif.getSensorList()).append(entry);
 
-    QVERIFY(site.oif.replaceIo(oldSensor, newSensor));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, oldSensor, newSensor));
     QCOMPARE(site.otherSensor->getSlaveList().first().sensor, newSensor);
     QVERIFY(zone->isInList(newSensor) && !zone->isInList(oldSensor));
     QCOMPARE(entry->getIo(), static_cast<QBaseIo *>(newSensor));
@@ -645,7 +646,7 @@ void TestOifManagerUsage::replaceIoMovesFollowerMemo()
     followers->setName(QStringLiteral("Old Followers"));
     oldIo->setFollowedMemo(followers);
 
-    QVERIFY(site.oif.replaceIo(oldIo, newIo));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, oldIo, newIo));
     QCOMPARE(followers->getName(), QStringLiteral("Kitchen light Followers"));
     QCOMPARE(newIo->getFollowedObject().getMemo(), followers);
     QCOMPARE(newIo->getFollowedObject().getType(), int(MyAbstractObject::KindFollowerMemo));

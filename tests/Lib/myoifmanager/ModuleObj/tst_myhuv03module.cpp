@@ -92,14 +92,14 @@ void TestMyHuv03Module::setDaliIoList()
     QList<QDaliIo *> four = daliIos(m, 4);
     for (QDaliIo *io : four)
         io->setIoIndex(40);
-    m.setDaliIoList(QList<QDaliIo *>{four.at(0), nullptr, four.at(1), four.at(1), four.at(2), four.at(3)});
+    MyOifManagerTestAccess::setDaliIoList(m, QList<QDaliIo *>{four.at(0), nullptr, four.at(1), four.at(1), four.at(2), four.at(3)});
     QCOMPARE(m.getDaliIoList(), four);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(four.at(i)->getIoIndex()), i);
 
     QList<QDaliIo *> many = daliIos(m, 70);
     LogCapture cap;
-    m.setDaliIoList(many);   // the four left out are deleted by the module
+    MyOifManagerTestAccess::setDaliIoList(m, many);   // the four left out are deleted by the module
     QVERIFY(cap.contains(QStringLiteral("Maximum allowed DALI slaves reached, abort")));
     QCOMPARE(m.getDaliIoList(), many.mid(0, 64));
     QCOMPARE(int(many.at(63)->getIoIndex()), 63);
@@ -110,7 +110,7 @@ void TestMyHuv03Module::removeDaliIoTakesEveryCopy()
 {
     MyHuv03Module m(kLow, QVersionNumber(15));
     QList<QDaliIo *> ios = daliIos(m, 2);
-    m.setDaliIoList(ios);
+    MyOifManagerTestAccess::setDaliIoList(m, ios);
     MyOifManagerTestAccess::removeDaliIo(m, nullptr);
     MyOifManagerTestAccess::removeDaliIo(m, ios.at(0));
     QCOMPARE(m.getDaliIoList(), QList<QDaliIo *>{ios.at(1)});
@@ -124,7 +124,7 @@ void TestMyHuv03Module::lookups()
     ios.at(1)->setEanCode(8712345678901ull);
     ios.at(1)->setSerialNumber(77);
     ios.at(2)->setShortAddress(9);
-    m.setDaliIoList(ios);
+    MyOifManagerTestAccess::setDaliIoList(m, ios);
     QCOMPARE(m.getDaliIo(8712345678901ull, 77), ios.at(1));
     QVERIFY(!m.getDaliIo(8712345678901ull, 78));
     QCOMPARE(m.getDaliIoByShortAddress(9), ios.at(2));

@@ -756,7 +756,7 @@ private slots:
         dimmer->setIoList({});
         QBaseIo::discardAll(colour);
         dimmer->setCurrentMode(MyOvezk01Module::Classic4Channel);
-        dimmer->createIos();
+        MyOifManagerTestAccess::createIos(*dimmer);
         for (int i = 0; i < dimmer->getIoCount(); ++i)
             dimmer->getIo(i)->setName(QStringLiteral("Dimmer %1").arg(i));
         const QByteArray saved = saveBytes(built);
