@@ -59,12 +59,9 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
 
 Ovezk01Form::~Ovezk01Form()
 {
-    // outputs prepared but never handed over; the module may be gone already
-    if (m_oif) {
-        MyOifChanges changes(*m_oif);
-        for (QBaseIo *io : qAsConst(m_created))
-            changes.discardUnplaced(io);
-    }
+    // outputs prepared but never handed over, which no module lists; the
+    // module, even the installation, may be gone already
+    QBaseIo::discardAll(m_created);
     delete ui;
 }
 
