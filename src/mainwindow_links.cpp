@@ -13,6 +13,7 @@
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "myoifchanges.h"
 
 bool MainWindow::deleteLink(QBaseLink *link)
 {
@@ -27,10 +28,11 @@ bool MainWindow::deleteLink(QBaseLink *link)
         if (!input || !module)
             return false;
         // On a GSM module the link is the first one of a received-text input,
-        // which goes away with it.
+        // which goes away with it through the installation's changes: kept,
+        // with its link, while anything else names it.
         if (module->getModuleType() == QBaseModuleDefs::TypeOhyx01) {
             auto *gsm = dynamic_cast<QGsmModule *>(module);
-            return gsm && gsm->deleteInputOfLink(link);
+            return gsm && input->getLink(0) == link && MyOifChanges(*m_oif).removeIo(input, true).done;
         }
         return input->deleteLink(link);
     }

@@ -35,6 +35,7 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "myoifmanager_linkfactory.h"
 #include "mytreewidget.h"
@@ -383,11 +384,13 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
     // The output object; a GSM module as source gets a new GSM output.
     QGsmModule *gsmSource = nullptr;
     QGsmOutput *newGsmOutput = nullptr;
+    // the texts made for a link that is not made were never the installation's
     auto dropEnds = [&]() {
+        MyOifChanges changes(*m_oif);
         if (newGsmInput)
-            gsmDest->deleteInput(newGsmInput);
+            changes.discardUnplaced(newGsmInput);
         if (newGsmOutput)
-            gsmSource->deleteOutput(newGsmOutput);
+            changes.discardUnplaced(newGsmOutput);
     };
     const bool onChange = destType == 28;
     // An on-change node tells its sources by their data type.
@@ -590,16 +593,11 @@ void MainWindow::finishPendingLink(QBaseLink *link, bool accepted, QBaseIo *newG
 {
     if (!accepted) {
         delete link;
-        if (newGsmInput && newGsmInput->getNumberOfLink() < 1) {
-            if (auto *gsm = dynamic_cast<QGsmModule *>(newGsmInput->getParentModule()))
-                gsm->deleteInput(newGsmInput);
-            else
-                qWarning() << "Unable to convert QBaseModule to QGsmModule";
-        }
-        if (newGsmOutput) {
-            if (auto *gsm = dynamic_cast<QGsmModule *>(newGsmOutput->getParentModule()))
-                gsm->deleteOutput(newGsmOutput);
-        }
+        MyOifChanges changes(*m_oif);
+        if (newGsmInput && newGsmInput->getNumberOfLink() < 1)
+            changes.discardUnplaced(newGsmInput);
+        if (newGsmOutput)
+            changes.discardUnplaced(newGsmOutput);
         return;
     }
     // A clock or a periodic event takes the link; its node shows it opened.

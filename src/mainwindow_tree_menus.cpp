@@ -26,6 +26,7 @@
 #include "ModuleObj/qdmxmodule.h"
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
 #include "mytreewidget.h"
@@ -437,16 +438,16 @@ void MainWindow::addDmxSlave(QBaseModule *module)
                                tr("This module already has its %1 DMX slaves.").arg(dmx->getOutputCount()));
         return;
     }
-    auto *slave = new QDmxIo(dmx, quint8(dmx->nextIoIndex()));
+    auto *slave = QBaseIo::make<QDmxIo>(dmx, quint8(dmx->nextIoIndex()));
     if (dmx->addDmxIo(slave) < 0) {
-        delete slave;
+        QBaseIo::discard(slave);
         m_dialogs->information(this, tr("Add a DMX slave"),
                                tr("This module already has its %1 DMX slaves.").arg(dmx->getOutputCount()));
         return;
     }
     const bool accepted = !treeEditors.dmxSlaveEditor || treeEditors.dmxSlaveEditor(this, slave);
     if (!accepted) {
-        dmx->removeIo(slave);
+        MyOifChanges(*m_oif).discardUnplaced(slave);
         return;
     }
     m_oif->setModified(true);

@@ -9,7 +9,7 @@
 DmxChannelsModel::DmxChannelsModel(QObject *parent)
     : QAbstractTableModel(parent), m_module(QBaseModule::make<QDmxModule>(0, QVersionNumber(0)))
 {
-    m_io = new QDmxIo(m_module.data(), 0);
+    m_io = QBaseIo::make<QDmxIo>(m_module.data(), 0);
     for (int number = 2; number <= kChannels; ++number) {
         QDmxIo::DmxChannel channel;
         channel.enabled = false;
@@ -20,7 +20,7 @@ DmxChannelsModel::DmxChannelsModel(QObject *parent)
 
 DmxChannelsModel::~DmxChannelsModel()
 {
-    delete m_io;
+    QBaseIo::discard(m_io);
 }
 
 void DmxChannelsModel::setLastUsedChannel(quint8 lastIndex)

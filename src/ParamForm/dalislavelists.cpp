@@ -20,7 +20,7 @@ DaliSlaveLists::~DaliSlaveLists()
     const QList<QDaliIo *> held = m_module ? m_module->getDaliIoList() : QList<QDaliIo *>();
     for (QDaliIo *io : qAsConst(m_created))
         if (!held.contains(io))
-            delete io;
+            QBaseIo::discard(io);
 }
 
 bool DaliSlaveLists::isUsed(const QDaliIo *io) const
@@ -91,7 +91,7 @@ bool DaliSlaveLists::addNew(QDaliIo *io)
 {
     for (const QDaliIo *known : qAsConst(m_new)) {
         if (known->getEanCode() == io->getEanCode() && known->getSerialNumber() == io->getSerialNumber()) {
-            delete io;
+            QBaseIo::discard(io);
             return false;
         }
     }
@@ -159,7 +159,7 @@ bool DaliSlaveLists::deleteNew(int row)
         return false;
     QDaliIo *io = m_new.takeAt(row);
     m_created.removeAll(io);
-    delete io;
+    QBaseIo::discard(io);
     return true;
 }
 
@@ -240,7 +240,7 @@ void DaliSlaveLists::commit()
         if (!m_slaves.contains(replacement.first))
             continue;
         if (m_oif)
-            m_oif->replaceIo(replacement.second, replacement.first);
+            MyOifChanges(*m_oif).replaceIo(replacement.second, replacement.first);
         // a replaced slave has given all its uses away and leaves the module;
         // one still used (as the input of links of its own, which stay
         // with it) stays as a missing slave rather than vanish with them
@@ -258,12 +258,14 @@ void DaliSlaveLists::commit()
     m_removed.clear();
     m_takenOffScreens.clear();
     const QList<QDaliIo *> listed = m_module->getDaliIoList();
+    // no installation: what leaves the list is freed once the list is set
+    QList<QDaliIo *> dropped;
     for (QDaliIo *io : qAsConst(gone)) {
         if (m_slaves.contains(io))
             continue;
         m_created.removeAll(io);
         if (!m_oif || !listed.contains(io)) {
-            m_module->deleteDaliIo(io);
+            dropped.append(io);
             continue;
         }
         // a slave of the installation leaves through the door: the screens
@@ -278,4 +280,5 @@ void DaliSlaveLists::commit()
         }
     }
     m_module->setDaliIoList(m_slaves);
+    QBaseIo::discardAll(dropped);
 }

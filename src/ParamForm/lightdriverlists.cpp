@@ -260,10 +260,9 @@ QList<MyXwDriverItem> LightDriverLists::apply()
     m_takenOffScreens.clear();
     for (const MyXwDriverItem &item : qAsConst(m_deleted)) {
         if (MyXwIo *io = m_module->getIoBySerial(item.getSerial())) {
-            if (!m_oif) {
-                m_module->removeIo(io);
+            // (lists opened on no installation delete none)
+            if (!m_oif)
                 continue;
-            }
             // the screens and the default layout forget the driver with it
             const QString name = io->getName();
             const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);
@@ -288,7 +287,7 @@ QList<MyXwDriverItem> LightDriverLists::apply()
         int index = 0;
         while (m_module->getIoByIndex(index))
             ++index;
-        auto *io = new MyXwIo(m_module, quint8(index));
+        auto *io = QBaseIo::make<MyXwIo>(m_module, quint8(index));
         io->setSerial(item.getSerial());
         io->setGroupMask(item.getGroups());
         io->setVersion(item.getVersion());
@@ -297,7 +296,7 @@ QList<MyXwDriverItem> LightDriverLists::apply()
         io->setNodeIconOn(QStringLiteral(":/Icons/DaliOnIco"));
         io->setAway(false);
         if (!m_module->addIo(io)) {
-            delete io;
+            QBaseIo::discard(io);
             refused.append(item);
         }
     }

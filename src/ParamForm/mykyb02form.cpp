@@ -25,7 +25,7 @@ const LayoutItem kLayouts[] = {
 } // namespace
 
 MyKyb02Form::MyKyb02Form(QWidget *parent, MyKyb02Module *module, QDmxIo *output, MyOifManager *oif)
-    : QDialog(parent), ui(new Ui::MyKyb02Form), m_module(module), m_output(output)
+    : QDialog(parent), ui(new Ui::MyKyb02Form), m_module(module), m_output(output), m_oif(oif)
 {
     ui->setupUi(this);
     if (!m_module) {
@@ -103,10 +103,9 @@ MyOvEnum::EnumDmxIoType MyKyb02Form::selectedLayout() const
 // A refused OK leaves the module as it was: an output this OK made goes again.
 bool MyKyb02Form::refuseNew(bool created)
 {
-    if (created) {
-        m_module->removeIo(m_output);
+    // the output was never the installation's: it goes without a mark
+    if (created && m_oif && MyOifChanges(*m_oif).discardUnplaced(m_output).done)
         m_output = nullptr;
-    }
     return false;
 }
 

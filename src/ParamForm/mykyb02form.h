@@ -49,6 +49,7 @@ private:
     Ui::MyKyb02Form *ui;
     MyKyb02Module *m_module;
     QDmxIo *m_output;
+    MyOifManager *m_oif = nullptr;
     // a stored base address the box cannot show (0, 512) stays until edited
     Untouched::Edits m_edits;
 };

@@ -48,14 +48,14 @@ QString ioTypeIcon(QBaseIoDefs::TypeIo type, const QList<QBaseIo *> &ios)
 QBaseIo *createIoOfType(QBaseIoDefs::TypeIo type, QBaseModule *module, quint8 index)
 {
     switch (type) {
-    case QBaseIoDefs::TypeTorIo: return new MyTorModbusIo(module, index);
-    case QBaseIoDefs::TypeTempIo: return new MyTempModbusIo(module, index);
-    case QBaseIoDefs::TypePercentInputIo: return new MyPercentInModbusIo(module, index);
-    case QBaseIoDefs::TypeAnalogInputIo: return new MyAnalogInModbusIo(module, index);
-    case QBaseIoDefs::TypeFanIo: return new MyFanModbusIo(module, index);
-    case QBaseIoDefs::TypeSwingIo: return new MySwingModbusIo(module, index);
-    case QBaseIoDefs::TypeElecIo: return new MyElecModbusIo(module, index);
-    case QBaseIoDefs::TypeDeviceStatusIo: return new MyDeviceStatusModbusIo(module, index);
+    case QBaseIoDefs::TypeTorIo: return QBaseIo::make<MyTorModbusIo>(module, index);
+    case QBaseIoDefs::TypeTempIo: return QBaseIo::make<MyTempModbusIo>(module, index);
+    case QBaseIoDefs::TypePercentInputIo: return QBaseIo::make<MyPercentInModbusIo>(module, index);
+    case QBaseIoDefs::TypeAnalogInputIo: return QBaseIo::make<MyAnalogInModbusIo>(module, index);
+    case QBaseIoDefs::TypeFanIo: return QBaseIo::make<MyFanModbusIo>(module, index);
+    case QBaseIoDefs::TypeSwingIo: return QBaseIo::make<MySwingModbusIo>(module, index);
+    case QBaseIoDefs::TypeElecIo: return QBaseIo::make<MyElecModbusIo>(module, index);
+    case QBaseIoDefs::TypeDeviceStatusIo: return QBaseIo::make<MyDeviceStatusModbusIo>(module, index);
     default: return nullptr;
     }
 }
@@ -227,7 +227,7 @@ void MyModbusModuleForm::cb_genIoListWidget_requestCreateIoInvoke(QBaseIoDefs::T
             temp->setFlag(true);
     } else {
         list->getNewIoList().removeAll(io);
-        delete io;
+        QBaseIo::discard(io);
     }
 }
 
@@ -319,11 +319,10 @@ void MyModbusModuleForm::accept()
         list->accept();
         // the deleted IOs leave through the door: the default layouts forget
         // them, the screens that showed one are named
+        // (a dialog opened on no installation deletes none)
         for (QBaseIo *io : qAsConst(list->getDeletedIoList())) {
-            if (!m_oif) {
-                m_module->deleteDynamicIo(io);
+            if (!m_oif)
                 continue;
-            }
             const QString name = io->getName();
             const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(io);
             if (removed.done && !removed.clearedFrom.isEmpty())

@@ -59,8 +59,9 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
 
 Ovezk01Form::~Ovezk01Form()
 {
-    // outputs prepared but never handed over; the module may be gone already
-    qDeleteAll(m_created);
+    // outputs prepared but never handed over, which no module lists; the
+    // module, even the installation, may be gone already
+    QBaseIo::discardAll(m_created);
     delete ui;
 }
 
@@ -144,13 +145,13 @@ void Ovezk01Form::rebuildIoList()
     const int mode = chosenMode();
     if (mode == MyOvezk01Module::Classic4Channel) {
         for (int i = 0; i < MyOvezk01Module::getIoCountForType(QBaseIoDefs::TypeDimIo); ++i) {
-            auto *io = new QDimIo(m_module, quint8(i));
+            auto *io = QBaseIo::make<QDimIo>(m_module, quint8(i));
             io->setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
             add(io, QT_TRANSLATE_NOOP("MyOvezk01Module", "output %1"), ":/Icons/DimIco000", ":/Icons/DimIco100");
         }
     } else if (mode == MyOvezk01Module::RgbwMode) {
         for (int i = 0; i < MyOvezk01Module::getIoCountForType(QBaseIoDefs::TypeRgbwIo); ++i)
-            add(new MyRgbwIo(m_module, quint8(i)), QT_TRANSLATE_NOOP("MyOvezk01Module", "outputRGB %1"),
+            add(QBaseIo::make<MyRgbwIo>(m_module, quint8(i)), QT_TRANSLATE_NOOP("MyOvezk01Module", "outputRGB %1"),
                 ":/Icons/RgbwOutOffIco", ":/Icons/RgbwOutOnIco");
     }
 }
@@ -296,7 +297,7 @@ void Ovezk01Form::dropPreparedIos(QList<QBaseIo *> kept)
             m_oif->deleteFromScreen(io);
             m_oif->releaseReferencesTo(io);
         }
-        delete io;
+        MyOifChanges(*m_oif).discardUnplaced(io);
     }
 }
 

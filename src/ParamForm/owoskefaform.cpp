@@ -475,7 +475,7 @@ bool OwosKefaForm::treatSlaveRecord(const QByteArray &data)
         m_lists->addPresent(known);
         return true;
     }
-    auto *io = new QDaliIo(m_module, quint8(m_module->getDaliIoList().size()));
+    auto *io = QBaseIo::make<QDaliIo>(m_module, quint8(m_module->getDaliIoList().size()));
     if (r.deviceType == 0) {
         io->setImage(DaliFrames::kFluorescentImageOff, 0);
         io->setImage(DaliFrames::kFluorescentImageOn, 1);

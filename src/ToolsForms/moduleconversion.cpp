@@ -157,7 +157,7 @@ void ModuleConversion::transfer(QBaseIo *source, QBaseIo *destination) const
     turnScreenReferences(source, destination);
     // Whatever else still names the source moves too: the tiles of the LCD
     // push-button screens and their menus, the amplifiers' emitters.
-    m_oif->replaceIo(source, destination);
+    MyOifChanges(*m_oif).replaceIo(source, destination);
 }
 
 // Sensors that follow the source as a slave follow its successor, and the

@@ -58,7 +58,7 @@ struct Site {
         module->setName(QStringLiteral("Stage"));
         oif.addModule(module);
         for (const auto &place : layout) {
-            auto *io = new QDmxIo(module, quint8(outputs.size()));
+            auto *io = QBaseIo::make<QDmxIo>(module, quint8(outputs.size()));
             module->addDmxIo(io);
             io->setBaseAddress(quint16(place.first));
             setChannelCount(io, place.second);

@@ -898,7 +898,7 @@ private slots:
             if (!dali)
                 dali = dynamic_cast<QIntDaliModule *>(module);
         QVERIFY(dali);
-        auto *slave = new QDaliIo(dali, 0);
+        auto *slave = QBaseIo::make<QDaliIo>(dali, 0);
         QVERIFY(dali->addDaliIo(slave));
         QBaseLink *link = f.link(button(), slave);
         QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(link));

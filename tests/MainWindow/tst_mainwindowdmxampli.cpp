@@ -80,7 +80,7 @@ void TestMainWindowDmxAmpli::cleanup()
 void TestMainWindowDmxAmpli::outputNodeOpensTheChannelDialog()
 {
     SilentParamPrompts prompts;
-    auto *output = new QDmxIo(m_module, 0);
+    auto *output = QBaseIo::make<QDmxIo>(m_module, 0);
     m_module->addDmxIo(output);
     QNodeData node(4, output, 0);
 
@@ -187,7 +187,7 @@ void TestMainWindowDmxAmpli::stationGroupActionOpensItsDialog()
 
 void TestMainWindowDmxAmpli::testModeOpensTheTestDialog()
 {
-    auto *output = new QDmxIo(m_module, 0);
+    auto *output = QBaseIo::make<QDmxIo>(m_module, 0);
     m_module->addDmxIo(output);
     QNodeData node(4, output, 0);
     QMenu menu;

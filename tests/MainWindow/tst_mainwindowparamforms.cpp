@@ -61,11 +61,11 @@ QDaliIo *addDaliSlave(MyOifManager *oif, const QString &name)
     auto *module = dynamic_cast<QIntDaliModule *>(oif->getModuleList().last());
     if (!module)
         return nullptr;
-    auto *io = new QDaliIo(module, 0);
+    auto *io = QBaseIo::make<QDaliIo>(module, 0);
     io->setName(name);
     if (module->addDaliIo(io))
         return io;
-    delete io;
+    QBaseIo::discard(io);
     return nullptr;
 }
 
@@ -646,7 +646,7 @@ void TestMainWindowParamForms::testEntryOfEveryDmxSlaveOpensTheDmxTest()
     if (slaveType < 0) {
         auto *first = dynamic_cast<QDmxModule *>(module);
         QVERIFY(first);
-        slave = new QDmxIo(first, 0);
+        slave = QBaseIo::make<QDmxIo>(first, 0);
         first->addDmxIo(slave);
     } else {
         auto *second = dynamic_cast<MyKyb02Module *>(module);
@@ -700,7 +700,7 @@ void TestMainWindowParamForms::lightBusDeviceOpensItsOwnDialog()
     QVERIFY(oif->CreateModuleItem(QBaseModuleDefs::TypeOjoqew01, 0x21, QVersionNumber(3, 0), 0));
     auto *module = dynamic_cast<MyJoqew01Module *>(oif->getModuleList().last());
     QVERIFY(module);
-    auto *device = new MyXwIo(module, 0);
+    auto *device = QBaseIo::make<MyXwIo>(module, 0);
     device->setSerial(0x51000042);
     QVERIFY(module->addIo(device));
     oif->setModified(false);
@@ -774,7 +774,7 @@ void TestMainWindowParamForms::deletedInTheDialogLeavesNoTreeItem()
              auto *module = dynamic_cast<QIntDaliModule *>(oif->getModuleList().last());
              QList<const void *> gone;
              for (int i = 0; module && i < 2; ++i) {
-                 auto *io = new QDaliIo(module, quint8(i));
+                 auto *io = QBaseIo::make<QDaliIo>(module, quint8(i));
                  io->setShortAddress(quint8(i + 1));
                  io->setEanCode(0x111 * (i + 1));
                  io->setSerialNumber(quint32(i + 1));

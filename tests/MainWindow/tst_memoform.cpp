@@ -65,14 +65,14 @@ struct Site {
             auto *dali = QBaseModule::make<QIntDaliModule>(serialOf(QBaseModuleDefs::TypeOwoskefa01, number), QVersionNumber(2, 0));
             oif.addModule(dali);
             for (int i = 0; i < 2; ++i) {
-                auto *io = new QDaliIo(dali, quint8(i));
+                auto *io = QBaseIo::make<QDaliIo>(dali, quint8(i));
                 dali->addDaliIo(io);
                 (number == 1 ? dali1 : dali2) << io;
             }
         }
         auto *oldDmx = QBaseModule::make<QDmxModule>(serialOf(QBaseModuleDefs::TypeOkyb01, 1), QVersionNumber(2, 0));
         oif.addModule(oldDmx);
-        dmxOld = new QDmxIo(oldDmx, 0);
+        dmxOld = QBaseIo::make<QDmxIo>(oldDmx, 0);
         oldDmx->addDmxIo(dmxOld);
         auto *newDmx = QBaseModule::make<MyKyb02Module>(serialOf(QBaseModuleDefs::TypeOkyb02, 1), QVersionNumber(2, 0));
         oif.addModule(newDmx);

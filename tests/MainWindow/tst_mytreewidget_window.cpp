@@ -807,10 +807,10 @@ void TestMainWindowTrees::dmxOutputsAndMixedGroups()
     QVERIFY(oif()->CreateModuleItem(QBaseModuleDefs::TypeOkyb02, 0x12, QVersionNumber(2, 0), 0));
     auto *kyb02 = dynamic_cast<MyKyb02Module *>(oif()->getModuleList().last());
     QVERIFY(kyb01 && kyb02);
-    auto *out1 = new QDmxIo(kyb01, 0);
+    auto *out1 = QBaseIo::make<QDmxIo>(kyb01, 0);
     out1->setChannelsForType(MyOvEnum::DMX_IO_RGB);
     QVERIFY(kyb01->addDmxIo(out1) >= 0);
-    auto *silent = new QDmxIo(kyb01, 1);
+    auto *silent = QBaseIo::make<QDmxIo>(kyb01, 1);
     for (int i = 0; i < silent->getChannelList().size(); ++i)
         silent->setChannelEnabled(i, false);
     QVERIFY(kyb01->addDmxIo(silent) >= 0);

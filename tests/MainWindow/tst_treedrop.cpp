@@ -16,6 +16,7 @@
 #include "globalclass/myroomobject.h"
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
+#include "myreferencecheck.h"
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "IoObj/qmemoobj.h"
@@ -246,6 +247,47 @@ private slots:
         }
         QCOMPARE(gsm->getGsmOutputCount(), 1);
         QCOMPARE(f.button()->getLink(0)->getOutputIo(), static_cast<QBaseIo *>(gsm->getGsmOutput(0)));
+    }
+
+    // A cancelled drop that made an SMS text for its link takes the text
+    // away as it came: the installation stays unmodified, nothing names the
+    // text, and the trees and the installation free what is left once.
+    void cancelledGsmDropsLeaveTheInstallationAsItWas_data()
+    {
+        QTest::addColumn<bool>("onTheModule");
+        QTest::newRow("output on the GSM module") << true;
+        QTest::newRow("GSM module on an input") << false;
+    }
+
+    void cancelledGsmDropsLeaveTheInstallationAsItWas()
+    {
+        QFETCH(bool, onTheModule);
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        auto *gsm = dynamic_cast<QGsmModule *>(f.gsm);
+        QVERIFY(gsm);
+        Ui::MainWindow *ui = window.form();
+        int editors = 0;
+        window.treeEditors.linkEditor = [&](MainWindow *, QBaseLink *) { return ++editors, false; };
+        window.installation()->setModified(false);
+        for (int time = 0; time < 2; ++time) {
+            QTreeWidgetItem *source = onTheModule ? ui->outputTree->findItemByNodeType(4, f.relayOutput())
+                                                  : ui->outputTree->findItemByNodeType(2, f.gsm);
+            QTreeWidgetItem *dest = onTheModule ? ui->inputTree->findItemByNodeType(2, f.gsm)
+                                                : ui->inputTree->findItemByNodeType(3, f.button());
+            QVERIFY(source && dest);
+            drop(window, ui->outputTree, source, dest);
+            QCOMPARE(editors, time + 1);
+            QCOMPARE(gsm->getGsmInputCount(), 0);
+            QCOMPARE(gsm->getGsmOutputCount(), 0);
+            QCOMPARE(f.button()->getNumberOfLink(), 0);
+            QVERIFY(!window.isModified());
+            QCOMPARE(MyReferenceCheck(*window.installation()).run().size(), 0);
+            window.drawTrees();
+        }
     }
 
     // On-change events: a variable dropped on the title becomes one; an

@@ -345,13 +345,13 @@ private slots:
                     oif->CreateModuleItem(QBaseModuleDefs::ModuleType(code), number++, QVersionNumber(3), 0);
         for (QBaseModule *module : oif->getModuleList()) {
             if (auto *dali = dynamic_cast<QIntDaliModule *>(module)) {
-                dali->addDaliIo(new QDaliIo(dali, 0));
+                dali->addDaliIo(QBaseIo::make<QDaliIo>(dali, 0));
             } else if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
-                auto *slave = new QDmxIo(dmx, 0);
+                auto *slave = QBaseIo::make<QDmxIo>(dmx, 0);
                 slave->setChannelsForType(MyOvEnum::DMX_IO_RGB);
                 dmx->addDmxIo(slave);
             } else if (auto *driver = dynamic_cast<MyJoqew01Module *>(module)) {
-                auto *device = new MyXwIo(driver, 0);
+                auto *device = QBaseIo::make<MyXwIo>(driver, 0);
                 device->setSerial(0x51000000 | number++);
                 driver->addIo(device);
             }

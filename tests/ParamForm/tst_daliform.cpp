@@ -28,7 +28,7 @@ struct DaliBench {
         module = f.addModule<QIntDaliModule>(QBaseModuleDefs::TypeOwoskefa01, 3, QVersionNumber(1));
         if (!module)
             return false;
-        io = new QDaliIo(module, 0);
+        io = QBaseIo::make<QDaliIo>(module, 0);
         io->setName(QStringLiteral("ceiling"));
         io->setDimRangeLow(85);
         io->setDimRangeHigh(254);

@@ -54,7 +54,7 @@ struct LightBusScanBench {
         if (!module)
             return false;
         for (quint32 address : ioAddresses) {
-            auto *io = new MyXwIo(module, quint8(module->getIoCount()));
+            auto *io = QBaseIo::make<MyXwIo>(module, quint8(module->getIoCount()));
             io->setSerial(kLedType | address);
             io->setVersion(QVersionNumber(2));
             io->setName(QStringLiteral("lamp %1").arg(address));

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
+#include "oiftestaccess.h"
 
 namespace {
 constexpr quint32 kNumber = 0x31;
@@ -114,7 +115,7 @@ MyOvezk01Module *TestOvezk01Form::newModule(ParamFormFixture &f, MyOvezk01Module
         qFatal("no RGBW dimmer");
     if (module->getCurrentMode() != mode) {
         module->setCurrentMode(mode);
-        module->createIos();
+        MyOifManagerTestAccess::createIos(*module);
     }
     return module;
 }

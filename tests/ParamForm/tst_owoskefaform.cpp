@@ -94,7 +94,7 @@ struct DaliBench {
     }
     QDaliIo *slave(const QString &name, quint8 shortAddress, quint64 ean, quint32 serial)
     {
-        auto *io = new QDaliIo(module, quint8(module->getDaliIoList().size()));
+        auto *io = QBaseIo::make<QDaliIo>(module, quint8(module->getDaliIoList().size()));
         io->setName(name);
         io->setShortAddress(shortAddress);
         io->setEanCode(ean);

@@ -38,7 +38,7 @@ struct LightBusDeviceBench {
         module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
         if (!module)
             return false;
-        device = new MyXwIo(module, 0);
+        device = QBaseIo::make<MyXwIo>(module, 0);
         device->setSerial(kDeviceSerial);
         device->setVersion(QVersionNumber(5));
         if (!module->addIo(device))

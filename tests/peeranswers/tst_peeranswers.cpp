@@ -149,7 +149,7 @@ Shown lightBusDeviceVersion(ParamFormFixture &f, const QByteArray &answer)
 {
     constexpr quint32 kDeviceSerial = 0x51000123;
     auto *module = f.addModule<MyJoqew01Module>(QBaseModuleDefs::TypeOjoqew01, 0x0901, QVersionNumber(3));
-    auto *device = new MyXwIo(module, 0);
+    auto *device = QBaseIo::make<MyXwIo>(module, 0);
     device->setSerial(kDeviceSerial);
     device->setVersion(QVersionNumber(5));
     if (!module->addIo(device))

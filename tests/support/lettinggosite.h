@@ -104,22 +104,22 @@ struct LettingGoSite {
                  return channel;
              }},
             {QStringLiteral("DALI slave"), [this](const QString &name) -> QBaseIo * {
-                 auto *slave = new QDaliIo(dali, quint8(dali->getDaliIoList().size()));
+                 auto *slave = QBaseIo::make<QDaliIo>(dali, quint8(dali->getDaliIoList().size()));
                  slave->setName(name);
                  slave->setShortAddress(quint8(dali->getDaliIoList().size()));
                  if (dali->addDaliIo(slave))
                      return slave;
-                 delete slave;
+                 QBaseIo::discard(slave);
                  return nullptr;
              }},
             {QStringLiteral("light bus driver"), [this](const QString &name) -> QBaseIo * {
-                 auto *driver = new MyXwIo(lightBus, quint8(lightBus->getIoCount()));
+                 auto *driver = QBaseIo::make<MyXwIo>(lightBus, quint8(lightBus->getIoCount()));
                  driver->setSerial((quint32(QBaseModuleDefs::TypeOxwn500) << 24) | quint32(0x100 + ios.size()));
                  driver->setVersion(QVersionNumber(2));
                  driver->setName(name);
                  if (lightBus->addIo(driver))
                      return driver;
-                 delete driver;
+                 QBaseIo::discard(driver);
                  return nullptr;
              }},
         };

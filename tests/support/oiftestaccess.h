@@ -1,11 +1,22 @@
 #ifndef OIFTESTACCESS_H
 #define OIFTESTACCESS_H
 
-// A module leaves an installation only through its changes, which ask every
-// use first. A test takes one out by hand, as a damaged file or a path that
-// forgot a use would leave the installation, to see what notices.
+// A module, or an IO its module lets go, leaves an installation only
+// through its changes, which ask every use first. A test takes one out by
+// hand, as a damaged file or a path that forgot a use would leave the
+// installation, to see what notices.
 
+#include <QList>
+
+#include "IoObj/qdaliio.h"
+#include "IoObj/qdmxio.h"
+#include "IoObj/myxwio.h"
+#include "ModuleObj/mybasedmxmodule.h"
+#include "ModuleObj/myhuv03module.h"
+#include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "myoifmanager.h"
 
 struct MyOifManagerTestAccess {
@@ -20,6 +31,23 @@ struct MyOifManagerTestAccess {
     {
         return io && oif.ioUsed(const_cast<QBaseIo *>(io), screenLayoutsToo);
     }
+
+    // The move of every reference to an IO that the changes make.
+    static bool replaceIo(MyOifManager &oif, QBaseIo *oldIo, QBaseIo *newIo) { return oif.replaceIo(oldIo, newIo); }
+    // A module's own ways of letting an IO go, which the changes call once
+    // they have asked every use: a test of the module calls them directly.
+    static bool deleteInput(QGsmModule &gsm, QBaseIo *io) { return gsm.deleteInput(io); }
+    static bool deleteOutput(QGsmModule &gsm, QBaseIo *io) { return gsm.deleteOutput(io); }
+    static bool deleteInputOfLink(QGsmModule &gsm, QBaseLink *link) { return gsm.deleteInputOfLink(link); }
+    static QBaseIo *takeDynamicIo(QBaseModule &module, QBaseIo *io) { return module.takeDynamicIo(io); }
+    static void deleteDynamicIo(QBaseModule &module, QBaseIo *io) { module.deleteDynamicIo(io); }
+    static void deleteDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.deleteDynamicIos(ios); }
+    static bool removeIo(MyBaseDmxModule &dmx, QDmxIo *io) { return dmx.removeIo(io); }
+    static bool removeIoAt(MyBaseDmxModule &dmx, int position) { return dmx.removeIoAt(position); }
+    static void removeIo(MyJoqew01Module &lightBus, MyXwIo *io) { lightBus.removeIo(io); }
+    static void removeDaliIo(MyHuv03Module &module, QDaliIo *io) { module.removeDaliIo(io); }
+    static void setDaliIoList(MyHuv03Module &module, const QList<QDaliIo *> &ios) { module.setDaliIoList(ios); }
+    static void createIos(MyOvezk01Module &module) { module.createIos(); }
 };
 
 #endif // OIFTESTACCESS_H

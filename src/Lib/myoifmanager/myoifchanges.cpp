@@ -41,11 +41,23 @@ bool isOwnUse(const MyReferenceCheck::Finding &use, const QBaseIo *io)
     return use.holderIo == io;
 }
 
+// The IO is one its module lists now.
+bool listedByItsModule(const QBaseIo *io)
+{
+    const QBaseModule *module = io ? io->getParentModule() : nullptr;
+    for (int i = 0; module && i < module->getIoCount(); ++i)
+        if (module->getIo(i) == io)
+            return true;
+    return false;
+}
+
+} // namespace
+
 // The modules that let an IO go alone (a GSM module's texts, a DMX module's
 // channels, the IOs a Modbus device is given, a DALI interface's slaves, a
 // light bus interface's drivers); every other IO goes with its module.
 // With `take` false only says whether the module would.
-bool letGo(QBaseIo *io, bool take)
+bool MyOifChanges::letGo(QBaseIo *io, bool take)
 {
     QBaseModule *module = io->getParentModule();
     if (auto *gsm = dynamic_cast<QGsmModule *>(module)) {
@@ -73,18 +85,6 @@ bool letGo(QBaseIo *io, bool take)
         }
     return false;
 }
-
-// The IO is one its module lists now.
-bool listedByItsModule(const QBaseIo *io)
-{
-    const QBaseModule *module = io ? io->getParentModule() : nullptr;
-    for (int i = 0; module && i < module->getIoCount(); ++i)
-        if (module->getIo(i) == io)
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool MyOifChanges::clearedWithTheModule(const QString &kind)
 {
@@ -498,6 +498,54 @@ MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, cons
             delete io;
     }
     m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::replaceIo(QBaseIo *io, QBaseIo *by)
+{
+    Result result;
+    if (!io || !by || io == by || !m_oif.getModuleList().contains(io->getParentModule())) {
+        result.why = QStringLiteral("not an IO of the installation");
+        return result;
+    }
+    m_oif.replaceIo(io, by);
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::discardUnplaced(QBaseIo *io)
+{
+    Result result;
+    if (!io) {
+        result.why = QStringLiteral("no IO");
+        return result;
+    }
+    // a module the installation does not hold may be gone already: only its
+    // address is compared
+    const bool placed = m_oif.getModuleList().contains(io->getParentModule());
+    if (placed) {
+        for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(m_oif).references())
+            if (!keptByItsModule(reference, io)
+                && (isOwnUse(reference, io)
+                    || (reference.target == MyReferenceCheck::TargetIo && reference.address == quintptr(io))))
+                result.refusedBy << reference;
+        if (!result.refusedBy.isEmpty()) {
+            qInfo().noquote() << io->getName() << "is kept: used by" << result.users().join(QStringLiteral(", "));
+            return result;
+        }
+        if (listedByItsModule(io)) {
+            if (!letGo(io, false) || !letGo(io, true)) {
+                result.why = QStringLiteral("%1 goes with its module only").arg(io->getName());
+                qInfo().noquote() << result.why;
+                return result;
+            }
+            result.done = true;
+            return result;
+        }
+    }
+    delete io;
     result.done = true;
     return result;
 }

@@ -126,6 +126,20 @@ public:
     // use cannot move.
     Result replaceIos(const QList<QBaseIo *> &from, const QList<QBaseIo *> &to, const std::function<bool()> &change);
 
+    // A replacement by an IO of the same kind found in its place (a DALI
+    // slave found again at another address): every reference to `io` moves
+    // to `by`, as Modules management's Replace moves a module's; the links
+    // `io` owns stay with it.
+    Result replaceIo(QBaseIo *io, QBaseIo *by);
+    // Frees an IO the installation never took up: one a path made for a
+    // change it did not make (the SMS text of a cancelled drop, the outputs
+    // a dialog prepared for a mode it did not enter). Its module lets it go
+    // when it lists it; the installation is not marked modified. Refused,
+    // the IO kept, while anything names it or it has links of its own.
+    // An IO whose module the installation does not hold is freed as it is:
+    // that module is the caller's.
+    Result discardUnplaced(QBaseIo *io);
+
     // A reference the IO's module keeps of its own IO (a door station's
     // buttons, an LCD screen's menus of its tiles): it follows the module.
     static bool keptByItsModule(const MyReferenceCheck::Finding &reference, const QBaseIo *io);
@@ -136,6 +150,11 @@ public:
     static bool canHold(const QString &kind, const QBaseIo *io, const QBaseIo *by);
 
 private:
+    // The modules that let an IO go alone (a GSM module's texts, a DMX
+    // module's channels, the IOs a Modbus device is given, a DALI
+    // interface's slaves, a light bus interface's drivers); every other IO
+    // goes with its module. With `take` false only says whether the module would.
+    static bool letGo(QBaseIo *io, bool take);
     // The uses of `io` that keep it from giving its place to `by` (null: to
     // no IO), and the references of the touch screens' layouts it loses.
     void decide(const QBaseIo *io, const QBaseIo *by, Result &result, QList<MyReferenceCheck::Finding> &lost) const;

@@ -386,10 +386,6 @@ public:
     QList<QBaseLink *> searchOtherLinksWithOutputIo(QBaseIo *io, QBaseLink *leftOut) const;
     QList<QBaseLink *> searchLinksOfType(int linkType) const;
 
-    // Moves every reference to `oldIo` onto `newIo`; the links `oldIo` owns
-    // stay with it. False when either is null.
-    bool replaceIo(QBaseIo *oldIo, QBaseIo *newIo);
-
     // The layouts a touch screen keeps of its own, which name IOs as the
     // installation's default layout does.
     struct ScreenLayouts {
@@ -449,6 +445,10 @@ private:
     friend class MyIoUsageIndex;
     friend struct MyOifManagerTestAccess;
     QBaseModule *takeModule(QBaseModule *module);
+    // Moves every reference to `oldIo` onto `newIo`; the links `oldIo` owns
+    // stay with it. False when either is null. An IO gives its place to
+    // another through the changes.
+    bool replaceIo(QBaseIo *oldIo, QBaseIo *newIo);
     void markModified();
     void invalidateObjectIndexes() const;
     void dropUsageIndex() const;

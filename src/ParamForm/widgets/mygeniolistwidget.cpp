@@ -83,7 +83,7 @@ MyGenIoListWidget::~MyGenIoListWidget()
     }
     m_deletedIos.clear();
     // IOs created here and never handed to the device go with the list
-    qDeleteAll(m_newIos);
+    QBaseIo::discardAll(m_newIos);
     m_newIos.clear();
     delete ui;
 }
@@ -188,7 +188,7 @@ void MyGenIoListWidget::cb_pbDel_clicked(bool)
             disconnect(widget, nullptr, this, nullptr);
             widget->deleteLater();
         }
-        delete io;
+        QBaseIo::discard(io);
     } else {
         m_deletedIos.append(io);
     }

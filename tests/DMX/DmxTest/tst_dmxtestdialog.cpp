@@ -39,7 +39,7 @@ struct DmxTestBench {
         if (!module)
             return false;
         if (auto *kyb01 = dynamic_cast<QDmxModule *>(module)) {
-            io = new QDmxIo(kyb01, 0);
+            io = QBaseIo::make<QDmxIo>(kyb01, 0);
             kyb01->addDmxIo(io);
             io->setChannelsForType(layout);
             io->setBaseAddress(base);
@@ -120,7 +120,7 @@ void TestDmxTestDialog::frames_data()
     ParamFormFixture f;
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
     QVERIFY(kyb01);
-    auto *io = new QDmxIo(kyb01, 0);
+    auto *io = QBaseIo::make<QDmxIo>(kyb01, 0);
     kyb01->addDmxIo(io);
     io->setChannelsForType(MyOvEnum::DMX_IO_RGB);
     io->setBaseAddress(300);
@@ -179,7 +179,7 @@ void TestDmxTestDialog::configurationAnswers()
     QVERIFY(module);
     QDmxIo *io = nullptr;
     if (auto *kyb01 = dynamic_cast<QDmxModule *>(module)) {
-        io = new QDmxIo(kyb01, 0);
+        io = QBaseIo::make<QDmxIo>(kyb01, 0);
         kyb01->addDmxIo(io);
         io->setChannelsForType(MyOvEnum::DMX_IO_RGB);
         io->setBaseAddress(quint16(base));
@@ -212,7 +212,7 @@ void TestDmxTestDialog::channelValuesAnswers()
     QVERIFY(F::decodeValues(74, *rgbw, QByteArray::fromHex("18000104" "0a141e")).isEmpty()); // count too big
 
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
-    auto *mix = new QDmxIo(kyb01, 0);
+    auto *mix = QBaseIo::make<QDmxIo>(kyb01, 0);
     kyb01->addDmxIo(mix);
     mix->setChannelsForType(MyOvEnum::DMX_IO_OTHER);
     const QList<F::Value> channels = F::decodeValues(52, *mix, QByteArray::fromHex("0800000200000000000007" "09"));
@@ -225,7 +225,7 @@ void TestDmxTestDialog::channelRowsFollowEachOther()
 {
     ParamFormFixture f;
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
-    auto *io = new QDmxIo(kyb01, 0);
+    auto *io = QBaseIo::make<QDmxIo>(kyb01, 0);
     kyb01->addDmxIo(io);
     io->setChannelsForType(MyOvEnum::DMX_IO_CHANNEL);
     io->setChannelMin(0, 10);

@@ -149,6 +149,7 @@ QBaseIo *spareFor(ReferenceSite &site, const QBaseIo *io, bool sameKind)
     }
     return spare ? spare->getIo(index) : nullptr;
 }
+
 // Every usage answer of the installation and every use its changes would
 // read, module by module, IO by IO, then the variables.
 QStringList usageAnswers(MyOifManager &oif)
@@ -210,6 +211,23 @@ const QList<ModelChange> &modelChanges()
     return rows;
 }
 
+// An SMS text of a GSM module: received (0) or sent (1).
+QBaseIo *addSmsText(QGsmModule *gsm, int kind)
+{
+    return kind == 0 ? static_cast<QBaseIo *>(gsm->addInput(QStringLiteral("GATE")))
+                     : static_cast<QBaseIo *>(gsm->addOutput(QStringLiteral("ALARM")));
+}
+
+// The atmosphere "Evening", which switches the IO.
+QAmbGroupObj *addAtmosphere(MyOifManager &oif, QBaseIo *io)
+{
+    auto *atmosphere = new QAmbGroupObj;
+    atmosphere->setName(QStringLiteral("Evening"));
+    oif.appendAmbGroup(atmosphere);
+    atmosphere->addIo(io);
+    return atmosphere;
+}
+
 // Whether code outside the installation can take a module out of it.
 template <typename Oif, typename = void>
 struct CanTakeModule : std::false_type {
@@ -221,6 +239,7 @@ struct CanTakeModule<Oif, std::void_t<decltype(std::declval<Oif &>().takeModule(
 // Nothing but the installation and its changes frees a module it holds or
 // takes one out of its list: a path written later cannot go round them.
 static_assert(!std::is_destructible<QBaseModule>::value, "a module is freed by its installation");
+static_assert(!std::is_destructible<QBaseIo>::value, "an IO is freed by its module or the installation's changes");
 static_assert(!CanTakeModule<MyOifManager>::value, "a module leaves the installation through its changes");
 static_assert(std::is_const<std::remove_reference_t<decltype(std::declval<MyOifManager &>().getModuleList())>>::value,
               "the installation's modules are read only from outside");
@@ -365,22 +384,14 @@ private slots:
         QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 0x603, QVersionNumber(2, 0), 0));
         auto *screen = dynamic_cast<MyOkvo05Module *>(oif.getModuleList().last());
         QVERIFY(gsm && dmx && screen);
-        QBaseIo *io = kind == 0   ? static_cast<QBaseIo *>(gsm->addInput(QStringLiteral("GATE")))
-                      : kind == 1 ? static_cast<QBaseIo *>(gsm->addOutput(QStringLiteral("ALARM")))
-                                  : static_cast<QBaseIo *>(dmx->addItem(MyOvEnum::DMX_IO_RGB, 1));
+        QBaseIo *io = kind < 2 ? addSmsText(gsm, kind) : dmx->addItem(MyOvEnum::DMX_IO_RGB, 1);
         QVERIFY(io);
         QBaseModule *module = io->getParentModule();
         const int count = module->getIoCount();
         screen->setUseDefaultLayout(false);
         QVERIFY(screen->getHouseLayout()->addObject(io, 0));
         oif.createDefaultScreenLayout();
-        QAmbGroupObj *atmosphere = nullptr;
-        if (used) {
-            atmosphere = new QAmbGroupObj;
-            atmosphere->setName(QStringLiteral("Evening"));
-            oif.appendAmbGroup(atmosphere);
-            atmosphere->addIo(io);
-        }
+        QAmbGroupObj *atmosphere = used ? addAtmosphere(oif, io) : nullptr;
         const MyOifChanges::Result removed = MyOifChanges(oif).removeIo(io);
         VERIFY_NO_DANGLING_REFERENCES(oif);
         QCOMPARE(removed.done, !used);
@@ -463,6 +474,42 @@ private slots:
         QCOMPARE(reopened->getIoCount(), module->getIoCount());
         if (!layout)
             QVERIFY2(namedBy(back, kind, holder).contains(place), qPrintable(namedBy(back, kind, holder).join(QLatin1Char('\n'))));
+    }
+
+    // An IO a path made for a change it did not make goes without marking
+    // the installation modified: an SMS text its module lists, an output
+    // no module lists yet; one something names stays, with its user.
+    void anUnplacedIoIsDiscardedUnlessNamed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("received text") << 0 << false;
+        QTest::newRow("sent text") << 1 << false;
+        QTest::newRow("received text, in an atmosphere") << 0 << true;
+        QTest::newRow("output no module lists") << 2 << false;
+    }
+
+    void anUnplacedIoIsDiscardedUnlessNamed()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, used);
+        MyOifManager oif;
+        addMaster(oif);
+        QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 0x601, QVersionNumber(1, 0), 0));
+        auto *gsm = dynamic_cast<QGsmModule *>(oif.getModuleList().last());
+        QVERIFY(gsm);
+        const int count = gsm->getIoCount();
+        QBaseIo *io = kind < 2 ? addSmsText(gsm, kind) : QBaseIo::make<QGsmOutput>(gsm, QStringLiteral("SPARE"));
+        QVERIFY(io);
+        if (used)
+            addAtmosphere(oif, io);
+        oif.setModified(false);
+        const MyOifChanges::Result discarded = MyOifChanges(oif).discardUnplaced(io);
+        VERIFY_NO_DANGLING_REFERENCES(oif);
+        QVERIFY(!oif.isModified());
+        QCOMPARE(discarded.done, !used);
+        QCOMPARE(discarded.users(), used ? QStringList{QStringLiteral("scene group \"Evening\"")} : QStringList());
+        QCOMPARE(gsm->getIoCount(), count + (used ? 1 : 0));
     }
 
     void everyReferenceToAnIoDecidesItsChanges_data()
@@ -549,7 +596,7 @@ private slots:
             QBaseIo *by = io ? spareFor(site, io, sameKind) : nullptr;
             QVERIFY(by);
             const QString byPlace = ioPlace(by);
-            QVERIFY(site.oif.replaceIo(io, by));
+            QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, io, by));
             const QStringList moved = namedBy(site.oif, kind, holder);
             QStringList problems;
             MyOifManager back;

@@ -431,7 +431,7 @@ void TestMyOifManager::ioTableOfAReadPass()
     switch (change) {
     case 1:
         b->ios.removeAll(b3);
-        delete b3;
+        QBaseIo::discard(b3);
         break;
     case 2:
         a0->setOv2Offset(20);

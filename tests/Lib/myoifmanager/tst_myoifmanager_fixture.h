@@ -36,11 +36,11 @@ public:
         setModuleType(QBaseModuleDefs::ModuleType(serial >> 24));
         setOv2Offset(ov2Offset);
     }
-    ~FakeModule() override { qDeleteAll(ios); }
+    ~FakeModule() override { freeIos(ios); }
 
     FakeIo *addIo(QBaseIoDefs::TypeIo type, quint16 ov2Offset = 0)
     {
-        auto *io = new FakeIo(this, quint8(ios.size()), type, ov2Offset);
+        auto *io = QBaseIo::make<FakeIo>(this, quint8(ios.size()), type, ov2Offset);
         ios.append(io);
         return io;
     }
@@ -89,7 +89,7 @@ public:
     template <typename T>
     T *add()
     {
-        auto *io = new T(this, quint8(ios.size()));
+        auto *io = QBaseIo::make<T>(this, quint8(ios.size()));
         ios.append(io);
         return io;
     }

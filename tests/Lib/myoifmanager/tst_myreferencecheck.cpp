@@ -273,10 +273,10 @@ void TestMyReferenceCheck::replacedIoLeavesNothingBehind()
     QTempIo *newSensor = dynamic_cast<QTempIo *>(s.add(QBaseModuleDefs::TypeOkaf01, 11)->getSensorIo(0));
     QVERIFY(newSensor);
     QBaseModule *oldProbe = s.probe;
-    QVERIFY(s.oif.replaceIo(s.push, newPush));
-    QVERIFY(s.oif.replaceIo(s.lamp, newLamp));
-    QVERIFY(s.oif.replaceIo(s.sensor, newSensor));
-    QVERIFY(s.oif.replaceIo(s.emitter, newEmitter));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(s.oif, s.push, newPush));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(s.oif, s.lamp, newLamp));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(s.oif, s.sensor, newSensor));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(s.oif, s.emitter, newEmitter));
     QCOMPARE(s.tile(0)->getLinkedIo(), newLamp);
     QCOMPARE(s.tile(1)->getLinkedIo(), newPush);
     QCOMPARE(s.tile(2)->getLinkedIo(), static_cast<QBaseIo *>(newSensor));

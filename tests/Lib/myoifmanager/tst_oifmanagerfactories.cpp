@@ -436,11 +436,11 @@ void TestOifManagerFactories::builtLinks()
 {
     MyOifManager oif;
     FakeModule *module = addFake(oif, serialOf(9, 1));
-    auto *push = new QInputIo(module, 0);
-    auto *relay = new QTorIo(module, 1);
-    auto *dali = new QDaliIo(module, 2);
-    auto *motion = new FakeIo(module, 3, T::TypeRuzIo);
-    auto *tempo = new FakeIo(module, 4, T::TypeTorBasicTempoIo);
+    auto *push = QBaseIo::make<QInputIo>(module, 0);
+    auto *relay = QBaseIo::make<QTorIo>(module, 1);
+    auto *dali = QBaseIo::make<QDaliIo>(module, 2);
+    auto *motion = QBaseIo::make<FakeIo>(module, 3, T::TypeRuzIo);
+    auto *tempo = QBaseIo::make<FakeIo>(module, 4, T::TypeTorBasicTempoIo);
     module->ios << push << relay << dali << motion << tempo;
     oif.setModified(false);
     QSignalSpy spy(&oif, &MyOifManager::modified);
@@ -491,8 +491,8 @@ void TestOifManagerFactories::everyInputAndOutputKind()
         }
     }
     FakeModule holder(serialOf(63, 1));
-    auto *relay = new QTorIo(&holder, 0);
-    auto *dali = new QDaliIo(&holder, 1);
+    auto *relay = QBaseIo::make<QTorIo>(&holder, 0);
+    auto *dali = QBaseIo::make<QDaliIo>(&holder, 1);
     holder.ios << relay << dali;
     QVarObj variable;
     QVarSysObj *varSys = oif.getVarSysList().first();
@@ -501,7 +501,7 @@ void TestOifManagerFactories::everyInputAndOutputKind()
     if (!inputs.contains(T::TypeDaliIo))
         inputs.insert(T::TypeDaliIo, dali);
     // The kinds that only exist as dynamic IOs of their modules.
-    std::vector<std::unique_ptr<QBaseIo>> dynamicIos;
+    std::vector<std::unique_ptr<QBaseIo, QBaseIo::Discard>> dynamicIos;
     auto addDynamic = [&](QBaseIo *io) {
         dynamicIos.emplace_back(io);
         if (!inputs.contains(io->getTypeIo()))
@@ -509,19 +509,19 @@ void TestOifManagerFactories::everyInputAndOutputKind()
     };
     std::unique_ptr<QBaseModule, QBaseModule::Discard> gsmModule(
         QModuleClassTable::createModule(QBaseModuleDefs::TypeOhyx01, serialOf(20, 2), QVersionNumber(15)));
-    addDynamic(new QDmxIo(&holder, 10));
-    addDynamic(new MyRgbwIo(&holder, 11));
-    addDynamic(new QTextInputIo(&holder, 12, QStringLiteral("text")));
-    addDynamic(new MyXwIo(&holder, 13));
-    addDynamic(new MyOut10VIo255(&holder, 14));
-    addDynamic(new MyTorBasicTempoIo(&holder, 15, 10));
-    addDynamic(new MyLuxIo(&holder, 16));
-    addDynamic(new MyHumidityIo(&holder, 17));
-    addDynamic(new MyPressureIo(&holder, 18));
-    addDynamic(new MyCo2Io(&holder, 19));
-    addDynamic(new MyWindIo(&holder, 20));
-    addDynamic(new MyFanIo(&holder, 21));
-    addDynamic(new QGsmInput(static_cast<QGsmModule *>(gsmModule.get()), QStringLiteral("ON")));
+    addDynamic(QBaseIo::make<QDmxIo>(&holder, 10));
+    addDynamic(QBaseIo::make<MyRgbwIo>(&holder, 11));
+    addDynamic(QBaseIo::make<QTextInputIo>(&holder, 12, QStringLiteral("text")));
+    addDynamic(QBaseIo::make<MyXwIo>(&holder, 13));
+    addDynamic(QBaseIo::make<MyOut10VIo255>(&holder, 14));
+    addDynamic(QBaseIo::make<MyTorBasicTempoIo>(&holder, 15, 10));
+    addDynamic(QBaseIo::make<MyLuxIo>(&holder, 16));
+    addDynamic(QBaseIo::make<MyHumidityIo>(&holder, 17));
+    addDynamic(QBaseIo::make<MyPressureIo>(&holder, 18));
+    addDynamic(QBaseIo::make<MyCo2Io>(&holder, 19));
+    addDynamic(QBaseIo::make<MyWindIo>(&holder, 20));
+    addDynamic(QBaseIo::make<MyFanIo>(&holder, 21));
+    addDynamic(QBaseIo::make<QGsmInput>(static_cast<QGsmModule *>(gsmModule.get()), QStringLiteral("ON")));
 
     // Every kind the link rules name is among them.
     for (T::TypeIo named : {T::TypeTorIo, T::TypeInputIo, T::TypeDimIo, T::TypeTextInputIo, T::TypeWyzIo,
@@ -645,8 +645,8 @@ void TestOifManagerFactories::factoryRefusesWithTheReadersLine()
 {
     MyOifManager oif;
     FakeModule *module = addFake(oif, serialOf(9, 1));
-    auto *relay = new QTorIo(module, 0);
-    auto *sensor = new FakeIo(module, 1, T::TypeTempIo);
+    auto *relay = QBaseIo::make<QTorIo>(module, 0);
+    auto *sensor = QBaseIo::make<FakeIo>(module, 1, T::TypeTempIo);
     module->ios << relay << sensor;
     LogCapture cap;
     QVERIFY(!oif.CreateNewLinkItem(sensor, relay));
@@ -679,7 +679,7 @@ void TestOifManagerFactories::timeInputs()
     QFETCH(QByteArray, periodicLink);
     MyOifManager oif;
     FakeModule holder(serialOf(8, 1));
-    auto *relay = new QTorIo(&holder, 0);
+    auto *relay = QBaseIo::make<QTorIo>(&holder, 0);
     holder.ios << relay;
     QMemoObj memo(QMemoObj::MemoMixed);
     QVarObj variable;

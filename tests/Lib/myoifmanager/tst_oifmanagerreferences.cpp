@@ -27,9 +27,9 @@ void addFirstIo(QBaseModule *module)
     auto *dmx = dynamic_cast<QDmxModule *>(module);
     if (!dmx || dmx->getIoCount() > 0)
         return;
-    auto *slave = new QDmxIo(dmx, quint8(dmx->nextIoIndex()));
+    auto *slave = QBaseIo::make<QDmxIo>(dmx, quint8(dmx->nextIoIndex()));
     if (dmx->addDmxIo(slave) < 0)
-        delete slave;
+        QBaseIo::discard(slave);
 }
 
 // One IO of each type, taken from the first module class that has it.
@@ -426,7 +426,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         deleting.oif.releaseReferencesTo(deleting.io);
         QVERIFY(deleting.oif.screensShowing(deleting.io).isEmpty());
         auto *dmx = dynamic_cast<QDmxModule *>(deleting.used);
-        if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(deleting.io)))
+        if (!dmx || !MyOifManagerTestAccess::removeIo(*dmx, dynamic_cast<QDmxIo *>(deleting.io)))
             MyOifManagerTestAccess::takeAndFree(deleting.oif, deleting.used);
         VERIFY_NO_DANGLING_REFERENCES(deleting.oif);
     }
@@ -437,7 +437,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         b.oif.deleteFromScreen(b.io);
         b.oif.releaseReferencesTo(b.io);
         auto *dmx = dynamic_cast<QDmxModule *>(b.used);
-        if (!dmx || !dmx->removeIo(dynamic_cast<QDmxIo *>(b.io)))
+        if (!dmx || !MyOifManagerTestAccess::removeIo(*dmx, dynamic_cast<QDmxIo *>(b.io)))
             MyOifManagerTestAccess::takeAndFree(b.oif, b.used);
         VERIFY_NO_DANGLING_REFERENCES(b.oif);
     } else {
@@ -447,7 +447,7 @@ void TestOifManagerReferences::usedIoStaysOrGoesWhole()
         auto *sensor = dynamic_cast<QTempIo *>(b.io);
         if (auto *twinSensor = dynamic_cast<QTempIo *>(b.twinIo))
             twinSensor->adoptRegulationLinks(sensor->takeRegulationLinks());
-        QVERIFY(b.oif.replaceIo(b.io, b.twinIo));
+        QVERIFY(MyOifManagerTestAccess::replaceIo(b.oif, b.io, b.twinIo));
         b.oif.deleteFromScreen(b.used);
         MyOifManagerTestAccess::takeAndFree(b.oif, b.used);
         VERIFY_NO_DANGLING_REFERENCES(b.oif);

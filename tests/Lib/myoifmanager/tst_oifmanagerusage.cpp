@@ -26,6 +26,7 @@
 #include "myoifmanager.h"
 #include "oiftestaccess.h"
 #include "tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -556,8 +557,8 @@ void TestOifManagerUsage::replaceIoRefusesNull()
     Site site;
     site.link(site.push, site.relay);
     LogCapture log;
-    QVERIFY(!site.oif.replaceIo(site.relay, nullptr));
-    QVERIFY(!site.oif.replaceIo(nullptr, site.relay));
+    QVERIFY(!MyOifManagerTestAccess::replaceIo(site.oif, site.relay, nullptr));
+    QVERIFY(!MyOifManagerTestAccess::replaceIo(site.oif, nullptr, site.relay));
     QCOMPARE(log.messages(QtWarningMsg), (QStringList{"one io is nullptr", "one io is nullptr"}));
     QCOMPARE(site.oif.searchLinksWithIo(site.relay).size(), 1);
 }
@@ -597,7 +598,7 @@ void TestOifManagerUsage::replaceIoMovesEveryReference()
     FakeScreen::sensors = {&screenEntry};
     MyOifManager::setScreenLayoutFinder(&FakeScreen::find);
 
-    QVERIFY(site.oif.replaceIo(oldIo, newIo));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, oldIo, newIo));
     MyOifManager::setScreenLayoutFinder(nullptr);
 
     QCOMPARE(output->getOutputIo(), newIo);
@@ -637,7 +638,7 @@ void TestOifManagerUsage::replaceIoMovesSensorReferences()
     auto *entry = new MyAbstractObject(static_cast<QBaseIo *>(oldSensor));
     const_cast<QList<MyAbstractObject *> &>(site.oif.getSensorList()).append(entry);
 
-    QVERIFY(site.oif.replaceIo(oldSensor, newSensor));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, oldSensor, newSensor));
     QCOMPARE(site.otherSensor->getSlaveList().first().sensor, newSensor);
     QVERIFY(zone->isInList(newSensor) && !zone->isInList(oldSensor));
     QCOMPARE(entry->getIo(), static_cast<QBaseIo *>(newSensor));
@@ -655,7 +656,7 @@ void TestOifManagerUsage::replaceIoMovesFollowerMemo()
     followers->setName(QStringLiteral("Old Followers"));
     oldIo->setFollowedMemo(followers);
 
-    QVERIFY(site.oif.replaceIo(oldIo, newIo));
+    QVERIFY(MyOifManagerTestAccess::replaceIo(site.oif, oldIo, newIo));
     QCOMPARE(followers->getName(), QStringLiteral("Kitchen light Followers"));
     QCOMPARE(newIo->getFollowedObject().getMemo(), followers);
     QCOMPARE(newIo->getFollowedObject().getType(), int(MyAbstractObject::KindFollowerMemo));
@@ -674,7 +675,7 @@ void TestOifManagerUsage::hardwareGroupsDropped()
     QList<QMemoObj *> memos;
     for (QMemoObj::MemoOptions options : {QMemoObj::MemoOptions(), QMemoObj::MemoOptions(QMemoObj::AvoidAsHwGroup),
                                           QMemoObj::MemoOptions(QMemoObj::PriorAsHwGroup)}) {
-        auto *io = new QDaliIo(dali, quint8(dali->getIoCount()));
+        auto *io = QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()));
         dali->addDaliIo(io);
         QMemoObj *memo = oif.addMemo(QMemoObj::MemoDali);
         memo->addIo(io);

@@ -22,9 +22,9 @@ template <typename Io> QList<QBaseIo *> makeIos(int count, QList<QSharedPointer<
 {
     QList<QBaseIo *> ios;
     for (int i = 0; i < count; ++i) {
-        auto *io = new Io(nullptr, quint8(i));
+        auto *io = QBaseIo::make<Io>(nullptr, quint8(i));
         io->setName(QStringLiteral("io %1").arg(i));
-        keep.append(QSharedPointer<QBaseIo>(io));
+        keep.append(QSharedPointer<QBaseIo>(io, &QBaseIo::discard));
         ios << io;
     }
     return ios;

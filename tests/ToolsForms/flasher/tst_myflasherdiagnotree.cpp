@@ -227,7 +227,7 @@ private slots:
     {
         auto *driver = dynamic_cast<MyJoqew01Module *>(add(QBaseModuleDefs::TypeOjoqew01, 7, QVersionNumber(1)));
         QVERIFY(driver);
-        auto *xw = new MyXwIo(driver, 0);
+        auto *xw = QBaseIo::make<MyXwIo>(driver, 0);
         xw->setSerial(0x51000099);
         QVERIFY(driver->addIo(xw));
         QScopedPointer<MyFlasherDiagnoTreeModel> model(modelOf());

@@ -136,12 +136,12 @@ void TestMyComboBoxTableItem::entriesByKind()
 {
     QFETCH(int, type);
     QFETCH(QStringList, entries);
-    auto *io = new QDimIo(nullptr, 0);
+    auto *io = QBaseIo::make<QDimIo>(nullptr, 0);
     io->setTypeIo(QBaseIoDefs::TypeIo(type));
     SceneFixture f(io);
     f.makeCell();
     QCOMPARE(f.entries(), entries);
-    delete io;
+    QBaseIo::discard(io);
 }
 
 void TestMyComboBoxTableItem::dimmerTimeInAndOut()

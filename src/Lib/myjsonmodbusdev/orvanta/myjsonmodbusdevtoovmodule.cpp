@@ -124,11 +124,11 @@ bool fillHead(const MyJsonModbusDev &dev, MyBaseModbusModule *module)
 QBaseIo *newGenericIo(QBaseIoDefs::TypeIo ioType, MyGenModbusModule *module, quint8 number)
 {
     switch (ioType) {
-    case QBaseIoDefs::TypeTorIo: return new MyTorModbusIo(module, number);
-    case QBaseIoDefs::TypePercentInputIo: return new MyPercentInModbusIo(module, number);
-    case QBaseIoDefs::TypeAnalogInputIo: return new MyAnalogInModbusIo(module, number);
-    case QBaseIoDefs::TypeElecIo: return new MyElecModbusIo(module, number);
-    case QBaseIoDefs::TypeDeviceStatusIo: return new MyDeviceStatusModbusIo(module, number);
+    case QBaseIoDefs::TypeTorIo: return QBaseIo::make<MyTorModbusIo>(module, number);
+    case QBaseIoDefs::TypePercentInputIo: return QBaseIo::make<MyPercentInModbusIo>(module, number);
+    case QBaseIoDefs::TypeAnalogInputIo: return QBaseIo::make<MyAnalogInModbusIo>(module, number);
+    case QBaseIoDefs::TypeElecIo: return QBaseIo::make<MyElecModbusIo>(module, number);
+    case QBaseIoDefs::TypeDeviceStatusIo: return QBaseIo::make<MyDeviceStatusModbusIo>(module, number);
     default: return nullptr;
     }
 }
@@ -226,7 +226,7 @@ bool fillGeneric(const MyJsonModbusDevGen &dev, MyGenModbusModule *module)
                 return false;
             }
             if (!completeIo(dev, io, *type, number)) {
-                delete io;
+                QBaseIo::discard(io);
                 return false;
             }
             module->addDynamicIo(io);

@@ -151,6 +151,12 @@ QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)
     noteLayoutChange();
 }
 
+void QBaseIo::discard(QBaseIo *io)
+{
+    // its module is not asked: it may be gone already
+    delete io;
+}
+
 QBaseIo::~QBaseIo()
 {
     noteLayoutChange();

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <utility>
 
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseiodefs.h"
@@ -44,8 +45,42 @@ public:
 
     QBaseIo(QBaseModule *parent, quint8 ioIndex);
 
-    // --- virtual operations, in their order
+    // An IO freed while others name it leaves them a freed pointer: only
+    // its module (as it goes, or as it lets the IO go) and the
+    // installation's changes, which ask every use first, free one that a
+    // module lists. An IO no module lists (one made and not handed over)
+    // is freed through Discard; the installation's changes discard one a
+    // module lists but the installation never took up.
+    struct Discard {
+        void operator()(QBaseIo *io) const { discard(io); }
+        static void cleanup(QBaseIo *io) { discard(io); }   // for QScopedPointer
+    };
+    // Frees an IO no module lists: one made and never handed over, or one
+    // a module refused or gave back; nothing names it.
+    static void discard(QBaseIo *io);
+    template <typename Ios>
+    static void discardAll(const Ios &ios)
+    {
+        for (QBaseIo *io : ios)
+            discard(io);
+    }
+    // Makes an IO of class T: a delete-expression of an IO outside the
+    // model is refused when compiled, and a new-expression names the same
+    // deallocation, so an IO is made here.
+    template <typename T, typename... Args>
+    static T *make(Args &&...args)
+    {
+        return new T(std::forward<Args>(args)...);
+    }
+
+protected:
+    // the deallocation of every IO class: only the IOs' modules, the
+    // installation, its changes and Discard reach it
+    static void operator delete(void *io) { ::operator delete(io); }
     virtual ~QBaseIo();
+
+public:
+    // --- virtual operations, in their order
     virtual void setName(const QString &name);
     virtual void setValueFormat(const QString &format);
     virtual bool fillParamFromStruct(TIn *record, const QTextCodec *codec);
@@ -298,6 +333,10 @@ protected:
     int m_detectionOrder = -1;
 
 private:
+    // the containers and the installation's changes free the IOs they hold
+    friend class QBaseModule;
+    friend class MyOifManager;
+    friend class MyOifChanges;
     Q_DISABLE_COPY(QBaseIo)
     static void noteLayoutChange() { s_layoutStamp.fetch_add(1, std::memory_order_relaxed); }
     static inline std::atomic<quint32> s_layoutStamp{0};

@@ -40,7 +40,7 @@ QDmxIo *MyBaseDmxModule::buildIoFromRecord(TIn *record, const QTextCodec *codec)
         qWarning() << "DMX output record refused: no IO number is left for it";
         return nullptr;
     }
-    QDmxIo *io = new QDmxIo(this, quint8(index));
+    QDmxIo *io = QBaseIo::make<QDmxIo>(this, quint8(index));
     io->fillParamFromStruct(record, codec);
     appendOutput(io);
     return io;

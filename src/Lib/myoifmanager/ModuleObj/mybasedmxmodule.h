@@ -24,8 +24,6 @@ public:
     // Rebuilds an output from its IO record; null (and a log line) once the
     // module holds its largest number of outputs.
     QDmxIo *createIoFromRecord(TIn *record, const QTextCodec *codec);
-    bool removeIoAt(const int &position);
-    bool removeIo(QDmxIo *io);
     int nextIoIndex() const { return lowestFreeIoIndex(); }
     int getMaxOutputs() const { return m_maxOutputs; }
 
@@ -38,6 +36,12 @@ protected:
     void appendOutput(QDmxIo *io);
 
 private:
+    // An output leaves through the installation's changes, which ask every
+    // use first.
+    friend class MyOifChanges;
+    friend struct MyOifManagerTestAccess;
+    bool removeIoAt(const int &position);
+    bool removeIo(QDmxIo *io);
     int m_maxOutputs;
 };
 

@@ -13,11 +13,11 @@ namespace {
 QBaseIo *makeIo(QBaseIoDefs::TypeIo type, QBaseModule *module, quint8 index)
 {
     switch (type) {
-    case QBaseIoDefs::TypeTempIo: return new QTempIo(module, index);
-    case QBaseIoDefs::TypeHumidityIo: return new MyHumidityIo(module, index);
-    case QBaseIoDefs::TypePressureIo: return new MyPressureIo(module, index);
-    case QBaseIoDefs::TypeLuxIo: return new MyLuxIo(module, index);
-    case QBaseIoDefs::TypeCo2Io: return new MyCo2Io(module, index);
+    case QBaseIoDefs::TypeTempIo: return QBaseIo::make<QTempIo>(module, index);
+    case QBaseIoDefs::TypeHumidityIo: return QBaseIo::make<MyHumidityIo>(module, index);
+    case QBaseIoDefs::TypePressureIo: return QBaseIo::make<MyPressureIo>(module, index);
+    case QBaseIoDefs::TypeLuxIo: return QBaseIo::make<MyLuxIo>(module, index);
+    case QBaseIoDefs::TypeCo2Io: return QBaseIo::make<MyCo2Io>(module, index);
     default: return nullptr;
     }
 }
@@ -46,7 +46,7 @@ MyBaseKyzModule::MyBaseKyzModule(quint32 serial, QVersionNumber version, const c
 MyBaseKyzModule::~MyBaseKyzModule()
 {
     while (!m_ios.isEmpty())
-        delete m_ios.takeFirst();
+        freeIo(m_ios.takeFirst());
 }
 
 void MyBaseKyzModule::createIos(const char *context, const QList<IoRow> &rows)

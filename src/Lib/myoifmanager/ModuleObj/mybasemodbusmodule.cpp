@@ -196,14 +196,14 @@ QBaseIo *MyBaseModbusModule::createModbusIo(const quint32 &type, const quint16 &
     QBaseIo *io = nullptr;
     const quint8 i = quint8(index);
     switch (type) {
-    case QBaseIoDefs::TypeTorIo: io = new MyTorModbusIo(this, i); break;
-    case QBaseIoDefs::TypeTempIo: io = new MyTempModbusIo(this, i); break;
-    case QBaseIoDefs::TypeFanIo: io = new MyFanModbusIo(this, i); break;
-    case QBaseIoDefs::TypeElecIo: io = new MyElecModbusIo(this, i); break;
-    case QBaseIoDefs::TypeSwingIo: io = new MySwingModbusIo(this, i); break;
-    case QBaseIoDefs::TypeDeviceStatusIo: io = new MyDeviceStatusModbusIo(this, i); break;
-    case QBaseIoDefs::TypePercentInputIo: io = new MyPercentInModbusIo(this, i); break;
-    case QBaseIoDefs::TypeAnalogInputIo: io = new MyAnalogInModbusIo(this, i); break;
+    case QBaseIoDefs::TypeTorIo: io = QBaseIo::make<MyTorModbusIo>(this, i); break;
+    case QBaseIoDefs::TypeTempIo: io = QBaseIo::make<MyTempModbusIo>(this, i); break;
+    case QBaseIoDefs::TypeFanIo: io = QBaseIo::make<MyFanModbusIo>(this, i); break;
+    case QBaseIoDefs::TypeElecIo: io = QBaseIo::make<MyElecModbusIo>(this, i); break;
+    case QBaseIoDefs::TypeSwingIo: io = QBaseIo::make<MySwingModbusIo>(this, i); break;
+    case QBaseIoDefs::TypeDeviceStatusIo: io = QBaseIo::make<MyDeviceStatusModbusIo>(this, i); break;
+    case QBaseIoDefs::TypePercentInputIo: io = QBaseIo::make<MyPercentInModbusIo>(this, i); break;
+    case QBaseIoDefs::TypeAnalogInputIo: io = QBaseIo::make<MyAnalogInModbusIo>(this, i); break;
     default: return nullptr;
     }
     addDynamicIo(io);

@@ -19,9 +19,9 @@ MyBaseRuzModule::MyBaseRuzModule(quint32 serial, QVersionNumber version) : QBase
 MyBaseRuzModule::~MyBaseRuzModule()
 {
     while (!m_motionIos.isEmpty())
-        delete m_motionIos.takeFirst();
+        freeIo(m_motionIos.takeFirst());
     while (!m_luxIos.isEmpty())
-        delete m_luxIos.takeFirst();
+        freeIo(m_luxIos.takeFirst());
 }
 
 bool MyBaseRuzModule::isIpModule() const { return false; }

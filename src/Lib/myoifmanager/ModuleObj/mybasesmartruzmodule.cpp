@@ -79,7 +79,7 @@ void MyBaseSmartRuzModule::setSmartSettings(const SmartSettings &settings)
 void MyBaseSmartRuzModule::createMotionAndLuxIos(const char *context)
 {
     setVersionedParam(true);
-    auto *motion = new QRuzIo(this, 0);
+    auto *motion = QBaseIo::make<QRuzIo>(this, 0);
     motion->setName(QCoreApplication::translate(context, "Motion detector %1").arg(getReferenceName()));
     motion->setImage(158, 0);
     motion->setImage(159, 1);
@@ -90,7 +90,7 @@ void MyBaseSmartRuzModule::createMotionAndLuxIos(const char *context)
         motion->setSmartRuz(true);
     m_motionIos.append(motion);
 
-    auto *lux = new MyLuxIo(this, quint8(m_motionIos.size()));
+    auto *lux = QBaseIo::make<MyLuxIo>(this, quint8(m_motionIos.size()));
     lux->setName(QCoreApplication::translate(context, "Luminosity %1").arg(getReferenceName()));
     lux->setNodeIconOff(QStringLiteral(":/Icons/OpyvLux"));
     lux->setNodeIconOn(QStringLiteral(":/Icons/OpyvLux"));

@@ -10,4 +10,4 @@ MyBaseZevxModule::MyBaseZevxModule(quint32 serial, QVersionNumber version) : MyK
 
 MyBaseZevxModule::~MyBaseZevxModule() = default;
 
-QBaseIo *MyBaseZevxModule::makeLed(quint8 index) { return new QZevIo(this, index); }
+QBaseIo *MyBaseZevxModule::makeLed(quint8 index) { return QBaseIo::make<QZevIo>(this, index); }

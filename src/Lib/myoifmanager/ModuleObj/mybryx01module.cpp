@@ -19,12 +19,12 @@ MyBryx01Module::MyBryx01Module(quint32 serial, QVersionNumber version) : QBaseMo
 MyBryx01Module::~MyBryx01Module()
 {
     while (!m_windIos.isEmpty())
-        delete m_windIos.takeFirst();
+        freeIo(m_windIos.takeFirst());
 }
 
 void MyBryx01Module::createIos()
 {
-    auto *wind = new MyWindIo(this, 0);
+    auto *wind = QBaseIo::make<MyWindIo>(this, 0);
     wind->setName(tr("Wind %1").arg(getReferenceName()));
     wind->setNodeIconOff(getStaticIcon());
     wind->setNodeIconOn(getStaticIcon());

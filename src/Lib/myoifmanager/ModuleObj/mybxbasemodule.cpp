@@ -33,9 +33,9 @@ MyBxBaseModule::~MyBxBaseModule()
     m_backlight = nullptr;
     setParam(nullptr);
     while (!m_inputs.isEmpty())
-        delete m_inputs.takeFirst();
+        freeIo(m_inputs.takeFirst());
     while (!m_leds.isEmpty())
-        delete m_leds.takeFirst();
+        freeIo(m_leds.takeFirst());
 }
 
 int MyBxBaseModule::getParamType() const { return getParam() ? getParam()->getParamType() : 0; }
@@ -237,7 +237,7 @@ QVersionNumber MyBxBaseModule::createVirtualVersion(int family)
 QInputIo *MyBxBaseModule::addInput(const QString &name, const QString &iconOff, const QString &iconOn,
                                    quint16 imageOff, quint16 imageOn, bool hiddenInHouseLayout)
 {
-    QInputIo *io = new QInputIo(this, quint8(m_inputs.size()));
+    QInputIo *io = QBaseIo::make<QInputIo>(this, quint8(m_inputs.size()));
     m_inputs.append(io);
     io->setName(name);
     io->setHiddenInHouseLayout(hiddenInHouseLayout);
@@ -250,7 +250,7 @@ QInputIo *MyBxBaseModule::addInput(const QString &name, const QString &iconOff, 
 
 QTorIo *MyBxBaseModule::addLed(int keyCount, const QString &name)
 {
-    QTorIo *io = new MyLedIndicatorIo(this, quint8(keyCount + m_leds.size()));
+    QTorIo *io = QBaseIo::make<MyLedIndicatorIo>(this, quint8(keyCount + m_leds.size()));
     addLedIo(io, name);
     return io;
 }

@@ -47,11 +47,11 @@ MyDoorBirdModule::MyDoorBirdModule(quint32 serial, QSharedPointer<MyDoorBirdItem
 MyDoorBirdModule::~MyDoorBirdModule()
 {
     m_allIos.clear();
-    qDeleteAll(m_bells);
-    qDeleteAll(m_relays);
-    qDeleteAll(m_motion);
-    qDeleteAll(m_unlock);
-    qDeleteAll(m_cameras);
+    freeIos(m_bells);
+    freeIos(m_relays);
+    freeIos(m_motion);
+    freeIos(m_unlock);
+    freeIos(m_cameras);
 }
 
 void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem> &item)
@@ -68,7 +68,7 @@ void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem> &item)
     }
     auto next = [this]() { return quint8(getIoCount()); };
     for (int n = 1; n <= buttons; ++n) {
-        MyInputTriggerIo *io = new MyInputTriggerIo(this, next());
+        MyInputTriggerIo *io = QBaseIo::make<MyInputTriggerIo>(this, next());
         //: %1 will be replace by the name of the manufacturer (DoorBird); %2 will be replaced by IO offset
         io->setName(tr("%1 input %2").arg(maker()).arg(n));
         io->setNodeIconOff(QStringLiteral(":/Icons/OhozOffIco"));
@@ -78,14 +78,14 @@ void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem> &item)
         m_bells.append(io);
     }
     for (int n = 1; n <= relays; ++n) {
-        MyTorBasicTempoIo *io = new MyTorBasicTempoIo(this, next(), kRelayTempo);
+        MyTorBasicTempoIo *io = QBaseIo::make<MyTorBasicTempoIo>(this, next(), kRelayTempo);
         //: %1 will be replace by the name of the manufacturer (DoorBird); %2 will be replaced by IO offset
         io->setName(tr("%1 relay %2").arg(maker()).arg(n));
         io->setNodeIconOff(QStringLiteral(":/Icons/TorMonTempoOff"));
         io->setNodeIconOn(QStringLiteral(":/Icons/TorMonTempoOn"));
         m_relays.append(io);
     }
-    QRuzIo *motion = new QRuzIo(this, next());
+    QRuzIo *motion = QBaseIo::make<QRuzIo>(this, next());
     //: %1 will be replace by the name of the manufacturer (DoorBird)
     motion->setName(tr("%1 motion detector").arg(maker()));
     motion->setNodeIconOff(QStringLiteral(":/Icons/RuzIcoOff"));
@@ -93,7 +93,7 @@ void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem> &item)
     motion->setImage(158, 0);
     motion->setImage(159, 1);
     m_motion.append(motion);
-    QInputIo *unlock = new QInputIo(this, next());
+    QInputIo *unlock = QBaseIo::make<QInputIo>(this, next());
     //: %1 will be replace by the name of the manufacturer (DoorBird); %2 will be replaced by IO offset
     unlock->setName(tr("%1 unlock door %2").arg(maker(), QStringLiteral("1")));
     unlock->setNodeIconOff(QStringLiteral(":/Icons/screenLockOffIco"));
@@ -112,7 +112,7 @@ void MyDoorBirdModule::createIos(const QSharedPointer<MyDoorBirdItem> &item)
         //: %1 will be replace by the name of the manufacturer (DoorBird).
         camera.setName(tr("%1 camera").arg(maker()));
     }
-    QCamIo *cameraIo = new QCamIo(this, next(), camera);
+    QCamIo *cameraIo = QBaseIo::make<QCamIo>(this, next(), camera);
     cameraIo->setName(camera.getName());
     m_cameras.append(cameraIo);
     m_allIos = asBase(m_bells) + asBase(m_relays) + asBase(m_motion) + asBase(m_unlock) + asBase(m_cameras);

@@ -15,14 +15,14 @@ MyElecMeterModule::MyElecMeterModule(quint32 serial, QVersionNumber version)
 MyElecMeterModule::~MyElecMeterModule()
 {
     while (!m_ioList.isEmpty())
-        delete m_ioList.takeFirst();
+        freeIo(m_ioList.takeFirst());
 }
 
 void MyElecMeterModule::createIo(const QString &ioName, const QString &nodeIcon, int updateFlags)
 {
     m_nodeIcon = nodeIcon;
     m_frequency = MyOvEnum::Frequency50Hz;
-    auto *io = new QElecIo(this, 0);
+    auto *io = QBaseIo::make<QElecIo>(this, 0);
     io->setName(ioName);
     io->setNodeIconOff(QStringLiteral(":/Icons/RazaDazoIco"));
     io->setNodeIconOn(QStringLiteral(":/Icons/RazaDazoIco"));

@@ -54,19 +54,19 @@ MyHuv02Module::~MyHuv02Module()
     m_mainIos.clear();
     m_iosOfKind.clear();
     while (!m_inputs.isEmpty())
-        delete m_inputs.takeFirst();
+        freeIo(m_inputs.takeFirst());
     while (!m_shutters.isEmpty())
-        delete m_shutters.takeFirst();
+        freeIo(m_shutters.takeFirst());
     while (!m_relays.isEmpty())
-        delete m_relays.takeFirst();
+        freeIo(m_relays.takeFirst());
     while (!m_bistableRelays.isEmpty())
-        delete m_bistableRelays.takeFirst();
+        freeIo(m_bistableRelays.takeFirst());
     while (!m_outputs10V.isEmpty())
-        delete m_outputs10V.takeFirst();
+        freeIo(m_outputs10V.takeFirst());
     while (!m_accessInputs.isEmpty())
-        delete m_accessInputs.takeFirst();
+        freeIo(m_accessInputs.takeFirst());
     while (!m_leds.isEmpty())
-        delete m_leds.takeFirst();
+        freeIo(m_leds.takeFirst());
 }
 
 void MyHuv02Module::createIos()
@@ -82,39 +82,39 @@ void MyHuv02Module::createIos()
     };
     quint8 index = 0;
     for (int i = 1; i <= 12; ++i) {
-        QInputIo *io = new QInputIo(this, index++);
+        QInputIo *io = QBaseIo::make<QInputIo>(this, index++);
         setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KewOff"), QStringLiteral(":/Icons/Ohuv02KewOn"), name(QT_TR_NOOP("Input %1"), i));
         m_inputs.append(io);
     }
-    QWyzIo *shutter = new QWyzIo(this, index++);
+    QWyzIo *shutter = QBaseIo::make<QWyzIo>(this, index++);
     setUpHuv02Io(shutter, QStringLiteral(":/Icons/Ohuv02WyzDown"), QStringLiteral(":/Icons/Ohuv02WyzUp"),
           name(QT_TR_NOOP("Shutter output %1"), 1));
     m_shutters.append(shutter);
     // the relays are numbered 1 to 8 over both relay lists
     for (int i = 1; i <= 6; ++i) {
-        QTorIo *io = new QTorIo(this, index++);
+        QTorIo *io = QBaseIo::make<QTorIo>(this, index++);
         setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02OxjOff"), QStringLiteral(":/Icons/Ohuv02OxjOn"), name(QT_TR_NOOP("Relay output %1"), i));
         m_relays.append(io);
     }
     for (int i = 7; i <= 8; ++i) {
-        QTorIo *io = new QTorIo(this, index++);
+        QTorIo *io = QBaseIo::make<QTorIo>(this, index++);
         setUpHuv02Io(io, QStringLiteral(":/Icons/Ohuv02KujOff"), QStringLiteral(":/Icons/Ohuv02KujOn"), name(QT_TR_NOOP("Relay output %1"), i));
         m_bistableRelays.append(io);
     }
     for (int i = 1; i <= 2; ++i) {
-        QOut10VIo *io = new QOut10VIo(this, index++);
+        QOut10VIo *io = QBaseIo::make<QOut10VIo>(this, index++);
         io->setNodeIconOff(QStringLiteral(":/Icons/Ohuv02Out10v000"));
         io->setNodeIconOn(QStringLiteral(":/Icons/Ohuv02Out10v100"));
         io->setValueFormat(QStringLiteral(":/Icons/Ohuv02Out10v%1"));
         io->setName(name(QT_TR_NOOP("0-10V output %1"), i));
         m_outputs10V.append(io);
     }
-    MyAccessCtrlIo *access = new MyAccessCtrlIo(this, index++);
+    MyAccessCtrlIo *access = QBaseIo::make<MyAccessCtrlIo>(this, index++);
     setUpHuv02Io(access, QStringLiteral(":/Icons/Ohuv02AccessOff"), QStringLiteral(":/Icons/Ohuv02AccessOn"),
           name(QT_TR_NOOP("Access control %1"), 1));
     m_accessInputs.append(access);
     for (int i = 1; i <= 2; ++i) {
-        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, index++);
+        MyLedIndicatorIo *led = QBaseIo::make<MyLedIndicatorIo>(this, index++);
         setUpHuv02Io(led, QStringLiteral(":/Icons/Ohuv02LedOff"), QStringLiteral(":/Icons/Ohuv02LedOn"),
               name(QT_TR_NOOP("Access control O%1"), i));
         m_leds.append(led);

@@ -22,7 +22,7 @@ MyHuv03Module::MyHuv03Module(quint32 serial, QVersionNumber version)
 
 MyHuv03Module::~MyHuv03Module()
 {
-    qDeleteAll(m_daliIos);
+    freeIos(m_daliIos);
     m_daliIos.clear();
 }
 
@@ -96,7 +96,7 @@ void MyHuv03Module::removeDaliIo(QDaliIo *io)
     if (!io)
         return;
     if (m_daliIos.removeAll(io) > 0)
-        delete io;
+        freeIo(io);
 }
 
 void MyHuv03Module::setDaliIoList(const QList<QDaliIo *> &ios)
@@ -116,7 +116,7 @@ void MyHuv03Module::setDaliIoList(const QList<QDaliIo *> &ios)
         qWarning() << "Maximum allowed DALI slaves reached, abort";
     for (QDaliIo *old : qAsConst(m_daliIos)) {
         if (!kept.contains(old))
-            delete old;
+            freeIo(old);
     }
     m_daliIos = kept;
     for (int i = 0; i < m_daliIos.size(); ++i)

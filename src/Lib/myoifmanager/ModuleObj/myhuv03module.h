@@ -31,11 +31,6 @@ public:
     // Takes ownership on success; a null, an output already held or a
     // 65th output is refused and stays the caller's.
     bool addDaliIo(QDaliIo *io);
-    void removeDaliIo(QDaliIo *io);
-    // Replaces the list (outputs left out are deleted) and numbers the
-    // outputs by position. Nulls and repeats are dropped; past 64 the rest
-    // is refused with a warning and stays the caller's.
-    void setDaliIoList(const QList<QDaliIo *> &ios);
     QList<QDaliIo *> getDaliIoList() const { return m_daliIos; }
     QDaliIo *getDaliIo(quint64 eanCode, quint32 serialNumber) const;
     QDaliIo *getDaliIoByShortAddress(quint8 shortAddress) const;
@@ -43,6 +38,12 @@ public:
     static QString getStaticIcon();
 
 private:
+    friend struct MyOifManagerTestAccess;
+    void removeDaliIo(QDaliIo *io);
+    // Replaces the list (outputs left out are deleted) and numbers the
+    // outputs by position. Nulls and repeats are dropped; past 64 the rest
+    // is refused with a warning and stays the caller's.
+    void setDaliIoList(const QList<QDaliIo *> &ios);
     void initHuv03();
 
     QList<QDaliIo *> m_daliIos;

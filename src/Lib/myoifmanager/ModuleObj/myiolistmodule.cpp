@@ -16,7 +16,7 @@ MyIoListModule::~MyIoListModule()
 void MyIoListModule::deleteAllIos()
 {
     while (!m_ios.isEmpty())
-        delete m_ios.takeFirst();
+        freeIo(m_ios.takeFirst());
 }
 
 bool MyIoListModule::isIpModule() const { return false; }
@@ -124,7 +124,7 @@ bool MyIoListModule::removeListIoAt(int position)
 {
     if (position < 0 || position >= m_ios.size())
         return false;
-    delete m_ios.takeAt(position);
+    freeIo(m_ios.takeAt(position));
     return true;
 }
 

@@ -28,7 +28,6 @@ public:
 
     // False (and a log line) for a null device or a 65th one.
     bool addIo(MyXwIo *io);
-    void removeIo(MyXwIo *io);
     QList<MyXwIo *> getIoList() const;
     MyXwIo *getIoBySerial(quint32 serial) const;
     // Lowest group 1..63 no device uses, 0 when none is left.
@@ -39,6 +38,11 @@ protected:
     QVariant statusValue(const QBaseIo *io) const override;
 
 private:
+    // A driver leaves through the installation's changes, which ask every
+    // use first.
+    friend class MyOifChanges;
+    friend struct MyOifManagerTestAccess;
+    void removeIo(MyXwIo *io);
     void init();
 };
 

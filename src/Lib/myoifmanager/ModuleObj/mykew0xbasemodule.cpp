@@ -15,7 +15,7 @@ MyKew0xBaseModule::MyKew0xBaseModule(quint32 serial, QVersionNumber version)
 MyKew0xBaseModule::~MyKew0xBaseModule()
 {
     while (!m_inputs.isEmpty())
-        delete m_inputs.takeFirst();
+        freeIo(m_inputs.takeFirst());
 }
 
 bool MyKew0xBaseModule::isIpModule() const { return false; }
@@ -24,7 +24,7 @@ void MyKew0xBaseModule::createInputs(int count, const std::function<QString(int)
                                      const QString &iconOn)
 {
     for (int k = 1; k <= count; ++k) {
-        QInputIo *io = new QInputIo(this, quint8(k - 1));
+        QInputIo *io = QBaseIo::make<QInputIo>(this, quint8(k - 1));
         m_inputs.append(io);
         io->setName(name(k));
         io->setImage(155, 0);

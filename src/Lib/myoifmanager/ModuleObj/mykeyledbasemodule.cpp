@@ -26,11 +26,11 @@ MyKeyLedBaseModule::~MyKeyLedBaseModule()
     delete m_backlight;
     m_backlight = nullptr;
     while (!m_inputs.isEmpty())
-        delete m_inputs.takeFirst();
+        freeIo(m_inputs.takeFirst());
     while (!m_leds.isEmpty())
-        delete m_leds.takeFirst();
+        freeIo(m_leds.takeFirst());
     while (!m_sensors.isEmpty())
-        delete m_sensors.takeFirst();
+        freeIo(m_sensors.takeFirst());
 }
 
 void MyKeyLedBaseModule::installBacklight(QParamBacklight *param)
@@ -44,7 +44,7 @@ void MyKeyLedBaseModule::createKeys(int n, const KeyLook &look, const char *cont
 {
     const QString reference = getReferenceName();
     for (int k = 1; k <= n; ++k) {
-        QInputIo *io = new QInputIo(this, quint8(k - 1));
+        QInputIo *io = QBaseIo::make<QInputIo>(this, quint8(k - 1));
         m_inputs.append(io);
         io->setName(MyLanguageCache::numbered(context, "Input %1 %2", k, reference));
         io->setNodeIconOff(look.inputOff);
@@ -66,7 +66,7 @@ void MyKeyLedBaseModule::createKeys(int n, const KeyLook &look, const char *cont
 
 QTempIo *MyKeyLedBaseModule::addSensor(const QString &name, const QString &icon)
 {
-    QTempIo *sensor = new QTempIo(this, quint8(m_inputs.size() + m_leds.size() + m_sensors.size()));
+    QTempIo *sensor = QBaseIo::make<QTempIo>(this, quint8(m_inputs.size() + m_leds.size() + m_sensors.size()));
     m_sensors.append(sensor);
     sensor->setName(name);
     sensor->setNodeIconOff(icon);

@@ -25,7 +25,7 @@ QDmxIo *MyKyb02Module::addItem(MyOvEnum::EnumDmxIoType type, quint16 baseAddress
     const int raw = int(type);
     if (raw != 1 && raw != 2 && raw != 3 && raw != 4 && raw != 6)
         return nullptr;
-    QDmxIo *io = new QDmxIo(this, quint8(nextIoIndex()));
+    QDmxIo *io = QBaseIo::make<QDmxIo>(this, quint8(nextIoIndex()));
     io->setChannelsForType(type);
     io->setBaseAddress(baseAddress);
     appendOutput(io);

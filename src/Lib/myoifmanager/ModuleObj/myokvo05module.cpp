@@ -71,12 +71,12 @@ MyOkvo05Module::MyOkvo05Module(quint32 serial, QVersionNumber version, QVersionN
 MyOkvo05Module::~MyOkvo05Module()
 {
     m_ioByIndex.clear();
-    qDeleteAll(m_videos);
-    qDeleteAll(m_humidities);
-    qDeleteAll(m_gestures);
-    qDeleteAll(m_sensors);
-    qDeleteAll(m_inputs);
-    qDeleteAll(m_leds);
+    freeIos(m_videos);
+    freeIos(m_humidities);
+    freeIos(m_gestures);
+    freeIos(m_sensors);
+    freeIos(m_inputs);
+    freeIos(m_leds);
 }
 
 void MyOkvo05Module::init(const QVersionNumber &subVersion)
@@ -99,7 +99,7 @@ void MyOkvo05Module::createIos()
         QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 1"), QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 2"),
         QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 3"), QT_TRANSLATE_NOOP("MyOkvo05Module", "Output %1 4")};
     for (int i = 0; i < kMyOkvo05ModuleButtonCount; ++i) {
-        QInputIo *input = new QInputIo(this, quint8(i));
+        QInputIo *input = QBaseIo::make<QInputIo>(this, quint8(i));
         input->setName(tr(inputNames[i]).arg(reference));
         setIcons(input, ":/Icons/OKVO0xInputIco", ":/Icons/OKVO0xInputIcoOn");
         input->setImage(178, 0);
@@ -109,33 +109,33 @@ void MyOkvo05Module::createIos()
         m_inputs.append(input);
     }
     for (int i = 0; i < kMyOkvo05ModuleButtonCount; ++i) {
-        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, quint8(kMyOkvo05ModuleFirstLedIndex + i));
+        MyLedIndicatorIo *led = QBaseIo::make<MyLedIndicatorIo>(this, quint8(kMyOkvo05ModuleFirstLedIndex + i));
         led->setName(tr(ledNames[i]).arg(reference));
         setIcons(led, ":/Icons/OKVO0xOutputIcoOff", ":/Icons/OKVO0xOutputIcoOn");
         led->setImage(115, 0);
         led->setImage(114, 1);
         m_leds.append(led);
     }
-    QTempIo *sensor = new QTempIo(this, kMyOkvo05ModuleSensorIndex);
+    QTempIo *sensor = QBaseIo::make<QTempIo>(this, kMyOkvo05ModuleSensorIndex);
     sensor->setName(tr("T° Sensor %1").arg(reference));
     setIcons(sensor, ":/Icons/TKVOSensorIco", ":/Icons/TKVOSensorIco");
     sensor->setImage(32, 0);
     sensor->setImage(165, 1);
     sensor->setImage(164, 2);
     m_sensors.append(sensor);
-    MyGestureIo *gesture = new MyGestureIo(this, kGestureIndex);
+    MyGestureIo *gesture = QBaseIo::make<MyGestureIo>(this, kGestureIndex);
     gesture->setName(tr("Gesture %1").arg(reference));
     setIcons(gesture, ":/Icons/Okvo05GestureIco", ":/Icons/Okvo05GestureIco");
     gesture->setImage(5, 0);
     gesture->setImage(5, 1);
     m_gestures.append(gesture);
-    MyHumidityIo *humidity = new MyHumidityIo(this, kHumidityIndex);
+    MyHumidityIo *humidity = QBaseIo::make<MyHumidityIo>(this, kHumidityIndex);
     humidity->setName(tr("Humidity %1").arg(reference));
     setIcons(humidity, ":/Icons/Okvo05HumidityIco", ":/Icons/Okvo05HumidityIco");
     humidity->setImage(5, 0);
     humidity->setImage(5, 1);
     m_humidities.append(humidity);
-    QVideoIo *video = new QVideoIo(this, kMyOkvo05ModuleVideoIndex);
+    QVideoIo *video = QBaseIo::make<QVideoIo>(this, kMyOkvo05ModuleVideoIndex);
     video->setName(tr("Video %1").arg(reference));
     setIcons(video, ":/Icons/Okvo05VideoIco", ":/Icons/Okvo05VideoIcoOn");
     video->setImage(5, 0);

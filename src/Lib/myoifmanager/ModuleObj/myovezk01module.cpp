@@ -28,9 +28,9 @@ MyOvezk01Module::~MyOvezk01Module()
 
 void MyOvezk01Module::deleteIos()
 {
-    qDeleteAll(m_dimIos);
+    freeIos(m_dimIos);
     m_dimIos.clear();
-    qDeleteAll(m_rgbwIos);
+    freeIos(m_rgbwIos);
     m_rgbwIos.clear();
 }
 
@@ -91,10 +91,10 @@ void MyOvezk01Module::createIos()
 {
     const QString name = getReferenceName();
     if (m_mode == Classic4Channel) {
-        qDeleteAll(m_dimIos);
+        freeIos(m_dimIos);
         m_dimIos.clear();
         for (int i = 0; i < 4; ++i) {
-            auto *io = new QDimIo(this, quint8(i));
+            auto *io = QBaseIo::make<QDimIo>(this, quint8(i));
             //: %1 will be repleced by 'OVEZK01'
             io->setName(tr("Output %1").arg(name));
             io->setNodeIconOff(QStringLiteral(":/Icons/DimIco000"));
@@ -105,9 +105,9 @@ void MyOvezk01Module::createIos()
             m_dimIos.append(io);
         }
     } else if (m_mode == RgbwMode) {
-        qDeleteAll(m_rgbwIos);
+        freeIos(m_rgbwIos);
         m_rgbwIos.clear();
-        auto *io = new MyRgbwIo(this, 0);
+        auto *io = QBaseIo::make<MyRgbwIo>(this, 0);
         //: %1 will be repleced by 'OVEZK01'
         io->setName(tr("Output RGBW %1").arg(name));
         io->setNodeIconOff(QStringLiteral(":/Icons/RgbwOutOffIco"));

@@ -31,9 +31,6 @@ public:
     void setFollowFirstOutput(const bool &on) { m_followFirstOutput = on; }
     QList<QBaseIo *> getIoList() const;
     void setIoList(const QList<QBaseIo *> &ios);
-    // Builds the current mode's IOs into an empty list: a second call (a
-    // second parameter record) must not double them.
-    void createIos();
 
     QString getNodeIcon() const override { return getStaticIcon(); }
     bool isIpModule() const override { return false; }
@@ -54,6 +51,12 @@ public:
     bool fillOv2Table(quint8 *inlineBytes, const QTextCodec *codec) const override;
 
 private:
+    friend struct MyOifManagerTestAccess;
+    // Builds the current mode's IOs into an empty list: a second call (a
+    // second parameter record) must not double them. The IOs the list held
+    // are freed: a module of an installation changes its outputs through
+    // the installation's changes.
+    void createIos();
     void deleteIos();
 
     ovezk01OperatingMode m_mode = Classic4Channel;

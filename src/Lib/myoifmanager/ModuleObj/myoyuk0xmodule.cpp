@@ -26,7 +26,7 @@ void MyOyuk0xModule::init()
 
 void MyOyuk0xModule::createIos()
 {
-    appendIo(new MyPowerSupplyIo(this, 0), QStringLiteral("%1").arg(getReferenceName()), 235, 233,
+    appendIo(QBaseIo::make<MyPowerSupplyIo>(this, 0), QStringLiteral("%1").arg(getReferenceName()), 235, 233,
              QStringLiteral(":/Icons/Oyuk0xIco"), QStringLiteral(":/Icons/Oyuk0xAlertIco"));
 }
 

@@ -24,9 +24,9 @@ MyPyv07Module::MyPyv07Module(quint32 serial, QVersionNumber version)
 MyPyv07Module::~MyPyv07Module()
 {
     while (!m_motionIos.isEmpty())
-        delete m_motionIos.takeFirst();
+        freeIo(m_motionIos.takeFirst());
     while (!m_luxIos.isEmpty())
-        delete m_luxIos.takeFirst();
+        freeIo(m_luxIos.takeFirst());
 }
 
 void MyPyv07Module::createIos()

@@ -20,7 +20,7 @@ MyQol02Module::MyQol02Module(quint32 serial, QVersionNumber version)
 
 MyQol02Module::~MyQol02Module()
 {
-    qDeleteAll(m_ios);
+    freeIos(m_ios);
     m_ios.clear();
 }
 
@@ -28,7 +28,7 @@ void MyQol02Module::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOqol02);
     const QString name = QCoreApplication::translate("myQol02Module", "%1 In").arg(getReferenceName());
-    QTextInputIo *io = new QTextInputIo(this, quint8(m_ios.size()), name);
+    QTextInputIo *io = QBaseIo::make<QTextInputIo>(this, quint8(m_ios.size()), name);
     io->setNodeIconOn(getStaticIcon());
     io->setNodeIconOff(getStaticIcon());
     m_ios.append(io);

@@ -18,14 +18,14 @@ MyQol03Module::MyQol03Module(quint32 serial, QVersionNumber version)
 
 MyQol03Module::~MyQol03Module()
 {
-    delete m_input;
+    freeIo(m_input);
     m_input = nullptr;
 }
 
 void MyQol03Module::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOqol03);
-    m_input = new QSingleInputIo(this, 0);
+    m_input = QBaseIo::make<QSingleInputIo>(this, 0);
     m_input->setName(QStringLiteral("OQOL03"));
     m_input->setNodeIconOn(getStaticIcon());
     m_input->setNodeIconOff(getStaticIcon());

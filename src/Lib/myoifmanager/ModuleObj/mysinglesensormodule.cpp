@@ -17,14 +17,14 @@ MySingleSensorModule::MySingleSensorModule(quint32 serial, QVersionNumber versio
 
 MySingleSensorModule::~MySingleSensorModule()
 {
-    delete m_sensor;
+    freeIo(m_sensor);
     m_sensor = nullptr;
 }
 
 void MySingleSensorModule::createSensor(QBaseModuleDefs::ModuleType type, const QString &name, const QString &icon)
 {
     setModuleType(type);
-    m_sensor = new QTempIo(this, 0);
+    m_sensor = QBaseIo::make<QTempIo>(this, 0);
     m_sensor->setImage(32, 0);
     m_sensor->setImage(165, 1);
     m_sensor->setImage(164, 2);

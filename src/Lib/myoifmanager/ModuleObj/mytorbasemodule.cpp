@@ -17,7 +17,7 @@ MyTorBaseModule::MyTorBaseModule(quint32 serial, QVersionNumber version)
 MyTorBaseModule::~MyTorBaseModule()
 {
     while (!m_outputs.isEmpty())
-        delete m_outputs.takeFirst();
+        freeIo(m_outputs.takeFirst());
 }
 
 QString MyTorBaseModule::getNodeIcon() const { return QString(); }
@@ -103,7 +103,7 @@ bool MyTorBaseModule::isStm32Updatable() const { return false; }
 QTorIo *MyTorBaseModule::addOutput(const QString &name, quint16 imageOff, quint16 imageOn, const QString &iconOff,
                                    const QString &iconOn)
 {
-    QTorIo *io = new QTorIo(this, quint8(m_outputs.size()));
+    QTorIo *io = QBaseIo::make<QTorIo>(this, quint8(m_outputs.size()));
     m_outputs.append(io);
     io->setName(name);
     io->setImage(imageOff, 0);

@@ -19,7 +19,7 @@ void MyXw01Module::createIos()
     setModuleType(QBaseModuleDefs::TypeOxwn500);
     setIoKind(QBaseIoDefs::TypeDimIo);
     m_answerAlwaysAddressed = true;
-    QBaseIo *io = appendIo(new QDimIo(this, 0), QStringLiteral("XWDIM %1").arg(1), 7, 24,
+    QBaseIo *io = appendIo(QBaseIo::make<QDimIo>(this, 0), QStringLiteral("XWDIM %1").arg(1), 7, 24,
                            QStringLiteral(":/Icons/Oxw01Dim000"), QStringLiteral(":/Icons/Oxw01Dim100"));
     io->setValueFormat(QStringLiteral(":/Icons/Oxw01Dim%1"));
 }

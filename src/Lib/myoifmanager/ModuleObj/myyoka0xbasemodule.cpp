@@ -10,4 +10,4 @@ MyYoka0xBaseModule::MyYoka0xBaseModule(quint32 serial, QVersionNumber version) :
 
 MyYoka0xBaseModule::~MyYoka0xBaseModule() = default;
 
-QBaseIo *MyYoka0xBaseModule::makeLed(quint8 index) { return new QOutputC8Io(this, index); }
+QBaseIo *MyYoka0xBaseModule::makeLed(quint8 index) { return QBaseIo::make<QOutputC8Io>(this, index); }

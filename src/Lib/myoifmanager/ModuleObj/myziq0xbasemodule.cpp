@@ -13,7 +13,7 @@ MyZiq0xBaseModule::~MyZiq0xBaseModule() = default;
 QBaseIo *MyZiq0xBaseModule::makeLed(quint8 index)
 {
     // the LEDs of this line are shown in the house layout
-    QOutputC8Io *led = new QOutputC8Io(this, index);
+    QOutputC8Io *led = QBaseIo::make<QOutputC8Io>(this, index);
     led->setHiddenInHouseLayout(false);
     return led;
 }

@@ -26,12 +26,12 @@ MyZobu01Module::MyZobu01Module(quint32 serial, QVersionNumber version) : QBaseMo
 MyZobu01Module::~MyZobu01Module()
 {
     while (!m_ioList.isEmpty())
-        delete m_ioList.takeFirst();
+        freeIo(m_ioList.takeFirst());
 }
 
 void MyZobu01Module::createIos()
 {
-    auto *io = new QElecIo(this, 0);
+    auto *io = QBaseIo::make<QElecIo>(this, 0);
     //: %1 will be replaced by OZOBU01; 'Meter' is for 'Energy meter'
     io->setName(tr("Meter %1").arg(getReferenceName()));
     io->setNodeIconOff(QStringLiteral(":/Icons/RazaDazoIco"));

@@ -28,7 +28,7 @@ void QAmpliModule::createIos()
     setModuleType(QBaseModuleDefs::TypeOvorux01);
     setIoKind(QBaseIoDefs::TypeSoundIo);
     for (int n = 1; n <= 4; ++n)
-        appendIo(new QSoundIo(this, quint8(n - 1)), tr("LS %1").arg(n), 142, 143,
+        appendIo(QBaseIo::make<QSoundIo>(this, quint8(n - 1)), tr("LS %1").arg(n), 142, 143,
                  QStringLiteral(":/Icons/AmpliIcoOff"), QStringLiteral(":/Icons/AmpliIcoOn"));
     m_param = new QParamSound(this);
     setParam(m_param);

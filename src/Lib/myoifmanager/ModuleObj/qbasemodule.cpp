@@ -53,72 +53,72 @@ QBaseIo *makeDynamicIo(QBaseModule *module, quint32 kind, quint8 index)
 {
     switch (kind) {
     case QBaseIoDefs::TypeTorIo:
-        return new QTorIo(module, index);
+        return QBaseIo::make<QTorIo>(module, index);
     case QBaseIoDefs::TypeElecIo:
-        return new QElecIo(module, index);
+        return QBaseIo::make<QElecIo>(module, index);
     case QBaseIoDefs::TypeDeviceStatusIo:
-        return new MyDeviceStatusIo(module, index);
+        return QBaseIo::make<MyDeviceStatusIo>(module, index);
     case QBaseIoDefs::TypePercentInputIo:
-        return new MyPercentInputIo(module, index);
+        return QBaseIo::make<MyPercentInputIo>(module, index);
     case QBaseIoDefs::TypeAnalogInputIo:
-        return new MyAnalogInputIo(module, index);
+        return QBaseIo::make<MyAnalogInputIo>(module, index);
     case QBaseIoDefs::TypeInputIo:
-        return new QInputIo(module, index);
+        return QBaseIo::make<QInputIo>(module, index);
     case QBaseIoDefs::TypeDimIo:
-        return new QDimIo(module, index);
+        return QBaseIo::make<QDimIo>(module, index);
     case QBaseIoDefs::TypeWyzIo:
-        return new QWyzIo(module, index);
+        return QBaseIo::make<QWyzIo>(module, index);
     case QBaseIoDefs::TypeWyzjoIo:
-        return new QWyzjoIo(module, index);
+        return QBaseIo::make<QWyzjoIo>(module, index);
     case QBaseIoDefs::TypeLedIndicatorIo:
-        return new MyLedIndicatorIo(module, index);
+        return QBaseIo::make<MyLedIndicatorIo>(module, index);
     case QBaseIoDefs::TypeOutputC8Io:
-        return new QOutputC8Io(module, index);
+        return QBaseIo::make<QOutputC8Io>(module, index);
     case QBaseIoDefs::TypeIn10VIo:
-        return new QIn10VIo(module, index);
+        return QBaseIo::make<QIn10VIo>(module, index);
     case QBaseIoDefs::TypeOut10VIo:
-        return new QOut10VIo(module, index);
+        return QBaseIo::make<QOut10VIo>(module, index);
     case QBaseIoDefs::TypeDmxIo:
-        return new QDmxIo(module, index);
+        return QBaseIo::make<QDmxIo>(module, index);
     case QBaseIoDefs::TypeDaliIo:
-        return new QDaliIo(module, index);
+        return QBaseIo::make<QDaliIo>(module, index);
     case QBaseIoDefs::TypeRuzIo:
-        return new QRuzIo(module, index);
+        return QBaseIo::make<QRuzIo>(module, index);
     case QBaseIoDefs::TypeLuxIo:
-        return new MyLuxIo(module, index);
+        return QBaseIo::make<MyLuxIo>(module, index);
     case QBaseIoDefs::TypeHumidityIo:
-        return new MyHumidityIo(module, index);
+        return QBaseIo::make<MyHumidityIo>(module, index);
     case QBaseIoDefs::TypePressureIo:
-        return new MyPressureIo(module, index);
+        return QBaseIo::make<MyPressureIo>(module, index);
     case QBaseIoDefs::TypeCo2Io:
-        return new MyCo2Io(module, index);
+        return QBaseIo::make<MyCo2Io>(module, index);
     case QBaseIoDefs::TypeWindIo:
-        return new MyWindIo(module, index);
+        return QBaseIo::make<MyWindIo>(module, index);
     case QBaseIoDefs::TypeInputTriggerIo:
-        return new MyInputTriggerIo(module, index);
+        return QBaseIo::make<MyInputTriggerIo>(module, index);
     case QBaseIoDefs::TypeTempIo:
-        return new QTempIo(module, index);
+        return QBaseIo::make<QTempIo>(module, index);
     case QBaseIoDefs::TypeSingleInputIo:
-        return new QSingleInputIo(module, index);
+        return QBaseIo::make<QSingleInputIo>(module, index);
     case QBaseIoDefs::TypeIrIo:
-        return new QIrIo(module, index);
+        return QBaseIo::make<QIrIo>(module, index);
     case QBaseIoDefs::TypeSoundIo:
-        return new QSoundIo(module, index);
+        return QBaseIo::make<QSoundIo>(module, index);
     case QBaseIoDefs::TypeIrEmitIo:
-        return new QIrEmitIo(module, index);
+        return QBaseIo::make<QIrEmitIo>(module, index);
     case QBaseIoDefs::TypeXwIo:
-        return new MyXwIo(module, index);
+        return QBaseIo::make<MyXwIo>(module, index);
     case QBaseIoDefs::TypeRgbwIo:
-        return new MyRgbwIo(module, index);
+        return QBaseIo::make<MyRgbwIo>(module, index);
     case QBaseIoDefs::TypeOwejComboIo:
-        return new MyOwejComboIo(module, index);
+        return QBaseIo::make<MyOwejComboIo>(module, index);
     case QBaseIoDefs::TypeFanIo:
-        return new MyFanIo(module, index);
+        return QBaseIo::make<MyFanIo>(module, index);
     case QBaseIoDefs::TypeSwingIo:
-        return new MySwingIo(module, index);
+        return QBaseIo::make<MySwingIo>(module, index);
     // the device fixes this output's on-time; one second unless it says more
     case QBaseIoDefs::TypeTorBasicTempoIo:
-        return new MyTorBasicTempoIo(module, index, 1);
+        return QBaseIo::make<MyTorBasicTempoIo>(module, index, 1);
     default:
         return nullptr;
     }
@@ -209,6 +209,8 @@ void QBaseModule::discard(QBaseModule *module)
     }
     delete module;
 }
+
+void QBaseModule::freeIo(QBaseIo *io) { delete io; }
 
 void QBaseModule::setVersion(const QVersionNumber &version) { m_version = version; }
 QVersionNumber QBaseModule::getDefaultVersion() const { return QVersionNumber(0, 0, 0); }

@@ -205,10 +205,6 @@ public:
     // --- dynamic IOs, keyed by IO kind, each list in insertion order ---
     void addDynamicIo(QBaseIo *io);
     void addDynamicIos(const QList<QBaseIo *> &ios);
-    QBaseIo *takeDynamicIo(QBaseIo *io);
-    QList<QBaseIo *> takeDynamicIos(const QList<QBaseIo *> &ios);
-    void deleteDynamicIo(QBaseIo *io);
-    void deleteDynamicIos(const QList<QBaseIo *> &ios);
     QList<QBaseIo *> getDynamicIos() const;
     int getDynamicIoCount() const;
     int getDynamicIoCount(int kind) const;
@@ -266,6 +262,20 @@ public:
     bool operator<(const QBaseModule &other) const { return m_serial < other.m_serial; }
 
 protected:
+    // A dynamic IO leaves the module through the installation's changes,
+    // which ask every use first.
+    QBaseIo *takeDynamicIo(QBaseIo *io);
+    QList<QBaseIo *> takeDynamicIos(const QList<QBaseIo *> &ios);
+    void deleteDynamicIo(QBaseIo *io);
+    void deleteDynamicIos(const QList<QBaseIo *> &ios);
+    // A module frees its own IOs, as it goes or as it lets one go.
+    static void freeIo(QBaseIo *io);
+    template <typename Ios>
+    static void freeIos(const Ios &ios)
+    {
+        for (auto *io : ios)
+            freeIo(io);
+    }
     // The first dynamic IO, in the order of getDynamicIos, whose IO index is
     // ioIndex; null when none has it.
     QBaseIo *dynamicIoWithIndex(int ioIndex) const;
@@ -297,6 +307,7 @@ private:
     // the installation and its changes free the modules they hold
     friend class MyOifManager;
     friend class MyOifChanges;
+    friend struct MyOifManagerTestAccess;
     bool m_held = false;
     QBaseParam *m_param = nullptr;
     bool m_away = false;

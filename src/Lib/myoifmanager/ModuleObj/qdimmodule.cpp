@@ -19,7 +19,7 @@ QDimModule::QDimModule(quint32 serial, QVersionNumber version)
 QDimModule::~QDimModule()
 {
     while (!m_outputs.isEmpty())
-        delete m_outputs.takeFirst();
+        freeIo(m_outputs.takeFirst());
 }
 
 void QDimModule::createIos()
@@ -27,7 +27,7 @@ void QDimModule::createIos()
     // the outputs read the firmware generation from their module: type first
     setModuleType(QBaseModuleDefs::TypeOjoq01);
     for (int i = 0; i < kOutputCount; ++i) {
-        QDimIo *io = new QDimIo(this, quint8(i));
+        QDimIo *io = QBaseIo::make<QDimIo>(this, quint8(i));
         io->setName(QStringLiteral("DIM %1").arg(i + 1));
         io->setImage(7, 0);
         io->setImage(24, 1);

@@ -35,7 +35,7 @@ QFanModule::~QFanModule()
 {
     liveModules().remove(this);
     for (QBaseIo *&io : m_ios) {
-        delete io;
+        freeIo(io);
         io = nullptr;
     }
     setParam(nullptr);
@@ -47,7 +47,7 @@ void QFanModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOwej01);
     m_regulationSensor = nullptr;
-    auto *combo = new MyOwejComboIo(this, 0);
+    auto *combo = QBaseIo::make<MyOwejComboIo>(this, 0);
     combo->setName(tr("Output %1").arg(getReferenceName()));
     combo->setNodeIconOff(QStringLiteral(":/Icons/OWejOff"));
     combo->setNodeIconOn(QStringLiteral(":/Icons/OWejOn"));
@@ -56,7 +56,7 @@ void QFanModule::createIos()
         combo->setImage(images[state], state);
     m_ios[0] = combo;
     for (int i = 1; i < kIoCount; ++i) {
-        auto *dummy = new QDummyIo(this, quint8(i));
+        auto *dummy = QBaseIo::make<QDummyIo>(this, quint8(i));
         const QString pattern = i < 5 ? QStringLiteral("output (dummy) %1 %2") : QStringLiteral("mode (dummy) %1 %2");
         dummy->setName(pattern.arg(getReferenceName()).arg(i));
         m_ios[i] = dummy;

@@ -17,6 +17,6 @@ void QFoykModule::createIos()
     setModuleType(QBaseModuleDefs::TypeOfoy02);
     setIoKind(QBaseIoDefs::TypeWyzIo);
     for (int i = 0; i < 2; ++i)
-        appendIo(new QWyzIo(this, quint8(i)), tr("Shutter %1 %2").arg(QStringLiteral("FOYK")).arg(i + 1), 0, 23,
+        appendIo(QBaseIo::make<QWyzIo>(this, quint8(i)), tr("Shutter %1 %2").arg(QStringLiteral("FOYK")).arg(i + 1), 0, 23,
                  QStringLiteral(":/Icons/FoykIcoUp"), QStringLiteral(":/Icons/FoykIcoDown"));
 }

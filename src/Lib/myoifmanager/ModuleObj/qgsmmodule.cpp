@@ -99,14 +99,14 @@ QGsmModule::QGsmModule(const TModule *record, const QTextCodec *codec)
 
 QGsmModule::~QGsmModule()
 {
-    qDeleteAll(m_inputs);
+    freeIos(m_inputs);
     m_inputs.clear();
-    qDeleteAll(m_outputs);
+    freeIos(m_outputs);
     m_outputs.clear();
     qDeleteAll(m_contacts);
     m_contacts.clear();
-    delete m_gsmOut;
-    delete m_gsmIn;
+    freeIo(m_gsmOut);
+    freeIo(m_gsmIn);
     setParam(nullptr);
     delete m_param;
 }
@@ -114,11 +114,11 @@ QGsmModule::~QGsmModule()
 void QGsmModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOhyx01);
-    m_gsmIn = new QInputIo(this, 0);
+    m_gsmIn = QBaseIo::make<QInputIo>(this, 0);
     m_gsmIn->setName(tr("GSM In"));
     m_gsmIn->setNodeIconOff(QStringLiteral(":/Icons/GsmIn"));
     m_gsmIn->setNodeIconOn(QStringLiteral(":/Icons/GsmIn"));
-    m_gsmOut = new QInputIo(this, 1);
+    m_gsmOut = QBaseIo::make<QInputIo>(this, 1);
     m_gsmOut->setName(tr("GSM Out"));
     m_gsmOut->setNodeIconOff(QStringLiteral(":/Icons/GsmOut"));
     m_gsmOut->setNodeIconOn(QStringLiteral(":/Icons/GsmOut"));
@@ -200,7 +200,7 @@ bool QGsmModule::fillOv2Table(SOptGSM *record, const QTextCodec *codec) const
 
 QGsmInput *QGsmModule::addInput(const QString &text)
 {
-    QGsmInput *input = new QGsmInput(this, text);
+    QGsmInput *input = QBaseIo::make<QGsmInput>(this, text);
     input->setNodeIconOff(QStringLiteral(":/Icons/GsmIn"));
     input->setNodeIconOn(QStringLiteral(":/Icons/GsmIn"));
     m_inputs.append(input);
@@ -214,7 +214,7 @@ QGsmInput *QGsmModule::addInput(const char *text, const QTextCodec *codec, int l
 
 QGsmOutput *QGsmModule::addOutput(const QString &text, sContactItem *contact)
 {
-    QGsmOutput *output = contact ? new QGsmOutput(this, text, contact) : new QGsmOutput(this, text);
+    QGsmOutput *output = contact ? QBaseIo::make<QGsmOutput>(this, text, contact) : QBaseIo::make<QGsmOutput>(this, text);
     m_outputs.append(output);
     output->setNodeIconOff(QStringLiteral(":/Icons/GsmOut"));
     output->setNodeIconOn(QStringLiteral(":/Icons/GsmOut"));
@@ -242,7 +242,7 @@ bool QGsmModule::deleteInput(QBaseIo *io)
             break;
     }
     m_inputs.removeAll(input);
-    delete input;
+    freeIo(input);
     return true;
 }
 
@@ -258,7 +258,7 @@ bool QGsmModule::deleteOutput(QBaseIo *io)
         return false;
     }
     m_outputs.removeAll(output);
-    delete output;
+    freeIo(output);
     return true;
 }
 

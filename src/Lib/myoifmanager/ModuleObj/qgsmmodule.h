@@ -54,9 +54,6 @@ public:
     QGsmInput *addInput(const char *text, const QTextCodec *codec, int length);
     QGsmOutput *addOutput(const QString &text, sContactItem *contact = nullptr);
     QGsmOutput *addOutput(const char *text, const QTextCodec *codec, int length, sContactItem *contact);
-    bool deleteInput(QBaseIo *io);
-    bool deleteOutput(QBaseIo *io);
-    bool deleteInputOfLink(QBaseLink *link);
     QGsmInput *getGsmInput(int index) const { return m_inputs.value(index, nullptr); }
     QGsmOutput *getGsmOutput(int index) const { return m_outputs.value(index, nullptr); }
     int getGsmInputCount() const { return m_inputs.size(); }
@@ -100,6 +97,13 @@ public:
     static QString getStaticNodeIcon();
 
 private:
+    // An SMS text goes through the installation's changes, which ask
+    // every use first.
+    friend class MyOifChanges;
+    friend struct MyOifManagerTestAccess;
+    bool deleteInput(QBaseIo *io);
+    bool deleteOutput(QBaseIo *io);
+    bool deleteInputOfLink(QBaseLink *link);
     void createIos();
 
     QParamGsm *m_param = nullptr;

@@ -30,12 +30,12 @@ QHovizModule::~QHovizModule()
 {
     m_screenLayout.reset();
     setParam(nullptr);
-    qDeleteAll(m_inputs);
-    qDeleteAll(m_outputs);
+    freeIos(m_inputs);
+    freeIos(m_outputs);
     delete m_screenParam;
-    delete m_sensorPlaceholder;
-    delete m_sensor;
-    delete m_backlightPlaceholder;
+    freeIo(m_sensorPlaceholder);
+    freeIo(m_sensor);
+    freeIo(m_backlightPlaceholder);
 }
 
 void QHovizModule::createIos()
@@ -51,7 +51,7 @@ void QHovizModule::createIos()
     const QString inOn = colour ? QStringLiteral(":/Icons/JemvotInOn") : QStringLiteral(":/Icons/HoVizIcoOn");
     const QString temp = colour ? QStringLiteral(":/Icons/JemvotTemp") : QStringLiteral(":/Icons/HoVizTemp");
     for (int i = 0; i < kKeyCount; ++i) {
-        QInputIo *in = new QInputIo(this, quint8(i));
+        QInputIo *in = QBaseIo::make<QInputIo>(this, quint8(i));
         m_inputs.append(in);
         in->setSimulationAllowed(false);
         in->setRestoreAllowed(false);
@@ -64,7 +64,7 @@ void QHovizModule::createIos()
         in->setImage(154, 1);
     }
     if (m_hasSensor) {
-        m_sensor = new QTempIo(this, kSensorIndex);
+        m_sensor = QBaseIo::make<QTempIo>(this, kSensorIndex);
         m_sensor->setName(tr("Sensor %1").arg(reference));
         m_sensor->setNodeIconOff(temp);
         m_sensor->setNodeIconOn(temp);
@@ -72,13 +72,13 @@ void QHovizModule::createIos()
         m_sensor->setImage(165, 1);
         m_sensor->setImage(164, 2);
     } else {
-        m_sensorPlaceholder = new QDummyIo(this, kSensorIndex);
+        m_sensorPlaceholder = QBaseIo::make<QDummyIo>(this, kSensorIndex);
         m_sensorPlaceholder->setName(QStringLiteral("sensor (dummy) %1 %2").arg(reference).arg(kSensorIndex + 1));
         m_sensorPlaceholder->setNodeIconOff(temp);
         m_sensorPlaceholder->setNodeIconOn(temp);
     }
     for (int i = 0; i < kKeyCount; ++i) {
-        QHovizOutIo *out = new QHovizOutIo(this, quint8(kFirstOutputIndex + i));
+        QHovizOutIo *out = QBaseIo::make<QHovizOutIo>(this, quint8(kFirstOutputIndex + i));
         m_outputs.append(out);
         out->setName(name(QT_TR_NOOP("Output %1 %2"), i + 1));
         out->setHovizOutType(i < 4 ? QHovizOutIo::OutPictures : QHovizOutIo::OutNone);
@@ -86,7 +86,7 @@ void QHovizModule::createIos()
         out->setImage(114, 1);
         out->getTileParam()->setTransparent(!colour);
     }
-    m_backlightPlaceholder = new QDummyIo(this, kIoCount - 1);
+    m_backlightPlaceholder = QBaseIo::make<QDummyIo>(this, kIoCount - 1);
     m_backlightPlaceholder->setName(QStringLiteral("backlight (dummy) %1 %2").arg(reference).arg(kIoCount));
 
     m_screenParam = new QParamHoViz;

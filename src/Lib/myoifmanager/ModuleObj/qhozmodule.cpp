@@ -55,18 +55,18 @@ QHoz01Module::QHoz01Module(quint32 serial, QVersionNumber version, QVersionNumbe
 QHoz01Module::~QHoz01Module()
 {
     m_ios.clear();
-    qDeleteAll(m_inputs);
-    qDeleteAll(m_doorLocks);
-    delete m_camera;
-    delete m_placeholder;
-    delete m_display;
+    freeIos(m_inputs);
+    freeIos(m_doorLocks);
+    freeIo(m_camera);
+    freeIo(m_placeholder);
+    freeIo(m_display);
     setParam(nullptr);
     delete m_param;
 }
 
 QInputIo *QHoz01Module::makeInput(quint8 index, const QString &name)
 {
-    QInputIo *io = new QInputIo(this, index);
+    QInputIo *io = QBaseIo::make<QInputIo>(this, index);
     io->setName(name);
     io->setNodeIconOff(QStringLiteral(":/Icons/OhozOffIco"));
     io->setNodeIconOn(QStringLiteral(":/Icons/OhozOnIco"));
@@ -91,9 +91,9 @@ void QHoz01Module::createIos(bool secondModel)
     camera.setJpegStream(false);
     camera.setUrl(QUrl(QString::fromLatin1(kDefaultCameraUrl)));
     camera.setName(QStringLiteral("%1 Cam #").arg(reference) + getAddressInString(false));
-    m_camera = new QCamIo(this, kCameraIndex, camera);
-    m_placeholder = new QDummyIo(this, kPlaceholderIndex);
-    m_display = new QHozDisplayIo(this, kDisplayIndex);
+    m_camera = QBaseIo::make<QCamIo>(this, kCameraIndex, camera);
+    m_placeholder = QBaseIo::make<QDummyIo>(this, kPlaceholderIndex);
+    m_display = QBaseIo::make<QHozDisplayIo>(this, kDisplayIndex);
     if (secondModel)
         m_doorLocks.append(
             makeInput(kSecondDoorLockIndex, QCoreApplication::translate(context, "Door lock-2 %1").arg(reference)));

@@ -25,15 +25,15 @@ QIn10VModule::QIn10VModule(quint32 serial, QVersionNumber version) : QBaseModule
 
 QIn10VModule::~QIn10VModule()
 {
-    delete m_in10VIo;
-    delete m_tempIo;
+    freeIo(m_in10VIo);
+    freeIo(m_tempIo);
 }
 
 void QIn10VModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOza10j02);
-    m_in10VIo = new QIn10VIo(this, 0);
-    m_tempIo = new QTempIo(this, 0);
+    m_in10VIo = QBaseIo::make<QIn10VIo>(this, 0);
+    m_tempIo = QBaseIo::make<QTempIo>(this, 0);
     m_in10VIo->setName(tr("0-10V input"));
     m_in10VIo->setNodeIconOff(getStaticNodeIcon());
     m_in10VIo->setNodeIconOn(getStaticNodeIcon());

@@ -69,11 +69,6 @@ QDaliIo *QIntDaliModule::findDaliIoByShortAddress(quint8 address) const
     return nullptr;
 }
 
-void QIntDaliModule::deleteDaliIo(QDaliIo *io)
-{
-    delete io;
-}
-
 bool QIntDaliModule::removeDaliIo(QDaliIo *io)
 {
     const int position = io ? ioList().indexOf(io) : -1;

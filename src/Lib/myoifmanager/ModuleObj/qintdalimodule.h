@@ -27,12 +27,6 @@ public:
     void setDaliIoList(const QList<QDaliIo *> &list);
     QDaliIo *findDaliIo(quint64 eanCode, quint32 serialNumber) const;
     QDaliIo *findDaliIoByShortAddress(quint8 address) const;
-    // Deletes an output that has left the list (nothing for null); the list
-    // itself is not changed.
-    void deleteDaliIo(QDaliIo *io);
-    // Takes the output out of the list and deletes it; false when the list
-    // does not hold it.
-    bool removeDaliIo(QDaliIo *io);
     // Lowest DALI group 1..16 no output uses, 0 when none is left.
     int getFirstFreeGroup() const;
 
@@ -41,6 +35,13 @@ protected:
     QVariant statusValue(const QBaseIo *io) const override;
 
 private:
+    // A slave leaves through the installation's changes, which ask every
+    // use first.
+    friend class MyOifChanges;
+    friend struct MyOifManagerTestAccess;
+    // Takes the output out of the list and deletes it; false when the list
+    // does not hold it.
+    bool removeDaliIo(QDaliIo *io);
     void init();
 };
 

@@ -34,7 +34,7 @@ void QIrEmitModule::createIos()
     setModuleType(QBaseModuleDefs::TypeOfolkaz01);
     setIoKind(QBaseIoDefs::TypeIrEmitIo);
     for (int n = 1; n <= 3; ++n)
-        appendIo(new QIrEmitIo(this, quint8(n - 1)), tr("Ir emitter %1").arg(n), 201, 201, getStaticNodeIcon(),
+        appendIo(QBaseIo::make<QIrEmitIo>(this, quint8(n - 1)), tr("Ir emitter %1").arg(n), 201, 201, getStaticNodeIcon(),
                  getStaticNodeIcon());
 }
 

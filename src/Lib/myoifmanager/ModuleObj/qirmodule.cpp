@@ -18,7 +18,7 @@ void QIrModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOyeb01);
     setIoKind(QBaseIoDefs::TypeIrIo);
-    QBaseIo *io = appendIo(new QIrIo(this, 0), tr("Ir sensor"), 0, 0, QStringLiteral(":/Icons/IrIcoOff"),
+    QBaseIo *io = appendIo(QBaseIo::make<QIrIo>(this, 0), tr("Ir sensor"), 0, 0, QStringLiteral(":/Icons/IrIcoOff"),
                            QStringLiteral(":/Icons/IrIcoOn"));
     io->setHiddenInHouseLayout(false);
 }

@@ -15,13 +15,13 @@ QModBusModule::QModBusModule(quint32 serial, QVersionNumber version) : QBaseModu
 
 QModBusModule::~QModBusModule()
 {
-    delete m_interfaceIo;
+    freeIo(m_interfaceIo);
 }
 
 void QModBusModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOvoxal01);
-    m_interfaceIo = new QDummyIo(this, 0);
+    m_interfaceIo = QBaseIo::make<QDummyIo>(this, 0);
     m_interfaceIo->setName(tr("ModBus interface"));
 }
 

@@ -25,7 +25,7 @@ void QRuzModule::createIos()
     setModuleType(QBaseModuleDefs::TypeOpyv01);
     setHasOutputs(false);
     setVersionedParam(true);
-    auto *motion = new QRuzIo(this, 0);
+    auto *motion = QBaseIo::make<QRuzIo>(this, 0);
     motion->setName(tr("Motion detector %1").arg(getReferenceName()));
     motion->setImage(158, 0);
     motion->setImage(159, 1);

@@ -55,13 +55,13 @@ QOkvo02Module::QOkvo02Module(quint32 serial, QVersionNumber version, QVersionNum
 QOkvo02Module::~QOkvo02Module()
 {
     m_ioByIndex.clear();
-    qDeleteAll(m_inputs);
-    qDeleteAll(m_sensors);
-    qDeleteAll(m_irInputs);
-    qDeleteAll(m_outputs);
-    qDeleteAll(m_videos);
-    qDeleteAll(m_screenLocks);
-    qDeleteAll(m_placeholders);
+    freeIos(m_inputs);
+    freeIos(m_sensors);
+    freeIos(m_irInputs);
+    freeIos(m_outputs);
+    freeIos(m_videos);
+    freeIos(m_screenLocks);
+    freeIos(m_placeholders);
     setParam(nullptr);
     delete m_param;
 }
@@ -74,7 +74,7 @@ void QOkvo02Module::createIos()
     const QString ledNames[kQOkvo02ModuleButtonCount] = {tr("Output %1 1"), tr("Output %1 2"), tr("Output %1 3"),
                                                          tr("Output %1 4")};
     for (int i = 0; i < kQOkvo02ModuleButtonCount; ++i) {
-        QInputIo *input = new QInputIo(this, quint8(i));
+        QInputIo *input = QBaseIo::make<QInputIo>(this, quint8(i));
         input->setName(inputNames[i].arg(reference));
         input->setNodeIconOff(QStringLiteral(":/Icons/OKVO0xInputIco"));
         input->setNodeIconOn(QStringLiteral(":/Icons/OKVO0xInputIcoOn"));
@@ -83,7 +83,7 @@ void QOkvo02Module::createIos()
         m_inputs.append(input);
     }
     for (int i = 0; i < kQOkvo02ModuleButtonCount; ++i) {
-        MyLedIndicatorIo *led = new MyLedIndicatorIo(this, quint8(kQOkvo02ModuleFirstLedIndex + i));
+        MyLedIndicatorIo *led = QBaseIo::make<MyLedIndicatorIo>(this, quint8(kQOkvo02ModuleFirstLedIndex + i));
         led->setName(ledNames[i].arg(reference));
         led->setNodeIconOff(QStringLiteral(":/Icons/OKVO0xOutputIcoOff"));
         led->setNodeIconOn(QStringLiteral(":/Icons/OKVO0xOutputIcoOn"));
@@ -91,7 +91,7 @@ void QOkvo02Module::createIos()
         led->setImage(114, 1);
         m_outputs.append(led);
     }
-    QTempIo *sensor = new QTempIo(this, kQOkvo02ModuleSensorIndex);
+    QTempIo *sensor = QBaseIo::make<QTempIo>(this, kQOkvo02ModuleSensorIndex);
     sensor->setName(tr("T° Sensor") + QLatin1Char(' ') + reference);
     sensor->setNodeIconOff(QStringLiteral(":/Icons/TKVOSensorIco"));
     sensor->setNodeIconOn(QStringLiteral(":/Icons/TKVOSensorIco"));
@@ -99,20 +99,20 @@ void QOkvo02Module::createIos()
     sensor->setImage(165, 1);
     sensor->setImage(164, 2);
     m_sensors.append(sensor);
-    QIrIo *ir = new QIrIo(this, kIrIndex);
+    QIrIo *ir = QBaseIo::make<QIrIo>(this, kIrIndex);
     ir->setName(tr("Ir Sensor") + QLatin1Char(' ') + reference);
     ir->setNodeIconOff(QStringLiteral(":/Icons/TKVOIrIco"));
     ir->setNodeIconOn(QStringLiteral(":/Icons/TKVOIrIco"));
     m_irInputs.append(ir);
     if (getModuleType() == QBaseModuleDefs::TypeOkvo04) {
-        QVideoIo *video = new QVideoIo(this, kQOkvo02ModuleVideoIndex);
+        QVideoIo *video = QBaseIo::make<QVideoIo>(this, kQOkvo02ModuleVideoIndex);
         video->setNodeIconOff(QStringLiteral(":/Icons/OkvoVidOutput"));
         video->setNodeIconOn(QStringLiteral(":/Icons/OkvoVidOutput"));
         m_videos.append(video);
     } else {
-        m_placeholders.append(new QDummyIo(this, kQOkvo02ModuleVideoIndex));
+        m_placeholders.append(QBaseIo::make<QDummyIo>(this, kQOkvo02ModuleVideoIndex));
     }
-    QTorIo *lock = new QTorIo(this, kScreenLockIndex);
+    QTorIo *lock = QBaseIo::make<QTorIo>(this, kScreenLockIndex);
     // the lock is the screen's own business: no restore, no simulation
     lock->setRestoreAllowed(false);
     lock->setSimulationAllowed(false);
@@ -122,7 +122,7 @@ void QOkvo02Module::createIos()
     lock->setDisplayable(false);
     m_screenLocks.append(lock);
     for (quint8 index : kPlaceholderIndexes)
-        m_placeholders.append(new QDummyIo(this, index));
+        m_placeholders.append(QBaseIo::make<QDummyIo>(this, index));
     m_ioByIndex = MyIoByIndex(
         joinIoLists(m_inputs, m_sensors, m_irInputs, m_outputs, m_videos, m_screenLocks, m_placeholders));
 

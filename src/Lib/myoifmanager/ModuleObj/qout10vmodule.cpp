@@ -18,7 +18,7 @@ void QOut10VModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOkep10y02);
     setIoKind(QBaseIoDefs::TypeOut10VIo);
-    QBaseIo *io = appendIo(new QOut10VIo(this, 0), QStringLiteral("0 - 10V"), 7, 24,
+    QBaseIo *io = appendIo(QBaseIo::make<QOut10VIo>(this, 0), QStringLiteral("0 - 10V"), 7, 24,
                            QStringLiteral(":/Icons/Out10VIco000"), QStringLiteral(":/Icons/Out10VIco100"));
     io->setValueFormat(QStringLiteral(":/Icons/Out10VIco%1"));
 }

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 #include "IoObj/myfanio.h"
 #include "IoObj/qdummyio.h"
 #include "IoObj/qtorio.h"
@@ -10,13 +12,6 @@
 namespace {
 constexpr int kRelayCount = 2;
 constexpr int kPlaceholdersPerFan = 2;
-
-template <typename T>
-void deleteAll(QList<T *> &list)
-{
-    while (!list.isEmpty())
-        delete list.takeFirst();
-}
 } // namespace
 
 QOzqModule::QOzqModule(const TModule *record, const QTextCodec *codec) : QBaseModule(record, codec)
@@ -31,15 +26,15 @@ QOzqModule::QOzqModule(quint32 serial, QVersionNumber version) : QBaseModule(ser
 
 QOzqModule::~QOzqModule()
 {
-    deleteAll(m_fanIoList);
-    deleteAll(m_relayIoList);
-    deleteAll(m_dummyIoList);
+    freeIos(std::exchange(m_fanIoList, {}));
+    freeIos(std::exchange(m_relayIoList, {}));
+    freeIos(std::exchange(m_dummyIoList, {}));
 }
 
 void QOzqModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOzq01);
-    auto *fan = new MyFanIo(this, 0);
+    auto *fan = QBaseIo::make<MyFanIo>(this, 0);
     m_fanIoList.append(fan);
     fan->setName(tr("Output %1").arg(getReferenceName()));
     const quint16 fanImages[] = {107, 106, 107, 107};
@@ -48,10 +43,10 @@ void QOzqModule::createIos()
     fan->setNodeIconOff(QStringLiteral(":/Icons/FanOff"));
     fan->setNodeIconOn(QStringLiteral(":/Icons/OzqSpeed3"));
     for (int i = 1; i <= kPlaceholdersPerFan; ++i)
-        m_dummyIoList.append(new QDummyIo(this, quint8(i)));
+        m_dummyIoList.append(QBaseIo::make<QDummyIo>(this, quint8(i)));
     const int firstRelay = (kPlaceholdersPerFan + 1) * m_fanIoList.size();
     for (int i = 0; i < kRelayCount; ++i) {
-        auto *relay = new QTorIo(this, quint8(firstRelay + i));
+        auto *relay = QBaseIo::make<QTorIo>(this, quint8(firstRelay + i));
         m_relayIoList.append(relay);
         relay->setName(tr("Auxiliary %1 %2").arg(getReferenceName()).arg(i + 1));
         relay->setNodeIconOff(QStringLiteral(":/Icons/TorMonOff"));

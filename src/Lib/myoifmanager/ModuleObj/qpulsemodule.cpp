@@ -26,10 +26,10 @@ QPulseModule::QPulseModule(quint32 serial, QVersionNumber version) : QBaseModule
 QPulseModule::~QPulseModule()
 {
     for (QPulseIo *&io : m_inputs) {
-        delete io;
+        freeIo(io);
         io = nullptr;
     }
-    delete m_combination;
+    freeIo(m_combination);
 }
 
 void QPulseModule::createIos()
@@ -37,12 +37,12 @@ void QPulseModule::createIos()
     setModuleType(QBaseModuleDefs::TypeOkrota01);
     const QString icon = getStaticNodeIcon();
     for (int i = 0; i < kInputCount; ++i) {
-        m_inputs[i] = new QPulseIo(this, quint8(i));
+        m_inputs[i] = QBaseIo::make<QPulseIo>(this, quint8(i));
         m_inputs[i]->setName(tr("input %1").arg(getReferenceName()));
         m_inputs[i]->setNodeIconOff(icon);
         m_inputs[i]->setNodeIconOn(icon);
     }
-    m_combination = new QPulseCombinationIo(this, quint8(kInputCount));
+    m_combination = QBaseIo::make<QPulseCombinationIo>(this, quint8(kInputCount));
     m_combination->setName(tr("inputs combination"));
     m_combination->setNodeIconOff(icon);
     m_combination->setNodeIconOn(icon);

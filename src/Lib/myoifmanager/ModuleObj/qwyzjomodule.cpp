@@ -26,7 +26,7 @@ void QWyzjoModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOwyzjo01);
     setIoKind(QBaseIoDefs::TypeWyzjoIo);
-    appendIo(new QWyzjoIo(this, 0), tr("Shutter %1").arg(QStringLiteral("WYZ JO")), 0, 23,
+    appendIo(QBaseIo::make<QWyzjoIo>(this, 0), tr("Shutter %1").arg(QStringLiteral("WYZ JO")), 0, 23,
              QStringLiteral(":/Icons/WyzjoIcoDown"), QStringLiteral(":/Icons/WyzjoIcoUp"));
     m_param = new QParamWyzjo();
     setParam(m_param);

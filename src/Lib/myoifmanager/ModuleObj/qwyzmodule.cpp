@@ -17,6 +17,6 @@ void QWyzModule::createIos()
     setModuleType(QBaseModuleDefs::TypeOwyz01);
     setIoKind(QBaseIoDefs::TypeWyzIo);
     for (int i = 0; i < 4; ++i)
-        appendIo(new QWyzIo(this, quint8(i)), tr("Shutter %1 %2").arg(QStringLiteral("WYZ")).arg(i + 1), 0, 23,
+        appendIo(QBaseIo::make<QWyzIo>(this, quint8(i)), tr("Shutter %1 %2").arg(QStringLiteral("WYZ")).arg(i + 1), 0, 23,
                  QStringLiteral(":/Icons/WyzIcoOff"), QStringLiteral(":/Icons/WyzIcoUp"));
 }

@@ -20,25 +20,25 @@ QZevOveModule::QZevOveModule(quint32 serial, QVersionNumber version)
 
 QZevOveModule::~QZevOveModule()
 {
-    delete m_sensor;
-    delete m_fanSpeed;
-    delete m_deflector;
+    freeIo(m_sensor);
+    freeIo(m_fanSpeed);
+    freeIo(m_deflector);
 }
 
 void QZevOveModule::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeModbusDevice);
     setDeviceKind(kRtdNetKind);
-    m_sensor = new QTempIo(this, 0);
+    m_sensor = QBaseIo::make<QTempIo>(this, 0);
     m_sensor->setName(tr("RTD-NET Sensor"));
     m_sensor->setNodeIconOff(QStringLiteral(":/Icons/RtdSensorIco"));
     m_sensor->setNodeIconOn(QStringLiteral(":/Icons/RtdSensorIco"));
     m_sensor->setImage(32, 0);
     m_sensor->setImage(165, 1);
     m_sensor->setImage(164, 2);
-    m_fanSpeed = new QZevOveIo(this, 1);
+    m_fanSpeed = QBaseIo::make<QZevOveIo>(this, 1);
     m_fanSpeed->setName(QStringLiteral("RTD_NET ") + tr("fan speed"));
-    m_deflector = new QZevOveIo(this, 2);
+    m_deflector = QBaseIo::make<QZevOveIo>(this, 2);
     m_deflector->setName(QStringLiteral("RTD_NET ") + tr("deflector"));
 }
 

@@ -37,9 +37,9 @@ void QZw232_01Module::setName(const QString &name)
 QZw232_01Module::~QZw232_01Module()
 {
     while (!m_inputs.isEmpty())
-        delete m_inputs.takeFirst();
+        freeIo(m_inputs.takeFirst());
     while (!m_outputs.isEmpty())
-        delete m_outputs.takeFirst();
+        freeIo(m_outputs.takeFirst());
     setParam(nullptr);
     delete m_param;
 }
@@ -49,12 +49,12 @@ void QZw232_01Module::createIos()
     m_param = new QParamRsBus(this);
     setParam(m_param);
     setModuleType(QBaseModuleDefs::TypeOzw23201);
-    QTextInputIo *input = new QTextInputIo(this, quint8(m_inputs.size()), QString::fromLatin1(kLabel));
+    QTextInputIo *input = QBaseIo::make<QTextInputIo>(this, quint8(m_inputs.size()), QString::fromLatin1(kLabel));
     input->setNodeIconOff(getStaticNodeIcon());
     input->setNodeIconOn(getStaticNodeIcon());
     m_inputs.append(input);
     // the output keeps its own label
-    QTextOutputIo *output = new QTextOutputIo(this, quint8(m_inputs.size()));
+    QTextOutputIo *output = QBaseIo::make<QTextOutputIo>(this, quint8(m_inputs.size()));
     output->setNodeIconOff(getStaticNodeIcon());
     output->setNodeIconOn(getStaticNodeIcon());
     m_outputs.append(output);

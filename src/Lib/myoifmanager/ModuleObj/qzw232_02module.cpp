@@ -21,13 +21,13 @@ QZw232_02Module::QZw232_02Module(quint32 serial, QVersionNumber version)
 QZw232_02Module::~QZw232_02Module()
 {
     while (!m_ios.isEmpty())
-        delete m_ios.takeFirst();
+        freeIo(m_ios.takeFirst());
 }
 
 void QZw232_02Module::createIos()
 {
     setModuleType(QBaseModuleDefs::TypeOzw23202);
-    QTextInputIo *io = new QTextInputIo(this, quint8(m_ios.size()), QStringLiteral("Protocol RS"));
+    QTextInputIo *io = QBaseIo::make<QTextInputIo>(this, quint8(m_ios.size()), QStringLiteral("Protocol RS"));
     io->setNodeIconOn(getStaticIcon());
     io->setNodeIconOff(getStaticIcon());
     m_ios.append(io);

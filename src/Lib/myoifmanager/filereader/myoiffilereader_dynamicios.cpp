@@ -160,13 +160,13 @@ bool MyOifFileReader::createJoqewIoObject(int moduleRecord)
         // fields are read only into the IO of that index
         const int number = OvBytes::getLe16(bytes, TIn::kIoNumber);
         const bool free = number <= 0xFF && !module->getIoByIndex(number);
-        auto *io = new MyXwIo(module, quint8(free ? number : module->lowestFreeIoIndex()));
+        auto *io = QBaseIo::make<MyXwIo>(module, quint8(free ? number : module->lowestFreeIoIndex()));
         io->setOv2Offset(quint16(index));
         TIn tin;
         tin.setBytes(bytes);
         io->fillParamFromStruct(&tin, m_tables.getCodec());
         if (!module->addIo(io)) {
-            delete io;
+            QBaseIo::discard(io);
             return true;
         }
         if (!readCreatedIoParam(io, bytes))
@@ -207,13 +207,13 @@ bool MyOifFileReader::createDaliIoObject(int moduleRecord)
     const QList<int> chain = daliIoChain(first, owner, module->getOutputCount(), &overflow);
     for (int index : chain) {
         const QByteArray bytes = *m_tables.getItemInOif(OvTableInputs, quint16(index));
-        auto *io = new QDaliIo(module, quint8(module->getIoCount()));
+        auto *io = QBaseIo::make<QDaliIo>(module, quint8(module->getIoCount()));
         TIn tin;
         tin.setBytes(bytes);
         io->fillParamFromStruct(&tin, m_tables.getCodec());
         io->setOv2Offset(quint16(index));
         if (!module->addDaliIo(io)) {
-            delete io;
+            QBaseIo::discard(io);
             return false;
         }
         if (!readCreatedIoParam(io, bytes))

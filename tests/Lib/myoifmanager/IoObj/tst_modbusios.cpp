@@ -87,14 +87,14 @@ void TestModbusIos::registerSets_data()
 namespace {
 QBaseIo *makeIo(const QString &cls)
 {
-    if (cls == "tor") return new MyTorModbusIo(nullptr, 0);
-    if (cls == "fan") return new MyFanModbusIo(nullptr, 0);
-    if (cls == "swing") return new MySwingModbusIo(nullptr, 0);
-    if (cls == "elec") return new MyElecModbusIo(nullptr, 0);
-    if (cls == "temp") return new MyTempModbusIo(nullptr, 0);
-    if (cls == "analog") return new MyAnalogInModbusIo(nullptr, 0);
-    if (cls == "percent") return new MyPercentInModbusIo(nullptr, 0);
-    return new MyDeviceStatusModbusIo(nullptr, 0);
+    if (cls == "tor") return QBaseIo::make<MyTorModbusIo>(nullptr, 0);
+    if (cls == "fan") return QBaseIo::make<MyFanModbusIo>(nullptr, 0);
+    if (cls == "swing") return QBaseIo::make<MySwingModbusIo>(nullptr, 0);
+    if (cls == "elec") return QBaseIo::make<MyElecModbusIo>(nullptr, 0);
+    if (cls == "temp") return QBaseIo::make<MyTempModbusIo>(nullptr, 0);
+    if (cls == "analog") return QBaseIo::make<MyAnalogInModbusIo>(nullptr, 0);
+    if (cls == "percent") return QBaseIo::make<MyPercentInModbusIo>(nullptr, 0);
+    return QBaseIo::make<MyDeviceStatusModbusIo>(nullptr, 0);
 }
 } // namespace
 
@@ -105,7 +105,7 @@ void TestModbusIos::registerSets()
     QFETCH(QList<int>, onChange);
     QFETCH(QList<int>, outMandatory);
     QFETCH(int, typeIo);
-    QScopedPointer<QBaseIo> io(makeIo(cls));
+    QScopedPointer<QBaseIo, QBaseIo::Discard> io(makeIo(cls));
     auto *m = dynamic_cast<MyBaseModbusIo *>(io.data());
     QVERIFY(m);
     QCOMPARE(int(io->getTypeIo()), typeIo);
@@ -131,7 +131,7 @@ void TestModbusIos::registerSets()
 void TestModbusIos::roomSensorOfEachKind()
 {
     QFETCH(QString, cls);
-    QScopedPointer<QBaseIo> io(makeIo(cls));
+    QScopedPointer<QBaseIo, QBaseIo::Discard> io(makeIo(cls));
     QCOMPARE(io->asTempIo(), dynamic_cast<QTempIo *>(io.data()));
     QCOMPARE(io->asTempIo() != nullptr, cls == QLatin1String("temp"));
 }

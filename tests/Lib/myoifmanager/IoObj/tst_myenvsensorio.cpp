@@ -170,12 +170,12 @@ void TestMyEnvSensorIo::conditions()
     QFETCH(int, action);
     QFETCH(QByteArray, data);
     QFETCH(int, result);
-    QScopedPointer<QBaseIo> io;
+    QScopedPointer<QBaseIo, QBaseIo::Discard> io;
     switch (typeIo) {
-    case 36: { auto *l = new MyLuxIo(nullptr, 0); l->setLux(quint16(value)); io.reset(l); break; }
-    case 37: { auto *h = new MyHumidityIo(nullptr, 0); h->setHumidity(value); io.reset(h); break; }
-    case 38: { auto *p = new MyPressureIo(nullptr, 0); p->setPressure(value); io.reset(p); break; }
-    default: { auto *c = new MyCo2Io(nullptr, 0); c->setCo2(value); io.reset(c); break; }
+    case 36: { auto *l = QBaseIo::make<MyLuxIo>(nullptr, 0); l->setLux(quint16(value)); io.reset(l); break; }
+    case 37: { auto *h = QBaseIo::make<MyHumidityIo>(nullptr, 0); h->setHumidity(value); io.reset(h); break; }
+    case 38: { auto *p = QBaseIo::make<MyPressureIo>(nullptr, 0); p->setPressure(value); io.reset(p); break; }
+    default: { auto *c = QBaseIo::make<MyCo2Io>(nullptr, 0); c->setCo2(value); io.reset(c); break; }
     }
     QCOMPARE(int(io->isStatusMatches(MyCondition::EnumConditionAction(action), QVariant(data))), result);
 }

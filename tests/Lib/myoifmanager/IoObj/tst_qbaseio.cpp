@@ -19,9 +19,9 @@ public:
     {
         setModuleType(QBaseModuleDefs::ModuleType(serial >> 24));
         for (int i = 0; i < outputs; ++i)
-            m_ios.append(new QTorIo(this, quint8(i)));
+            m_ios.append(QBaseIo::make<QTorIo>(this, quint8(i)));
     }
-    ~TestModule() override { qDeleteAll(m_ios); }
+    ~TestModule() override { freeIos(m_ios); }
     QString getNodeIcon() const override { return QString(); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }
@@ -144,8 +144,8 @@ void TestQBaseIo::legacyFlags()
 {
     QFETCH(bool, input);
     QFETCH(int, flags);
-    QScopedPointer<QBaseIo> io(input ? static_cast<QBaseIo *>(new QInputIo(nullptr, 0))
-                                     : static_cast<QBaseIo *>(new QTorIo(nullptr, 0)));
+    QScopedPointer<QBaseIo, QBaseIo::Discard> io(input ? static_cast<QBaseIo *>(QBaseIo::make<QInputIo>(nullptr, 0))
+                                     : static_cast<QBaseIo *>(QBaseIo::make<QTorIo>(nullptr, 0)));
     io->setLegacyFlags(quint8(flags));
     QTEST(io->isRestoreOn(), "restore");
     QTEST(io->isHiddenInHouseLayout(), "hidden");

@@ -14,9 +14,9 @@ public:
     explicit InputModule(quint32 serial) : QBaseModule(serial, QVersionNumber(1, 0))
     {
         setModuleType(QBaseModuleDefs::ModuleType(serial >> 24));
-        m_input = new QInputIo(this, 0);
+        m_input = QBaseIo::make<QInputIo>(this, 0);
     }
-    ~InputModule() override { delete m_input; }
+    ~InputModule() override { freeIo(m_input); }
     QString getNodeIcon() const override { return QString(); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }

@@ -111,12 +111,12 @@ void TestQMemoObj::counts()
     QList<QTorIo *> ios;
     QMemoObj memo(QMemoObj::MemoShutters);   // no condition texts, but the counts still answer
     for (int i = 0; i < on + off; ++i) {
-        ios.append(new QTorIo(nullptr, quint8(i)));
+        ios.append(QBaseIo::make<QTorIo>(nullptr, quint8(i)));
         ios.last()->setOnState(i < on ? 1 : 0);
         memo.addIo(ios.last());
     }
     QTEST(int(memo.isStatusMatches(MyCondition::EnumConditionAction(action), condition(n))), "result");
-    qDeleteAll(ios);
+    QBaseIo::discardAll(ios);
 }
 
 void TestQMemoObj::conditionValueChecks()

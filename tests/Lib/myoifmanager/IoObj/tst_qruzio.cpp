@@ -105,9 +105,9 @@ void TestQRuzIo::streams()
     QFETCH(bool, ledOn);
     QFETCH(int, version);
     auto make = [trigger]() -> QInputIo * {
-        return trigger ? static_cast<QInputIo *>(new MyInputTriggerIo(nullptr, 0)) : new QRuzIo(nullptr, 0);
+        return trigger ? static_cast<QInputIo *>(QBaseIo::make<MyInputTriggerIo>(nullptr, 0)) : QBaseIo::make<QRuzIo>(nullptr, 0);
     };
-    QScopedPointer<QInputIo> io(make());
+    QScopedPointer<QInputIo, QBaseIo::Discard> io(make());
     io->setName("Corridor");
     if (auto *motion = dynamic_cast<QRuzIo *>(io.data()))
         motion->setLedOn(ledOn);
@@ -134,7 +134,7 @@ void TestQRuzIo::streams()
         expected += char(1);
     QCOMPARE(bytes.toHex(), expected.toHex());
 
-    QScopedPointer<QInputIo> back(make());
+    QScopedPointer<QInputIo, QBaseIo::Discard> back(make());
     if (auto *motion = dynamic_cast<QRuzIo *>(back.data()))
         motion->setLedOn(!ledOn);
     QDataStream in(bytes);
@@ -145,7 +145,7 @@ void TestQRuzIo::streams()
         QCOMPARE(motion->getLedOn(), ledOn);
         // version 2 with the LED byte, whichever it holds
         QByteArray earlier = QByteArray::fromHex("00000002") + inputRecord + char(ledOn ? 1 : 0);
-        QScopedPointer<QRuzIo> old(new QRuzIo(nullptr, 0));
+        QScopedPointer<QRuzIo, QBaseIo::Discard> old(QBaseIo::make<QRuzIo>(nullptr, 0));
         old->setLedOn(!ledOn);
         QDataStream oldIn(earlier);
         old->deSerializeParam(oldIn);

@@ -407,7 +407,7 @@ void TestQTempIo::regulationState()
 void TestQTempIo::legacyRecord()
 {
     LinkTestModule airco(243);
-    QTempIo *io = airco.add(new QTempIo(&airco, 0));
+    QTempIo *io = airco.add(QBaseIo::make<QTempIo>(&airco, 0));
     SParamTempSensor rec;
     io->getParamSensor()->setHysteresis(0.8);
     QVERIFY(io->ov2_getParamTable(28, qintptr(&rec), nullptr));
@@ -438,7 +438,7 @@ void TestQTempIo::legacyRecord()
     QCOMPARE(offset, 17);
 
     LinkTestModule modbus(71);
-    QTempIo *device = modbus.add(new QTempIo(&modbus, 0));
+    QTempIo *device = modbus.add(QBaseIo::make<QTempIo>(&modbus, 0));
     cap.clear();
     QCOMPARE(device->getAbsoluteAdrInString(false), QStringLiteral("???"));
     QVERIFY(cap.contains(QStringLiteral("Error module is not Qmoduledevice")));
@@ -635,7 +635,7 @@ void TestQTempIo::automaticModeReadsProfile()
 void TestQTempIo::regulationLinks()
 {
     LinkTestModule module(3);
-    QTempIo *sensor = module.add(new QTempIo(&module, 0));
+    QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *out = module.addIo(1);
     QCOMPARE(sensor->getNumberOfRegulationLink(), 0);
     QVERIFY(sensor->isHeatingProfileReady());
@@ -672,7 +672,7 @@ void TestQTempIo::regulationLinks()
     QCOMPARE(sensor->getNumberOfRegulationLink(), 1);
 
     // handing the links over to another sensor
-    QTempIo *other = module.add(new QTempIo(&module, 1));
+    QTempIo *other = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QList<QRegulationLink *> taken = sensor->takeRegulationLinks();
     QCOMPARE(sensor->getNumberOfRegulationLink(), 0);
     other->adoptRegulationLinks(taken);
@@ -703,7 +703,7 @@ void TestQTempIo::moveRegulationLink()
     QFETCH(QString, result);
     QFETCH(bool, ok);
     LinkTestModule module(3);
-    QTempIo *sensor = module.add(new QTempIo(&module, 0));
+    QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *out = module.addIo(1);
     QHash<QChar, QRegulationLink *> byName;
     for (QChar c : QStringLiteral("abcx"))

@@ -116,8 +116,8 @@ void TestQZoneObj::nameBoundedWithoutCodec()
 void TestQZoneObj::sensors()
 {
     LinkTestModule module(3);
-    QTempIo *a = module.add(new QTempIo(&module, 0));
-    QTempIo *b = module.add(new QTempIo(&module, 1));
+    QTempIo *a = module.add(QBaseIo::make<QTempIo>(&module, 0));
+    QTempIo *b = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *relay = module.addIo(1);
     QZoneObj zone;
     zone.addTempIo(a);
@@ -144,10 +144,10 @@ void TestQZoneObj::sensors()
 void TestQZoneObj::replaceTempIo()
 {
     LinkTestModule module(3);
-    QTempIo *a = module.add(new QTempIo(&module, 0));
-    QTempIo *b = module.add(new QTempIo(&module, 1));
-    QTempIo *c = module.add(new QTempIo(&module, 2));
-    QTempIo *d = module.add(new QTempIo(&module, 3));
+    QTempIo *a = module.add(QBaseIo::make<QTempIo>(&module, 0));
+    QTempIo *b = module.add(QBaseIo::make<QTempIo>(&module, 1));
+    QTempIo *c = module.add(QBaseIo::make<QTempIo>(&module, 2));
+    QTempIo *d = module.add(QBaseIo::make<QTempIo>(&module, 3));
     QBaseIo *relay = module.addIo(1);
     QZoneObj zone;
     zone.setName(QStringLiteral("Upstairs"));
@@ -239,7 +239,7 @@ void TestQZoneObj::installationZones()
     QVERIFY(!oif.getZoneByOv2Offset(3));
 
     LinkTestModule module(3);
-    QTempIo *sensor = module.add(new QTempIo(&module, 0));
+    QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *relay = module.addIo(1);
     second->addTempIo(sensor);
     QCOMPARE(oif.getZonesContainingIo(sensor), (QList<QZoneObj *>{second}));

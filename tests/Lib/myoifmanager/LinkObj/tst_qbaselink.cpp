@@ -482,7 +482,7 @@ void TestQBaseLink::fanSpeeds()
     // first fan.
     LinkTestModule module(39);
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
-    MyFanIo *fan = module.add(new MyFanIo(&module, 1));
+    MyFanIo *fan = module.add(QBaseIo::make<MyFanIo>(&module, 1));
     QLinkIoIo toFan(nullptr, nullptr, 0, push, fan);
     QVERIFY(toFan.setSpeed(2));
     quint8 speed = 0;

@@ -29,7 +29,7 @@ public:
     {
         setModuleType(QBaseModuleDefs::ModuleType(typeCode));
     }
-    ~LinkTestModule() override { qDeleteAll(m_ios); }
+    ~LinkTestModule() override { freeIos(m_ios); }
     QString getNodeIcon() const override { return QStringLiteral(":/Icons/ModuleIco"); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }
@@ -44,8 +44,8 @@ public:
     // (enough for the link code, which decides by that number).
     QBaseIo *addIo(int typeIo)
     {
-        QBaseIo *io = typeIo == QBaseIoDefs::TypeInputIo ? static_cast<QBaseIo *>(new QInputIo(this, quint8(m_ios.size())))
-                                                         : new QTorIo(this, quint8(m_ios.size()));
+        QBaseIo *io = typeIo == QBaseIoDefs::TypeInputIo ? static_cast<QBaseIo *>(QBaseIo::make<QInputIo>(this, quint8(m_ios.size())))
+                                                         : QBaseIo::make<QTorIo>(this, quint8(m_ios.size()));
         io->setTypeIo(QBaseIoDefs::TypeIo(typeIo));
         m_ios.append(io);
         return io;

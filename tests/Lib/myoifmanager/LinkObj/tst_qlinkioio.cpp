@@ -275,7 +275,7 @@ void TestQLinkIoIo::ov2Types()
 void TestQLinkIoIo::dmxMaskTexts()
 {
     LinkTestModule module(kPlainModule);
-    QDmxIo *dmx = module.add(new QDmxIo(&module, 0));
+    QDmxIo *dmx = module.add(QBaseIo::make<QDmxIo>(&module, 0));
     QLinkIoIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), dmx);
     link.setDmxMask(1);
     QCOMPARE(link.getDmxChannelMaskText(), QString("channel:I"));
@@ -343,7 +343,7 @@ void TestQLinkIoIo::duplicate()
     LinkTestModule module(kPlainModule);
     QBaseIo *in = module.addIo(QBaseIoDefs::TypeInputIo);
     QBaseIo *otherIn = module.addIo(QBaseIoDefs::TypeInputIo);
-    QDaliIo *dali = module.add(new QDaliIo(&module, 0));
+    QDaliIo *dali = module.add(QBaseIo::make<QDaliIo>(&module, 0));
     MyLinkIoDaliIo link(nullptr, nullptr, 9, in, dali);
     link.setOv2Offset(9);
     link.setBroadcast(true);
@@ -364,7 +364,7 @@ void TestQLinkIoIo::daliBroadcast()
 {
     LinkTestModule module(kPlainModule);
     module.setName("Gateway");
-    QDaliIo *dali = module.add(new QDaliIo(&module, 3));
+    QDaliIo *dali = module.add(QBaseIo::make<QDaliIo>(&module, 3));
     MyLinkIoDaliIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), dali);
     QCOMPARE(link.getOutputLinkText(false, false), dali->getIoText(false, false, false));
     QCOMPARE(link.getNodeIcon(false), QString(":/Icons/DaliOffIco"));

@@ -143,7 +143,7 @@ void TestQRegulationLink::actions()
 void TestQRegulationLink::outputTypes()
 {
     LinkTestModule module(3);
-    QTempIo *sensor = module.add(new QTempIo(&module, 0));
+    QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     sensor->setOv2Offset(21);
     QBaseIo *out = module.addIo(1);
     out->setOv2Offset(40);
@@ -174,7 +174,7 @@ void TestQRegulationLink::outputTypes()
 void TestQRegulationLink::descriptions()
 {
     LinkTestModule module(3);
-    QTempIo *sensor = module.add(new QTempIo(&module, 0));
+    QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.setName(QStringLiteral("Ground floor"));
     QRegulationLink toMemo(nullptr, sensor, &memo);
@@ -192,8 +192,8 @@ void TestQRegulationLink::descriptions()
 void TestQRegulationLink::duplicate()
 {
     LinkTestModule module(3);
-    QTempIo *sensor = module.add(new QTempIo(&module, 0));
-    QTempIo *other = module.add(new QTempIo(&module, 1));
+    QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
+    QTempIo *other = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *out = module.addIo(1);
     QRegulationLink link(nullptr, sensor, out);
     link.setAction(51);
@@ -257,8 +257,8 @@ void TestQRegulationLink::conditionsHtmlEscaped()
 void TestQRegulationLink::replaceIo()
 {
     LinkTestModule module(3);
-    QTempIo *sensor = module.add(new QTempIo(&module, 0));
-    QTempIo *sensor2 = module.add(new QTempIo(&module, 1));
+    QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
+    QTempIo *sensor2 = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *out = module.addIo(1);
     QBaseIo *out2 = module.addIo(1);
     QRegulationLink link(nullptr, sensor, out);

@@ -270,7 +270,7 @@ void TestSimpleLinks::sceneLinks()
 void TestSimpleLinks::textLinks()
 {
     LinkTestModule module(28);
-    auto *text = module.add(new QTextInputIo(&module, 0, QStringLiteral("RS")));
+    auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
     QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkString toVarSys(nullptr, nullptr, 0, text, &dayNight);
     QVERIFY(toVarSys.isValid());
@@ -310,7 +310,7 @@ void TestSimpleLinks::textLinks()
 void TestSimpleLinks::textLinkDescription()
 {
     LinkTestModule module(28);
-    auto *text = module.add(new QTextInputIo(&module, 0, QStringLiteral("RS")));
+    auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
     QBaseIo *relay = module.addIo(QBaseIoDefs::TypeTorIo);
     relay->setName(QStringLiteral("T"));
     QLinkString link(nullptr, nullptr, 0, text, relay);

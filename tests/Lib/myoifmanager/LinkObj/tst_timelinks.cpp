@@ -419,7 +419,7 @@ void TestTimeLinks::cameraActionText()
 void TestTimeLinks::textLinkWithoutTextReportsFailure()
 {
     LinkTestModule module(28);
-    auto *text = module.add(new QTextInputIo(&module, 0, QStringLiteral("RS")));
+    auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
     QLinkString link(nullptr, nullptr, 0, text, module.addIo(QBaseIoDefs::TypeTorIo));
     bool ok = true;
     LogCapture cap;

@@ -235,7 +235,7 @@ void TestColourModules::ovezkFreesBothModes()
         m.setCurrentMode(MyOvezk01Module::Classic4Channel);
         QList<QBaseIo *> dimmers;
         for (int i = 0; i < 4; ++i)
-            dimmers.append(new CountedDimIo(&m, quint8(i)));
+            dimmers.append(QBaseIo::make<CountedDimIo>(&m, quint8(i)));
         m.setIoList(dimmers);
         QCOMPARE(m.getIoCount(), 4);
         m.setCurrentMode(MyOvezk01Module::RgbwMode); // the dimmers stay with the module
@@ -267,7 +267,7 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
     QCOMPARE(m.getIo(0), static_cast<QBaseIo *>(nullptr));
     QList<QBaseIo *> dimmers;
     for (int i = 0; i < 4; ++i)
-        dimmers.append(new QDimIo(&m, quint8(i)));
+        dimmers.append(QBaseIo::make<QDimIo>(&m, quint8(i)));
     m.setIoList(dimmers);
     QCOMPARE(m.getIo(3), dimmers.at(3));
     QVERIFY(accessMatchesList());

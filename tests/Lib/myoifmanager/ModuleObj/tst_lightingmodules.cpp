@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ MyStatusData update(int kind, int key, const QVariant &value)
 
 MyXwIo *xwWithMask(MyJoqew01Module &m, quint64 mask)
 {
-    auto *io = new MyXwIo(&m, quint8(m.getIoCount()));
+    auto *io = QBaseIo::make<MyXwIo>(&m, quint8(m.getIoCount()));
     io->setGroupMask(mask);
     m.addIo(io);
     return io;
@@ -52,7 +53,7 @@ MyXwIo *xwWithMask(MyJoqew01Module &m, quint64 mask)
 
 QDaliIo *daliOn(QIntDaliModule &m)
 {
-    auto *io = new QDaliIo(&m, quint8(m.getIoCount()));
+    auto *io = QBaseIo::make<QDaliIo>(&m, quint8(m.getIoCount()));
     m.addDaliIo(io);
     return io;
 }
@@ -120,9 +121,9 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
     }
     QCOMPARE(m.getIoCount(), 9);
     QCOMPARE(m.getOutputCount(), 8);
-    auto *added = new QDmxIo(&m, 9);
+    auto *added = QBaseIo::make<QDmxIo>(&m, 9);
     QCOMPARE(m.addDmxIo(added), -1);
-    delete added;
+    QBaseIo::discard(added);
     QCOMPARE(m.getIoCount(), 9);
 
     for (int i = 9; i < 256; ++i) {
@@ -141,7 +142,7 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
     MyKyb02Module m(0x4A000001, QVersionNumber(2));
     for (int i = 0; i < 3; ++i)
         QVERIFY(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
-    QVERIFY(m.removeIo(static_cast<QDmxIo *>(m.getIo(1))));
+    QVERIFY(MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1))));
     QDmxIo *added = m.addItem(MyOvEnum::DMX_IO_CHANNEL, 600);
     QCOMPARE(int(added->getIoIndex()), 1);
     QCOMPARE(int(added->getBaseAddress()), 512);
@@ -151,10 +152,10 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
     TIn r0 = ioRecord(0), r1 = ioRecord(1);
     one.createDmxIo(&r0, nullptr);
     one.createDmxIo(&r1, nullptr);
-    QVERIFY(one.removeIoAt(0));
+    QVERIFY(MyOifManagerTestAccess::removeIoAt(one, 0));
     TIn again = ioRecord(1); // a record naming an index already held
     QCOMPARE(int(one.createDmxIo(&again, nullptr)->getIoIndex()), 0);
-    QVERIFY(!one.removeIoAt(5));
+    QVERIFY(!MyOifManagerTestAccess::removeIoAt(one, 5));
 }
 
 void TestLightingModules::dmxStatusKeyedByIoIndex()
@@ -163,7 +164,7 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
     m.addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
     m.addItem(MyOvEnum::DMX_IO_CHANNEL, 2);
     QDmxIo *third = m.addItem(MyOvEnum::DMX_IO_CHANNEL, 3);
-    m.removeIo(static_cast<QDmxIo *>(m.getIo(1)));
+    MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1)));
     // the output with IO index 2 now stands at list position 1
     QVERIFY(!m.updateStatus(update(25, 2, channels({{0, 77}}))).getValueList().isEmpty());
     QCOMPARE(third->getChannelValue(0), quint8(77));
@@ -179,7 +180,7 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
     QVERIFY(one.getStatusData(0).getValueList().isEmpty());
     QCOMPARE(one.getIo(0), static_cast<QBaseIo *>(nullptr));
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(one.addDmxIo(new QDmxIo(&one, quint8(i))), i);
+        QCOMPARE(one.addDmxIo(QBaseIo::make<QDmxIo>(&one, quint8(i))), i);
     QDmxIo extra(&one, 8);
     QCOMPARE(one.addDmxIo(&extra), -1);
     QCOMPARE(one.getIoCountOfKind(29), 0);
@@ -197,7 +198,7 @@ void TestLightingModules::kyb02AddItem()
     QTest::ignoreMessage(QtDebugMsg, "max dmxio reached !!!");
     QVERIFY(!m.addItem(MyOvEnum::DMX_IO_RGB, 1));
     QTest::ignoreMessage(QtDebugMsg, "Qdmxio is null");
-    QVERIFY(!m.removeIo(nullptr));
+    QVERIFY(!MyOifManagerTestAccess::removeIo(m, nullptr));
 }
 
 void TestLightingModules::dmxMemoMask()
@@ -233,7 +234,7 @@ void TestLightingModules::dmxMemoChecks()
 {
     QDmxModule one(0x34000001, QVersionNumber(2));
     MyKyb02Module two(0x4A000001, QVersionNumber(2));
-    QDmxIo *a = new QDmxIo(&one, 0);
+    QDmxIo *a = QBaseIo::make<QDmxIo>(&one, 0);
     one.addDmxIo(a);
     QDmxIo *rgb = two.addItem(MyOvEnum::DMX_IO_RGB, 1);
     QDmxIo *rgbwi = two.addItem(MyOvEnum::DMX_IO_RGBWI, 10);

@@ -16,6 +16,7 @@
 #include "ParamObj/qparamsensor.h"
 #include "myoifmanager.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // The Modbus interface module and the Modbus device modules under it.
 class TestModbusModules : public QObject
@@ -191,14 +192,14 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
     QBaseIo *status = gen.createDynamicIo(55, 2);
     QVERIFY(relay && sensor && status);
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, sensor, status}));
-    gen.deleteDynamicIo(sensor);
+    MyOifManagerTestAccess::deleteDynamicIo(gen, sensor);
     QCOMPARE(gen.getIoCount(), 2);
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, nullptr, status}));
     QBaseIo *fan = gen.createDynamicIo(13, 1);
     QVERIFY(fan);
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, fan, status}));
     QCOMPARE(gen.getIoCount(), 3);
-    QScopedPointer<QBaseIo> taken(gen.takeDynamicIo(relay));
+    QScopedPointer<QBaseIo, QBaseIo::Discard> taken(MyOifManagerTestAccess::takeDynamicIo(gen, relay));
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{nullptr, fan, status}));
 
     // the air conditioner's IOs are its list in kind order, by position
@@ -206,7 +207,7 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
     QBaseIo *fanSpeed = airco.getIo(1);
     QBaseIo *vanes = airco.getIo(2);
     QBaseIo *state = airco.getIo(3);
-    airco.deleteDynamicIo(airco.getIo(0));
+    MyOifManagerTestAccess::deleteDynamicIo(airco, airco.getIo(0));
     QCOMPARE(airco.getIoCount(), 3);
     QCOMPARE(walk(airco, 4), (QList<QBaseIo *>{fanSpeed, vanes, state, nullptr}));
 }

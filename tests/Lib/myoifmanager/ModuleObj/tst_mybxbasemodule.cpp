@@ -48,7 +48,7 @@ public:
         for (int k = 1; k <= 4; ++k)
             addInput(QStringLiteral("Input %1").arg(k), QString(), QString(), 151, 150, true);
         for (int k = 1; k <= 4; ++k)
-            addLedIo(new LedIo(this, quint8(3 + k)), QStringLiteral("Output %1").arg(k));
+            addLedIo(QBaseIo::make<LedIo>(this, quint8(3 + k)), QStringLiteral("Output %1").arg(k));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 class TestMyHuv03Module : public QObject {
     Q_OBJECT
@@ -35,7 +36,7 @@ QList<QDaliIo *> daliIos(MyHuv03Module &m, int count)
 {
     QList<QDaliIo *> ios;
     for (int i = 0; i < count; ++i)
-        ios.append(new QDaliIo(&m, quint8(i)));
+        ios.append(QBaseIo::make<QDaliIo>(&m, quint8(i)));
     return ios;
 }
 
@@ -82,7 +83,7 @@ void TestMyHuv03Module::addDaliIoRefusals()
     QVERIFY(!m.addDaliIo(ios.at(64)));
     QVERIFY(cap.contains(QStringLiteral("Maximum allowed DALI slaves reached, abort")));
     QCOMPARE(m.getDaliIoList().size(), 64);
-    delete ios.at(64);   // refused, so still ours
+    QBaseIo::discard(ios.at(64));   // refused, so still ours
 }
 
 void TestMyHuv03Module::setDaliIoList()
@@ -91,27 +92,27 @@ void TestMyHuv03Module::setDaliIoList()
     QList<QDaliIo *> four = daliIos(m, 4);
     for (QDaliIo *io : four)
         io->setIoIndex(40);
-    m.setDaliIoList(QList<QDaliIo *>{four.at(0), nullptr, four.at(1), four.at(1), four.at(2), four.at(3)});
+    MyOifManagerTestAccess::setDaliIoList(m, QList<QDaliIo *>{four.at(0), nullptr, four.at(1), four.at(1), four.at(2), four.at(3)});
     QCOMPARE(m.getDaliIoList(), four);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(four.at(i)->getIoIndex()), i);
 
     QList<QDaliIo *> many = daliIos(m, 70);
     LogCapture cap;
-    m.setDaliIoList(many);   // the four left out are deleted by the module
+    MyOifManagerTestAccess::setDaliIoList(m, many);   // the four left out are deleted by the module
     QVERIFY(cap.contains(QStringLiteral("Maximum allowed DALI slaves reached, abort")));
     QCOMPARE(m.getDaliIoList(), many.mid(0, 64));
     QCOMPARE(int(many.at(63)->getIoIndex()), 63);
-    qDeleteAll(many.mid(64));
+    QBaseIo::discardAll(many.mid(64));
 }
 
 void TestMyHuv03Module::removeDaliIoTakesEveryCopy()
 {
     MyHuv03Module m(kLow, QVersionNumber(15));
     QList<QDaliIo *> ios = daliIos(m, 2);
-    m.setDaliIoList(ios);
-    m.removeDaliIo(nullptr);
-    m.removeDaliIo(ios.at(0));
+    MyOifManagerTestAccess::setDaliIoList(m, ios);
+    MyOifManagerTestAccess::removeDaliIo(m, nullptr);
+    MyOifManagerTestAccess::removeDaliIo(m, ios.at(0));
     QCOMPARE(m.getDaliIoList(), QList<QDaliIo *>{ios.at(1)});
     QCOMPARE(m.getIoCount(), 27);
 }
@@ -123,7 +124,7 @@ void TestMyHuv03Module::lookups()
     ios.at(1)->setEanCode(8712345678901ull);
     ios.at(1)->setSerialNumber(77);
     ios.at(2)->setShortAddress(9);
-    m.setDaliIoList(ios);
+    MyOifManagerTestAccess::setDaliIoList(m, ios);
     QCOMPARE(m.getDaliIo(8712345678901ull, 77), ios.at(1));
     QVERIFY(!m.getDaliIo(8712345678901ull, 78));
     QCOMPARE(m.getDaliIoByShortAddress(9), ios.at(2));
@@ -187,9 +188,9 @@ void TestMyHuv03Module::huv04HasNoIos()
 void TestMyHuv03Module::huv04WalksItsDynamicIos()
 {
     MyHuv04Module m(kLow, QVersionNumber(15));
-    auto *relay = new QTorIo(&m, 0);
-    auto *second = new QTorIo(&m, 1);
-    auto *dali = new QDaliIo(&m, 2);
+    auto *relay = QBaseIo::make<QTorIo>(&m, 0);
+    auto *second = QBaseIo::make<QTorIo>(&m, 1);
+    auto *dali = QBaseIo::make<QDaliIo>(&m, 2);
     m.addDynamicIos({relay, dali, second});
     QCOMPARE(m.getIoCount(), 3);
     // getIo answers the IOs getIoCount counts, in the order of the dynamic list
@@ -204,7 +205,7 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     QCOMPARE(m.getIoTypeIndex(dali), 0);
 
     // the positions follow a change of the lists
-    delete m.takeDynamicIo(relay);
+    QBaseIo::discard(MyOifManagerTestAccess::takeDynamicIo(m, relay));
     QCOMPARE(m.getIoTypeIndex(second), 0);
     QCOMPARE(m.getIo(m.getIoCount() - 1), m.getDynamicIos().last());
     QTorIo stranger(nullptr, 0);

@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -458,7 +459,7 @@ void TestQBaseModule::dynamicIos()
     QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeDimIo), 1);
     QVERIFY(module.isDynamicIo(tor));
 
-    QCOMPARE(module.takeDynamicIo(tor), tor);
+    QCOMPARE(MyOifManagerTestAccess::takeDynamicIo(module, tor), tor);
     QVERIFY(!tor->isDynamicIo());
     QVERIFY(!module.isDynamicIo(tor));
     QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeTorIo), 0);
@@ -470,21 +471,21 @@ void TestQBaseModule::dynamicIos()
     QVERIFY(builtIn && !module.isDynamicIo(builtIn));
     for (QBaseIo *io : {static_cast<QBaseIo *>(&stray), static_cast<QBaseIo *>(&strayDim), builtIn}) {
         LogCapture cap;
-        QCOMPARE(module.takeDynamicIo(io), static_cast<QBaseIo *>(nullptr));
+        QCOMPARE(MyOifManagerTestAccess::takeDynamicIo(module, io), static_cast<QBaseIo *>(nullptr));
         QCOMPARE(cap.count(), 1);
     }
     QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{dim}));
     {
         LogCapture cap;
         // deletes nothing: the module still owns its IO and deletes it once
-        module.deleteDynamicIo(builtIn);
+        MyOifManagerTestAccess::deleteDynamicIo(module, builtIn);
         QCOMPARE(cap.count(), 1);
     }
     QCOMPARE(module.getIo(0), builtIn);
     QCOMPARE(builtIn->getParentModule(), static_cast<QBaseModule *>(&module));
 
     module.addDynamicIo(tor);
-    module.deleteDynamicIo(dim);
+    MyOifManagerTestAccess::deleteDynamicIo(module, dim);
     QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{tor}));
 }
 
@@ -544,7 +545,7 @@ void TestQBaseModule::nullDynamicIo()
     QKujModule module(kRelay | 2, QVersionNumber(3));
     LogCapture cap;
     module.addDynamicIo(nullptr);
-    QVERIFY(!module.takeDynamicIo(nullptr));
+    QVERIFY(!MyOifManagerTestAccess::takeDynamicIo(module, nullptr));
     QCOMPARE(cap.messages(QtWarningMsg), (QStringList{"Given IO is nullptr", "Given IO is nullptr"}));
     QCOMPARE(module.getDynamicIoCount(), 0);
 }

@@ -8,6 +8,7 @@
 #include "ModuleObj/tmodule.h"
 #include "ParamObj/qparamgsm.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 class TestQGsmModule : public QObject {
     Q_OBJECT
@@ -277,13 +278,13 @@ void TestQGsmModule::deleteInputTakesItsLinks()
         in->addLink(new CountedLink(in), false);
     CountedLink *otherLink = new CountedLink(other);
     other->addLink(otherLink, false);
-    QVERIFY(m.deleteInput(in));
+    QVERIFY(MyOifManagerTestAccess::deleteInput(m, in));
     QCOMPARE(g_liveLinks, 1);
     QCOMPARE(m.getGsmInputCount(), 1);
-    QVERIFY(m.deleteInputOfLink(otherLink));
+    QVERIFY(MyOifManagerTestAccess::deleteInputOfLink(m, otherLink));
     QCOMPARE(g_liveLinks, 0);
     QCOMPARE(m.getGsmInputCount(), 0);
-    QVERIFY(!m.deleteInputOfLink(otherLink));
+    QVERIFY(!MyOifManagerTestAccess::deleteInputOfLink(m, otherLink));
 }
 
 void TestQGsmModule::deleteRefusals()
@@ -293,11 +294,11 @@ void TestQGsmModule::deleteRefusals()
     QGsmOutput *foreign = other.addOutput(QStringLiteral("X"));
     QGsmInput *foreignIn = other.addInput(QStringLiteral("X"));
     LogCapture cap;
-    QVERIFY(!m.deleteInput(nullptr));
-    QVERIFY(!m.deleteInput(m.getGsmInIo()));
-    QVERIFY(!m.deleteInput(foreignIn));
-    QVERIFY(!m.deleteOutput(foreignIn));
-    QVERIFY(!m.deleteOutput(foreign));
+    QVERIFY(!MyOifManagerTestAccess::deleteInput(m, nullptr));
+    QVERIFY(!MyOifManagerTestAccess::deleteInput(m, m.getGsmInIo()));
+    QVERIFY(!MyOifManagerTestAccess::deleteInput(m, foreignIn));
+    QVERIFY(!MyOifManagerTestAccess::deleteOutput(m, foreignIn));
+    QVERIFY(!MyOifManagerTestAccess::deleteOutput(m, foreign));
     QCOMPARE(cap.messages(), (QStringList{"Unable to convert QBaseIo to QGsmInput", "Unable to convert QBaseIo to QGsmInput",
                                           "ERROR Input not found can't delete it",
                                           "Unable to convert QBaseIo to QGsmOutput",

@@ -72,6 +72,7 @@
 #include "filereader/myoiffilereader.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -1255,7 +1256,7 @@ bool build(MyOifManager &oif)
     if (!joqew)
         return false;
     for (int d = 0; d < 3; ++d) {
-        auto *io = new MyXwIo(joqew, quint8(joqew->getIoCount()));
+        auto *io = QBaseIo::make<MyXwIo>(joqew, quint8(joqew->getIoCount()));
         io->setSerial((quint32(0x51) << 24) | quint32(0x100 + d));
         io->setVersion(QVersionNumber(2));
         if (!joqew->addIo(io))
@@ -1265,7 +1266,7 @@ bool build(MyOifManager &oif)
     if (!dali)
         return false;
     for (int d = 0; d < 2; ++d) {
-        auto *io = new QDaliIo(dali, quint8(dali->getIoCount()));
+        auto *io = QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()));
         io->setShortAddress(quint8(d));
         if (!dali->addDaliIo(io))
             return false;
@@ -1276,7 +1277,7 @@ bool build(MyOifManager &oif)
     for (quint16 index = 0; index < 3; ++index)
         if (!modbus->createDynamicIo(QBaseIoDefs::TypeTorIo, index))
             return false;
-    modbus->deleteDynamicIo(modbus->getIo(0));
+    MyOifManagerTestAccess::deleteDynamicIo(*modbus, modbus->getIo(0));
     for (T type : {T(58), T(20), T(30), T::TypeOzw23201, T::TypeOzw23201})
         if (!addModule(oif, type, ++number))
             return false;
@@ -1384,8 +1385,8 @@ QList<EmptyRow> emptyRows()
                          auto *module = dynamic_cast<QDmxModule *>(addModule(oif, T(52), kEmptyNumber + 3));
                          if (!module || module->getSerial() != dmx)
                              return false;
-                         auto *on = new QDmxIo(module, 0);
-                         auto *off = new QDmxIo(module, 1);
+                         auto *on = QBaseIo::make<QDmxIo>(module, 0);
+                         auto *off = QBaseIo::make<QDmxIo>(module, 1);
                          off->setBaseAddress(30);
                          off->setChannelEnabled(0, false);
                          return module->addDmxIo(on) >= 0 && module->addDmxIo(off) >= 0;
@@ -1409,7 +1410,7 @@ QList<EmptyRow> emptyRows()
                              QList<QBaseIo *> ios;
                              for (int i = 0; i < module->getIoCount(); ++i)
                                  ios << module->getIo(i);
-                             module->deleteDynamicIos(ios);
+                             MyOifManagerTestAccess::deleteDynamicIos(*module, ios);
                              return module->getIoCount() == 0;
                          },
                          [type, n](MyOifManager &oif) {
@@ -1600,7 +1601,7 @@ void TestModelRoundTrip::dmxModuleWithMoreOutputsThanTheMenuAddsOpens()
     auto *module = dynamic_cast<QDmxModule *>(addModule(built, T(52), kEmptyNumber + 0x40));
     QVERIFY(module);
     for (int i = 0; i < QDmxModule::kMaxOutputs; ++i)
-        QVERIFY(module->addDmxIo(new QDmxIo(module, quint8(i))) >= 0);
+        QVERIFY(module->addDmxIo(QBaseIo::make<QDmxIo>(module, quint8(i))) >= 0);
     QVERIFY(module->createDmxIo(nullptr, nullptr));
     const quint32 serial = module->getSerial();
     QCOMPARE(dmxOutputs(module).left(10), QStringLiteral("9 outputs "));

@@ -31,6 +31,7 @@
 #include "oiffilebytes.h"
 #include "ovbytes.h"
 #include "ovclock.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -508,7 +509,7 @@ private slots:
         QIntDaliModule *dali = dynamic_cast<QIntDaliModule *>(oif.getModuleBySerial((63u << 24) | 0x31));
         QVERIFY(dali);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(dali->addDaliIo(new QDaliIo(dali, quint8(dali->getIoCount()))));
+            QVERIFY(dali->addDaliIo(QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()))));
         auto *hall = new QMemoObj(QMemoObj::MemoDali);
         hall->setName("Hall");
         hall->addIo(dali->getIoAt(0));
@@ -753,9 +754,9 @@ private slots:
         // four dimmer outputs, each named
         const QList<QBaseIo *> colour = dimmer->getIoList();
         dimmer->setIoList({});
-        qDeleteAll(colour);
+        QBaseIo::discardAll(colour);
         dimmer->setCurrentMode(MyOvezk01Module::Classic4Channel);
-        dimmer->createIos();
+        MyOifManagerTestAccess::createIos(*dimmer);
         for (int i = 0; i < dimmer->getIoCount(); ++i)
             dimmer->getIo(i)->setName(QStringLiteral("Dimmer %1").arg(i));
         const QByteArray saved = saveBytes(built);
@@ -907,7 +908,7 @@ private slots:
         QVERIFY(joqew);
         built.addModule(joqew);
         for (quint32 d = 0; d < 2; ++d) {
-            auto *driver = new MyXwIo(joqew, quint8(d));
+            auto *driver = QBaseIo::make<MyXwIo>(joqew, quint8(d));
             driver->setSerial(0x51000100 + d);
             QVERIFY(joqew->addIo(driver));
         }
@@ -945,7 +946,7 @@ private slots:
         QVERIFY(joqew);
         built.addModule(joqew);
         auto addDriver = [joqew](quint8 index, quint32 serial) {
-            auto *driver = new MyXwIo(joqew, index);
+            auto *driver = QBaseIo::make<MyXwIo>(joqew, index);
             driver->setSerial(serial);
             driver->setName(QStringLiteral("Driver %1").arg(serial & 0xFF));
             driver->setConso(quint16(10 + (serial & 0xFF)));
@@ -953,7 +954,7 @@ private slots:
         };
         for (quint8 d = 0; d < 3; ++d)
             QVERIFY(addDriver(d, 0x51000100 + d));
-        joqew->removeIo(joqew->getIoBySerial(0x51000100));
+        MyOifManagerTestAccess::removeIo(*joqew, joqew->getIoBySerial(0x51000100));
         QVERIFY(addDriver(0, 0x51000103)); // the list is now indexes 1, 2, 0
         const QByteArray saved = saveBytes(built);
         MyOifManager opened;

@@ -135,11 +135,11 @@ struct Site {
         for (QBaseModule *module : first.getModuleList()) {
             if (auto *daliModule = dynamic_cast<QIntDaliModule *>(module)) {
                 for (int k = 0; k < 2; ++k)
-                    daliModule->addDaliIo(new QDaliIo(daliModule, quint8(k)));
+                    daliModule->addDaliIo(QBaseIo::make<QDaliIo>(daliModule, quint8(k)));
             } else if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
-                dmx->addDmxIo(new QDmxIo(dmx, 0));
+                dmx->addDmxIo(QBaseIo::make<QDmxIo>(dmx, 0));
             } else if (auto *driver = dynamic_cast<MyJoqew01Module *>(module)) {
-                auto *device = new MyXwIo(driver, 0);
+                auto *device = QBaseIo::make<MyXwIo>(driver, 0);
                 device->setSerial(0x51000042);
                 driver->addIo(device);
             } else if (auto *gsmModule = dynamic_cast<QGsmModule *>(module)) {

@@ -1911,7 +1911,7 @@ private slots:
         auto *dali = dynamic_cast<QIntDaliModule *>(a.getModuleList().at(4));
         QVERIFY(dali);
         for (int k = 0; k < 2; ++k) {
-            auto *io = new QDaliIo(dali, quint8(k));
+            auto *io = QBaseIo::make<QDaliIo>(dali, quint8(k));
             io->setName(QStringLiteral("Dali %1").arg(k));
             QVERIFY(dali->addDaliIo(io));
         }
@@ -1919,12 +1919,12 @@ private slots:
         auto *driver = dynamic_cast<MyJoqew01Module *>(a.getModuleList().at(2));
         QVERIFY(dmx && driver);
         for (int k = 0; k < 2; ++k) {
-            auto *io = new QDmxIo(dmx, quint8(k));
+            auto *io = QBaseIo::make<QDmxIo>(dmx, quint8(k));
             io->setName(QStringLiteral("Dmx %1").arg(k));
             QCOMPARE(dmx->addDmxIo(io), k);
         }
         for (int k = 0; k < MyJoqew01Module::kMaxDevices; ++k) {
-            auto *io = new MyXwIo(driver, quint8(k));
+            auto *io = QBaseIo::make<MyXwIo>(driver, quint8(k));
             io->setName(QStringLiteral("Lb %1").arg(k));
             QVERIFY(driver->addIo(io));
         }

@@ -13,6 +13,7 @@
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 #include "hovizpages.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 using namespace HovizPages;
 
@@ -128,7 +129,7 @@ void TestMyHovizMenuHvac::missingPartsGiveAnEmptyPage()
     else if (missing == QBaseIoDefs::TypeTempIo)
         tile(f.lcd, 0)->setLinkedIo(&looseSensor);
     else
-        delete f.airco.takeDynamicIo(f.airco.getIoOfKind(quint32(missing), 0));
+        QBaseIo::discard(MyOifManagerTestAccess::takeDynamicIo(f.airco, f.airco.getIoOfKind(quint32(missing), 0)));
     LogCapture log;
     int counter = -1;
     MyHovizMenuHvac page(counter, &f.lcd, tile(f.lcd, 0));
