@@ -408,6 +408,16 @@ void TestAtOnceButtons::initTestCase()
         dialogs << t;
         buttons.insert(t, names);
     }
+    // run as several processes side by side (support/testpart.sh --self):
+    // the dialogs dealt out in turn, then the menus' commands after them
+    const int parts = qMax(1, qEnvironmentVariableIntValue("BRISALTO_TEST_PARTS"));
+    const int part = qEnvironmentVariableIsSet("BRISALTO_TEST_PART")
+        ? qEnvironmentVariableIntValue("BRISALTO_TEST_PART")
+        : 1;
+    if (part < 1 || part > parts)
+        qFatal("BRISALTO_TEST_PART %d is not one of the %d parts", part, parts);
+    for (int i = part - 1; i < dialogs.size(); i += parts)
+        m_buttons.insert(dialogs.at(i), buttons.value(dialogs.at(i)));
     quint32 masterSerial = 0;
     for (QBaseModule *m : oif->getModuleList())
         if (QBaseModuleDefs::isMasterModule(QBaseModuleDefs::ModuleType(m->getModuleType())))
@@ -434,7 +444,11 @@ void TestAtOnceButtons::initTestCase()
     // the master tools the program runs, their boxes the window's
     m_tools.reset(new MyFlasherTools(&m_site.dialogs));
     m_site.window->setMasterToolDialogs(m_tools.data());
-    for (const DialogTarget &target : menuTargets()) {
+    const QList<DialogTarget> commands = menuTargets();
+    for (int c = 0; c < commands.size(); ++c) {
+        if ((dialogs.size() + c) % parts != part - 1)
+            continue;
+        const DialogTarget &target = commands.at(c);
         QStringList names;
         const OpenedDialog opened = m_site.openTarget(target, [&](QDialog *d) {
             for (const auto &each : actingButtons(d))
@@ -451,23 +465,12 @@ void TestAtOnceButtons::initTestCase()
         if (seen.contains(opened.dialogClass + QLatin1Char(' ')))
             continue;
         seen.insert(opened.dialogClass + QLatin1Char(' '));
-        dialogs << m_site.targets.size();
-        buttons.insert(m_site.targets.size(), names);
+        m_buttons.insert(m_site.targets.size(), names);
         m_site.targets << target;
         qInfo().noquote() << "MENU opens" << opened.dialogClass << "|" << target.label;
     }
-
-    // run as several processes side by side (support/testpart.sh --self):
-    // the dialogs dealt out in turn
-    const int parts = qMax(1, qEnvironmentVariableIntValue("BRISALTO_TEST_PARTS"));
-    const int part = qEnvironmentVariableIsSet("BRISALTO_TEST_PART")
-        ? qEnvironmentVariableIntValue("BRISALTO_TEST_PART")
-        : 1;
-    if (part < 1 || part > parts)
-        qFatal("BRISALTO_TEST_PART %d is not one of the %d parts", part, parts);
-    for (int i = part - 1; i < dialogs.size(); i += parts)
-        m_buttons.insert(dialogs.at(i), buttons.value(dialogs.at(i)));
-    qInfo() << dialogs.size() << "dialogs of" << m_site.targets.size() << "nodes hold buttons";
+    qInfo() << dialogs.size() << "dialogs of" << m_site.targets.size() << "nodes hold buttons," << commands.size()
+            << "commands in the menus";
     QVERIFY(!m_buttons.isEmpty());
 }
 
