@@ -548,14 +548,14 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
         }();
         if (QTest::currentTestFailed())
             return {};
-        // a press that took a file from an earlier one goes again, the file
-        // taken first
+        // the file a press takes is taken first in every later run: a group
+        // that sent nothing goes again, its halves would not be tried
         QStringList &loaders = m_loaders[target];
         const int knownLoaders = loaders.size();
         for (const QString &loader : r.loaders)
             if (!loaders.contains(loader))
                 loaders << loader;
-        if (loaders.size() != knownLoaders && r.pressed.size() > 1) {
+        if (loaders.size() != knownLoaders && r.pressed.size() > 1 && owed(r, target).isEmpty()) {
             qInfo().noquote() << "BUTTONS load a file |" << label << "|" << loaders.join(QStringLiteral(", "));
             groups.prepend(qMakePair(group, settled));
             continue;
