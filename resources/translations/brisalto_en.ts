@@ -275,6 +275,10 @@
 <context>
     <name>ElecMeterFrames</name>
     <message>
+        <source>Sending to the module...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Do you really want to reset counters ?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12901,6 +12905,10 @@ This only for debug purpose. Keep it unchecked for normal operation.</source>
 </context>
 <context>
     <name>XwIoForm</name>
+    <message>
+        <source>Sending to the module...</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Lamp settings</source>
         <translation type="unfinished"></translation>

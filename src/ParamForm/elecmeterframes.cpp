@@ -1,5 +1,6 @@
 #include "elecmeterframes.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 #include <QLocale>
 #include <QtMath>
@@ -247,6 +248,13 @@ bool confirmCounterReset(QWidget *parent)
                                                                        "Do you really want to reset counters ?"),
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::Yes;
+}
+
+void holdWhileResetting(const QList<QWidget *> &controls, QAbstractButton *reset)
+{
+    for (QWidget *control : controls)
+        control->setEnabled(false);
+    reset->setText(QCoreApplication::translate("ElecMeterFrames", "Sending to the module..."));
 }
 
 bool TaskState::proceeds(const MyTreatComPc *com, MyTreatComPc::returnOfTaskStatus status)

@@ -3,10 +3,12 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "mytreatcompc.h"
 
+class QAbstractButton;
 class QBaseModule;
 class QWidget;
 
@@ -105,11 +107,34 @@ void tellResetCheck(QWidget *parent, ResetCheck check, const CounterReading *aft
 
 // The question before a counter reset; true for Yes.
 bool confirmCounterReset(QWidget *parent);
+// A dialog asked to end while the reset its installer asked for runs: the
+// request goes after the meter's hello, and the answer tells whether the
+// counters were reset, so the dialog stays, its buttons off, until the reset
+// is over. `controls` are the dialog's buttons and `reset` its Reset button,
+// which says what the dialog waits for.
+void holdWhileResetting(const QList<QWidget *> &controls, QAbstractButton *reset);
 
 // The step machine state both meter dialogs keep: the step index, the last
 // counter reading and the sequence byte of the reset requests.
 class TaskState {
 public:
+    // The dialog asked to end with `result`: true, the result kept, while a
+    // reset runs (`resetRuns`), and the dialog waits.
+    bool holdEnd(int result, bool resetRuns)
+    {
+        if (resetRuns && m_closingWith < 0)
+            m_closingWith = result;
+        return resetRuns;
+    }
+    // The result the dialog was asked to end with once the reset is over;
+    // -1 while it runs or the dialog was not asked to end.
+    int heldEnd(bool resetRuns)
+    {
+        const int result = resetRuns ? -1 : m_closingWith;
+        if (result >= 0)
+            m_closingWith = -1;
+        return result;
+    }
     TaskState(int idleStep, const char *errorWord) : step(idleStep), m_idle(idleStep), m_errorWord(errorWord) {}
 
     int step;
@@ -160,6 +185,7 @@ public:
 
 private:
     int m_idle;
+    int m_closingWith = -1;
     const char *m_errorWord;
     quint8 m_resetSequence = 0;
     bool m_readSinceReset = false;

@@ -102,7 +102,7 @@ void kruvasip01form::on_pushButtonReset_clicked()
 
 void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
+    const auto letGo = qScopeGuard([this] { afterStep(); });
     if (!m_task.proceeds(m_com, status) || !m_module)
         return;
     switch (m_task.step) {
@@ -137,7 +137,7 @@ void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
 {
-    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
+    const auto letGo = qScopeGuard([this] { afterStep(); });
     if (!m_module || frame.getTxAbsAddress() != m_module->getSerial())
         return;
     const int command = frame.getCommand();
@@ -178,6 +178,7 @@ void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
 
 void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
+    const auto settle = qScopeGuard([this] { afterStep(); });
     const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));
     // the installer asked for the reset: a reset that ended unacknowledged is told
@@ -189,7 +190,7 @@ void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const M
 
 void kruvasip01form::cb_formEndOfTask()
 {
-    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
+    const auto letGo = qScopeGuard([this] { afterStep(); });
     m_task.end();
 }
 
@@ -226,4 +227,25 @@ void kruvasip01form::on_buttonBoxOKCancel_accepted()
 void kruvasip01form::on_buttonBoxOKCancel_rejected()
 {
     reject();
+}
+
+bool kruvasip01form::resetRuns() const
+{
+    return m_task.step == StepHello || m_task.step == StepReset || m_task.step == StepWaitAck
+        || m_task.step == StepWaitCheck;
+}
+
+void kruvasip01form::afterStep()
+{
+    m_task.letGoWhenIdle();
+    const int result = m_task.heldEnd(resetRuns());
+    if (result >= 0)
+        QDialog::done(result);
+}
+
+void kruvasip01form::done(int result)
+{
+    if (!m_task.holdEnd(result, resetRuns()))
+        return QDialog::done(result);
+    F::holdWhileResetting({ui->buttonBoxOKCancel, ui->pushButtonRefresh, ui->pushButtonReset}, ui->pushButtonReset);
 }

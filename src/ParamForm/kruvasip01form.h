@@ -40,6 +40,9 @@ public:
     MyElecIoStatusWidget *statusWidget() const { return m_statusWidget; }
 
 public slots:
+    // Held while a reset the installer asked for runs: the dialog ends once
+    // the reset is over, its outcome told.
+    void done(int result) override;
     void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
     void cb_formTreatFrame(MyFrameDec frame);
     void cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame);
@@ -53,6 +56,10 @@ private slots:
     void cb_oif_moduleStatusChanged(QSharedPointer<MyStatusData> status);
 
 private:
+    // A reset runs: its request has not gone, or its outcome is not known.
+    bool resetRuns() const;
+    // After each step: the engine let go when idle, the held end done.
+    void afterStep();
     bool setUp(QElecIo *io);
     void refuse(const QString &text);
     void startTask(int step);

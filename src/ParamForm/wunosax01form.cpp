@@ -146,7 +146,7 @@ void wunosax01form::on_pushButtonReset_clicked()
 
 void wunosax01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
+    const auto letGo = qScopeGuard([this] { afterStep(); });
     if (!m_task.proceeds(m_com, status) || !m_module)
         return;
     runStep();
@@ -223,7 +223,7 @@ void wunosax01form::showLiveValues(const F::PhaseValues phases[3])
 
 void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
 {
-    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
+    const auto letGo = qScopeGuard([this] { afterStep(); });
     if (!m_module || frame.getTxAbsAddress() != m_module->getSerial())
         return;
     const int command = frame.getCommand();
@@ -266,6 +266,7 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
 
 void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
+    const auto settle = qScopeGuard([this] { afterStep(); });
     const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));
     // the installer asked for the reset: a reset that ended unacknowledged is told
@@ -279,7 +280,7 @@ void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const My
 
 void wunosax01form::cb_formEndOfTask()
 {
-    const auto letGo = qScopeGuard([this] { m_task.letGoWhenIdle(); });
+    const auto letGo = qScopeGuard([this] { afterStep(); });
     m_task.end();
 }
 
@@ -352,4 +353,25 @@ void wunosax01form::reject()
     if (!m_update->confirmClose())
         return;
     QDialog::reject();
+}
+
+bool wunosax01form::resetRuns() const
+{
+    return m_task.step == StepResetHello || m_task.step == StepWaitResetHello || m_task.step == StepWaitAck
+        || m_task.checkingReset;
+}
+
+void wunosax01form::afterStep()
+{
+    m_task.letGoWhenIdle();
+    const int result = m_task.heldEnd(resetRuns());
+    if (result >= 0)
+        QDialog::done(result);
+}
+
+void wunosax01form::done(int result)
+{
+    if (!m_task.holdEnd(result, resetRuns()))
+        return QDialog::done(result);
+    F::holdWhileResetting({ui->buttonBoxOKCancel, ui->pushButtonRefresh, ui->pushButtonReset}, ui->pushButtonReset);
 }

@@ -196,16 +196,20 @@ void XwIoForm::reject()
 
 // ---- bus procedures through the driver ----
 
-// One procedure at a time: a press while one runs is refused, and so is one
-// while the firmware goes to the device, whose upload awaits its own answers.
+// One procedure at a time: a press while one runs (the version query the
+// dialog opens with among them) goes once it is over, each press once; one
+// while the firmware goes to the device, whose upload awaits its own
+// answers, is refused.
 void XwIoForm::startProcedure(Operation operation)
 {
-    if (m_operation != NoOperation) {
-        qDebug() << "XwIoForm procedure" << m_operation << "still running, refused" << operation;
-        return;
-    }
     if (m_update && m_update->step() != Stm32UpdateFlow::Idle) {
         qDebug() << "XwIoForm firmware upgrade running, procedure refused" << operation;
+        return;
+    }
+    if (m_operation != NoOperation) {
+        if (operation != AskVersion && !m_held.contains(operation))
+            m_held << operation;
+        qDebug() << "XwIoForm procedure" << m_operation << "still running," << operation << "goes after it";
         return;
     }
     m_operation = operation;
@@ -446,6 +450,39 @@ void XwIoForm::formEndOfTask(MyTreatComPc::returnOfTaskStatus, const QString &me
     m_step = StepEnd;
     if (!message.isEmpty())
         ParamFormPrompts::current().information(nullptr, QGuiApplication::applicationDisplayName(), message);
+    if (!m_held.isEmpty()) {
+        const Operation next = m_held.takeFirst();
+        QMetaObject::invokeMethod(this, [this, next] { startProcedure(next); }, Qt::QueuedConnection);
+        return;
+    }
+    if (m_closingWith >= 0) {
+        const int result = m_closingWith;
+        m_closingWith = -1;
+        QDialog::done(result);
+    }
+}
+
+bool XwIoForm::pressOwed() const
+{
+    return !m_held.isEmpty() || m_operation == ReadDuration || m_operation == ResetDuration;
+}
+
+void XwIoForm::done(int result)
+{
+    // what the installer pressed goes to the device before the dialog ends
+    if (pressOwed()) {
+        if (m_closingWith < 0) {
+            m_closingWith = result;
+            for (QWidget *w : {static_cast<QWidget *>(ui->buttonBox), static_cast<QWidget *>(ui->pb_updateTime),
+                               static_cast<QWidget *>(ui->pb_reset), static_cast<QWidget *>(ui->pb_update)})
+                w->setEnabled(false);
+            QPushButton *waited = m_operation == ResetDuration || m_held.contains(ResetDuration) ? ui->pb_reset
+                                                                                               : ui->pb_updateTime;
+            waited->setText(tr("Sending to the module..."));
+        }
+        return;
+    }
+    QDialog::done(result);
 }
 
 // ---- firmware update ----

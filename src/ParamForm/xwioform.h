@@ -37,6 +37,9 @@ public:
 public slots:
     void accept() override;
     void reject() override;
+    // Held while a Refresh or a Reset Time pressed waits for its turn or
+    // runs: the dialog ends once it is over.
+    void done(int result) override;
     void cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status);
     void cb_formTreatFrame(MyFrameDec frame);
     void cb_formTreatAnswer(MyFrameDec frame);
@@ -53,6 +56,8 @@ private:
     void refuse(const QString &text);
     void updateVersionLabels();
     void startProcedure(Operation operation);
+    // A procedure the installer pressed waits for its turn or runs.
+    bool pressOwed() const;
     void formEndOfTask(MyTreatComPc::returnOfTaskStatus status, const QString &message);
     void sendStep();
     void cb_sendError(MyTreatComPc::ComError error);
@@ -70,6 +75,10 @@ private:
     Stm32UpdateFlow *m_update = nullptr;
     int m_operation = NoOperation;
     int m_step = StepEnd;
+    QList<Operation> m_held; // pressed while another procedure ran, in order
+    // the result the dialog ends with once the pressed procedures are over,
+    // -1 while it is not closing
+    int m_closingWith = -1;
     MyFrameDec m_sent; // the last request, released when the procedure ends
     bool m_unreadAnswer = false; // the step's answer came but could not be read
     QList<QMetaObject::Connection> m_connections;

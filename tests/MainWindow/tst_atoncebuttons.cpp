@@ -10,6 +10,12 @@
 // pressed in a dialog just opened, and those whose press sends a frame the
 // dialog does not send unpressed, and that does more than read, are tried.
 // A row is a dialog: its buttons found, then each that sends ended in turn.
+// The modules whose dialogs send only once the module answered what goes
+// first (the GSM module's presence and status, the light-bus driver's and
+// the energy meter's hello) answer behind the master; a picture asked for is
+// one the size the touch screen takes, picked before each run. The dialogs
+// of the window's menus are those their commands open, triggered with the
+// master connected and the program's own master tools.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -17,6 +23,9 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
@@ -28,17 +37,25 @@
 #include "../OHOVIZ/hovizimagedb.h"
 #include "mainwindow.h"
 #include "mastersimulator.h"
+#include "myflashertools.h"
 #include "myframedecenum.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "paramformwindow.h"
 #include "simcertificates.h"
+#include "simelecmetermodule.h"
+#include "simgsmmodule.h"
+#include "simlightbusdriver.h"
 #include "tst_dialogroundtrip_site.h"
 #include "windowmasterlink.h"
 
+#include "IoObj/myxwio.h"
 #include "IoObj/qbaseio.h"
+#include "ModuleObj/myelecmetermodule.h"
+#include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "globalclass/qnodedata.h"
 
 namespace {
@@ -250,6 +267,16 @@ public:
         *ok = !items.isEmpty();
         return items.value(0);
     }
+    // a picture asked for is `picture`; any other file is cancelled
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &filter) override
+    {
+        if (!filter.contains(QLatin1String("*.png"), Qt::CaseInsensitive))
+            return QString();
+        ++filesGiven;
+        return picture;
+    }
+    QString picture;
+    int filesGiven = 0;
 };
 
 // What the installer reads on a button named as actingButtons() names it.
@@ -278,6 +305,7 @@ private:
         QStringList neverOn;   // off or hidden as the dialog opened
         QStringList cameOn;    // of those, on once the presses' work was over
         QStringList unreached; // not pressed: the dialog ended before
+        QStringList loaders;   // pressed, asked for a file
         QSet<QString> sent;
         QSet<QString> repeated; // sent more than once
         // with the dialog left open: what went until the presses' work was
@@ -314,8 +342,16 @@ private:
     QStringList namesOf(int target);
     // The link to the master up again after a run that lost it.
     bool reconnect();
+    // The modules whose dialogs send only once the module answered what
+    // goes first (its presence, its hello, its status) behind the master,
+    // answering as those modules do.
+    void addAnsweringModules();
+    // The commands of the window's menus that may open a dialog, as targets,
+    // but those the site's targets hold already.
+    QList<DialogTarget> menuTargets() const;
 
     BuiltSite m_site;
+    QScopedPointer<MyFlasherTools> m_tools;
     MasterSimulator m_master;
     SimCertificates m_certs;
     // the buttons of each dialog of this part, found while the window is
@@ -325,6 +361,9 @@ private:
     // it, so that a press sends the same frame in each run
     QHash<quint32, quint8> m_frameCounters;
     QHash<int, Run> m_unpressed;
+    // the buttons of each target that load a file: the installer picks the
+    // file before pressing what sends it, so every run presses them first
+    QHash<int, QStringList> m_loaders;
     // the OK runs of each target: what OK writes changes what a press sends
     QHash<int, int> m_oks;
 };
@@ -370,7 +409,7 @@ void TestAtOnceButtons::initTestCase()
         buttons.insert(t, names);
     }
     // run as several processes side by side (support/testpart.sh --self):
-    // the dialogs dealt out in turn
+    // the dialogs dealt out in turn, then the menus' commands after them
     const int parts = qMax(1, qEnvironmentVariableIntValue("BRISALTO_TEST_PARTS"));
     const int part = qEnvironmentVariableIsSet("BRISALTO_TEST_PART")
         ? qEnvironmentVariableIntValue("BRISALTO_TEST_PART")
@@ -379,9 +418,6 @@ void TestAtOnceButtons::initTestCase()
         qFatal("BRISALTO_TEST_PART %d is not one of the %d parts", part, parts);
     for (int i = part - 1; i < dialogs.size(); i += parts)
         m_buttons.insert(dialogs.at(i), buttons.value(dialogs.at(i)));
-    qInfo() << dialogs.size() << "dialogs of" << m_site.targets.size() << "nodes hold buttons";
-    QVERIFY(!m_buttons.isEmpty());
-
     quint32 masterSerial = 0;
     for (QBaseModule *m : oif->getModuleList())
         if (QBaseModuleDefs::isMasterModule(QBaseModuleDefs::ModuleType(m->getModuleType())))
@@ -389,11 +425,103 @@ void TestAtOnceButtons::initTestCase()
     QVERIFY(masterSerial != 0);
     for (QBaseModule *m : oif->getModuleList())
         m_frameCounters.insert(m->getSerial(), m->frameCounter());
+    addAnsweringModules();
+    // a picture the size the touch screen takes, for a dialog that sends one
+    QImage picture(550, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString picturePath = m_site.home.filePath(QStringLiteral("picture.png"));
+    QVERIFY(picture.save(picturePath, "PNG"));
+    static_cast<GoingOnPrompts *>(m_site.prompts.data())->picture = picturePath;
     QVERIFY(m_certs.generate());
     MyOvFtdi::setCaCertificates({m_certs.caCertificate()});
     QVERIFY(connectWindowToMaster(*m_site.window, m_master, m_certs, masterSerial));
     QVERIFY(waitQuiet(m_site.window->engine(), m_master));
 
+    // the commands of the window's menus that open a dialog, triggered with
+    // the master connected, as the master tools talk to it, on the site
+    // saved, as the tools that send its file ask
+    QVERIFY(m_site.window->saveAs(true, true));
+    // the master tools the program runs, their boxes the window's
+    m_tools.reset(new MyFlasherTools(&m_site.dialogs));
+    m_site.window->setMasterToolDialogs(m_tools.data());
+    const QList<DialogTarget> commands = menuTargets();
+    for (int c = 0; c < commands.size(); ++c) {
+        if ((dialogs.size() + c) % parts != part - 1)
+            continue;
+        const DialogTarget &target = commands.at(c);
+        QStringList names;
+        const OpenedDialog opened = m_site.openTarget(target, [&](QDialog *d) {
+            for (const auto &each : actingButtons(d))
+                names << each.first;
+            d->done(QDialog::Rejected);
+        });
+        QVERIFY2(reconnect(), qPrintable(target.label + QStringLiteral(": the link to the master is lost")));
+        if (!opened.ran || names.isEmpty()) {
+            qInfo().noquote() << "MENU opens" << (opened.ran ? opened.dialogClass + QStringLiteral(", no button")
+                                                             : QStringLiteral("no dialog"))
+                              << "|" << target.label << "|" << opened.boxes.join(QStringLiteral(" / "));
+            continue;
+        }
+        if (seen.contains(opened.dialogClass + QLatin1Char(' ')))
+            continue;
+        seen.insert(opened.dialogClass + QLatin1Char(' '));
+        m_buttons.insert(m_site.targets.size(), names);
+        m_site.targets << target;
+        qInfo().noquote() << "MENU opens" << opened.dialogClass << "|" << target.label;
+    }
+    qInfo() << dialogs.size() << "dialogs of" << m_site.targets.size() << "nodes hold buttons," << commands.size()
+            << "commands in the menus";
+    QVERIFY(!m_buttons.isEmpty());
+}
+
+QList<DialogTarget> TestAtOnceButtons::menuTargets() const
+{
+    // the Files menu's commands replace, save or close the installation,
+    // the Help menu's open pages outside the program and the add-module
+    // menu's add to the site: none opens a dialog that talks to the bus. A
+    // command that switches a mode on and off is no dialog, and neither is
+    // the search of the network for masters, which gives the window the
+    // ports it finds in place of the one it is connected through.
+    static const QStringList skipped = {QStringLiteral("menuFiles"), QStringLiteral("menuHelp"),
+                                        QStringLiteral("menuAdd_modules")};
+    QSet<QString> known{QStringLiteral("actionScanWithNetworkSearcher")};
+    for (const DialogTarget &target : m_site.targets)
+        known.insert(target.action);
+    QList<DialogTarget> out;
+    std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            if (QMenu *menu = action->menu()) {
+                if (!skipped.contains(menu->objectName()))
+                    walk(menu->actions());
+                continue;
+            }
+            if (action->isSeparator() || action->isCheckable() || !action->isEnabled() || action->objectName().isEmpty()
+                || known.contains(action->objectName()))
+                continue;
+            known.insert(action->objectName());
+            out << DialogTarget{QStringLiteral("menu ") + action->text().remove(QLatin1Char('&')), QString(),
+                                action->objectName()};
+        }
+    };
+    walk(m_site.window->menuBar()->actions());
+    return out;
+}
+
+void TestAtOnceButtons::addAnsweringModules()
+{
+    for (QBaseModule *m : m_site.window->installation()->getModuleList()) {
+        const quint8 version = quint8(m->getVersion().majorVersion());
+        if (dynamic_cast<QGsmModule *>(m)) {
+            m_master.addModule(new SimGsmModule(m->getSerial(), m->getVersion()));
+        } else if (auto *driver = dynamic_cast<MyJoqew01Module *>(m)) {
+            auto *sim = new SimLightBusDriver(m->getSerial(), version);
+            for (MyXwIo *device : driver->getIoList())
+                sim->addRelayed(new SimBusModule(device->getSerial(), quint8(device->getVersion().majorVersion()), sim));
+            m_master.addModule(sim);
+        } else if (dynamic_cast<MyElecMeterModule *>(m)) {
+            m_master.addModule(new SimElecMeterModule(m->getSerial(), version));
+        }
+    }
 }
 
 QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, const QStringList &names)
@@ -420,6 +548,18 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
         }();
         if (QTest::currentTestFailed())
             return {};
+        // the file a press takes is taken first in every later run: a group
+        // that sent nothing goes again, its halves would not be tried
+        QStringList &loaders = m_loaders[target];
+        const int knownLoaders = loaders.size();
+        for (const QString &loader : r.loaders)
+            if (!loaders.contains(loader))
+                loaders << loader;
+        if (loaders.size() != knownLoaders && r.pressed.size() > 1 && owed(r, target).isEmpty()) {
+            qInfo().noquote() << "BUTTONS load a file |" << label << "|" << loaders.join(QStringLiteral(", "));
+            groups.prepend(qMakePair(group, settled));
+            continue;
+        }
         if (!r.unreached.isEmpty())
             groups << qMakePair(r.unreached, settled);
         for (const QString &off : r.off)
@@ -468,6 +608,7 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
 
 void TestAtOnceButtons::cleanupTestCase()
 {
+    m_site.window->setMasterToolDialogs(nullptr);
     m_site.close();
 }
 
@@ -498,6 +639,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
                                                   });
     int openUntil = -1;
     bool worked = true;
+    const auto *prompts = static_cast<const GoingOnPrompts *>(m_site.prompts.data());
     const OpenedDialog opened = m_site.openTarget(m_site.targets.at(target), [&](QDialog *d) {
         QPointer<QDialog> dialog(d);
         // a dialog the object editors' runner plays is never shown: it has
@@ -511,6 +653,15 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         if (ended() || !worked) {
             disconnect(ends);
             return;
+        }
+        for (const QString &name : m_loaders.value(target)) {
+            QAbstractButton *b = findButton(d, name);
+            if (b)
+                reveal(b, d);
+            if (pressable(b)) {
+                b->click();
+                QCoreApplication::processEvents();
+            }
         }
         // what the dialog offers as it opens: a button off then is off
         // whatever was pressed before it
@@ -531,8 +682,11 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
             if (b)
                 reveal(b, d);
             if (pressable(b)) {
+                const int files = prompts->filesGiven;
                 b->click();
                 out.pressed << buttons.at(i);
+                if (prompts->filesGiven != files)
+                    out.loaders << buttons.at(i);
                 // what the press queued runs before the next, as when the
                 // installer moves the mouse on
                 QCoreApplication::processEvents();

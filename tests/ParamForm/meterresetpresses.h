@@ -8,6 +8,9 @@
 // acted once its request went and as one that did not before.
 #include <functional>
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -200,6 +203,38 @@ inline QStringList pressAfterALostRequest(QPushButton *reset, RecordingPrompts &
     if (!bus.repeated() || sim.resetRequests.size() != 1)
         return QStringList{QStringLiteral("no repeat, or the request not lost")};
     return prompts.shown.mid(1);
+}
+
+// The ways the installer ends a dialog at once after pressing Reset.
+inline void addEndingRows()
+{
+    QTest::addColumn<int>("ending"); // a QDialogButtonBox::StandardButton, or 0 for the window's close
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected);
+    QTest::newRow("window closed") << 0 << int(QDialog::Rejected);
+}
+
+// Reset pressed, then the dialog ended at once by `ending`, run and deleted
+// as the main window runs its dialogs: the meter takes the reset all the
+// same, and the dialog ends with the installer's result once the reset is
+// over.
+inline void resetThenEnd(QDialog *dialog, QDialogButtonBox *box, QPushButton *reset, RecordingPrompts &prompts,
+                         const SimElecMeterModule &sim, int ending, int result)
+{
+    prompts.answer = QMessageBox::Yes;
+    QTimer::singleShot(0, dialog, [=] {
+        reset->click();
+        if (ending)
+            box->button(QDialogButtonBox::StandardButton(ending))->click();
+        else
+            dialog->close();
+    });
+    const int endedWith = dialog->exec();
+    delete dialog;
+    QTRY_COMPARE_WITH_TIMEOUT(sim.resetRequests.size(), 1, 5000);
+    QCOMPARE(endedWith, result);
+    QCOMPARE(prompts.shown, QStringList{question()});
 }
 
 } // namespace MeterResetPresses

@@ -17,6 +17,7 @@
 #include "status/mystatusdata.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,8 @@ private slots:
     void shortOrFailedRepliesChangeNothing();
     void refreshAndResetUnderABadBus_data() { addBadBusRows(true); }
     void refreshAndResetUnderABadBus();
+    void resetThenEndedReachesTheMeter_data() { MeterResetPresses::addEndingRows(); }
+    void resetThenEndedReachesTheMeter();
     void resetGoesOnceAndUnansweredIsTold_data();
     void resetGoesOnceAndUnansweredIsTold();
     void aRepeatedAcknowledgementIsSettledByTheCounters_data();
@@ -295,6 +298,22 @@ void TestKruvasip01Form::refreshAndResetUnderABadBus()
     if (QTest::currentTestFailed())
         return;
     QVERIFY_LET_GO(hold, b.f.master());
+}
+
+// Reset pressed and the dialog ended at once: the dialog waits for the
+// reset to go and for its answer before it ends.
+void TestKruvasip01Form::resetThenEndedReachesTheMeter()
+{
+    QFETCH(int, ending);
+    QFETCH(int, result);
+    MeterBench b;
+    QVERIFY(b.open());
+    b.sim->counters[0] = 36000000;
+    RecordingPrompts prompts;
+    auto *d = new kruvasip01form(nullptr, b.io(), b.f.engine());
+    MeterResetPresses::resetThenEnd(d, child<QDialogButtonBox>(*d, "buttonBoxOKCancel"),
+                                    child<QPushButton>(*d, "pushButtonReset"), prompts, *b.sim, ending, result);
+    QCOMPARE(b.sim->counters[0], quint64(0));
 }
 
 void TestKruvasip01Form::resetGoesOnceAndUnansweredIsTold_data()

@@ -16,6 +16,7 @@
 #include "ModuleObj/qtrielecmodule.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,8 @@ private slots:
     void readingGivesWayToTheUpload();
     void readingAndResetUnderABadBus_data() { addBadBusRows(true); }
     void readingAndResetUnderABadBus();
+    void resetThenEndedReachesTheMeter_data() { MeterResetPresses::addEndingRows(); }
+    void resetThenEndedReachesTheMeter();
     void resetGoesOnceAndUnansweredIsTold_data();
     void resetGoesOnceAndUnansweredIsTold();
     void aRepeatedAcknowledgementIsSettledByTheCounters_data();
@@ -404,6 +407,22 @@ void TestWunosax01Form::readingAndResetUnderABadBus()
     if (QTest::currentTestFailed())
         return;
     QVERIFY_LET_GO(hold, b.f.master());
+}
+
+// Reset pressed and the dialog ended at once: the dialog waits for the
+// reset to go and for its answer before it ends.
+void TestWunosax01Form::resetThenEndedReachesTheMeter()
+{
+    QFETCH(int, ending);
+    QFETCH(int, result);
+    MeterBench b;
+    QVERIFY(b.open(5, 5));
+    b.sim->counters[0] = 36000000;
+    RecordingPrompts prompts;
+    auto *d = new wunosax01form(nullptr, b.io(), b.f.engine());
+    MeterResetPresses::resetThenEnd(d, child<QDialogButtonBox>(*d, "buttonBoxOKCancel"),
+                                    child<QPushButton>(*d, "pushButtonReset"), prompts, *b.sim, ending, result);
+    QCOMPARE(b.sim->counters[0], quint64(0));
 }
 
 void TestWunosax01Form::resetGoesOnceAndUnansweredIsTold_data()

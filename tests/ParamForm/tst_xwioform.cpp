@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTimer>
 
 #include "badbus.h"
 #include "enginehold.h"
@@ -111,7 +112,9 @@ private slots:
     void notConnectedOffersNothing();
     void durationProcedures_data();
     void durationProcedures();
-    void secondProcedureRefused();
+    void secondProcedureGoesAfterTheFirst();
+    void pressThenEndedReachesTheDevice_data();
+    void pressThenEndedReachesTheDevice();
     void silentDriverEndsTheProcedure();
     void lostResetNotTakenForDone();
     void resetUnderABadBus_data() { addBadBusRows(true); }
@@ -219,17 +222,67 @@ void TestXwIoForm::durationProcedures()
     QCOMPARE(b.driver->framesOf(E::COREADLOCALADR), 2);
 }
 
-void TestXwIoForm::secondProcedureRefused()
+// A press while the version ask runs goes once the ask is over, once
+// however often it was pressed.
+void TestXwIoForm::secondProcedureGoesAfterTheFirst()
 {
     LightBusDeviceBench b;
     QVERIFY(b.add(5));
     XwIoForm d(nullptr, b.device, b.f.engine());
     startQueuedVersionAsk(d);
     child<QPushButton>(d, "pb_reset")->click();
+    child<QPushButton>(d, "pb_reset")->click();
     QCOMPARE(d.operation(), int(XwIoForm::AskVersion));
+    QTRY_COMPARE_WITH_TIMEOUT(b.driver->resets, 1, 20000);
     QVERIFY(waitIdle(d));
-    QCOMPARE(b.driver->resets, 0);
-    QCOMPARE(b.driver->framesOf(E::COREADLOCALADR), 1);
+    QTest::qWait(200);
+    QCOMPARE(b.driver->resets, 1);
+    QCOMPARE(b.driver->framesOf(E::COREADLOCALADR), 2);
+    QCOMPARE(text(d, "lb_versionVal"), QStringLiteral("5"));
+}
+
+void TestXwIoForm::pressThenEndedReachesTheDevice_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("ending"); // a QDialogButtonBox::StandardButton, or 0 for the window's close
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("resets");
+    QTest::newRow("Reset Time, OK") << "pb_reset" << int(QDialogButtonBox::Ok) << int(QDialog::Accepted) << 1;
+    QTest::newRow("Reset Time, Cancel") << "pb_reset" << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected) << 1;
+    QTest::newRow("Reset Time, window closed") << "pb_reset" << 0 << int(QDialog::Rejected) << 1;
+    QTest::newRow("Refresh, Cancel") << "pb_updateTime" << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected)
+                                     << 0;
+}
+
+// A press as the dialog opens, then the dialog ended at once, run and
+// deleted as the main window runs it: the press reaches the device before
+// the dialog ends with the installer's result.
+void TestXwIoForm::pressThenEndedReachesTheDevice()
+{
+    QFETCH(QString, button);
+    QFETCH(int, ending);
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.driver->setLightOnSeconds(kDeviceSerial, 3605);
+    RecordingPrompts prompts;
+    auto *d = new XwIoForm(nullptr, b.device, b.f.engine());
+    QTimer::singleShot(0, d, [&] {
+        child<QPushButton>(*d, button.toLatin1().constData())->click();
+        if (ending)
+            child<QDialogButtonBox>(*d, "buttonBox")->button(QDialogButtonBox::StandardButton(ending))->click();
+        else
+            d->close();
+    });
+    const int result = d->exec();
+    delete d;
+    QTEST(result, "result");
+    QTEST(b.driver->resets, "resets");
+    // the duration is asked after the press, and again after a reset
+    int asks = 0;
+    for (const MyFrameDec &frame : b.f.master().receivedFrames())
+        asks += frame.getCommand() == E::COASKDATA && frame.getData().mid(1, 1) == QByteArray(1, char(4)) ? 1 : 0;
+    QCOMPARE(asks, 1);
+    QCOMPARE(prompts.shown, QStringList());
 }
 
 // A driver that never answers: the engine's send error ends the procedure,
