@@ -103,13 +103,14 @@ struct Gsm {
         open();
         return QTest::qWaitFor([&] { return statusShown(); }, kWait);
     }
-    // "PUK" pressed, the prompts answering 1234: the module got that PUK and
-    // the engine waits no more
+    // "PUK" pressed, the prompts answering 1234: the module got that PUK,
+    // the engine waits no more and the dialog takes the next PUK
     bool firstPukTaken()
     {
         w<QPushButton>("pushButtonPuk")->click();
         return QTest::qWaitFor([&] { return device->pukFrames == QList<QByteArray>{QByteArray("00001234")}; }, kWait)
-            && QTest::qWaitFor([&] { return !f.engine()->isWaiting(); }, kWait);
+            && QTest::qWaitFor([&] { return !f.engine()->isWaiting(); }, kWait)
+            && QTest::qWaitFor([&] { return w<QPushButton>("pushButtonPuk")->isEnabled(); }, kWait);
     }
 
     ParamFormFixture f;
