@@ -71,6 +71,47 @@ bool sawCommand(const MasterSimulator &master, int command)
     return false;
 }
 
+// The master's acknowledgements reach the engine in the order it gave
+// them: the n-th one read is that of the n-th frame it acknowledged and did
+// not lose the answers of. Each one the engine hands over is noted with the
+// frame awaited then and the frame it answers, "awaited <- answered".
+class AcknowledgementLedger : public QObject {
+public:
+    std::function<bool(const MyFrameDec &)> lost = [](const MyFrameDec &) { return false; };
+    QStringList handedOver;
+
+    void watch(MyTreatComPc *engine, const MasterSimulator *master)
+    {
+        connect(engine, &MyTreatComPc::transfertFrame, this, [this](const MyFrameDec &frame) {
+            m_read += frame.getCommand() == E::COACKN ? 1 : 0;
+        });
+        connect(engine, &MyTreatComPc::newFrameReceived, this, [this, engine, master](const MyFrameDec &frame) {
+            if (frame.getCommand() != E::COACKN)
+                return;
+            QList<MyFrameDec> given;
+            for (const MyFrameDec &f : master->acknowledgedFrames())
+                if (!lost(f))
+                    given << f;
+            handedOver << QStringLiteral("%1 <- %2")
+                              .arg(E::commandToString(engine->getAwaitedFrame().getCommand()),
+                                   E::commandToString(given.value(m_read - 1).getCommand()));
+        });
+    }
+    // Every acknowledgement handed over answered the frame awaited.
+    bool eachToItsOwnFrame() const
+    {
+        for (const QString &line : handedOver) {
+            const QStringList pair = line.split(QStringLiteral(" <- "));
+            if (pair.size() != 2 || pair.first() != pair.last())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    int m_read = 0;
+};
+
 } // namespace
 
 class TestTreePcActive : public QObject {
@@ -103,6 +144,7 @@ class TestTreePcActive : public QObject {
         MainWindow window{nullptr, &dialogs};
         MasterSimulator master;
         QBaseModule *module = nullptr;
+        AcknowledgementLedger acknowledgements; // first gone, with its connections
     };
     // Null when the window could not join the master. Plain presses send:
     // "display/ctrlkey" is read when the window is built.
@@ -112,6 +154,7 @@ class TestTreePcActive : public QObject {
         std::unique_ptr<LiveWindow> w(new LiveWindow);
         w->window.show();
         w->master.setMasterVersion(QVersionNumber(24, 17, 0));
+        w->acknowledgements.watch(w->window.engine(), &w->master);
         if (!QTest::qWaitForWindowExposed(&w->window)
             || !connectWindowToMaster(w->window, w->master, m_certs, 0x52000052))
             return nullptr;
@@ -473,32 +516,59 @@ private slots:
         QTRY_VERIFY(!window.engine()->isConnected());
     }
 
-    // Every acknowledgement of the toggle lost, the master carrying it out:
-    // the toggle goes once, and the installer is told which press the
-    // master did not confirm, and that it may have acted.
-    void lostToggleIsTold()
+    // PC-active switched on once the master's identification is over, or
+    // while it still waits for its last read: each acknowledgement the
+    // engine hands over is that of the frame it waits for, the toggle goes
+    // once, and where every acknowledgement of the toggle is lost (the
+    // master carrying it out) the installer is told which press the master
+    // did not confirm, and that it may have acted.
+    void toggleIsToldAsTheMasterAnswered_data()
     {
+        QTest::addColumn<bool>("duringTheIdentification");
+        QTest::addColumn<bool>("toggleAnswersLost");
+        QTest::newRow("after the identification, acknowledgements lost") << false << true;
+        QTest::newRow("during the identification, acknowledgements lost") << true << true;
+        QTest::newRow("during the identification, clean link") << true << false;
+    }
+    void toggleIsToldAsTheMasterAnswered()
+    {
+        QFETCH(bool, duringTheIdentification);
+        QFETCH(bool, toggleAnswersLost);
         const std::unique_ptr<LiveWindow> w = openLive();
         QVERIFY(w);
         MainWindow &window = w->window;
         MasterSimulator &master = w->master;
-        master.switches().answersLost = [](const MyFrameDec &frame) {
-            return frame.getCommand() == E::COTOGGLEOUTPUTNG;
+        AcknowledgementLedger &acknowledgements = w->acknowledgements;
+        acknowledgements.lost = [toggleAnswersLost](const MyFrameDec &frame) {
+            return toggleAnswersLost && frame.getCommand() == E::COTOGGLEOUTPUTNG;
         };
-        // the master's identification over, its last read answered
-        QVERIFY(QTest::qWaitFor(
-            [&] { return sawCommand(master, E::COREADABSOLADR) && !window.engine()->isWaiting(); }, 10000));
+        master.switches().answersLost = acknowledgements.lost;
+        MyTreatComPc *engine = window.engine();
+        if (!duringTheIdentification) {
+            // the master's identification over, its last read answered
+            QVERIFY(QTest::qWaitFor(
+                [&] { return sawCommand(master, E::COREADABSOLADR) && !engine->isWaiting(); }, 10000));
+        }
         window.form()->actionPC_Active->setChecked(true);
         QVERIFY(window.isPcActive());
-        QVERIFY(QTest::qWaitFor([&] { return !window.engine()->isWaiting(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !engine->isWaiting(); }, 10000));
         QBaseIo *output = w->module->getIoOfKind(QBaseIoDefs::TypeTorIo, 0);
         QVERIFY(output);
         output->setName(QStringLiteral("Porch light"));
         QVERIFY(pressOutput(window, output));
-        QTRY_VERIFY_WITH_TIMEOUT(!w->dialogs.shown.isEmpty(), 15000);
-        QCOMPARE(w->dialogs.shown,
-                 QStringList{"PC active|The master did not confirm the order to act on Porch light: Error Task No "
-                             "Answer: the module may have carried the frame out."});
+        if (toggleAnswersLost) {
+            QTRY_VERIFY_WITH_TIMEOUT(!w->dialogs.shown.isEmpty(), 15000);
+            QCOMPARE(w->dialogs.shown,
+                     QStringList{"PC active|The master did not confirm the order to act on Porch light: Error Task "
+                                 "No Answer: the module may have carried the frame out."});
+        } else {
+            QTRY_VERIFY(master.pcActiveCommands().size() == 1 && !engine->isWaiting());
+            // the toggle's own acknowledgement ended its wait
+            QTRY_COMPARE(acknowledgements.handedOver.value(acknowledgements.handedOver.size() - 1),
+                         QStringLiteral("%1 <- %1").arg(E::commandToString(E::COTOGGLEOUTPUTNG)));
+            QVERIFY2(w->dialogs.shown.isEmpty(), qPrintable(w->dialogs.shown.join('|')));
+        }
+        QVERIFY2(acknowledgements.eachToItsOwnFrame(), qPrintable(acknowledgements.handedOver.join(", ")));
         QCOMPARE(master.pcActiveCommands().size(), 1);
         window.form()->actionPC_Active->setChecked(false);
         window.toggleConnectPort(false);

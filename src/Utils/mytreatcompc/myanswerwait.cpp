@@ -103,7 +103,12 @@ const AddressingRule kAddressingRules[] = {
      [](AddressingContext &c) {
          const bool hello = c.received.getRxType() == E::TXRX_NOADDR_SECURE && c.received.getCommand() == E::COHELLO
                          && c.received.getAddressSize() == 0x18;
-         return hello ? Addressing::AcceptAndStop : Addressing::Refuse;
+         if (hello)
+             return Addressing::AcceptAndStop;
+         // the master acknowledges the read itself: no answer, but its own
+         const bool acknowledgement = c.received.getCommand() == E::COACKN && c.awaited.getAckRequest() == 4
+                                   && c.received.getRxType() == c.pcType && fromTheAddressee(c.awaited, c.received);
+         return acknowledgement ? Addressing::ListMatch : Addressing::Refuse;
      }},
     {"answer to the program",
      [](AddressingContext &) { return true; },
@@ -294,9 +299,19 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
             // carry; a refusal of it is still no refusal of the next frame
             const bool givenUp = m_ownAnswers == 0 && m_acknowledgements == 0;
             e.answers = givenUp ? 0 : unanswered;
+            // An acknowledgement carries nothing its caller could tell it
+            // by, and the master acknowledges every frame that asks for one:
+            // one replaced while its wait ran, awaiting more than that (its
+            // identification's last read), keeps owing the master's
+            // acknowledgements of its tries, so that the next frame awaiting
+            // one does not take them.
+            const bool replacedAtTheMaster = givenUp && !m_ranOut && m_frame.getRxType() == E::TXRX_NOADDR_MASTER
+                                          && m_frame.getAckRequest() == 4;
             // a module that answered without acknowledging sends none
             const bool acknowledges = m_acknowledgements > 0 || m_ownAnswers == 0;
-            e.acknowledgements = givenUp || awaitsAcknowledgement(e.expected) || !acknowledges ? 0 : unanswered;
+            e.acknowledgements = awaitsAcknowledgement(e.expected) || !acknowledges ? 0
+                               : givenUp && !replacedAtTheMaster                ? 0
+                                                                                 : unanswered;
             e.refusals = unanswered;
             e.untilMs = answersOwedUntilMs();
             keepEarlier(std::move(e));
@@ -315,6 +330,7 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     m_countedToEarlier = 0;
     m_refusalsCountedToEarlier = 0;
     m_held = false;
+    m_ranOut = false;
     m_lastTryMs = nowMs;
     m_started = frame;
     m_strayRead = false;

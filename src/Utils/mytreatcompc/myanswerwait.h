@@ -66,8 +66,11 @@
 //   owed is handed on to the frames after it until its time is over. A
 //   frame its caller replaced before any answer came (a poll that asks the
 //   next page on its own clock, telling the pages by what they carry)
-//   leaves its answers to the caller, and owes only its refusals; a frame
-//   whose wait ran out leaves what it owes to the probes.
+//   leaves its answers to the caller, and owes its refusals, and, where it
+//   went to the master and awaits more than an acknowledgement, the
+//   master's acknowledgements of its tries (the master acknowledges each
+//   frame that asks for it, and an acknowledgement carries nothing of its
+//   frame); a frame whose wait ran out leaves what it owes to the probes.
 // - A wait that had more answers than tries had one answered twice: what it
 //   counted to earlier frames may have been its own, and goes back to them.
 // - A frame read in the same pass as one counted to an earlier frame, byte
@@ -178,6 +181,9 @@ public:
     void tryWritten(qint64 nowMs);
     // Nothing is awaited any more (the caller gave the frame up).
     void release();
+    // The awaited frame's last try had its whole period unanswered: its
+    // caller is told, and the frame is given up.
+    void ranOut() { m_ranOut = true; }
     // A new request went out: its own answer is awaited again.
     void newRequest() { m_answerTaken = false; }
     bool answerTaken() const { return m_answerTaken; }
@@ -251,6 +257,7 @@ private:
     bool m_answerTaken = false;
     bool m_justSent = false;
     bool m_held = false;
+    bool m_ranOut = false;
     int m_writes = 0;          // tries of the awaited frame written
     int m_ownAnswers = 0;      // its answers seen, refusals included; none counted to an earlier frame
     int m_acknowledgements = 0; // its module's acknowledgements seen, none counted to an earlier frame

@@ -315,6 +315,7 @@ void MyTreatComPc::cb_retryTimer_timeout()
         if (m_currentSubTask != SubTaskNone)
             closeSubTaskQueued(TaskTimeout);
         m_givenUp = m_awaitedFrame;
+        m_wait.ranOut();
         m_givenUpActs = answeredByAcknowledgementAlone(m_retryCurrent.expectedAnswers);
         reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
         emit timeoutOccurs(m_awaitedFrame);

@@ -84,6 +84,8 @@ private slots:
     void anAnswerLikeAnEarlierFramesMayBeARepeat_data();
     void anAnswerLikeAnEarlierFramesMayBeARepeat();
     void aRefusalAfterAnAnswerCountedToAnEarlierFrame();
+    void theMastersAcknowledgementOfAReplacedRead_data();
+    void theMastersAcknowledgementOfAReplacedRead();
 };
 
 void TestMyAnswerWait::chains_data()
@@ -394,6 +396,64 @@ void TestMyAnswerWait::aRefusalAfterAnAnswerCountedToAnEarlierFrame()
         next.newPass();
         QCOMPARE(next.judge(refusal(), kPcType, 1004), Verdict::Refusal);
         QCOMPARE(next.answerMayBeARepeat(), once);
+    }
+}
+
+// The master acknowledges its address read, then sends its hello; the read
+// awaits the hello alone. A frame to the master awaiting an acknowledgement
+// that replaces the read while it is awaited takes its own acknowledgement,
+// not the read's, which carries nothing to tell them apart; once the read
+// was acknowledged, or its whole wait ran out, the first acknowledgement is
+// the next frame's.
+void TestMyAnswerWait::theMastersAcknowledgementOfAReplacedRead_data()
+{
+    QTest::addColumn<bool>("readAcknowledged"); // before it is replaced
+    QTest::addColumn<bool>("readRanOut");
+    QTest::addColumn<QList<int>>("verdicts"); // of the acknowledgements read in the next frame's wait
+    const int none = int(Verdict::None), taken = int(Verdict::Answer);
+    QTest::newRow("replaced before its acknowledgement") << false << false << QList<int>{none, taken};
+    QTest::newRow("replaced once acknowledged") << true << false << QList<int>{taken, none};
+    QTest::newRow("its wait ran out") << false << true << QList<int>{taken, none};
+}
+
+void TestMyAnswerWait::theMastersAcknowledgementOfAReplacedRead()
+{
+    QFETCH(bool, readAcknowledged);
+    QFETCH(bool, readRanOut);
+    QFETCH(QList<int>, verdicts);
+    const auto toMaster = [](int command) {
+        MyFrameDec f;
+        f.buildFrame(1, 4, 0, 0x20, kPcType, E::TXRX_NOADDR_MASTER, 0, 0, command, {});
+        return f;
+    };
+    MyFrameDec masterAck;
+    masterAck.setAnswerHeader(toMaster(E::COREADABSOLADR).getHeader(), kModule);
+    masterAck.setHdrBits56(0x60);
+    masterAck.setCommandAndData(E::COACKN, {});
+    masterAck.validateFrame(true);
+    const MyRetryParams params(20, 1, E::COACKN);
+    MyAnswerWait wait;
+    wait.newPass();
+    wait.newRequest();
+    wait.startWait(toMaster(E::COREADABSOLADR), params.expecting(E::COHELLO), 0);
+    wait.tryWritten(0);
+    qint64 now = 10;
+    if (readAcknowledged) {
+        wait.newPass();
+        QCOMPARE(int(wait.judge(masterAck, kPcType, now)), int(Verdict::None));
+    }
+    if (readRanOut) {
+        wait.tryWritten(1000);
+        wait.ranOut();
+        now = 2000;
+    }
+    wait.newPass();
+    wait.newRequest();
+    wait.startWait(toMaster(E::COREADSTATE), params, now);
+    wait.tryWritten(now);
+    for (int i = 0; i < verdicts.size(); ++i) {
+        wait.newPass();
+        QVERIFY2(int(wait.judge(masterAck, kPcType, now + 5 + i)) == verdicts.at(i), qPrintable(QString::number(i)));
     }
 }
 
