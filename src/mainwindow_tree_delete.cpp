@@ -355,18 +355,24 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
             return refuse(variable->getNameAndStatus(false), "Error variable is used in application");
         const QString variableName = variable->getNameAndStatus(false);
         const QStringList screens = screensShowingVariable(*m_oif, variable);
-        m_oif->deleteFromScreen(variable);
-        m_oif->releaseReferencesTo(variable);
-        if (QTreeWidgetItem *onChange = ui->inputTree->findFirstItem(28, variable)) {
+        // the nodes go while the variable they show is still there; the
+        // installation's changes then free it
+        QTreeWidgetItem *onChange = ui->inputTree->findFirstItem(28, variable);
+        if (onChange)
             ui->inputTree->removeNode(onChange);
-            ui->inputTree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
-        }
         forgetCopiedLinkOf(variable);
-        m_oif->takeVariable(variable);
         tree->setCurrentItem(tree->itemAbove(item));
         tree->removeNode(item);
-        delete variable;
-        m_oif->setModified(true);
+        const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeVariable(variable);
+        if (!removed.done) {
+            // asked above: nothing but a variable the installation does not
+            // hold comes here; the trees show what it holds
+            qWarning().noquote() << "Variable not deleted:" << removed.why;
+            drawTrees();
+            return false;
+        }
+        if (onChange)
+            ui->inputTree->refreshAllNodes(m_pcActive, m_settings.getSerialHexa(), m_settings.getLocaleAddress());
         tellTakenOffScreens(this, tr("Variable deleted"), variableName, screens);
         return true;
     }

@@ -117,7 +117,7 @@ void qvariableform::on_buttonBox_accepted()
     if (!m_variable) {
         if (!m_oif)
             return;
-        m_variable = new QVarObj;
+        m_variable = QBaseIo::make<QVarObj>();
         m_oif->appendVariable(m_variable);
     }
     m_variable->setName(ui->lineEditName->text());

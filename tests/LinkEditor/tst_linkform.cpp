@@ -163,7 +163,7 @@ private slots:
         QVERIFY(onClock.form()->gbInputInfo->isHidden());
         QVERIFY(!tabTitles(onClock.form()->tabLink).contains("Delay"));
 
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         f.oif->appendVariable(variable);
         QBaseLink *variableLink = f.link(variable, f.io(1));
         QVERIFY(variableLink);

@@ -223,7 +223,7 @@ const ForeignRow kForeign[] = {
          for (QBaseIo *io : everyIo(oif))
              if (!dimmer && io->getTypeIo() == QBaseIoDefs::TypeDimIo)
                  dimmer = io;
-         QVarObj *variable = new QVarObj;
+         QVarObj *variable = QBaseIo::make<QVarObj>();
          variable->setName(QStringLiteral("Level"));
          variable->setTypeofVariable(QVarObj::VarValue);
          variable->setMaxi(50);

@@ -316,7 +316,7 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
     oif->appendPeriodic(new QPeriodicObj);
     QZoneObj *zone = oif->addZone();
     zone->addTempIo(sensor);
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     oif->appendVariable(variable);
     oif->createSystemClocks(true);
     auto *clock = new QHorlObj(QHorlObj::KindClock);

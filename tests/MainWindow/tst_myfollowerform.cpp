@@ -30,7 +30,7 @@ struct Site {
         for (int i = 0; module && i < module->getIoCount(); ++i)
             relays << module->getIo(i);
         for (int i = 0; i < 2; ++i) {
-            auto *variable = new QVarObj;
+            auto *variable = QBaseIo::make<QVarObj>();
             variable->setName(QStringLiteral("Var %1").arg(i));
             oif.appendVariable(variable);
             variables << variable;

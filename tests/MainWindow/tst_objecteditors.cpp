@@ -89,7 +89,7 @@ private slots:
         QBaseModule *sensors = TreeFixture::make(oif, QBaseModuleDefs::TypeOkaf01, 0x1001, QVersionNumber(2, 0));
         QVERIFY(sensors);
         oif->addZone()->addTempIo(TreeFixture::io(sensors, QBaseIoDefs::TypeTempIo));
-        oif->appendVariable(new QVarObj);
+        oif->appendVariable(QBaseIo::make<QVarObj>());
         oif->setModified(false);
         window.drawTrees();
         QTreeWidgetItem *item = nullptr;
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(w.built);
         MainWindow &window = w.window;
         MyOifManager *oif = window.installation();
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         oif->appendVariable(variable);
         variable->setExpanded(false);
         window.drawTrees();
@@ -227,7 +227,7 @@ private slots:
         MainWindow &window = w.window;
         MyOifManager *oif = window.installation();
         for (int i = 0; i < 3; ++i)
-            oif->appendVariable(new QVarObj);
+            oif->appendVariable(QBaseIo::make<QVarObj>());
         oif->setModified(false);
         window.drawTrees();
         QTreeWidgetItem *title = nullptr;

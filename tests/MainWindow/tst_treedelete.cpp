@@ -455,7 +455,7 @@ private slots:
         MainWindow window(nullptr, &dialogs);
         TreeFixture f;
         QVERIFY(f.build(window));
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         variable->setName("Night");
         window.installation()->appendVariable(variable);
         variable->setOnChangeStatus(true);
@@ -582,7 +582,7 @@ private slots:
         MainWindow window(nullptr, &dialogs);
         TreeFixture f;
         QVERIFY(f.build(window));
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         window.installation()->appendVariable(variable);
         QBaseLink *link = window.installation()->CreateNewLinkItem(f.button(0), variable);
         QVERIFY(link);
@@ -776,7 +776,7 @@ private slots:
         MainWindow window(nullptr, &dialogs);
         TreeFixture f;
         QVERIFY(f.build(window));
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         window.installation()->appendVariable(variable);
         variable->setOnChangeStatus(true);
         QBaseLink *link = TreeFixture::link(window, f.button(0), f.relayOutput());
@@ -823,7 +823,7 @@ private slots:
         QAmbScene *scene = group->addNewScene();
         QZoneObj *zone = oif->addZone();
         zone->addTempIo(s.sensor);
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         oif->appendVariable(variable);
         auto *clock = new QHorlObj(5);
         oif->appendClock(clock);
@@ -1077,7 +1077,7 @@ private:
                  return use;
              }},
             {"variable tested by a link", [](UseSite &c) {
-                 auto *variable = new QVarObj;
+                 auto *variable = QBaseIo::make<QVarObj>();
                  variable->setName(QStringLiteral("Away"));
                  c.oif.appendVariable(variable);
                  QBaseLink *link = c.pushLink();

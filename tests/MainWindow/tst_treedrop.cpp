@@ -57,7 +57,7 @@ class TestTreeDrop : public QObject {
     // A variable "Alarm" in the trees, the installation unmodified.
     static QVarObj *addVariable(MainWindow &window)
     {
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         variable->setName("Alarm");
         window.installation()->appendVariable(variable);
         window.installation()->setModified(false);

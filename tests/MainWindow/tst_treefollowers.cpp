@@ -271,7 +271,7 @@ private slots:
             nodeType = 13;
             object = scene;
         } else if (kind == "variable") {
-            auto *variable = new QVarObj;
+            auto *variable = QBaseIo::make<QVarObj>();
             oif->appendVariable(variable);
             layout->addObject(variable, 0);
             tell("Variable deleted", variable->getNameAndStatus(false));

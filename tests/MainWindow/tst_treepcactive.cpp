@@ -235,7 +235,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TreeFixture f;
         QVERIFY(f.build(window));
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         window.installation()->appendVariable(variable);
         window.drawTrees();
         ScriptedEngine engine(&window.settings());
@@ -298,10 +298,10 @@ private slots:
             scene->setName(QStringLiteral("New"));
             added = scene;
         } else {
-            auto *first = new QVarObj;
+            auto *first = QBaseIo::make<QVarObj>();
             first->setName(QStringLiteral("Saved"));
             oif->appendVariable(first);
-            auto *second = new QVarObj;
+            auto *second = QBaseIo::make<QVarObj>();
             second->setName(QStringLiteral("New"));
             oif->appendVariable(second);
             older = first;

@@ -61,10 +61,10 @@ struct RedrawFixture : FixtureWindow {
     bool prepare()
     {
         MyOifManager *oif = window.installation();
-        zeta = new QVarObj;
+        zeta = QBaseIo::make<QVarObj>();
         zeta->setName(QStringLiteral("Zeta var"));
         oif->appendVariable(zeta);
-        alpha = new QVarObj;
+        alpha = QBaseIo::make<QVarObj>();
         alpha->setName(QStringLiteral("Alpha var"));
         oif->appendVariable(alpha);
         QMemoObj *other = oif->addMemo(QMemoObj::MemoMixed);

@@ -17,7 +17,7 @@ namespace {
 
 QVarObj *addVariable(MyOifManager &oif, const QString &name, QVarObj::EnumVariableType type)
 {
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     variable->setName(name);
     variable->setTypeofVariable(type);
     oif.appendVariable(variable);

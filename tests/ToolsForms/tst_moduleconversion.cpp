@@ -191,7 +191,7 @@ void TestModuleConversion::relayReferencesFollowIt()
     relay->setConso(150);
     QBaseLink *pushed = s.oif.CreateNewLinkItem(okew08->getIo(0), relay);
     okew08->getIo(0)->addLink(pushed, false);
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     s.oif.appendVariable(variable);
     QBaseLink *byVariable = s.oif.CreateNewLinkItem(variable, relay);
     QVERIFY(byVariable);

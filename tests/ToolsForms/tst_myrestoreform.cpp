@@ -42,7 +42,7 @@ struct RestoreInstallation {
         const QStringList names{"Kitchen", "attic", "Bedroom", "KITCHEN door"};
         for (int i = 0; i < names.size(); ++i)
             relay->getIo(i)->setName(names.at(i));
-        variable = new QVarObj;
+        variable = QBaseIo::make<QVarObj>();
         variable->setName(QStringLiteral("Away"));
         oif.appendVariable(variable);
         return true;

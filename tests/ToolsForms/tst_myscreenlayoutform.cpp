@@ -421,7 +421,7 @@ private slots:
         h.okvo02->setUseDefaultLayout(false);
         h.ownHouse(h.okvo02);   // relay 0 in the hall
         const auto variable = [&h](const char *name) {
-            auto *v = new QVarObj;
+            auto *v = QBaseIo::make<QVarObj>();
             v->setName(QString::fromLatin1(name));
             h.oif.appendVariable(v);
             return v;

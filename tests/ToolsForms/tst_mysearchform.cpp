@@ -194,7 +194,7 @@ void TestMySearchForm::usesLandInTheirGroups_data()
         return new QNodeData(scene);
     }) << QStringList{"Links:17"};
     QTest::newRow("variable") << Setup([](Site &s) {
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         s.oif.appendVariable(variable);
         s.push->addLink(s.oif.CreateNewLinkItem(s.push, variable), false);
         return new QNodeData(variable);

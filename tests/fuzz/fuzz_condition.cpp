@@ -29,7 +29,7 @@ MyOifManager *installation()
                 m->addModule(module);
         }
         m->appendMemo(new QMemoObj(QMemoObj::EnumMemoType(0)));
-        m->appendVariable(new QVarObj);
+        m->appendVariable(QBaseIo::make<QVarObj>());
         return m;
     }();
     return manager;

@@ -138,7 +138,7 @@ QByteArray seedModulesAndLinks()
     QBaseIo *push = firstIo(oif, QBaseIoDefs::TypeInputIo);
     QBaseIo *dim = firstIo(oif, QBaseIoDefs::TypeDimIo);
     QBaseIo *tor = firstIo(oif, QBaseIoDefs::TypeTorIo);
-    auto *variable = new QVarObj();
+    auto *variable = QBaseIo::make<QVarObj>();
     variable->setName(QStringLiteral("Night"));
     oif.appendVariable(variable);
     if (push && dim && tor) {

@@ -178,7 +178,7 @@ struct ReferenceSite {
         memo->setName(QStringLiteral("Lights"));
         memo->addIo(lamp);
         memo->setRoom(room);
-        variable = new QVarObj;
+        variable = QBaseIo::make<QVarObj>();
         variable->setName(QStringLiteral("Away"));
         oif.appendVariable(variable);
         group = new QAmbGroupObj;

@@ -515,6 +515,32 @@ MyOifChanges::Result MyOifChanges::replaceIo(QBaseIo *io, QBaseIo *by)
     return result;
 }
 
+MyOifChanges::Result MyOifChanges::removeVariable(QVarObj *variable)
+{
+    Result result;
+    m_oif.dropUsageIndex();
+    if (!variable || !m_oif.getVariableList().contains(variable)) {
+        result.why = QStringLiteral("not a variable of the installation");
+        return result;
+    }
+    if (m_oif.isVariableUsed(variable)) {
+        // the layouts lose it with it; every other use keeps it
+        for (const MyReferenceCheck::Finding &use : usesOf(variable))
+            if (!clearedWithTheModule(use.kind))
+                result.refusedBy << use;
+        result.why = QStringLiteral("%1 is used").arg(variable->getName());
+        qInfo().noquote() << result.why << "by" << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    m_oif.deleteFromScreen(variable);
+    m_oif.releaseReferencesTo(variable);
+    m_oif.takeVariable(variable);
+    delete variable;
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
 MyOifChanges::Result MyOifChanges::discardUnplaced(QBaseIo *io)
 {
     Result result;

@@ -139,6 +139,10 @@ public:
     // An IO whose module the installation does not hold is freed as it is:
     // that module is the caller's.
     Result discardUnplaced(QBaseIo *io);
+    // Deletes a variable of the installation: refused, naming the users,
+    // while anything but a screen's layout names it; else it goes off the
+    // layouts, whatever names it lets it go, and it is freed.
+    Result removeVariable(QVarObj *variable);
 
     // A reference the IO's module keeps of its own IO (a door station's
     // buttons, an LCD screen's menus of its tiles): it follows the module.

@@ -512,6 +512,62 @@ private slots:
         QCOMPARE(gsm->getIoCount(), count + (used ? 1 : 0));
     }
 
+    // A variable goes only through the installation's changes: refused,
+    // naming every use the reference check finds, while a link or a
+    // condition names it; one only placed in a room goes, forgotten by the
+    // room, and does not come back after save and reopen.
+    void aVariableGoesOnlyWhenNothingUsesIt_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::newRow("in a link and a condition") << true;
+        QTest::newRow("in a room only") << false;
+    }
+    void aVariableGoesOnlyWhenNothingUsesIt()
+    {
+        QFETCH(bool, used);
+        ReferenceSite site;
+        addMaster(site.oif);
+        QVarObj *variable = site.variable;
+        if (!used) {
+            variable = QBaseIo::make<QVarObj>();
+            variable->setName(QStringLiteral("Holiday"));
+            site.oif.appendVariable(variable);
+            site.oif.getHouseLayout().addObject(variable, site.room->getId());
+        }
+        QStringList expectedUsers;
+        for (const Finding &f : MyReferenceCheck(site.oif).references())
+            if (f.target == MyReferenceCheck::TargetIo && f.address == quintptr(variable)
+                && !expectedUsers.contains(f.holder) && !MyOifChanges::clearedWithTheModule(f.kind))
+                expectedUsers << f.holder;
+        QCOMPARE(expectedUsers.isEmpty(), !used);
+        const int count = site.oif.getVariableList().size();
+        site.oif.setModified(false);
+        const MyOifChanges::Result removed = MyOifChanges(site.oif).removeVariable(variable);
+        VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        QCOMPARE(removed.done, !used);
+        QCOMPARE(site.oif.isModified(), !used);
+        QCOMPARE(site.oif.getVariableList().size(), count - (used ? 0 : 1));
+        QStringList users = removed.users();
+        users.sort();
+        expectedUsers.sort();
+        QCOMPARE(users, expectedUsers);
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
+        QCOMPARE(back.getVariableList().size(), site.oif.getVariableList().size());
+    }
+
+    // A variable the installation does not hold is not its to free.
+    void aVariableOfNoInstallationIsRefused()
+    {
+        ReferenceSite site;
+        QScopedPointer<QVarObj, QBaseIo::Discard> stray(QBaseIo::make<QVarObj>());
+        const MyOifChanges::Result removed = MyOifChanges(site.oif).removeVariable(stray.data());
+        QVERIFY(!removed.done);
+        QVERIFY(!removed.why.isEmpty());
+    }
+
     void everyReferenceToAnIoDecidesItsChanges_data()
     {
         QTest::addColumn<QString>("kind");

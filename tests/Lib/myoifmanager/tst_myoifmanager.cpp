@@ -281,7 +281,7 @@ void TestMyOifManager::clearEmptiesEverything()
     addFake(oif, serialOf(84, 1), 1);
     addFake(oif, serialOf(9, 2), 2);
     oif.addMemo(QMemoObj::MemoMixed);
-    oif.appendVariable(new QVarObj);
+    oif.appendVariable(QBaseIo::make<QVarObj>());
     oif.appendAmbGroup(new QAmbGroupObj);
     oif.addCardAccessItem("k1", QSharedPointer<MyCardAccessItem>::create());
     oif.getHouseLayout().addnewFloor(QStringLiteral("Ground floor"));
@@ -333,7 +333,7 @@ void TestMyOifManager::changesEmitModified()
 
     // Registry operations leave marking to their callers.
     addFake(oif, serialOf(9, 1));
-    oif.appendVariable(new QVarObj);
+    oif.appendVariable(QBaseIo::make<QVarObj>());
     oif.removeCardAccessItem("key");
     QCOMPARE(spy.size(), 0);
     QVERIFY(!oif.isModified());
@@ -357,7 +357,7 @@ void TestMyOifManager::ioLookupByOv2Offset()
     QVERIFY(!oif.getIoByTable(9, 12));
     Q_UNUSED(b0)
 
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     variable->setOv2Offset(12);
     oif.appendVariable(variable);
     QCOMPARE(oif.getIoByTable(20, 12), variable);

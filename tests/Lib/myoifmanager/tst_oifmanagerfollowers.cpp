@@ -161,7 +161,7 @@ void TestOifManagerFollowers::deleteFollowersPassesEmptyPositions()
     module->addEmptyPosition();
     QTorIo *second = module->add<QTorIo>();
     oif.addModule(module);
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     oif.appendVariable(variable);
     QVarSysObj *varSys = oif.getVarSysList().first();
     for (QBaseIo *followed : QList<QBaseIo *>{first, second, variable, varSys}) {
@@ -206,7 +206,7 @@ void TestOifManagerFollowers::unusedFollowersOnly()
 void TestOifManagerFollowers::namedGroupsAsTheSearchesFindThem()
 {
     Building b;
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     b.oif.appendVariable(variable);
     auto *clock = new QHorlObj(0);
     b.oif.appendClock(clock);
@@ -252,7 +252,7 @@ void TestOifManagerFollowers::followerLookups()
     Building b;
     QBaseIo *led = b.hall->getOutputIo(0);
     QBaseIo *relay = b.relays->getOutputIo(0);
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     b.oif.appendVariable(variable);
     QVarSysObj *varSys = b.oif.getVarSysList().last();
     varSys->setFollowedIo(b.hall->getOutputIo(1));

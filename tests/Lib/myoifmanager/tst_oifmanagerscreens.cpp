@@ -64,10 +64,10 @@ void TestOifManagerScreens::defaultLayoutFollowsFlags()
     QBaseIo *shown = inst.sensors->getIo(0);
     shown->setRoom(kitchen);
     inst.sensors->getIo(1)->setHiddenInHouseLayout(true);
-    QVarObj *variable = new QVarObj;
+    QVarObj *variable = QBaseIo::make<QVarObj>();
     variable->setHiddenInHouseLayout(false);
     oif.appendVariable(variable);
-    QVarObj *hiddenVariable = new QVarObj;
+    QVarObj *hiddenVariable = QBaseIo::make<QVarObj>();
     oif.appendVariable(hiddenVariable);
     QMemoObj *memo = oif.addMemo(QMemoObj::EnumMemoType(0));
     memo->setVisibleOnScreen(false);
@@ -133,7 +133,7 @@ void TestOifManagerScreens::defaultLayoutFollowsEachChange()
     QBaseIo *hidden = inst.sensors->getIo(1);
     shown->setRoom(kitchen);
     hidden->setHiddenInHouseLayout(true);
-    QVarObj *variable = new QVarObj;
+    QVarObj *variable = QBaseIo::make<QVarObj>();
     variable->setHiddenInHouseLayout(false);
     oif.appendVariable(variable);
     QMemoObj *memo = oif.addMemo(QMemoObj::EnumMemoType(0));
@@ -211,7 +211,7 @@ void TestOifManagerScreens::deletionCleansEveryScreen()
 {
     Installation inst;
     QBaseIo *io = inst.sensors->getIo(0);
-    QVarObj *variable = new QVarObj;
+    QVarObj *variable = QBaseIo::make<QVarObj>();
     inst.oif.appendVariable(variable);
     QMemoObj *memo = inst.oif.addMemo(QMemoObj::EnumMemoType(0));
     // a screen showing the default layout still keeps its own for later

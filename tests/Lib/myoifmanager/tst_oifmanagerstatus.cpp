@@ -192,7 +192,7 @@ void TestOifManagerStatus::clockRecord()
 
 void TestOifManagerStatus::variables()
 {
-    auto *variable = new QVarObj;
+    auto *variable = QBaseIo::make<QVarObj>();
     variable->setOv2Offset(5);
     m_oif->appendVariable(variable);
     SignalLog log(*m_oif);
@@ -291,7 +291,7 @@ void TestOifManagerStatus::resetAndCollect()
     FakeIo *io = other->addIo(QBaseIoDefs::TypeDimIo);
     other->addEmptyPosition();
     m_oif->addModule(other);
-    m_oif->appendVariable(new QVarObj);
+    m_oif->appendVariable(QBaseIo::make<QVarObj>());
 
     m_oif->resetAllStatus();
     QCOMPARE(io->resets, 1);

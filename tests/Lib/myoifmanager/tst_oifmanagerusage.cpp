@@ -75,7 +75,7 @@ struct Site {
     }
     QVarObj *variable()
     {
-        auto *v = new QVarObj;
+        auto *v = QBaseIo::make<QVarObj>();
         oif.appendVariable(v);
         return v;
     }

@@ -121,7 +121,7 @@ void TestMyDbUtils::ioWithChosenIdIsLeftAlone()
 
 void TestMyDbUtils::otherObjectsToIds()
 {
-    auto *var = new QVarObj;
+    auto *var = QBaseIo::make<QVarObj>();
     var->setImage(12, 0);
     var->setImage(13, 1);
     var->setDbImageId(5, 1);  // chosen already: kept

@@ -57,7 +57,7 @@ private slots:
         QFETCH(bool, known);
         QFETCH(QString, missing);
         MyOifManager oif;
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         variable->setOv2Offset(5);
         oif.appendVariable(variable);
         QVarObj *expected = kind == 16 ? variable : oif.getVarSysByType(QVarSysObj::VARSYS_DAY_NIGHT);

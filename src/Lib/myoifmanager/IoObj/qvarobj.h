@@ -42,9 +42,6 @@ public:
 
     QVarObj();
     QVarObj(SVar *record, const QTextCodec *codec);
-    // A variable is the installation's own, no module's: the paths that
-    // delete one free it themselves.
-    static void operator delete(void *variable) { ::operator delete(variable); }
     ~QVarObj() override;
 
     void setTypeofVariable(quint8 type);

@@ -198,7 +198,7 @@ bool MyOifFileReader::createVariableObjects()
             continue;
         SVar record;
         record.setBytes(*raw);
-        QVarObj *variable = new QVarObj(&record, m_tables.getCodec());
+        QVarObj *variable = QBaseIo::make<QVarObj>(&record, m_tables.getCodec());
         variable->setOv2Offset(quint16(i));
         variable->setRoom(roomOfRecord(OvBytes::getLe16(*raw, 18)));
         m_installation->appendVariable(variable);

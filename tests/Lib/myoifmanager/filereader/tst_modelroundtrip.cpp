@@ -1284,7 +1284,7 @@ bool build(MyOifManager &oif)
     // a dimmer of the generation that streams its boost and start options
     if (!addModule(oif, T(9), ++number, QVersionNumber(45, 0, 0)))
         return false;
-    auto *counter = new QVarObj;
+    auto *counter = QBaseIo::make<QVarObj>();
     counter->setTypeofVariable(QVarObj::VarValue);
     counter->fillConditionTexts(counter->getTypeofVariable());
     counter->setName(kLoopVariable);

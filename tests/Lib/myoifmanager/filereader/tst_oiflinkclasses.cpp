@@ -151,8 +151,8 @@ struct Site {
                 text->addTextItem(first.getGlobalData()->getOrAddItemText(QStringLiteral("STATUS?")));
                 break;
             }
-        first.appendVariable(new QVarObj);
-        first.appendVariable(new QVarObj);
+        first.appendVariable(QBaseIo::make<QVarObj>());
+        first.appendVariable(QBaseIo::make<QVarObj>());
         first.addCloudNotification();
         if (!openOifBytes(oif, saveOifBytes(first))) {
             qWarning("site: not opened");

@@ -414,7 +414,7 @@ private slots:
             QVERIFY2(io, qPrintable(QStringLiteral("no module of this build carries kind %1 of the list").arg(kind)));
             ++kind;
         }
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         variable->fillConditionTexts(variable->getTypeofVariable());
         variable->setName(QStringLiteral("Night"));
         made.appendVariable(variable);

@@ -157,7 +157,7 @@ void OifRoundTripGenerator::addFreeObjects()
             memo->addIo(pick(ios));
     }
     for (int i = 0; i < 3; ++i) {
-        auto *variable = new QVarObj;
+        auto *variable = QBaseIo::make<QVarObj>();
         // as the trees make it
         variable->fillConditionTexts(variable->getTypeofVariable());
         variable->setName(QStringLiteral("Variable %1").arg(i));

@@ -490,7 +490,7 @@ void buildInstallation(MyOifManager &oif)
     firstIos.first()->setRoom(kitchen);
     firstIos.last()->setRoom(bedroom);
     for (int i = 0; i < 3; ++i) {
-        auto *v = new QVarObj();
+        auto *v = QBaseIo::make<QVarObj>();
         v->setRoom(i == 1 ? hall : nullptr);
         v->setName(QStringLiteral("Var %1").arg(i));
         v->setTypeofVariable(quint8(i == 0 ? 0 : 1));
