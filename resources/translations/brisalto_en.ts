@@ -1246,7 +1246,9 @@ Please delete link first</source>
     </message>
     <message>
         <source>Delete Impossible</source>
-        <extracomment>%1 will be replaced by the name of an atmosphere; %2 by its scenes, one a line
+        <extracomment>%1 will be replaced by the name of an IO; %2 by what names it, one a line
+----------
+%1 will be replaced by the name of an atmosphere; %2 by its scenes, one a line
 ----------
 %1 will be replaced by the name of a received text; %2 by what names it, one a line</extracomment>
         <translation type="unfinished"></translation>
@@ -1635,6 +1637,28 @@ Please delete these uses first</source>
     </message>
     <message>
         <source>%1 has no number of its own in the master yet: save and send the installation to drive it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is used by:
+%2
+Please delete these uses first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master did not confirm %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the order to act on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the push on %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16901,6 +16925,18 @@ If you need one of these features, enable the Orvanta cloud.</source>
     </message>
     <message>
         <source>The module answered the order to take the network settings only as it had answered the write before, and %1: whether they were applied is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network settings may have been applied: %1 (step %2 of 5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: it may have carried the order out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: it may have carried the write out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
