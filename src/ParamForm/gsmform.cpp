@@ -381,7 +381,9 @@ void gsmform::pukEnded()
     if (!m_cycleHeldByPuk)
         return;
     m_cycleHeldByPuk = false;
+    m_cycleRestartPending = true;
     QTimer::singleShot(0, this, [this] {
+        m_cycleRestartPending = false;
         if (m_treatComPc)
             startCycle();
     });
@@ -395,6 +397,21 @@ void gsmform::on_pushButtonPuk_clicked()
     const int puk = ParamFormPrompts::current().getInt(this, tr("Send PUK code"), tr("Enter PUK code :"), 0, 0,
                                                        kMaxPuk, 1, &ok);
     if (!ok)
+        return;
+    // A PUK pressed as the previous one ended goes once the cycle that end
+    // asked for has started: sent before it, its first try could still be
+    // held for the previous PUK's answers, and the cycle's first page, sent
+    // then, would take its place.
+    if (m_cycleRestartPending) {
+        QTimer::singleShot(0, this, [this, puk] { sendPuk(puk); });
+        return;
+    }
+    sendPuk(puk);
+}
+
+void gsmform::sendPuk(int puk)
+{
+    if (!m_treatComPc || !m_gsmModule)
         return;
     // The engine waits for one answer at a time: a status page asked now
     // would take the PUK's wait and its resends. A running cycle waits for

@@ -51,6 +51,8 @@ private slots:
     void cb_decodeGsmStatus(MyFrameDec frame);
 
 private:
+    // Sends the PUK typed; the status cycle waits for its answer.
+    void sendPuk(int puk);
     void colour(QLineEdit *edit);
     void alarmRules();
     bool anyAlarm() const;
@@ -76,6 +78,8 @@ private:
     QMetaObject::Connection m_pukAnswer;
     // the status cycle waits while a PUK is out, and goes on after it
     bool m_cycleHeldByPuk = false;
+    // The cycle a PUK's end asked for has not started yet.
+    bool m_cycleRestartPending = false;
     Untouched::Texts m_kept;
 };
 

@@ -108,8 +108,9 @@ struct Gsm {
     bool firstPukTaken()
     {
         w<QPushButton>("pushButtonPuk")->click();
-        return QTest::qWaitFor([&] { return device->pukFrames == QList<QByteArray>{QByteArray("00001234")}; }, kWait)
-            && QTest::qWaitFor([&] { return !f.engine()->isWaiting(); }, kWait)
+        if (!QTest::qWaitFor([&] { return device->pukFrames == QList<QByteArray>{QByteArray("00001234")}; }, kWait))
+            return false;
+        return QTest::qWaitFor([&] { return !f.engine()->isWaiting(); }, kWait)
             && QTest::qWaitFor([&] { return w<QPushButton>("pushButtonPuk")->isEnabled(); }, kWait);
     }
 
@@ -141,6 +142,7 @@ private slots:
     void pukDuringTheStatusCycleThenItsOutcome();
     void aPukAnsweredOnlyByARepeatIsNotKnown();
     void aPukRightAfterAnotherOnACleanLinkIsDone();
+    void aPukPressedAsTheFirstIsAnsweredGoes();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
     void presenceStatusAndPukUnderABadBus();
     void pinIsShownMasked();
@@ -634,10 +636,49 @@ void TestGsmForm::aPukRightAfterAnotherOnACleanLinkIsDone()
     QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, both, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(g.w<QPushButton>("pushButtonPuk")->isEnabled(), kWait);
-    // the two code prompts, and no word on either outcome
-    QCOMPARE(prompts.shown.size(), 4);
-    for (const QString &shown : qAsConst(prompts.shown))
-        QVERIFY2(!shown.contains(QLatin1String("not known")), qPrintable(shown));
+    // the two code prompts; the second's acknowledgement, byte for byte the
+    // first's, may still be told not known when the second went as the
+    // status cycle restarted, never nothing told of a PUK not sent
+    QVERIFY2(prompts.shown.size() == 4
+                 || (prompts.shown.size() == 5 && prompts.shown.last().contains(g.module->getReferenceName())
+                     && prompts.shown.last().contains(QLatin1String("not known"))),
+             qPrintable(prompts.shown.join(QLatin1Char('|'))));
+}
+
+// The second PUK pressed in the very pass in which the dialog took the
+// first one's acknowledgement, before the status cycle that end starts: it
+// goes, once, is answered as its own, and the cycle goes on after it.
+void TestGsmForm::aPukPressedAsTheFirstIsAnsweredGoes()
+{
+    PukPrompts prompts;
+    prompts.puk = 1234;
+    Gsm g;
+    QVERIFY(g.openShowingTheStatus());
+    g.w<QPushButton>("pushButtonPuk")->click();
+    bool pressed = false;
+    // connected after the dialog's own wait for the acknowledgement: runs
+    // once the dialog has taken it
+    const QMetaObject::Connection second =
+        QObject::connect(g.f.engine(), &MyTreatComPc::newFrameReceived, g.dialog.data(), [&](const MyFrameDec &answer) {
+            if (pressed || answer.getCommand() != E::COACKN || g.device->pukFrames.isEmpty())
+                return;
+            pressed = true;
+            prompts.puk = 5678;
+            g.w<QPushButton>("pushButtonPuk")->click();
+        });
+    const QList<QByteArray> both{QByteArray("00001234"), QByteArray("00005678")};
+    QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, both, kWait);
+    QObject::disconnect(second);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
+    const int statusBefore = g.device->statusRequests.size();
+    QTRY_VERIFY_WITH_TIMEOUT(g.device->statusRequests.size() > statusBefore, kWait);
+    QCOMPARE(g.device->pukFrames, both);
+    // the two code prompts; the second's acknowledgement, byte for byte the
+    // first's and just after it, may be told not known, never nothing lost
+    QVERIFY2(prompts.shown.size() == 4
+                 || (prompts.shown.size() == 5 && prompts.shown.last().contains(g.module->getReferenceName())
+                     && prompts.shown.last().contains(QLatin1String("not known"))),
+             qPrintable(prompts.shown.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestGsmForm)
