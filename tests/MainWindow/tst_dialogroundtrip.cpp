@@ -739,10 +739,16 @@ private:
     // The linked site with every parameter value at `extreme`, as the file
     // keeps it once read and written again.
     void goRecordLimits(quint8 extreme);
+    // The linked site made into `site` by `make`, unless it is that already.
+    void goRecordSite(const QString &site, const std::function<QByteArray(const QByteArray &, QStringList *)> &make);
     // For each of m_okTargets the stored bytes one above the ranges of its
     // dialog's boxes that follow one, learned from the dialog opened on
-    // records at each of the probes.
-    QList<QList<quint8>> oneAboveEachTargetsBoxes();
+    // records at each of the probes; and in `pairs` the two-byte fields one
+    // above those that follow two, learned from the dialog opened on records
+    // at each offset bit.
+    QList<QList<quint8>> oneAboveEachTargetsBoxes(QList<QList<FieldPair>> *pairs);
+    // What the boxes of each target show on the site `site` is.
+    QVector<QMap<QString, ShownNumber>> shownByTargets(const QString &site, const QList<int> &targets);
     // OK pressed on the target's dialog as it opened; the file saved
     // afterwards must be the one saved before, byte for byte.
     void checkUntouchedOk(const DialogTarget &t);
@@ -768,7 +774,7 @@ private:
     bool m_offGrid = false;
     bool m_foreign = false;
     bool m_voiceOn = false;
-    int m_limits = -1; // the extreme of the site m_limitsFile holds
+    QString m_limits; // the site m_limitsFile holds
     QByteArray m_limitsFile;
     // the targets and the dialogs of the menus an untouched OK is tried on
     QList<DialogTarget> m_okTargets;
@@ -1728,51 +1734,96 @@ void TestDialogRoundTrip::cellsLeftUneditedChangeNothing()
                                  changedRuns(untouched, after).join(QStringLiteral(", ")))));
 }
 
+QString fieldPairSite(const FieldPair &pair)
+{
+    return QStringLiteral("0x%1 in bytes %2, %3").arg(pair.value, 4, 16, QLatin1Char('0')).arg(pair.highAt).arg(pair.lowAt);
+}
+
+QString extremeSite(quint8 extreme)
+{
+    return QStringLiteral("0x%1").arg(extreme, 2, 16, QLatin1Char('0'));
+}
+
 void TestDialogRoundTrip::goRecordLimits(quint8 extreme)
 {
-    if (m_limits == int(extreme))
+    goRecordSite(extremeSite(extreme),
+                 [extreme](const QByteArray &file, QStringList *what) { return atRecordLimits(file, extreme, what); });
+}
+
+void TestDialogRoundTrip::goRecordSite(const QString &site,
+                                       const std::function<QByteArray(const QByteArray &, QStringList *)> &make)
+{
+    if (m_limits == site)
         return;
-    m_limits = -1;
+    m_limits.clear();
     m_offGrid = m_foreign = m_voiceOn = false;
     QVERIFY(reopenFrom(linkedSite()));
     QVERIFY(m_window->save());
     QStringList what;
-    const QByteArray limits = atRecordLimits(fileBytes(m_dialogs.savePath), extreme, &what);
+    const QByteArray limits = make(fileBytes(m_dialogs.savePath), &what);
     for (const QString &line : qAsConst(what))
-        qInfo().noquote() << QStringLiteral("record limits 0x%1:").arg(extreme, 2, 16, QLatin1Char('0')) << line;
+        qInfo().noquote() << QStringLiteral("record limits %1:").arg(site) << line;
     QVERIFY(!what.isEmpty());
     QVERIFY(reopenFrom(limits));
     // what the reader keeps of them is what a dialog must keep
     m_window->installation()->setModified(true);
     QVERIFY(saveAndReopen());
     m_limitsFile = fileBytes(m_dialogs.savePath);
-    m_limits = extreme;
+    m_limits = site;
 }
 
-QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes()
+QVector<QMap<QString, ShownNumber>> TestDialogRoundTrip::shownByTargets(const QString &site, const QList<int> &targets)
 {
+    QVector<QMap<QString, ShownNumber>> shown(m_okTargets.size());
+    if (m_limits != site)
+        return shown;
+    for (int i : targets) {
+        if (!targetLeftOut(m_okTargets.at(i).label).isEmpty())
+            continue;
+        open(m_okTargets.at(i), [&](QDialog *d) {
+            shown[i] = shownNumbers(d);
+            pressButton(d, QDialogButtonBox::Cancel);
+        });
+        if (m_window->installation()->isModified() && !reopenFrom(m_limitsFile)) {
+            QTest::qFail("the site at the probe could not be opened again", __FILE__, __LINE__);
+            break;
+        }
+    }
+    return shown;
+}
+
+QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<FieldPair>> *pairs)
+{
+    QList<int> every;
+    for (int i = 0; i < m_okTargets.size(); ++i)
+        every << i;
     QVector<QList<QMap<QString, ShownNumber>>> shown(m_okTargets.size());
     for (quint8 probe : boxProbes()) {
         goRecordLimits(probe);
-        for (int i = 0; i < m_okTargets.size(); ++i) {
-            if (!targetLeftOut(m_okTargets.at(i).label).isEmpty())
-                continue;
-            QMap<QString, ShownNumber> numbers;
-            open(m_okTargets.at(i), [&](QDialog *d) {
-                numbers = shownNumbers(d);
-                pressButton(d, QDialogButtonBox::Cancel);
-            });
-            shown[i] << numbers;
-            if (m_window->installation()->isModified() && !reopenFrom(m_limitsFile)) {
-                QTest::qFail("the site at the probe could not be opened again", __FILE__, __LINE__);
-                return QVector<QList<quint8>>(m_okTargets.size()).toList();
-            }
-        }
+        const QVector<QMap<QString, ShownNumber>> numbers = shownByTargets(extremeSite(probe), every);
+        for (int i = 0; i < m_okTargets.size(); ++i)
+            shown[i] << numbers.at(i);
+    }
+    // only the dialogs with a box that may follow two bytes tell, at each
+    // offset bit, where those bytes are
+    QList<int> steep;
+    for (int i = 0; i < m_okTargets.size(); ++i)
+        if (!mayFollowTwoBytes(shown.at(i)).isEmpty())
+            steep << i;
+    QVector<QList<QMap<QString, ShownNumber>>> atBits(m_okTargets.size());
+    for (int bit = 0; bit < kOffsetBits && !steep.isEmpty(); ++bit) {
+        const QString site = QStringLiteral("offset bit %1").arg(bit);
+        goRecordSite(site, [bit](const QByteArray &file, QStringList *what) { return atOffsetBit(file, bit, what); });
+        const QVector<QMap<QString, ShownNumber>> numbers = shownByTargets(site, steep);
+        for (int i : qAsConst(steep))
+            atBits[i] << numbers.at(i);
     }
     QList<QList<quint8>> above;
+    pairs->clear();
     for (int i = 0; i < shown.size(); ++i) {
         QStringList which;
         above << oneAboveTheBoxes(shown.at(i), &which);
+        *pairs << pairsAboveTheBoxes(shown.at(i), atBits.at(i), &which);
         if (!which.isEmpty())
             qInfo().noquote() << "one above the boxes of" << m_okTargets.at(i).label << "|" << which.join(", ");
     }
@@ -1783,9 +1834,12 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 {
     QTest::addColumn<int>("extreme");
     QTest::addColumn<int>("target");
+    // a two-byte field's bytes and value, with the extreme -1
+    QTest::addColumn<FieldPair>("pair");
     // each dialog also at the bytes one above the ranges of its boxes that
     // follow a stored byte; 101, one above every percent box, where none does
-    const QList<QList<quint8>> above = oneAboveEachTargetsBoxes();
+    QList<QList<FieldPair>> pairs;
+    const QList<QList<quint8>> above = oneAboveEachTargetsBoxes(&pairs);
     QList<quint8> extremes = recordExtremes();
     for (const QList<quint8> &bytes : above)
         for (quint8 b : bytes)
@@ -1798,8 +1852,22 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
             const QList<quint8> &boxes = above.at(i);
             const bool everyDialog = recordExtremes().contains(extreme) && extreme != percent;
             if (everyDialog || boxes.contains(extreme) || (extreme == percent && boxes.isEmpty()))
-                QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i;
+                QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i
+                                                                                           << FieldPair();
         }
+    // and each at its two-byte fields one above the ranges of the boxes
+    // that follow them, the rest of the site as built
+    QList<FieldPair> every;
+    for (const QList<FieldPair> &fields : qAsConst(pairs))
+        for (const FieldPair &pair : fields)
+            if (!every.contains(pair))
+                every << pair;
+    std::sort(every.begin(), every.end());
+    for (const FieldPair &pair : qAsConst(every))
+        for (int i = 0; i < m_okTargets.size(); ++i)
+            if (pairs.at(i).contains(pair))
+                QTest::addRow("%s, %s", qPrintable(fieldPairSite(pair)), qPrintable(m_okTargets.at(i).label))
+                    << -1 << i << pair;
 }
 
 // Every dialog opened on objects whose parameter records hold a value at
@@ -1811,10 +1879,15 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {
     QFETCH(int, extreme);
     QFETCH(int, target);
+    QFETCH(FieldPair, pair);
     const DialogTarget &t = m_okTargets.at(target);
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
-    goRecordLimits(quint8(extreme));
+    if (extreme >= 0)
+        goRecordLimits(quint8(extreme));
+    else
+        goRecordSite(fieldPairSite(pair),
+                     [pair](const QByteArray &file, QStringList *what) { return atFieldPair(file, pair, what); });
     if (QTest::currentTestFailed())
         return;
     if (m_window->isModified() || m_window->installation()->isModified()

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "IoObj/qcameraobj.h"
 #include "IoObj/qhorlobj.h"
@@ -116,22 +117,29 @@ void putCell(QByteArray &line, int at, quint8 value)
     line[2 * at + 1] = hexDigit(value);
 }
 
-void putFields(QByteArray &line, const QList<QPair<int, int>> &fields, quint8 value)
+// Gives byte `at` of the line what `value` says for it; false where it says
+// to keep every one.
+bool putAt(QByteArray &line, int at, const std::function<int(int)> &value)
 {
+    const int v = value(at);
+    if (v < 0)
+        return false;
+    putCell(line, at, quint8(v));
+    return true;
+}
+
+bool putFields(QByteArray &line, const QList<QPair<int, int>> &fields, const std::function<int(int)> &value)
+{
+    bool put = false;
     for (const auto &field : fields)
         for (int at = field.first; at < field.first + field.second; ++at)
-            putCell(line, at, value);
+            put |= putAt(line, at, value);
+    return put;
 }
 
-} // namespace
-
-const QList<quint8> &recordExtremes()
-{
-    static const QList<quint8> extremes{0x00, 0x65, 0x7f, 0x80, 0xff};
-    return extremes;
-}
-
-QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what)
+// Every stored value byte the limits reach given what `value` says for its
+// offset in its record (-1 keeps it).
+QByteArray withRecordBytes(const QByteArray &file, const std::function<int(int)> &value, QStringList *what)
 {
     QList<QByteArray> lines = file.split('\n');
     const QMap<int, const OvTableInfo *> tables = parameterTables(lines);
@@ -149,18 +157,15 @@ QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *w
         bool changed = false;
         if (const OvTableInfo *t = tables.value(table); t && text.size() >= 2 * t->textOffset && cell(text, 0) == 1) {
             for (int at = keptHead(table); at < t->textOffset; ++at)
-                putCell(text, at, extreme);
-            changed = true;
+                changed |= putAt(text, at, value);
         } else if (table == OvTableInputs && text.size() >= 2 * TIn::kName && cell(text, 0) == 1) {
             if (cell(text, kIoParamTable) == 0)
                 for (int at = kIoInlineParam; at < kIoInlineParam + kIoInlineBytes; ++at)
-                    putCell(text, at, extreme);
-            putFields(text, kIoOwnValues, extreme);
-            changed = true;
+                    changed |= putAt(text, at, value);
+            changed |= putFields(text, kIoOwnValues, value);
         } else if (const ObjectValues *o = objectValues(table);
                    o && text.size() >= 2 * o->firstText && cell(text, 0) == 1) {
-            putFields(text, o->fields, extreme);
-            changed = true;
+            changed |= putFields(text, o->fields, value);
         }
         if (changed) {
             ++given[QString::fromLatin1(OvTables::info(quint8(table))->sectionName)];
@@ -171,6 +176,33 @@ QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *w
         for (auto it = given.cbegin(); it != given.cend(); ++it)
             *what << QStringLiteral("%1: %2 records").arg(it.key()).arg(it.value());
     return lines.join('\n');
+}
+
+} // namespace
+
+const QList<quint8> &recordExtremes()
+{
+    static const QList<quint8> extremes{0x00, 0x65, 0x7f, 0x80, 0xff};
+    return extremes;
+}
+
+QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what)
+{
+    return withRecordBytes(file, [extreme](int) { return int(extreme); }, what);
+}
+
+QByteArray atOffsetBit(const QByteArray &file, int bit, QStringList *what)
+{
+    return withRecordBytes(file, [bit](int at) { return (at >> bit) & 1 ? 2 : 1; }, what);
+}
+
+QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringList *what)
+{
+    return withRecordBytes(file,
+                           [&pair](int at) {
+                               return at == pair.highAt ? pair.value >> 8 : at == pair.lowAt ? pair.value & 0xff : -1;
+                           },
+                           what);
 }
 
 QMap<QString, ShownNumber> shownNumbers(const QDialog *dialog)
@@ -205,13 +237,29 @@ const QList<quint8> &boxProbes()
     return probes;
 }
 
-QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, QStringList *which)
+namespace {
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(a));
+}
+
+// The line a box's value follows as the stored byte goes through the
+// probes: value = slope * byte + offset.
+struct BoxLine {
+    double slope = 0;
+    double offset = 0;
+    double minimum = 0;
+    double maximum = 0;
+};
+
+// Each box whose value follows the byte on a line over three probes in a row.
+QMap<QString, BoxLine> boxLines(const QList<QMap<QString, ShownNumber>> &shown)
 {
     const QList<quint8> &probes = boxProbes();
-    QSet<int> above;
+    QMap<QString, BoxLine> lines;
     if (shown.size() != probes.size() || shown.isEmpty())
-        return {};
-    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(a)); };
+        return lines;
     for (auto box = shown.first().cbegin(); box != shown.first().cend(); ++box) {
         for (int first = 0; first + 2 < probes.size(); first += 3) {
             QList<ShownNumber> at;
@@ -225,16 +273,101 @@ QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, Q
             if (near(slope, 0) || !near(at.at(2).value - at.at(1).value, slope * (probes.at(first + 2) - probes.at(first + 1)))
                 || !near(at.at(0).maximum, at.at(2).maximum) || !near(at.at(0).minimum, at.at(2).minimum))
                 continue;
-            // the line the value follows: value = slope * byte + offset
-            const double offset = at.at(0).value - slope * probes.at(first);
-            const double past = slope > 0 ? (at.at(0).maximum - offset) / slope : (offset - at.at(0).minimum) / -slope;
-            const double byte = std::floor(past + 1e-6) + 1;
-            if (byte >= 0 && byte <= 0xff) {
-                above.insert(int(byte));
-                if (which)
-                    *which << QStringLiteral("%1 0x%2").arg(box.key()).arg(int(byte), 2, 16, QLatin1Char('0'));
-            }
+            lines.insert(box.key(), {slope, at.at(0).value - slope * probes.at(first), at.at(0).minimum, at.at(0).maximum});
             break;
+        }
+    }
+    return lines;
+}
+
+// The stored value just past the range of a box that follows it on `line`
+// (value = slope * stored + offset), -1 where `largest` cannot hold it.
+int pastTheRange(const BoxLine &line, double slope, int largest)
+{
+    const double past = slope > 0 ? (line.maximum - line.offset) / slope : (line.offset - line.minimum) / -slope;
+    const double stored = std::floor(past + 1e-6) + 1;
+    return stored >= 0 && stored <= largest ? int(stored) : -1;
+}
+
+// Both bytes of a two-byte field at the same probe make the value follow
+// 257 times the byte; a box that follows a byte that steeply may be one.
+constexpr double kBothBytes = 257;
+bool mayFollowTwoBytes(const BoxLine &line)
+{
+    return std::abs(line.slope) >= kBothBytes / 16;
+}
+
+} // namespace
+
+QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown)
+{
+    QStringList boxes;
+    const QMap<QString, BoxLine> lines = boxLines(shown);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        if (mayFollowTwoBytes(it.value()))
+            boxes << it.key();
+    return boxes;
+}
+
+QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
+                                    const QList<QMap<QString, ShownNumber>> &atBits, QStringList *which)
+{
+    QList<FieldPair> pairs;
+    if (atBits.size() != kOffsetBits)
+        return pairs;
+    const QMap<QString, BoxLine> lines = boxLines(shown);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        if (!mayFollowTwoBytes(it.value()))
+            continue;
+        // the value the box shows is slope / 257 times the field's
+        const double perUnit = it.value().slope / kBothBytes;
+        int highAt = 0;
+        int lowAt = 0;
+        bool follows = true;
+        for (int bit = 0; bit < kOffsetBits && follows; ++bit) {
+            const auto box = atBits.at(bit).constFind(it.key());
+            if (box == atBits.at(bit).cend()) {
+                follows = false;
+                break;
+            }
+            const double stored = (box->value - it.value().offset) / perUnit;
+            const int value = int(std::lround(stored));
+            const int high = value >> 8;
+            const int low = value & 0xff;
+            follows = near(stored, value) && value >= 0 && (high == 1 || high == 2) && (low == 1 || low == 2);
+            highAt |= (high == 2) << bit;
+            lowAt |= (low == 2) << bit;
+        }
+        // the two bytes of one field lie side by side, in either order
+        if (!follows || std::abs(highAt - lowAt) != 1)
+            continue;
+        const int value = pastTheRange(it.value(), perUnit, 0xffff);
+        if (value < 0)
+            continue;
+        const FieldPair pair{highAt, lowAt, quint16(value)};
+        if (!pairs.contains(pair))
+            pairs << pair;
+        if (which)
+            *which << QStringLiteral("%1 0x%2 in bytes %3 (high), %4 (low)")
+                          .arg(it.key())
+                          .arg(value, 4, 16, QLatin1Char('0'))
+                          .arg(highAt)
+                          .arg(lowAt);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, QStringList *which)
+{
+    QSet<int> above;
+    const QMap<QString, BoxLine> lines = boxLines(shown);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        const int byte = pastTheRange(it.value(), it.value().slope, 0xff);
+        if (byte >= 0) {
+            above.insert(byte);
+            if (which)
+                *which << QStringLiteral("%1 0x%2").arg(it.key()).arg(byte, 2, 16, QLatin1Char('0'));
         }
     }
     QList<quint8> bytes;

@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QStringList>
+
+#include <tuple>
 
 class QDialog;
 
@@ -20,6 +23,29 @@ class QDialog;
 // object reads whole (a dimmer output's). `what` gets one line per
 // table: its name and the number of records given the extreme.
 QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what);
+
+// The bits of a byte's offset in its record the check tells fields apart by.
+constexpr int kOffsetBits = 8;
+// The same bytes at 1, but those whose offset in their record has `bit` set,
+// at 2: a two-byte field shows from which of its bytes is where.
+QByteArray atOffsetBit(const QByteArray &file, int bit, QStringList *what);
+
+// A two-byte field: the offsets of its high and low byte in its record, in
+// either order (little- or big-endian), and a value it is given.
+struct FieldPair {
+    int highAt = 0;
+    int lowAt = 0;
+    quint16 value = 0;
+    bool operator==(const FieldPair &o) const { return highAt == o.highAt && lowAt == o.lowAt && value == o.value; }
+    bool operator<(const FieldPair &o) const
+    {
+        return std::tie(value, highAt, lowAt) < std::tie(o.value, o.highAt, o.lowAt);
+    }
+};
+Q_DECLARE_METATYPE(FieldPair)
+// The file as it is but for the two bytes of `pair` in every record the
+// limits reach, which hold its value.
+QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringList *what);
 
 // The extremes a stored byte can hold: 0 and the byte's maximum, which is
 // beyond the range of every percent box and makes words their maximum, 101,
@@ -50,5 +76,18 @@ const QList<quint8> &boxProbes();
 // just past its minimum, where the value falls as the byte grows), where a
 // byte can hold it. `which` gets a line a box: its name and its byte.
 QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, QStringList *which = nullptr);
+
+// The boxes of those that follow a byte steeply enough to follow the two of
+// a field (every stored byte at one probe gives the field 257 times it).
+QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown);
+
+// The two-byte fields one above the boxes' ranges: of the boxes that may
+// follow two bytes, those that show, with the bytes at atOffsetBit() of
+// each bit in turn (`atBits`), a field whose high and low bytes lie side by
+// side; each gives the field's value just past the box's range (or just
+// below its minimum, where the value falls as the field grows). `which`
+// gets a line a box: its name, the value and its bytes.
+QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
+                                    const QList<QMap<QString, ShownNumber>> &atBits, QStringList *which = nullptr);
 
 #endif // TST_DIALOGROUNDTRIP_LIMITS_H
