@@ -747,6 +747,11 @@ private:
     // above those that follow two, learned from the dialog opened on records
     // at each offset bit.
     QList<QList<quint8>> oneAboveEachTargetsBoxes(QList<QList<FieldPair>> *pairs);
+    // The two-byte fields, their low bytes at offsets of `parity`, of boxes
+    // whose range ends before they follow both bytes at once (`shown`, at
+    // every probe), added to `pairs`.
+    void pairsPastTheHalves(int parity, const QVector<QList<QMap<QString, ShownNumber>>> &shown,
+                            QList<QList<FieldPair>> *pairs);
     // What the boxes of each target show on the site `site` is.
     QVector<QMap<QString, ShownNumber>> shownByTargets(const QString &site, const QList<int> &targets);
     // OK pressed on the target's dialog as it opened; the file saved
@@ -1827,7 +1832,71 @@ QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<F
         if (!which.isEmpty())
             qInfo().noquote() << "one above the boxes of" << m_okTargets.at(i).label << "|" << which.join(", ");
     }
+    for (int parity : {0, 1})
+        pairsPastTheHalves(parity, shown, pairs);
     return above;
+}
+
+void TestDialogRoundTrip::pairsPastTheHalves(int parity, const QVector<QList<QMap<QString, ShownNumber>>> &shown,
+                                             QList<QList<FieldPair>> *pairs)
+{
+    const QString offsets = QLatin1String(parity ? "odd offsets" : "even offsets");
+    QList<int> every;
+    for (int i = 0; i < m_okTargets.size(); ++i)
+        every << i;
+    QVector<QList<QMap<QString, ShownNumber>>> half(m_okTargets.size());
+    for (quint8 probe : halfProbes()) {
+        const QString site = QStringLiteral("%1 at 0x%2").arg(offsets).arg(probe, 2, 16, QLatin1Char('0'));
+        goRecordSite(site, [=](const QByteArray &file, QStringList *what) { return atHalf(file, parity, probe, what); });
+        const QVector<QMap<QString, ShownNumber>> numbers = shownByTargets(site, every);
+        for (int i = 0; i < m_okTargets.size(); ++i)
+            half[i] << numbers.at(i);
+    }
+    QVector<QStringList> boxes(m_okTargets.size());
+    QList<int> halfOnly;
+    for (int i = 0; i < m_okTargets.size(); ++i) {
+        boxes[i] = followHalfOnly(shown.at(i), half.at(i));
+        if (!boxes.at(i).isEmpty())
+            halfOnly << i;
+    }
+    if (halfOnly.isEmpty())
+        return;
+    QVector<QList<QMap<QString, ShownNumber>>> atBits(m_okTargets.size());
+    for (int bit = 0; bit < kOffsetBits; ++bit) {
+        const QString site = QStringLiteral("%1 at 1 or 2 by bit %2").arg(offsets).arg(bit);
+        goRecordSite(site, [=](const QByteArray &file, QStringList *what) { return atHalfBit(file, parity, bit, what); });
+        const QVector<QMap<QString, ShownNumber>> numbers = shownByTargets(site, halfOnly);
+        for (int i : qAsConst(halfOnly))
+            atBits[i] << numbers.at(i);
+    }
+    // each low byte's neighbours, to find which of them is its high byte
+    QVector<QMap<QString, int>> lows(m_okTargets.size());
+    QMap<int, QList<int>> byNext;
+    for (int i : qAsConst(halfOnly)) {
+        lows[i] = lowBytesAt(half.at(i), atBits.at(i), boxes.at(i));
+        for (int lowAt : qAsConst(lows[i]))
+            for (int next : {lowAt - 1, lowAt + 1})
+                if (next >= 0 && !byNext.value(next).contains(i))
+                    byNext[next] << i;
+    }
+    QVector<QMap<int, QMap<QString, ShownNumber>>> withNext(m_okTargets.size());
+    for (auto it = byNext.cbegin(); it != byNext.cend(); ++it) {
+        const int next = it.key();
+        const QString site = QStringLiteral("%1 at 1 with byte %2").arg(offsets).arg(next);
+        goRecordSite(site, [=](const QByteArray &file, QStringList *what) { return atHalfWith(file, parity, next, what); });
+        const QVector<QMap<QString, ShownNumber>> numbers = shownByTargets(site, it.value());
+        for (int i : it.value())
+            withNext[i].insert(next, numbers.at(i));
+    }
+    for (int i : qAsConst(halfOnly)) {
+        QStringList which;
+        for (const FieldPair &pair : pairsPastHalfBoxes(half.at(i), lows.at(i), withNext.at(i), &which))
+            if (!(*pairs)[i].contains(pair))
+                (*pairs)[i] << pair;
+        if (!which.isEmpty())
+            qInfo().noquote() << "one above the boxes of" << m_okTargets.at(i).label << "through" << offsets << "|"
+                              << which.join(", ");
+    }
 }
 
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()

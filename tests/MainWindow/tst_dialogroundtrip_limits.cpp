@@ -196,6 +196,21 @@ QByteArray atOffsetBit(const QByteArray &file, int bit, QStringList *what)
     return withRecordBytes(file, [bit](int at) { return (at >> bit) & 1 ? 2 : 1; }, what);
 }
 
+QByteArray atHalf(const QByteArray &file, int parity, quint8 probe, QStringList *what)
+{
+    return withRecordBytes(file, [=](int at) { return (at & 1) == parity ? int(probe) : 0; }, what);
+}
+
+QByteArray atHalfBit(const QByteArray &file, int parity, int bit, QStringList *what)
+{
+    return withRecordBytes(file, [=](int at) { return (at & 1) == parity ? ((at >> bit) & 1 ? 2 : 1) : 0; }, what);
+}
+
+QByteArray atHalfWith(const QByteArray &file, int parity, int next, QStringList *what)
+{
+    return withRecordBytes(file, [=](int at) { return (at & 1) == parity || at == next ? 1 : 0; }, what);
+}
+
 QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringList *what)
 {
     return withRecordBytes(file,
@@ -254,9 +269,9 @@ struct BoxLine {
 };
 
 // Each box whose value follows the byte on a line over three probes in a row.
-QMap<QString, BoxLine> boxLines(const QList<QMap<QString, ShownNumber>> &shown)
+QMap<QString, BoxLine> boxLines(const QList<QMap<QString, ShownNumber>> &shown,
+                                const QList<quint8> &probes = boxProbes())
 {
-    const QList<quint8> &probes = boxProbes();
     QMap<QString, BoxLine> lines;
     if (shown.size() != probes.size() || shown.isEmpty())
         return lines;
@@ -290,11 +305,12 @@ int pastTheRange(const BoxLine &line, double slope, int largest)
 }
 
 // Both bytes of a two-byte field at the same probe make the value follow
-// 257 times the byte; a box that follows a byte that steeply may be one.
+// 257 times the byte; a box that follows a byte that steeply may be one,
+// one that shows hundredths of the field's value included.
 constexpr double kBothBytes = 257;
 bool mayFollowTwoBytes(const BoxLine &line)
 {
-    return std::abs(line.slope) >= kBothBytes / 16;
+    return std::abs(line.slope) > kBothBytes / 200;
 }
 
 } // namespace
@@ -353,6 +369,93 @@ QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &sho
                           .arg(value, 4, 16, QLatin1Char('0'))
                           .arg(highAt)
                           .arg(lowAt);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+const QList<quint8> &halfProbes()
+{
+    static const QList<quint8> probes{0x01, 0x02, 0x03};
+    return probes;
+}
+
+QStringList followHalfOnly(const QList<QMap<QString, ShownNumber>> &shown,
+                           const QList<QMap<QString, ShownNumber>> &half)
+{
+    const QMap<QString, BoxLine> every = boxLines(shown);
+    const QMap<QString, BoxLine> halves = boxLines(half, halfProbes());
+    QStringList boxes;
+    for (auto it = halves.cbegin(); it != halves.cend(); ++it)
+        if (!every.contains(it.key()))
+            boxes << it.key();
+    return boxes;
+}
+
+QMap<QString, int> lowBytesAt(const QList<QMap<QString, ShownNumber>> &half,
+                              const QList<QMap<QString, ShownNumber>> &atBits, const QStringList &boxes)
+{
+    QMap<QString, int> lows;
+    if (atBits.size() != kOffsetBits)
+        return lows;
+    const QMap<QString, BoxLine> halves = boxLines(half, halfProbes());
+    for (const QString &box : boxes) {
+        const auto line = halves.constFind(box);
+        if (line == halves.cend())
+            continue;
+        int lowAt = 0;
+        bool follows = true;
+        for (int bit = 0; bit < kOffsetBits && follows; ++bit) {
+            const auto shown = atBits.at(bit).constFind(box);
+            follows = shown != atBits.at(bit).cend();
+            if (!follows)
+                break;
+            const double stored = (shown->value - line->offset) / line->slope;
+            const int value = int(std::lround(stored));
+            follows = near(stored, value) && (value == 1 || value == 2);
+            lowAt |= (value == 2) << bit;
+        }
+        if (follows)
+            lows.insert(box, lowAt);
+    }
+    return lows;
+}
+
+QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
+                                    const QMap<int, QMap<QString, ShownNumber>> &withNext, QStringList *which)
+{
+    QList<FieldPair> pairs;
+    const QMap<QString, BoxLine> halves = boxLines(half, halfProbes());
+    for (auto it = lowAts.cbegin(); it != lowAts.cend(); ++it) {
+        const auto line = halves.constFind(it.key());
+        if (line == halves.cend())
+            continue;
+        // with its low byte at 1 the box shows the line's value at 1 until
+        // the byte beside it, its high byte, is 1 too
+        const double atOne = line->slope + line->offset;
+        int highAt = -1;
+        for (int next : {it.value() + 1, it.value() - 1}) {
+            const auto shown = withNext.value(next).constFind(it.key());
+            if (shown != withNext.value(next).cend() && !near(shown->value, atOne)) {
+                highAt = next;
+                break;
+            }
+        }
+        // a byte of its own: the single bytes' probes reach it
+        if (highAt < 0)
+            continue;
+        const int value = pastTheRange(*line, line->slope, 0xffff);
+        if (value < 0)
+            continue;
+        const FieldPair pair{highAt, it.value(), quint16(value)};
+        if (!pairs.contains(pair))
+            pairs << pair;
+        if (which)
+            *which << QStringLiteral("%1 0x%2 in bytes %3 (high), %4 (low)")
+                          .arg(it.key())
+                          .arg(value, 4, 16, QLatin1Char('0'))
+                          .arg(highAt)
+                          .arg(it.value());
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;

@@ -90,4 +90,30 @@ QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown);
 QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
                                     const QList<QMap<QString, ShownNumber>> &atBits, QStringList *which = nullptr);
 
+// A two-byte field whose box's range ends below 257 times a probe never
+// follows both bytes at once; it follows its low byte with the high one at
+// 0. The half sites give every byte of one parity of offset (0 even, 1 odd)
+// a value, every other 0: at each of halfProbes() (atHalf), at 1 or 2 by a
+// bit of the offset (atHalfBit), and at 1 with the byte at `next` too
+// (atHalfWith), which finds the high byte beside the low one.
+const QList<quint8> &halfProbes();
+QByteArray atHalf(const QByteArray &file, int parity, quint8 probe, QStringList *what);
+QByteArray atHalfBit(const QByteArray &file, int parity, int bit, QStringList *what);
+QByteArray atHalfWith(const QByteArray &file, int parity, int next, QStringList *what);
+// The boxes that follow the bytes of one parity (`half`, the dialog at each
+// of halfProbes()) on a line but not every byte at once (`shown`).
+QStringList followHalfOnly(const QList<QMap<QString, ShownNumber>> &shown,
+                           const QList<QMap<QString, ShownNumber>> &half);
+// The offset of the byte each of `boxes` follows, from the dialog at
+// atHalfBit() of each bit in turn (`atBits`).
+QMap<QString, int> lowBytesAt(const QList<QMap<QString, ShownNumber>> &half,
+                              const QList<QMap<QString, ShownNumber>> &atBits, const QStringList &boxes);
+// The two-byte fields one above the boxes of `lowAts`: those whose value
+// changes with the byte beside their low byte at 1 (`withNext`, the dialog
+// at atHalfWith() by that byte's offset), with the value just past the
+// box's range.
+QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
+                                    const QMap<int, QMap<QString, ShownNumber>> &withNext,
+                                    QStringList *which = nullptr);
+
 #endif // TST_DIALOGROUNDTRIP_LIMITS_H
