@@ -1942,8 +1942,10 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 // Every dialog opened on objects whose parameter records hold a value at
 // the extreme of its byte (0, the maximum, beyond every box's range, a time
 // not set, one above the range of each of its boxes that follows a stored
-// byte): Cancel, the window's close and an untouched OK each leave the
-// file saved afterwards as it was, byte for byte.
+// byte), and on the site as built with a two-byte field one of its boxes
+// follows one above that box's range: Cancel, the window's close and an
+// untouched OK each leave the file saved afterwards as it was, byte for
+// byte.
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {
     QFETCH(int, extreme);

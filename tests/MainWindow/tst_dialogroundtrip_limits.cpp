@@ -313,6 +313,19 @@ bool mayFollowTwoBytes(const BoxLine &line)
     return std::abs(line.slope) > kBothBytes / 200;
 }
 
+// `pair` among `pairs`, with a line in `which` for the box that gives it.
+void addPair(QList<FieldPair> *pairs, const FieldPair &pair, const QString &box, QStringList *which)
+{
+    if (!pairs->contains(pair))
+        *pairs << pair;
+    if (which)
+        *which << QStringLiteral("%1 0x%2 in bytes %3 (high), %4 (low)")
+                      .arg(box)
+                      .arg(pair.value, 4, 16, QLatin1Char('0'))
+                      .arg(pair.highAt)
+                      .arg(pair.lowAt);
+}
+
 } // namespace
 
 QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown)
@@ -360,15 +373,7 @@ QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &sho
         const int value = pastTheRange(it.value(), perUnit, 0xffff);
         if (value < 0)
             continue;
-        const FieldPair pair{highAt, lowAt, quint16(value)};
-        if (!pairs.contains(pair))
-            pairs << pair;
-        if (which)
-            *which << QStringLiteral("%1 0x%2 in bytes %3 (high), %4 (low)")
-                          .arg(it.key())
-                          .arg(value, 4, 16, QLatin1Char('0'))
-                          .arg(highAt)
-                          .arg(lowAt);
+        addPair(&pairs, {highAt, lowAt, quint16(value)}, it.key(), which);
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;
@@ -447,15 +452,7 @@ QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &hal
         const int value = pastTheRange(*line, line->slope, 0xffff);
         if (value < 0)
             continue;
-        const FieldPair pair{highAt, it.value(), quint16(value)};
-        if (!pairs.contains(pair))
-            pairs << pair;
-        if (which)
-            *which << QStringLiteral("%1 0x%2 in bytes %3 (high), %4 (low)")
-                          .arg(it.key())
-                          .arg(value, 4, 16, QLatin1Char('0'))
-                          .arg(highAt)
-                          .arg(it.value());
+        addPair(&pairs, {highAt, it.value(), quint16(value)}, it.key(), which);
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;
