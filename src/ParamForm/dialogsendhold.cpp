@@ -34,11 +34,12 @@ void DialogSendHold::holdForOk()
 
 bool DialogSendHold::endIfDone()
 {
-    if (!ending() || m_owed())
+    if (!ending() || m_ended || m_owed())
         return false;
-    if (m_saidSending)
-        m_controls.sendButton->setText(m_sendButtonText);
-    m_saidSending = false;
+    m_ended = true;
+    if (m_saidOn)
+        m_saidOn->setText(m_sendButtonText);
+    m_saidOn = nullptr;
     // the dialog's own done() would hold it again: the end goes past it
     m_dialog->QDialog::done(m_result);
     return true;
@@ -50,10 +51,12 @@ void DialogSendHold::lock()
         m_controls.statusTimer->stop();
     for (QWidget *button : qAsConst(m_controls.buttons))
         button->setEnabled(false);
-    if (m_controls.sendButton && (!m_controls.sending || m_controls.sending())) {
-        if (!m_saidSending)
-            m_sendButtonText = m_controls.sendButton->text();
-        m_saidSending = true;
-        m_controls.sendButton->setText(m_controls.sendingText);
+    if (m_saidOn)
+        return;
+    QAbstractButton *button = m_controls.pickSendButton ? m_controls.pickSendButton() : m_controls.sendButton;
+    if (button && (!m_controls.sending || m_controls.sending())) {
+        m_saidOn = button;
+        m_sendButtonText = button->text();
+        button->setText(m_controls.sendingText);
     }
 }

@@ -25,6 +25,9 @@ public:
         QAbstractButton *sendButton = nullptr;  // says sendingText while its work is owed
         QString sendingText;
         std::function<bool()> sending;          // the send button's own work is owed; unset: always
+        // Where buttons of several works can be owed: the one that says
+        // sendingText, picked as the dialog is held; unset: sendButton.
+        std::function<QAbstractButton *()> pickSendButton;
     };
 
     // owed: whether work asked at once still waits for its turn or runs
@@ -38,7 +41,7 @@ public:
     void holdForOk();
     void endOkWait() { m_okWaits = false; }
     // From the end of each piece of work: a dialog asked to end ends now
-    // when nothing is owed any more; true when it ended.
+    // when nothing is owed any more, once; true when it ended.
     bool endIfDone();
 
     bool ending() const { return m_result >= 0; }
@@ -51,9 +54,10 @@ private:
     QDialog *m_dialog;
     std::function<bool()> m_owed;
     Controls m_controls;
+    QAbstractButton *m_saidOn = nullptr; // the button that says sendingText
     QString m_sendButtonText;
-    bool m_saidSending = false;
     int m_result = -1;
+    bool m_ended = false; // a later end of work ends it no second time
     bool m_okWaits = false;
 };
 

@@ -250,11 +250,10 @@ bool confirmCounterReset(QWidget *parent)
         == QMessageBox::Yes;
 }
 
-void holdWhileResetting(const QList<QWidget *> &controls, QAbstractButton *reset)
+void TaskState::holdWhileResetting(const QList<QWidget *> &buttons, QAbstractButton *reset)
 {
-    for (QWidget *control : controls)
-        control->setEnabled(false);
-    reset->setText(QCoreApplication::translate("ElecMeterFrames", "Sending to the module..."));
+    hold.setControls({nullptr, buttons, reset,
+                      QCoreApplication::translate("ElecMeterFrames", "Sending to the module..."), {}, {}});
 }
 
 bool TaskState::proceeds(const MyTreatComPc *com, MyTreatComPc::returnOfTaskStatus status)

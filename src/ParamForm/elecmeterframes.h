@@ -6,10 +6,12 @@
 #include <QList>
 #include <QString>
 
+#include "dialogsendhold.h"
 #include "mytreatcompc.h"
 
 class QAbstractButton;
 class QBaseModule;
+class QDialog;
 class QWidget;
 
 // The frames the single- and three-phase energy meters share with their
@@ -107,38 +109,33 @@ void tellResetCheck(QWidget *parent, ResetCheck check, const CounterReading *aft
 
 // The question before a counter reset; true for Yes.
 bool confirmCounterReset(QWidget *parent);
-// A dialog asked to end while the reset its installer asked for runs: the
-// request goes after the meter's hello, and the answer tells whether the
-// counters were reset, so the dialog stays, its buttons off, until the reset
-// is over. `controls` are the dialog's buttons and `reset` its Reset button,
-// which says what the dialog waits for.
-void holdWhileResetting(const QList<QWidget *> &controls, QAbstractButton *reset);
-
 // The step machine state both meter dialogs keep: the step index, the last
-// counter reading and the sequence byte of the reset requests.
+// counter reading, the sequence byte of the reset requests, and the hold of
+// the dialog while a reset its installer asked for runs.
 class TaskState {
 public:
-    // The dialog asked to end with `result`: true, the result kept, while a
-    // reset runs (`resetRuns`), and the dialog waits.
-    bool holdEnd(int result, bool resetRuns)
+    // `resetRuns`: a reset runs, its request not gone or its outcome not known
+    TaskState(QDialog *dialog, int idleStep, const char *errorWord, std::function<bool()> resetRuns)
+        : step(idleStep), hold(dialog, std::move(resetRuns)), m_idle(idleStep), m_errorWord(errorWord)
     {
-        if (resetRuns && m_closingWith < 0)
-            m_closingWith = result;
-        return resetRuns;
     }
-    // The result the dialog was asked to end with once the reset is over;
-    // -1 while it runs or the dialog was not asked to end.
-    int heldEnd(bool resetRuns)
-    {
-        const int result = resetRuns ? -1 : m_closingWith;
-        if (result >= 0)
-            m_closingWith = -1;
-        return result;
-    }
-    TaskState(int idleStep, const char *errorWord) : step(idleStep), m_idle(idleStep), m_errorWord(errorWord) {}
 
     int step;
     CounterReading reading;
+
+    // A dialog asked to end while a reset runs: the request goes after the
+    // meter's hello, and the answer tells whether the counters were reset,
+    // so the dialog stays, its buttons off, until the reset is over (from
+    // the dialog's done()). `buttons` are the dialog's buttons and `reset`
+    // its Reset button, which says what the dialog waits for.
+    DialogSendHold hold;
+    void holdWhileResetting(const QList<QWidget *> &buttons, QAbstractButton *reset);
+    // After each step: the engine let go when idle, a held end done.
+    void settle()
+    {
+        letGoWhenIdle();
+        hold.endIfDone();
+    }
 
     // True when the step of `status` is to run; a failed status ends the task.
     bool proceeds(const MyTreatComPc *com, MyTreatComPc::returnOfTaskStatus status);
@@ -185,7 +182,6 @@ public:
 
 private:
     int m_idle;
-    int m_closingWith = -1;
     const char *m_errorWord;
     quint8 m_resetSequence = 0;
     bool m_readSinceReset = false;

@@ -21,6 +21,8 @@ kruvasip01form::kruvasip01form(QWidget *parent, QElecIo *io, MyTreatComPc *com)
 {
     initParamFormResources();
     ui->setupUi(this);
+    m_task.holdWhileResetting({ui->buttonBoxOKCancel, ui->pushButtonRefresh, ui->pushButtonReset},
+                              ui->pushButtonReset);
     setUp(io);
 }
 
@@ -102,7 +104,7 @@ void kruvasip01form::on_pushButtonReset_clicked()
 
 void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    const auto letGo = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     if (!m_task.proceeds(m_com, status) || !m_module)
         return;
     switch (m_task.step) {
@@ -137,7 +139,7 @@ void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
 {
-    const auto letGo = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     if (!m_module || frame.getTxAbsAddress() != m_module->getSerial())
         return;
     const int command = frame.getCommand();
@@ -178,7 +180,7 @@ void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
 
 void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
-    const auto settle = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));
     // the installer asked for the reset: a reset that ended unacknowledged is told
@@ -190,7 +192,7 @@ void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const M
 
 void kruvasip01form::cb_formEndOfTask()
 {
-    const auto letGo = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     m_task.end();
 }
 
@@ -235,17 +237,8 @@ bool kruvasip01form::resetRuns() const
         || m_task.step == StepWaitCheck;
 }
 
-void kruvasip01form::afterStep()
-{
-    m_task.letGoWhenIdle();
-    const int result = m_task.heldEnd(resetRuns());
-    if (result >= 0)
-        QDialog::done(result);
-}
-
 void kruvasip01form::done(int result)
 {
-    if (!m_task.holdEnd(result, resetRuns()))
-        return QDialog::done(result);
-    F::holdWhileResetting({ui->buttonBoxOKCancel, ui->pushButtonRefresh, ui->pushButtonReset}, ui->pushButtonReset);
+    if (!m_task.hold.hold(result))
+        QDialog::done(result);
 }

@@ -58,8 +58,6 @@ private slots:
 private:
     // A reset runs: its request has not gone, or its outcome is not known.
     bool resetRuns() const;
-    // After each step: the engine let go when idle, the held end done.
-    void afterStep();
     bool setUp(QElecIo *io);
     void refuse(const QString &text);
     void startTask(int step);
@@ -70,7 +68,7 @@ private:
     MyTreatComPc *m_com = nullptr;
     MyOifManager *m_oif = nullptr;
     MyElecIoStatusWidget *m_statusWidget = nullptr;
-    ElecMeterFrames::TaskState m_task{kIdle, "Task error"};
+    ElecMeterFrames::TaskState m_task{this, kIdle, "Task error", [this] { return resetRuns(); }};
 };
 
 #endif // KRUVASIP01FORM_H

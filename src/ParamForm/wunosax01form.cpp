@@ -47,6 +47,8 @@ wunosax01form::wunosax01form(QWidget *parent, QElecIo *io, MyTreatComPc *com)
 {
     initParamFormResources();
     ui->setupUi(this);
+    m_task.holdWhileResetting({ui->buttonBoxOKCancel, ui->pushButtonRefresh, ui->pushButtonReset},
+                              ui->pushButtonReset);
     m_update = new Stm32UpdateFlow(this, com);
     m_update->createStatusBar(ui->statusBar);
     connect(m_update, &Stm32UpdateFlow::subTaskEnded, this, &wunosax01form::stm32UpdateTaskManager);
@@ -146,7 +148,7 @@ void wunosax01form::on_pushButtonReset_clicked()
 
 void wunosax01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 {
-    const auto letGo = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     if (!m_task.proceeds(m_com, status) || !m_module)
         return;
     runStep();
@@ -223,7 +225,7 @@ void wunosax01form::showLiveValues(const F::PhaseValues phases[3])
 
 void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
 {
-    const auto letGo = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     if (!m_module || frame.getTxAbsAddress() != m_module->getSerial())
         return;
     const int command = frame.getCommand();
@@ -266,7 +268,7 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
 
 void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
 {
-    const auto settle = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));
     // the installer asked for the reset: a reset that ended unacknowledged is told
@@ -280,7 +282,7 @@ void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const My
 
 void wunosax01form::cb_formEndOfTask()
 {
-    const auto letGo = qScopeGuard([this] { afterStep(); });
+    const auto settle = qScopeGuard([this] { m_task.settle(); });
     m_task.end();
 }
 
@@ -361,17 +363,8 @@ bool wunosax01form::resetRuns() const
         || m_task.checkingReset;
 }
 
-void wunosax01form::afterStep()
-{
-    m_task.letGoWhenIdle();
-    const int result = m_task.heldEnd(resetRuns());
-    if (result >= 0)
-        QDialog::done(result);
-}
-
 void wunosax01form::done(int result)
 {
-    if (!m_task.holdEnd(result, resetRuns()))
-        return QDialog::done(result);
-    F::holdWhileResetting({ui->buttonBoxOKCancel, ui->pushButtonRefresh, ui->pushButtonReset}, ui->pushButtonReset);
+    if (!m_task.hold.hold(result))
+        QDialog::done(result);
 }

@@ -55,8 +55,6 @@ private slots:
 private:
     // A reset runs: its request has not gone, or its outcome is not known.
     bool resetRuns() const;
-    // After each step: the engine let go when idle, the held end done.
-    void afterStep();
     bool setUp(QElecIo *io);
     void refuse(const QString &text);
     void startTask(int step);
@@ -72,7 +70,7 @@ private:
     QTriElecModule *m_module = nullptr;
     MyTreatComPc *m_com = nullptr;
     Stm32UpdateFlow *m_update = nullptr;
-    ElecMeterFrames::TaskState m_task{kIdle, "Task Error"};
+    ElecMeterFrames::TaskState m_task{this, kIdle, "Task Error", [this] { return resetRuns(); }};
 };
 
 #endif // WUNOSAX01FORM_H

@@ -47,6 +47,17 @@ XwIoForm::XwIoForm(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
     m_update = new Stm32UpdateFlow(this, com);
     m_update->setOpenFailureShown(true);
     connect(m_update, &Stm32UpdateFlow::subTaskEnded, this, &XwIoForm::cb_stm32UpdateTaskManager);
+    // a Reset Time owed says so on its button, else the Refresh
+    m_sendHold.setControls({nullptr,
+                            {ui->buttonBox, ui->pb_updateTime, ui->pb_reset, ui->pb_update},
+                            nullptr,
+                            tr("Sending to the module..."),
+                            {},
+                            [this]() -> QAbstractButton * {
+                                return m_operation == ResetDuration || m_held.contains(ResetDuration)
+                                    ? ui->pb_reset
+                                    : ui->pb_updateTime;
+                            }});
     if (!m_com) {
         refuse(tr("Please open a communication port."));
         return;
@@ -455,11 +466,7 @@ void XwIoForm::formEndOfTask(MyTreatComPc::returnOfTaskStatus, const QString &me
         QMetaObject::invokeMethod(this, [this, next] { startProcedure(next); }, Qt::QueuedConnection);
         return;
     }
-    if (m_closingWith >= 0) {
-        const int result = m_closingWith;
-        m_closingWith = -1;
-        QDialog::done(result);
-    }
+    m_sendHold.endIfDone();
 }
 
 bool XwIoForm::pressOwed() const
@@ -470,19 +477,8 @@ bool XwIoForm::pressOwed() const
 void XwIoForm::done(int result)
 {
     // what the installer pressed goes to the device before the dialog ends
-    if (pressOwed()) {
-        if (m_closingWith < 0) {
-            m_closingWith = result;
-            for (QWidget *w : {static_cast<QWidget *>(ui->buttonBox), static_cast<QWidget *>(ui->pb_updateTime),
-                               static_cast<QWidget *>(ui->pb_reset), static_cast<QWidget *>(ui->pb_update)})
-                w->setEnabled(false);
-            QPushButton *waited = m_operation == ResetDuration || m_held.contains(ResetDuration) ? ui->pb_reset
-                                                                                               : ui->pb_updateTime;
-            waited->setText(tr("Sending to the module..."));
-        }
-        return;
-    }
-    QDialog::done(result);
+    if (!m_sendHold.hold(result))
+        QDialog::done(result);
 }
 
 // ---- firmware update ----

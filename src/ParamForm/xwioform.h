@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "dialogsendhold.h"
 #include "myframedec.h"
 #include "mytreatcompc.h"
 #include "Widgets/untouched.h"
@@ -76,9 +77,7 @@ private:
     int m_operation = NoOperation;
     int m_step = StepEnd;
     QList<Operation> m_held; // pressed while another procedure ran, in order
-    // the result the dialog ends with once the pressed procedures are over,
-    // -1 while it is not closing
-    int m_closingWith = -1;
+    DialogSendHold m_sendHold{this, [this] { return pressOwed(); }};
     MyFrameDec m_sent; // the last request, released when the procedure ends
     bool m_unreadAnswer = false; // the step's answer came but could not be read
     QList<QMetaObject::Connection> m_connections;

@@ -205,22 +205,40 @@ inline QStringList pressAfterALostRequest(QPushButton *reset, RecordingPrompts &
     return prompts.shown.mid(1);
 }
 
-// The ways the installer ends a dialog at once after pressing Reset.
-inline void addEndingRows()
+// The ways the installer ends a dialog at once after pressing Reset; with
+// `unansweredHello` each again where the meter leaves the hello before the
+// reset unanswered.
+inline void addEndingRows(bool unansweredHello = false)
 {
     QTest::addColumn<int>("ending"); // a QDialogButtonBox::StandardButton, or 0 for the window's close
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected);
-    QTest::newRow("window closed") << 0 << int(QDialog::Rejected);
+    QTest::addColumn<bool>("silentHello");
+    const struct {
+        const char *name;
+        int ending;
+        int result;
+    } endings[] = {
+        {"OK", int(QDialogButtonBox::Ok), int(QDialog::Accepted)},
+        {"Cancel", int(QDialogButtonBox::Cancel), int(QDialog::Rejected)},
+        {"window closed", 0, int(QDialog::Rejected)},
+    };
+    for (bool silent : {false, true}) {
+        if (silent && !unansweredHello)
+            break;
+        for (const auto &e : endings)
+            QTest::newRow(silent ? qPrintable(QStringLiteral("%1, the hello unanswered").arg(e.name)) : e.name)
+                << e.ending << e.result << silent;
+    }
 }
 
 // Reset pressed, then the dialog ended at once by `ending`, run and deleted
 // as the main window runs its dialogs: the meter takes the reset all the
-// same, and the dialog ends with the installer's result once the reset is
-// over.
+// same (`requests`: the reset requests it meets, 0 where its hello goes
+// unanswered), and the dialog ends once, with the installer's result, when
+// the reset is over and told (`told`: what follows the question).
 inline void resetThenEnd(QDialog *dialog, QDialogButtonBox *box, QPushButton *reset, RecordingPrompts &prompts,
-                         const SimElecMeterModule &sim, int ending, int result)
+                         const SimElecMeterModule &sim, int ending, int result, int requests = 1,
+                         const QStringList &told = {})
 {
     prompts.answer = QMessageBox::Yes;
     QTimer::singleShot(0, dialog, [=] {
@@ -230,11 +248,14 @@ inline void resetThenEnd(QDialog *dialog, QDialogButtonBox *box, QPushButton *re
         else
             dialog->close();
     });
+    QSignalSpy finished(dialog, &QDialog::finished);
     const int endedWith = dialog->exec();
+    const int endings = finished.count();
     delete dialog;
-    QTRY_COMPARE_WITH_TIMEOUT(sim.resetRequests.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.resetRequests.size(), requests, 5000);
     QCOMPARE(endedWith, result);
-    QCOMPARE(prompts.shown, QStringList{question()});
+    QCOMPARE(endings, 1);
+    QCOMPARE(prompts.shown, QStringList{question()} + told);
 }
 
 } // namespace MeterResetPresses

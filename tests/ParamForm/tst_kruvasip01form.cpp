@@ -88,7 +88,7 @@ private slots:
     void shortOrFailedRepliesChangeNothing();
     void refreshAndResetUnderABadBus_data() { addBadBusRows(true); }
     void refreshAndResetUnderABadBus();
-    void resetThenEndedReachesTheMeter_data() { MeterResetPresses::addEndingRows(); }
+    void resetThenEndedReachesTheMeter_data() { MeterResetPresses::addEndingRows(true); }
     void resetThenEndedReachesTheMeter();
     void resetGoesOnceAndUnansweredIsTold_data();
     void resetGoesOnceAndUnansweredIsTold();
@@ -300,20 +300,27 @@ void TestKruvasip01Form::refreshAndResetUnderABadBus()
     QVERIFY_LET_GO(hold, b.f.master());
 }
 
-// Reset pressed and the dialog ended at once: the dialog waits for the
-// reset to go and for its answer before it ends.
+// Reset pressed and the dialog ended at once: the dialog ends once, when
+// the reset is over, and one whose hello goes unanswered once the installer
+// has been told the counters were not reset.
 void TestKruvasip01Form::resetThenEndedReachesTheMeter()
 {
     QFETCH(int, ending);
     QFETCH(int, result);
+    QFETCH(bool, silentHello);
     MeterBench b;
     QVERIFY(b.open());
     b.sim->counters[0] = 36000000;
+    if (silentHello)
+        b.sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer,
+                      b.f.engine()->getRetryDefault().maxRetries + 1);
     RecordingPrompts prompts;
     auto *d = new kruvasip01form(nullptr, b.io(), b.f.engine());
     MeterResetPresses::resetThenEnd(d, child<QDialogButtonBox>(*d, "buttonBoxOKCancel"),
-                                    child<QPushButton>(*d, "pushButtonReset"), prompts, *b.sim, ending, result);
-    QCOMPARE(b.sim->counters[0], quint64(0));
+                                    child<QPushButton>(*d, "pushButtonReset"), prompts, *b.sim, ending, result,
+                                    silentHello ? 0 : 1,
+                                    silentHello ? QStringList{MeterResetPresses::notResetNoAnswer()} : QStringList());
+    QCOMPARE(b.sim->counters[0], quint64(silentHello ? 36000000 : 0));
 }
 
 void TestKruvasip01Form::resetGoesOnceAndUnansweredIsTold_data()
