@@ -199,7 +199,7 @@ private slots:
     void testCodeUnderABadBus_data() { addBadBusRows(true); }
     void testCodeUnderABadBus();
     void anEarlierAcknowledgementRepeatedIsNotTheEmits();
-    void aRepeatOfTheWritesAcknowledgementLeavesTheEmitNotKnown();
+    void aRepeatOfTheWritesAcknowledgementIsNoAnswerOfTheEmit();
     void anEarlierAcknowledgementRepeatedIsNotTheLearningStarts();
 };
 
@@ -1065,9 +1065,10 @@ void TestFolkaz01Form::anEarlierAcknowledgementRepeatedIsNotTheEmits()
 }
 
 // The code write answered at every first try; the emit is lost before the
-// module and the bus repeats the write's last acknowledgement: the test is
-// not told done, and nothing emits twice.
-void TestFolkaz01Form::aRepeatOfTheWritesAcknowledgementLeavesTheEmitNotKnown()
+// module and the bus repeats the write's last acknowledgement: the module is
+// asked first, the repeat is the write's, and the test fails as for any emit
+// left unanswered; nothing emits twice.
+void TestFolkaz01Form::aRepeatOfTheWritesAcknowledgementIsNoAnswerOfTheEmit()
 {
     EmitterBench b;
     QVERIFY(b.open());
@@ -1082,7 +1083,8 @@ void TestFolkaz01Form::aRepeatOfTheWritesAcknowledgementLeavesTheEmitNotKnown()
     QTRY_VERIFY_WITH_TIMEOUT(bus.repeated(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!d.isStatusShown() || d.statusText() != QLatin1String("Testing IR code"), 30000);
     QVERIFY(d.isStatusShown());
-    QCOMPARE(d.statusText(), emitNotKnown(b.module));
+    QCOMPARE(d.statusText(),
+             QStringLiteral("IR code test failed: no answer from module %1").arg(b.module->getModuleDescription(false, false)));
     QVERIFY(b.sim->emits.isEmpty());
     QCOMPARE(bus.tries(), 1);
 }

@@ -140,7 +140,7 @@ private slots:
     void pukIsSentAndNotLogged();
     void pukDuringTheStatusCycleGoesOnce();
     void pukDuringTheStatusCycleThenItsOutcome();
-    void aPukAnsweredOnlyByARepeatIsNotKnown();
+    void aRepeatOfTheFirstPuksAnswerIsNotTheSeconds();
     void aPukRightAfterAnotherOnACleanLinkIsDone();
     void aPukPressedAsTheFirstIsAnsweredGoes();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
@@ -593,9 +593,10 @@ void TestGsmForm::formShowsItsTextsWhole()
 }
 
 // A first PUK acknowledged, then a second lost before the module while the
-// bus repeats the first one's acknowledgement: the card gave nothing to read
-// back, so the installer is told whether it took the second is not known.
-void TestGsmForm::aPukAnsweredOnlyByARepeatIsNotKnown()
+// bus repeats the first one's acknowledgement: the module is asked first,
+// the repeat comes before its answers and is the first PUK's, and the second
+// is told unanswered.
+void TestGsmForm::aRepeatOfTheFirstPuksAnswerIsNotTheSeconds()
 {
     PukPrompts prompts;
     prompts.puk = 1234;
@@ -613,9 +614,8 @@ void TestGsmForm::aPukAnsweredOnlyByARepeatIsNotKnown()
     g.w<QPushButton>("pushButtonPuk")->click();
     QTRY_VERIFY_WITH_TIMEOUT(bus.repeated(), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(prompts.shown.size(), 5, kWait);
-    QCOMPARE(prompts.shown.last(), QStringLiteral("%1 answered the PUK code only as it had answered an earlier frame: "
-                                                  "whether it received the PUK code is not known.")
-                                       .arg(g.module->getReferenceName()));
+    QCOMPARE(prompts.shown.last(),
+             QStringLiteral("%1 did not answer the PUK code: it may not have acted.").arg(g.module->getReferenceName()));
     QCOMPARE(g.device->pukFrames, QList<QByteArray>{QByteArray("00001234")});
     QCOMPARE(bus.tries(), 2);
 }
@@ -636,13 +636,10 @@ void TestGsmForm::aPukRightAfterAnotherOnACleanLinkIsDone()
     QTRY_COMPARE_WITH_TIMEOUT(g.device->pukFrames, both, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!g.f.engine()->isWaiting(), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(g.w<QPushButton>("pushButtonPuk")->isEnabled(), kWait);
-    // the two code prompts; the second's acknowledgement, byte for byte the
-    // first's, may still be told not known when the second went as the
-    // status cycle restarted, never nothing told of a PUK not sent
-    QVERIFY2(prompts.shown.size() == 4
-                 || (prompts.shown.size() == 5 && prompts.shown.last().contains(g.module->getReferenceName())
-                     && prompts.shown.last().contains(QLatin1String("not known"))),
-             qPrintable(prompts.shown.join(QLatin1Char('|'))));
+    // the two code prompts, and no word on either outcome
+    QCOMPARE(prompts.shown.size(), 4);
+    for (const QString &shown : qAsConst(prompts.shown))
+        QVERIFY2(!shown.contains(QLatin1String("not known")), qPrintable(shown));
 }
 
 // The second PUK pressed in the very pass in which the dialog took the

@@ -587,8 +587,12 @@ void TestOhuv02Form::applyNowOnABadLink()
     // that write's late one and the acknowledgement the order's own, so it
     // does not go again, and the installer is told
     const bool refusedAfterTheWritesAnswer = fault == BadBusFault::RepeatedLate && prompts.shown == unanswered;
+    // the writes' answers repeated as the order goes, its first try lost: the
+    // master is asked first, the repeat is the writes', and the order is told
+    // unanswered (or, taken as a repeat, settled by the address it runs)
     const bool orderLost = (fault == BadBusFault::RepeatBeforeALoss && prompts.shown == unanswered) || notKnown
-                        || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce && prompts.shown == stillRunning)
+                        || (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce
+                            && (prompts.shown == stillRunning || prompts.shown == unanswered))
                         || refusedLikeTheWrites || refusedAfterTheWritesAnswer;
     if (fault == BadBusFault::RepeatAfterAFrameThatGoesOnce)
         QVERIFY2(orderLost, qPrintable(seenText));

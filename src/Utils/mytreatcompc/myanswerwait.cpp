@@ -527,6 +527,20 @@ bool MyAnswerWait::probeFirst(const MyFrameDec &next, const MyRetryParams &param
                                  : e.answers > 0 && sameAnswers(e.expected, params.expectedAnswers))
             return true;
     }
+    // a frame that goes once, whose own answer could be a bus's repeat of
+    // one its module gave: after the probes nothing of that is left to come
+    return !params.resend && mayTakeARepeat(next, params, nowMs);
+}
+
+bool MyAnswerWait::mayTakeARepeat(const MyFrameDec &next, const MyRetryParams &params, qint64 nowMs) const
+{
+    for (const Given &g : m_given) {
+        if (nowMs >= g.untilMs)
+            continue;
+        const MyFrameDec given(g.text, E::FORMAT_ASCII);
+        if (linkUnclean(given, nowMs) && fit(next, params.expectedAnswers, given, given.getRxType()) != Verdict::None)
+            return true;
+    }
     return false;
 }
 

@@ -46,7 +46,11 @@
 //   its own answers: on a link that answered each of its tries it goes
 //   once, and the data it is handed is its own request's. Where the module
 //   does not answer a probe within its wait, the rules below decide. A
-//   sub-task checks what its writes did itself and is not probed.
+//   sub-task checks what its writes did itself and is not probed. A frame
+//   that goes once is probed too where its answer or a refusal would be,
+//   byte for byte, one its module gave an earlier frame that a bus could
+//   still repeat (`answerMayBeARepeat` below): a second PUK code's
+//   acknowledgement is the first one's, and after the probes it is its own.
 // - An answer read in the event-loop pass its frame was written in was in
 //   this program before the frame left it (`setJustSent`): it is an earlier
 //   frame's. No time is a bound of an answer: how soon an answer came, after
@@ -85,7 +89,11 @@
 //   an earlier frame and still has tries it did not see answered holds back
 //   the next frame to its module (`holdUntilMs`) until a whole wait after
 //   its last try: the next frame then takes only its own answers, and a
-//   lossy link costs a wait a loss, not a resend every frame.
+//   lossy link costs a wait a loss, not a resend every frame. A frame held
+//   back, or waiting behind its probes, that another send takes the place of
+//   before its first try went never goes: its caller is told it was not sent
+//   (`MyTreatComPc::ErrorTaskNotSent`), never left with neither an answer
+//   nor an error.
 // - A task that checks what its writes did (a checksum of the region, a
 //   read-back, an end-of-chain answer) and sends a block again when the
 //   check fails says so (`MyRetryParams::checkedByTask`): its writes take a
@@ -274,6 +282,9 @@ private:
     };
     void noteGiven(const MyFrameDec &received, qint64 nowMs);
     bool givenEarlier(const MyFrameDec &received, qint64 nowMs) const;
+    // An answer `next` awaits, or a refusal, is byte for byte one its module
+    // gave an earlier frame that may still come again (`givenEarlier`).
+    bool mayTakeARepeat(const MyFrameDec &next, const MyRetryParams &params, qint64 nowMs) const;
     QList<Given> m_given;
     // A module whose link was not clean: one of its frames' tries went
     // unanswered, or it sent more than its frames' tries asked. It stays so

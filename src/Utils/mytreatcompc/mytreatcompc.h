@@ -79,7 +79,11 @@ public:
         ErrorLengthExceedMaxBuffer = 13,
         ErrorWriting = 14,
         ErrorNoSubTask = 15,
-        ErrorLocalFile = 16 // a file of this computer that a sub-task sends is missing
+        ErrorLocalFile = 16, // a file of this computer that a sub-task sends is missing
+        // another send took the place of a frame before its first try went
+        // (held while an earlier frame's answers could come, or behind its
+        // probes): the frame never reached the bus
+        ErrorTaskNotSent = 17
     };
     Q_ENUM(ComError)
 
@@ -302,6 +306,10 @@ private:
     void initOsStepTexts();
     bool linkReady() const;
     ComError failSend(const MyFrameDec &frame);
+    // A frame another send took the place of before its first try went: its
+    // caller hears it was not sent.
+    void tellNotSent(const MyFrameDec &frame);
+    ComError sendInItsTurn(MyFrameDec frame, retryParams params);
     void treatReceivedFrame(const MyFrameDec &frame);
     void sendAcknowledgeIfRequested(const MyFrameDec &frame);
     void decodeNewFrame(const MyFrameDec &frame, int depth = 0);

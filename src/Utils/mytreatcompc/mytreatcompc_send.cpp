@@ -43,6 +43,15 @@ MyTreatComPc::ComError MyTreatComPc::failSend(const MyFrameDec &frame)
     return ErrorTaskComFail;
 }
 
+void MyTreatComPc::tellNotSent(const MyFrameDec &frame)
+{
+    // heard once the send that took its place is made, so that a caller that
+    // sends again from its slot starts a wait of its own
+    qDebug() << "Not sent, replaced before its first try:" << E::commandToString(frame.getCommand());
+    QMetaObject::invokeMethod(this, [this, frame] { emit errorSendFrame(ErrorTaskNotSent, frame); },
+                              Qt::QueuedConnection);
+}
+
 void MyTreatComPc::reportComError(ComError error, const MyFrameDec &frame)
 {
     m_lastComError = error;
@@ -60,6 +69,16 @@ int MyTreatComPc::writeText(const QByteArray &text)
 }
 
 MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
+{
+    // a frame whose first try has not gone yet, held or behind its probes
+    const MyFrameDec unsent = m_firstTryHeld || m_probe >= 0 ? m_awaitedFrame : MyFrameDec();
+    const ComError error = sendInItsTurn(frame, params);
+    if (unsent.isValid() && !(unsent == m_awaitedFrame && (m_firstTryHeld || m_probe >= 0)))
+        tellNotSent(unsent);
+    return error;
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendInItsTurn(MyFrameDec frame, retryParams params)
 {
     if (!linkReady())
         return failSend(frame);

@@ -36,6 +36,7 @@ void MyTreatComPc::initComErrorTexts()
         {ErrorTaskAddress, "Error Task Address", false},
         {ErrorTaskDataLength, "Error Task Data Length", false},
         {ErrorTaskUndefined, "Error Task Undefined", false},
+        {ErrorTaskNotSent, "Error Task Not Sent", false},
         {ErrorAddressOutOfRange, QT_TR_NOOP("Error Address out of range"), true},
         {ErrorLengthExceedMaxBuffer, QT_TR_NOOP("Error length exceed maximum buffer's length"), true},
         {ErrorWriting, QT_TR_NOOP("Writing error"), true},

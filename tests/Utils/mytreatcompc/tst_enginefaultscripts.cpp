@@ -500,6 +500,8 @@ private slots:
     void everyScriptKeepsThePromises();
     void aGivenUpFramesLateAnswerIsNoLaterFramesOwn_data();
     void aGivenUpFramesLateAnswerIsNoLaterFramesOwn();
+    void aFrameReplacedBeforeItWentIsToldNotSent_data();
+    void aFrameReplacedBeforeItWentIsToldNotSent();
 };
 
 void TestEngineFaultScripts::initTestCase()
@@ -616,6 +618,85 @@ void TestEngineFaultScripts::aGivenUpFramesLateAnswerIsNoLaterFramesOwn()
     QCOMPARE(lane.module.executed.at(1), once ? 0 : 1);
     if (Kind(then) == Kind::Data)
         QCOMPARE(next.data.mid(1, 3), QByteArray(1, char(kDataBlock)) + char(1) + char(3));
+}
+
+// A frame given up unanswered, then a frame that goes once: it waits (behind
+// probes of its module, or held while the given-up frame may still be
+// refused) and another send takes its place before its first try went. It
+// never goes, and its caller hears so; the frame that took its place goes.
+void TestEngineFaultScripts::aFrameReplacedBeforeItWentIsToldNotSent_data()
+{
+    QTest::addColumn<bool>("toTheMaster");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("replacing");
+    for (Kind first : {Kind::Write, Kind::Data})
+        for (Kind replacing : {Kind::Write, Kind::Data})
+            QTest::newRow(qPrintable(QStringLiteral("module, %1 given up, restart replaced by %2")
+                                         .arg(QString::fromLatin1(kindName(first)), QString::fromLatin1(kindName(replacing)))))
+                << false << int(first) << int(replacing);
+    // the master's frames are not probed: the frame that goes once is held
+    QTest::newRow("master, write given up, held write replaced by another") << true << int(Kind::Write) << int(Kind::Write);
+}
+
+void TestEngineFaultScripts::aFrameReplacedBeforeItWentIsToldNotSent()
+{
+    QFETCH(bool, toTheMaster);
+    QFETCH(int, first);
+    QFETCH(int, replacing);
+    Lane lane;
+    QVERIFY(lane.connect());
+    FlakyEngine &engine = lane.fixture.engine();
+    const E::HDR_TxRxType pc = engine.getPcComType();
+    const MyTreatComPc::retryParams preset = engine.getRetryDefault();
+    // the master simulator's own answers stay out: its frames go unanswered
+    const auto toMaster = [pc](int index) {
+        MyFrameDec f;
+        f.buildFrame(1, 4, 0, 0x20, pc, E::TXRX_NOADDR_MASTER, 0, 0, E::COSETDATA,
+                     QByteArray(1, char(kSettingsBlock)) + char(index) + MyFrameConstants::guardWord());
+        return f;
+    };
+    MyTreatComPc::retryParams onceParams = Lane::paramsOf(toTheMaster ? Kind::Write : Kind::Once, preset);
+    onceParams.resend = false;
+    const MyFrameDec unsent = toTheMaster ? toMaster(1) : frameOf(Kind::Once, 1, pc);
+    const MyFrameDec other = toTheMaster ? toMaster(2) : frameOf(Kind(replacing), 2, pc);
+    int unsentWent = 0, otherWent = 0;
+    QObject::connect(&lane.fixture.master(), &MasterSimulator::frameReceived, &lane, [&](const MyFrameDec &f) {
+        const QByteArray text = f.getFrame(E::FORMAT_ASCII);
+        unsentWent += text == unsent.getFrame(E::FORMAT_ASCII) ? 1 : 0;
+        otherWent += text == other.getFrame(E::FORMAT_ASCII) ? 1 : 0;
+    });
+    QList<MyFrameDec> notSent;
+    bool replaced = false;
+    QObject::connect(&engine, &MyTreatComPc::errorSendFrame, &lane,
+                     [&](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                         if (error == MyTreatComPc::ErrorTaskNotSent)
+                             notSent << frame;
+                         if (error != MyTreatComPc::ErrorTaskNoAnswer || replaced)
+                             return;
+                         // the first frame given up: the frame that goes once, then another in its place
+                         replaced = true;
+                         QCOMPARE(engine.sendFrame(unsent, onceParams), MyTreatComPc::NoError);
+                         QVERIFY(engine.isWaiting());
+                         QCOMPARE(engine.sendFrame(other, Lane::paramsOf(Kind(replacing), preset)), MyTreatComPc::NoError);
+                     });
+    bool finished = false;
+    if (toTheMaster) {
+        QCOMPARE(engine.sendFrame(toMaster(0), Lane::paramsOf(Kind::Write, preset)), MyTreatComPc::NoError);
+        finished = true;
+    } else {
+        QList<Behaviour> lost;
+        for (int t = 0; t < kTriesOfAFrame; ++t)
+            lost << Behaviour::LostBefore;
+        lane.run(Script{{Kind(first)}, {lost}}, [&] { finished = true; });
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(replaced && !notSent.isEmpty() && finished, 15000);
+    // the frame that took its place went and its wait is over: nothing is
+    // left that could still send the one replaced
+    QTRY_VERIFY_WITH_TIMEOUT(otherWent > 0 && !engine.isWaiting(), 5000);
+    QCOMPARE(notSent.size(), 1);
+    QCOMPARE(notSent.first().getFrame(E::FORMAT_ASCII), unsent.getFrame(E::FORMAT_ASCII));
+    QCOMPARE(unsentWent, 0);
+    QCOMPARE(engine.getComErrorText(MyTreatComPc::ErrorTaskNotSent), QStringLiteral("Error Task Not Sent"));
 }
 
 QTEST_GUILESS_MAIN(TestEngineFaultScripts)

@@ -303,27 +303,33 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat_data()
     QTest::addColumn<bool>("sameModule");
     QTest::addColumn<bool>("refused"); // the frame that goes once is refused, not acknowledged
     QTest::addColumn<bool>("mayBeARepeat");
+    QTest::addColumn<bool>("probed"); // the module is asked first, and the answer is the frame's own
     // the earlier write was acknowledged at its first try, and the bus
     // doubled that acknowledgement: a repeat of it reads byte for byte as
     // the next frame's
     QTest::newRow("acknowledgement within the earlier write's whole wait") << true << true << qint64(20) << true << false
-                                                                          << true;
-    QTest::newRow("acknowledgement a whole wait after") << true << true << qint64(4020) << true << false << false;
-    QTest::newRow("acknowledgement from another module") << true << true << qint64(20) << false << false << false;
-    QTest::newRow("refusal like the earlier write's") << false << true << qint64(1020) << true << true << true;
-    QTest::newRow("refusal, the earlier write only acknowledged") << true << true << qint64(20) << true << true << false;
+                                                                          << true << true;
+    QTest::newRow("acknowledgement a whole wait after") << true << true << qint64(4020) << true << false << false << false;
+    QTest::newRow("acknowledgement from another module") << true << true << qint64(20) << false << false << false << false;
+    QTest::newRow("refusal like the earlier write's") << false << true << qint64(1020) << true << true << true << true;
+    // the acknowledgement it would take may be a repeat: probed all the same
+    QTest::newRow("refusal, the earlier write only acknowledged") << true << true << qint64(20) << true << true << false
+                                                                  << true;
     // every try of the earlier write had exactly its own answers: nothing
     // of it is left to come, and no answer is a repeat
     QTest::newRow("acknowledgement like the earlier write's, on a clean link")
-        << true << false << qint64(20) << true << false << false;
+        << true << false << qint64(20) << true << false << false << false;
     QTest::newRow("refusal like the earlier write's, on a clean link")
-        << false << false << qint64(1020) << true << true << false;
+        << false << false << qint64(1020) << true << true << false << false;
 }
 
 // Counting cannot tell a bus's repeat of an answer the module already gave
 // an earlier frame from the next frame's own: where the bus doubled one of
 // the module's answers, the wait says so, and what it hands over is still
 // handed over. Where every try had exactly its own answers, none is a repeat.
+// A frame that goes once asks its module first where its answer may be a
+// repeat: what comes before the probes' answers is the earlier frames', and
+// its answer after them its own.
 void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
 {
     QFETCH(bool, earlierAcknowledged);
@@ -332,6 +338,7 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
     QFETCH(bool, sameModule);
     QFETCH(bool, refused);
     QFETCH(bool, mayBeARepeat);
+    QFETCH(bool, probed);
     MyAnswerWait wait;
     const MyRetryParams params(20, 3, E::COACKN);
     wait.newRequest();
@@ -353,6 +360,21 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
                     E::COPINPUK, QByteArray("00001234"));
     MyRetryParams nextParams = params;
     nextParams.resend = false;
+    QCOMPARE(wait.probeFirst(next, nextParams, false, nextAtMs), probed);
+    // a frame that is resent takes a like answer by counting
+    QVERIFY(!wait.probeFirst(next, params, false, nextAtMs));
+    if (probed) {
+        for (int probe = 0; probe < MyAnswerWait::kProbes; ++probe) {
+            const MyFrameDec asked = MyAnswerWait::probeOf(next, probe);
+            wait.startProbe(asked, MyAnswerWait::probeParams(nextParams, probe), probe, nextAtMs);
+            wait.newPass();
+            MyFrameDec given;
+            given.buildFrame(1, 0, 0x18, 0x40, E::TXRX_ADDRESSED, kPcType, sameModule ? kModule : kModule + 1, 0,
+                             probe == 0 ? E::COVERSION : E::COHELLO, QByteArray("PROG C 4.2"));
+            QCOMPARE(wait.judge(given, kPcType, nextAtMs + 1), Verdict::Answer);
+        }
+        mayBeARepeat = false;
+    }
     wait.newRequest();
     wait.startWait(next, nextParams, nextAtMs);
     wait.tryWritten(nextAtMs);
