@@ -9,10 +9,11 @@
 // dialog of the site (but the dialog's own OK, Cancel and the like) is
 // pressed in a dialog just opened, and those whose press sends a frame the
 // dialog does not send unpressed, and that does more than read, are tried.
-// Of a dialog whose opening sends (a version query, a status read), a button
-// that sends nothing pressed as the dialog opens is pressed again once the
-// opening's work is over: one that sends then is ended both ways, and
-// pressed as the dialog opens it owes what it sent settled.
+// A dialog whose opening sends (a version query, a status read) is pressed
+// as it opens while a frame of its opening is awaited. A button that sends
+// nothing pressed so is pressed again once the opening's work is over: one
+// that sends then is ended both ways, and pressed as the dialog opens it owes
+// what it sent settled.
 // A row is a dialog: its buttons found, then each that sends ended in turn.
 // The modules whose dialogs send only once the module answered what goes
 // first (the GSM module's presence and status, the light-bus driver's and
@@ -668,6 +669,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
                                                   });
     int openUntil = -1;
     bool worked = true;
+    const bool openingSends = m_unpressed.contains(target) && !m_unpressed.value(target).sent.isEmpty();
     const auto *prompts = static_cast<const GoingOnPrompts *>(m_site.prompts.data());
     const OpenedDialog opened = m_site.openTarget(m_site.targets.at(target), [&](QDialog *d) {
         QPointer<QDialog> dialog(d);
@@ -692,6 +694,10 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
                 QCoreApplication::processEvents();
             }
         }
+        // pressed as a dialog whose opening sends opens: while a frame of
+        // its opening is awaited, when one is
+        if (!settled && openingSends)
+            QTest::qWaitFor([&] { return ended() || engine->isWaiting(); }, kSettleMs);
         // what the dialog offers as it opens: a button off then is off
         // whatever was pressed before it
         QSet<QString> offered;
