@@ -9,6 +9,11 @@
 // dialog of the site (but the dialog's own OK, Cancel and the like) is
 // pressed in a dialog just opened, and those whose press sends a frame the
 // dialog does not send unpressed, and that does more than read, are tried.
+// A dialog whose opening sends (a version query, a status read) is pressed
+// as it opens while a frame of its opening is awaited. A button that sends
+// nothing pressed so is pressed again once the opening's work is over: one
+// that sends then is ended both ways, and pressed as the dialog opens it owes
+// what it sent settled.
 // A row is a dialog: its buttons found, then each that sends ended in turn.
 // The modules whose dialogs send only once the module answered what goes
 // first (the GSM module's presence and status, the light-bus driver's and
@@ -334,6 +339,9 @@ private:
         QStringList toldOpen; // the boxes the press shows the dialog left open
         int oksBefore;        // the target's OK runs when `owed` was learnt
         bool settled;         // pressed once the dialog's opening work was over
+        // what the press owes learnt from a press once the dialog settled:
+        // pressed as the dialog opens, it owes the same
+        bool learntSettled;
     };
     // The buttons of `names` whose press alone sends a frame, each with what
     // its press owes; the rest are said.
@@ -536,8 +544,24 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
     // those the dialog did not wait for (it ended) in a group of their own
     // a button off as the dialog opens that comes on once its first work is
     // over (a status read shows it) is pressed in a dialog left to settle
+    // Of a dialog whose opening sends, the buttons whose press as it opens
+    // sends nothing are pressed again once its opening work is over: one that
+    // sends then lost its press to the opening's queries, unless the dialog
+    // said so; it is tried both ways, owing as it opens what it sends settled.
+    const bool openingSends = !unpressed(target).sent.isEmpty();
+    QStringList silentAsItOpens;
+    bool triedSettled = false;
     QList<QPair<QStringList, bool>> groups{{names, false}};
-    while (!groups.isEmpty()) {
+    while (!groups.isEmpty() || (!triedSettled && !silentAsItOpens.isEmpty())) {
+        if (groups.isEmpty()) {
+            triedSettled = true;
+            silentAsItOpens.removeDuplicates();
+            for (const Sender &sender : qAsConst(senders))
+                silentAsItOpens.removeAll(sender.button);
+            qInfo().noquote() << "BUTTONS pressed again settled |" << label << "|"
+                              << silentAsItOpens.join(QStringLiteral(", "));
+            groups << qMakePair(silentAsItOpens, true);
+        }
         const QStringList group = groups.first().first;
         const bool settled = groups.takeFirst().second;
         const Run r = run(target, group, EndCancel, true, polls, settled);
@@ -594,13 +618,19 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
                               << listed(r.sentOpen - unpressed(target).sent - command) << "| told:"
                               << r.told.join(QStringLiteral(" / "));
             if (!command.isEmpty())
-                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target), settled};
+                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target), settled, settled};
+            if (!command.isEmpty() && settled && silentAsItOpens.contains(r.pressed.first()))
+                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target), false, true};
+            else if (command.isEmpty() && !settled && openingSends && !r.linkLost)
+                silentAsItOpens << r.pressed.first();
         } else if (!r.pressed.isEmpty() && !command.isEmpty()) {
             const int half = r.pressed.size() / 2;
             groups << qMakePair(r.pressed.mid(0, half), settled) << qMakePair(r.pressed.mid(half), settled);
         } else if (!r.pressed.isEmpty()) {
             qInfo().noquote() << "BUTTONS silent |" << r.dialogClass << "|" << label << "|"
                               << r.pressed.join(QStringLiteral(", "));
+            if (!settled && openingSends && !r.linkLost)
+                silentAsItOpens << r.pressed;
         }
     }
     return senders;
@@ -639,6 +669,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
                                                   });
     int openUntil = -1;
     bool worked = true;
+    const bool openingSends = m_unpressed.contains(target) && !m_unpressed.value(target).sent.isEmpty();
     const auto *prompts = static_cast<const GoingOnPrompts *>(m_site.prompts.data());
     const OpenedDialog opened = m_site.openTarget(m_site.targets.at(target), [&](QDialog *d) {
         QPointer<QDialog> dialog(d);
@@ -663,6 +694,10 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
                 QCoreApplication::processEvents();
             }
         }
+        // pressed as a dialog whose opening sends opens: while a frame of
+        // its opening is awaited, when one is
+        if (!settled && openingSends)
+            QTest::qWaitFor([&] { return ended() || engine->isWaiting(); }, kSettleMs);
         // what the dialog offers as it opens: a button off then is off
         // whatever was pressed before it
         QSet<QString> offered;
@@ -799,10 +834,12 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     const QStringList names = namesOf(target);
     QStringList faults;
     for (Sender &sender : senders) {
+        const QString pressed = sender.button
+            + (sender.learntSettled && !sender.settled ? QStringLiteral(" pressed as the dialog opens") : QString());
         for (const auto &end : ends) {
             // an OK of this dialog since the press was learnt changed what it sends
             if (sender.oksBefore != m_oks.value(target)) {
-                const Run staying = run(target, {sender.button}, EndCancel, true, polls, sender.settled);
+                const Run staying = run(target, {sender.button}, EndCancel, true, polls, sender.learntSettled);
                 QVERIFY2(staying.ran, "the dialog did not come up or its bus work did not end");
                 if (staying.pressed != QStringList{sender.button}) {
                     faults << QStringLiteral("%1: off once the dialog's OK wrote its object").arg(sender.button);
@@ -821,9 +858,9 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                 ++m_oks[target];
             QVERIFY2(closed.ran, qPrintable(QStringLiteral("%1, %2: the dialog did not come up or its bus work did "
                                                            "not end")
-                                                .arg(sender.button, QLatin1String(end.second))));
+                                                .arg(pressed, QLatin1String(end.second))));
             QVERIFY2(closed.pressed == QStringList{sender.button},
-                     qPrintable(sender.button + QStringLiteral(": off in the dialog just opened")));
+                     qPrintable(pressed + QStringLiteral(": off in the dialog just opened")));
             const QSet<QString> missing = sender.owed - closed.sent;
             // told: a box the press does not show when the dialog stays
             // open, that names the object the frames were for or the press
@@ -839,13 +876,13 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                     }
             }
             qInfo().noquote() << "TABLE at once |" << closed.dialogClass << "|" << QTest::currentDataTag() << "|"
-                              << sender.button << "|" << end.second << "|" << (sender.owed.size() - missing.size())
+                              << pressed << "|" << end.second << "|" << (sender.owed.size() - missing.size())
                               << "of" << sender.owed.size() << "frame(s) reached |"
                               << closed.told.join(QStringLiteral(" / "));
             if (!missing.isEmpty() && told.isEmpty())
                 faults << QStringLiteral("%1, then %2: frames of the press never went and no box named %3: %4 "
                                          "(boxes: %5)")
-                              .arg(sender.button, QLatin1String(end.second), named.join(QStringLiteral(" or ")),
+                              .arg(pressed, QLatin1String(end.second), named.join(QStringLiteral(" or ")),
                                    listed(missing), closed.told.join(QStringLiteral(" / ")));
         }
     }
