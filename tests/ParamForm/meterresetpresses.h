@@ -157,29 +157,23 @@ inline void pressTwiceAndCheck(const char *meter, QPushButton *reset, RecordingP
 
 // The rows of pressAfterALostRequest: the second press dated the same day
 // as the first reset, or the next, and what the installer is told, "%1"
-// standing for the date the meter reads.
+// standing for the date the meter reads. The engine asks the meter before
+// the request whose acknowledgement could be a repeat of the first's, so
+// the repeat is counted to the first reset and the lost request is told
+// unanswered, whatever the counters read.
 inline void addRepeatRows()
 {
     QTest::addColumn<bool>("nextDay");
     QTest::addColumn<QString>("told");
-    // the counters, reset the same day, counted on since: no read tells
-    QTest::newRow("the same day") << false
-                                  << QStringLiteral("The reset request's acknowledgement may repeat an earlier frame's and "
-                                                    "the meter reads 2 kWh since %1: whether its counters were reset is "
-                                                    "not known.");
-    // the date the meter reads is not the one the second reset carried
-    QTest::newRow("the next day") << true
-                                  << QStringLiteral("The counters were not reset: the meter reads 2 kWh since %1.");
-}
-
-inline QString withDate(const QString &told, const QDate &date)
-{
-    return told.arg(QLocale::system().toString(date, QLocale::ShortFormat));
+    const QString unanswered =
+        QStringLiteral("The meter did not answer the reset request: its counters may not have been reset.");
+    QTest::newRow("the same day") << false << unanswered;
+    QTest::newRow("the next day") << true << unanswered;
 }
 
 // A reset taken, then a second press whose request is lost before the meter
 // while the bus repeats the last acknowledgement the program got from it:
-// the counters read back tell the second press. `nextDay`: the second
+// the second press is told. `nextDay`: the second
 // press is dated a day later than the first reset. Gives what was told.
 inline QStringList pressAfterALostRequest(QPushButton *reset, RecordingPrompts &prompts, SimElecMeterModule &sim,
                                           ParamFormFixture &f, const std::function<bool()> &idle, bool nextDay)

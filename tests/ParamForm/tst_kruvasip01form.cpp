@@ -92,8 +92,8 @@ private slots:
     void resetThenEndedReachesTheMeter();
     void resetGoesOnceAndUnansweredIsTold_data();
     void resetGoesOnceAndUnansweredIsTold();
-    void aRepeatedAcknowledgementIsSettledByTheCounters_data();
-    void aRepeatedAcknowledgementIsSettledByTheCounters();
+    void aRepeatedAcknowledgementIsNotTheLostResets_data();
+    void aRepeatedAcknowledgementIsNotTheLostResets();
 };
 
 void TestKruvasip01Form::fillsAndWrites()
@@ -363,15 +363,15 @@ void TestKruvasip01Form::resetGoesOnceAndUnansweredIsTold()
     QVERIFY_LET_GO(hold, b.f.master());
 }
 
-void TestKruvasip01Form::aRepeatedAcknowledgementIsSettledByTheCounters_data()
+void TestKruvasip01Form::aRepeatedAcknowledgementIsNotTheLostResets_data()
 {
     MeterResetPresses::addRepeatRows();
 }
 
 // The second reset is lost before the meter and the bus repeats the last
-// acknowledgement the program had from it: the counters read back tell
-// the installer, who is never told of a reset the meter did not do.
-void TestKruvasip01Form::aRepeatedAcknowledgementIsSettledByTheCounters()
+// acknowledgement the program had from it: the repeat is the first
+// reset's, and the installer is never told of a reset the meter did not do.
+void TestKruvasip01Form::aRepeatedAcknowledgementIsNotTheLostResets()
 {
     QFETCH(bool, nextDay);
     QFETCH(QString, told);
@@ -385,7 +385,7 @@ void TestKruvasip01Form::aRepeatedAcknowledgementIsSettledByTheCounters()
     QVERIFY(QTest::qWaitFor(idle, 20000));
     const QStringList shown = MeterResetPresses::pressAfterALostRequest(child<QPushButton>(d, "pushButtonReset"),
                                                                         prompts, *b.sim, b.f, idle, nextDay);
-    QCOMPARE(shown, QStringList{MeterResetPresses::withDate(told, QDate(2026, 1, 5))});
+    QCOMPARE(shown, QStringList{told});
     QCOMPARE(b.sim->resetRequests.size(), 1);
     QCOMPARE(b.sim->counters[0], quint64(7200000));
 }
