@@ -28,6 +28,7 @@
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "oiftestaccess.h"
 #include "Tools/myovenum.h"
 #include "referencesite.h"
 
@@ -107,7 +108,7 @@ struct LettingGoSite {
                  auto *slave = QBaseIo::make<QDaliIo>(dali, quint8(dali->getDaliIoList().size()));
                  slave->setName(name);
                  slave->setShortAddress(quint8(dali->getDaliIoList().size()));
-                 if (dali->addDaliIo(slave))
+                 if (MyOifManagerTestAccess::addDaliIo(*dali, slave))
                      return slave;
                  QBaseIo::discard(slave);
                  return nullptr;
@@ -117,7 +118,7 @@ struct LettingGoSite {
                  driver->setSerial((quint32(QBaseModuleDefs::TypeOxwn500) << 24) | quint32(0x100 + ios.size()));
                  driver->setVersion(QVersionNumber(2));
                  driver->setName(name);
-                 if (lightBus->addIo(driver))
+                 if (MyOifManagerTestAccess::addIo(*lightBus, driver))
                      return driver;
                  QBaseIo::discard(driver);
                  return nullptr;

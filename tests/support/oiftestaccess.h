@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <utility>
+
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/myxwio.h"
@@ -16,8 +18,34 @@
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qintdalimodule.h"
 #include "myoifmanager.h"
+
+// An IO a test makes for itself, outside any installation, and frees as the
+// block it is declared in ends (IOs are made by QBaseIo::make and none lives
+// on the stack). The test binds a reference to it:
+//     LocalIo<QTorIo> relayHeld(nullptr, 0);
+//     QTorIo &relay = *relayHeld;
+template <typename T>
+class LocalIo
+{
+public:
+    template <typename... Args>
+    explicit LocalIo(Args &&...args) : m_io(QBaseIo::make<T>(std::forward<Args>(args)...))
+    {
+    }
+    ~LocalIo() { QBaseIo::discard(m_io); }
+    LocalIo(const LocalIo &) = delete;
+    LocalIo &operator=(const LocalIo &) = delete;
+
+    T &operator*() const { return *m_io; }
+    T *operator->() const { return m_io; }
+
+private:
+    T *const m_io;
+};
 
 struct MyOifManagerTestAccess {
     // The installation no longer lists the module; the caller frees it.
@@ -48,6 +76,11 @@ struct MyOifManagerTestAccess {
     static void removeDaliIo(MyHuv03Module &module, QDaliIo *io) { module.removeDaliIo(io); }
     static void setDaliIoList(MyHuv03Module &module, const QList<QDaliIo *> &ios) { module.setDaliIoList(ios); }
     static void createIos(MyOvezk01Module &module) { module.createIos(); }
+    // A module's own ways of taking an IO, which MyOifChanges::addIo calls.
+    static int addDmxIo(QDmxModule &dmx, QDmxIo *io) { return dmx.addDmxIo(io); }
+    static bool addDaliIo(QIntDaliModule &gateway, QDaliIo *io) { return gateway.addDaliIo(io); }
+    static bool addDaliIo(MyHuv03Module &module, QDaliIo *io) { return module.addDaliIo(io); }
+    static bool addIo(MyJoqew01Module &lightBus, MyXwIo *io) { return lightBus.addIo(io); }
 };
 
 #endif // OIFTESTACCESS_H

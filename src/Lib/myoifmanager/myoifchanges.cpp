@@ -12,10 +12,12 @@
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mybasedmxmodule.h"
+#include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "myoifmanager.h"
@@ -515,6 +517,30 @@ MyOifChanges::Result MyOifChanges::replaceIo(QBaseIo *io, QBaseIo *by)
     return result;
 }
 
+bool MyOifChanges::addIo(QBaseModule *module, QBaseIo *io)
+{
+    if (!module || !io)
+        return false;
+    if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
+        auto *channel = dynamic_cast<QDmxIo *>(io);
+        return channel && dmx->addDmxIo(channel) >= 0;
+    }
+    if (auto *gateway = dynamic_cast<QIntDaliModule *>(module)) {
+        auto *slave = dynamic_cast<QDaliIo *>(io);
+        return slave && gateway->addDaliIo(slave);
+    }
+    if (auto *dali = dynamic_cast<MyHuv03Module *>(module)) {
+        auto *slave = dynamic_cast<QDaliIo *>(io);
+        return slave && dali->addDaliIo(slave);
+    }
+    if (auto *lightBus = dynamic_cast<MyJoqew01Module *>(module)) {
+        auto *driver = dynamic_cast<MyXwIo *>(io);
+        return driver && lightBus->addIo(driver);
+    }
+    qInfo() << "A module of type" << int(module->getModuleType()) << "takes no IO handed over";
+    return false;
+}
+
 MyOifChanges::Result MyOifChanges::removeVariable(QVarObj *variable)
 {
     Result result;
@@ -535,7 +561,7 @@ MyOifChanges::Result MyOifChanges::removeVariable(QVarObj *variable)
     m_oif.deleteFromScreen(variable);
     m_oif.releaseReferencesTo(variable);
     m_oif.takeVariable(variable);
-    delete variable;
+    QBaseIo::discard(variable);
     m_oif.setModified(true);
     result.done = true;
     return result;

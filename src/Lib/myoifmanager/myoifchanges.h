@@ -139,6 +139,12 @@ public:
     // An IO whose module the installation does not hold is freed as it is:
     // that module is the caller's.
     Result discardUnplaced(QBaseIo *io);
+    // A module takes an IO made for it that nothing names yet: a DMX
+    // module's channel, a DALI interface's or gateway's slave, a light bus
+    // interface's driver. False when the module does not take it (full, the
+    // IO already held, a module that lists no such IO): the IO stays the
+    // caller's. The caller marks the installation modified once it keeps it.
+    static bool addIo(QBaseModule *module, QBaseIo *io);
     // Deletes a variable of the installation: refused, naming the users,
     // while anything but a screen's layout names it; else it goes off the
     // layouts, whatever names it lets it go, and it is freed.

@@ -465,8 +465,10 @@ void TestQBaseModule::dynamicIos()
     QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeTorIo), 0);
     // An IO outside the dynamic lists is refused: of a kind the module holds
     // none of, of a kind it holds, or one of its own built-in IOs.
-    QTorIo stray(&module, 9);
-    QDimIo strayDim(&module, 10);
+    LocalIo<QTorIo> strayHeld(&module, 9);
+    QTorIo &stray = *strayHeld;
+    LocalIo<QDimIo> strayDimHeld(&module, 10);
+    QDimIo &strayDim = *strayDimHeld;
     QBaseIo *builtIn = module.getIo(0);
     QVERIFY(builtIn && !module.isDynamicIo(builtIn));
     for (QBaseIo *io : {static_cast<QBaseIo *>(&stray), static_cast<QBaseIo *>(&strayDim), builtIn}) {
