@@ -48,7 +48,7 @@ bool listedByItsModule(const QBaseIo *io)
 {
     const QBaseModule *module = io ? io->getParentModule() : nullptr;
     for (int i = 0; module && i < module->getIoCount(); ++i)
-        if (module->getIo(i) == io)
+        if (module->getIoAt(i) == io)
             return true;
     return false;
 }
@@ -115,7 +115,7 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseModule *module)
     QSet<quintptr> ios;
     QVector<quintptr> named{quintptr(module)};
     for (int i = 0; i < module->getIoCount(); ++i)
-        if (const QBaseIo *io = module->getIo(i)) {
+        if (const QBaseIo *io = module->getIoAt(i)) {
             ios.insert(quintptr(io));
             named.append(quintptr(io));
         }
