@@ -7,11 +7,13 @@
 // installation, to see what notices.
 
 #include <QList>
+#include <QStringList>
 
 #include <utility>
 
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qvarobj.h"
 #include "IoObj/myxwio.h"
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/myhuv03module.h"
@@ -21,7 +23,10 @@
 #include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "myiousageindex.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
+#include "myreferenceindex.h"
 
 // An IO a test makes for itself, outside any installation, and frees as the
 // block it is declared in ends (IOs are made by QBaseIo::make and none lives
@@ -54,6 +59,66 @@ struct MyOifManagerTestAccess {
     static void takeAndFree(MyOifManager &oif, QBaseModule *module) { QBaseModule::discard(oif.takeModule(module)); }
     // The next question makes the usage and reference indexes afresh.
     static void dropIndexes(const MyOifManager &oif) { oif.dropUsageIndex(); }
+    // Makes the usage and reference indexes now, so that the next change
+    // finds them kept.
+    static void makeIndexes(MyOifManager &oif)
+    {
+        oif.usageIndex();
+        oif.referenceIndex();
+    }
+    // Where the indexes the installation keeps (if it keeps them) answer
+    // otherwise than ones made afresh, one line each: the references in
+    // table order, and the usage of every IO, variable and module. The
+    // installation keeps them right only while every change of a reference
+    // drops them.
+    static QStringList staleIndexes(MyOifManager &oif)
+    {
+        QStringList stale;
+        if (oif.m_referenceIndex) {
+            const QList<MyReferenceCheck::Finding> kept = oif.m_referenceIndex->all();
+            const QList<MyReferenceCheck::Finding> fresh = MyReferenceCheck(oif).references();
+            for (const MyReferenceCheck::Finding &f : kept)
+                if (!fresh.contains(f))
+                    stale << QStringLiteral("kept, no longer made: ") + f.toString();
+            for (const MyReferenceCheck::Finding &f : fresh)
+                if (!kept.contains(f))
+                    stale << QStringLiteral("made, not kept: ") + f.toString();
+            if (stale.isEmpty() && kept != fresh)
+                stale << QStringLiteral("the kept references are in another order");
+        }
+        if (oif.m_usageIndex) {
+            const MyIoUsageIndex fresh(oif);
+            const MyIoUsageIndex &kept = *oif.m_usageIndex;
+            const auto compareIo = [&](const QBaseIo *io, const QString &where) {
+                for (const bool screens : {true, false})
+                    if (kept.isIoUsed(io, screens) != fresh.isIoUsed(io, screens))
+                        stale << QStringLiteral("%1: used%2 %3, made afresh %4")
+                                     .arg(where, screens ? QString() : QStringLiteral(" apart from screens"))
+                                     .arg(kept.isIoUsed(io, screens))
+                                     .arg(fresh.isIoUsed(io, screens));
+                if (kept.isIoUsedInLinks(io) != fresh.isIoUsedInLinks(io))
+                    stale << QStringLiteral("%1: used in links %2, made afresh %3")
+                                 .arg(where)
+                                 .arg(kept.isIoUsedInLinks(io))
+                                 .arg(fresh.isIoUsedInLinks(io));
+            };
+            for (QBaseModule *module : oif.getModuleList()) {
+                const QString name = module->getModuleDescription(false, false);
+                for (int i = 0; i < module->getIoCount(); ++i)
+                    if (const QBaseIo *io = module->getIoAt(i))
+                        compareIo(io, QStringLiteral("%1 IO %2 (%3)").arg(name).arg(i).arg(io->getName()));
+                for (const bool screens : {true, false})
+                    if (kept.isModuleUsed(module, screens) != fresh.isModuleUsed(module, screens))
+                        stale << QStringLiteral("%1: used%2 %3, made afresh %4")
+                                     .arg(name, screens ? QString() : QStringLiteral(" apart from screens"))
+                                     .arg(kept.isModuleUsed(module, screens))
+                                     .arg(fresh.isModuleUsed(module, screens));
+            }
+            for (const QVarObj *variable : oif.getVariableList())
+                compareIo(variable, QStringLiteral("variable ") + variable->getName());
+        }
+        return stale;
+    }
     // The installation's answer walked afresh, without its usage index.
     static bool walkedUsage(const MyOifManager &oif, const QBaseIo *io, bool screenLayoutsToo = true)
     {
@@ -82,5 +147,13 @@ struct MyOifManagerTestAccess {
     static bool addDaliIo(MyHuv03Module &module, QDaliIo *io) { return module.addDaliIo(io); }
     static bool addIo(MyJoqew01Module &lightBus, MyXwIo *io) { return lightBus.addIo(io); }
 };
+
+// Fails the test with every answer the installation's kept indexes give
+// otherwise than fresh ones.
+#define VERIFY_INDEXES_KEPT(oif)                                                                          \
+    do {                                                                                                   \
+        const QStringList staleFound = MyOifManagerTestAccess::staleIndexes(oif);                          \
+        QVERIFY2(staleFound.isEmpty(), qPrintable(staleFound.join(QLatin1Char('\n'))));                    \
+    } while (false)
 
 #endif // OIFTESTACCESS_H

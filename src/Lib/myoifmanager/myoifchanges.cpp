@@ -593,6 +593,9 @@ MyOifChanges::Result MyOifChanges::discardUnplaced(QBaseIo *io)
                 qInfo().noquote() << result.why;
                 return result;
             }
+            // the installation is not marked modified, but its module no
+            // longer lists the IO: the indexes that name it are made again
+            m_oif.dropUsageIndex();
             result.done = true;
             return result;
         }
