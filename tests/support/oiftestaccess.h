@@ -89,18 +89,17 @@ struct MyOifManagerTestAccess {
         if (oif.m_usageIndex) {
             const MyIoUsageIndex fresh(oif);
             const MyIoUsageIndex &kept = *oif.m_usageIndex;
+            const auto differs = [&stale](const QString &what, bool keptAnswer, bool freshAnswer) {
+                if (keptAnswer != freshAnswer)
+                    stale << QStringLiteral("%1 %2, made afresh %3").arg(what).arg(keptAnswer).arg(freshAnswer);
+            };
+            const auto used = [](const QString &where, bool screens) {
+                return where + (screens ? QStringLiteral(": used") : QStringLiteral(": used apart from screens"));
+            };
             const auto compareIo = [&](const QBaseIo *io, const QString &where) {
                 for (const bool screens : {true, false})
-                    if (kept.isIoUsed(io, screens) != fresh.isIoUsed(io, screens))
-                        stale << QStringLiteral("%1: used%2 %3, made afresh %4")
-                                     .arg(where, screens ? QString() : QStringLiteral(" apart from screens"))
-                                     .arg(kept.isIoUsed(io, screens))
-                                     .arg(fresh.isIoUsed(io, screens));
-                if (kept.isIoUsedInLinks(io) != fresh.isIoUsedInLinks(io))
-                    stale << QStringLiteral("%1: used in links %2, made afresh %3")
-                                 .arg(where)
-                                 .arg(kept.isIoUsedInLinks(io))
-                                 .arg(fresh.isIoUsedInLinks(io));
+                    differs(used(where, screens), kept.isIoUsed(io, screens), fresh.isIoUsed(io, screens));
+                differs(where + QStringLiteral(": used in links"), kept.isIoUsedInLinks(io), fresh.isIoUsedInLinks(io));
             };
             for (QBaseModule *module : oif.getModuleList()) {
                 const QString name = module->getModuleDescription(false, false);
@@ -108,11 +107,7 @@ struct MyOifManagerTestAccess {
                     if (const QBaseIo *io = module->getIoAt(i))
                         compareIo(io, QStringLiteral("%1 IO %2 (%3)").arg(name).arg(i).arg(io->getName()));
                 for (const bool screens : {true, false})
-                    if (kept.isModuleUsed(module, screens) != fresh.isModuleUsed(module, screens))
-                        stale << QStringLiteral("%1: used%2 %3, made afresh %4")
-                                     .arg(name, screens ? QString() : QStringLiteral(" apart from screens"))
-                                     .arg(kept.isModuleUsed(module, screens))
-                                     .arg(fresh.isModuleUsed(module, screens));
+                    differs(used(name, screens), kept.isModuleUsed(module, screens), fresh.isModuleUsed(module, screens));
             }
             for (const QVarObj *variable : oif.getVariableList())
                 compareIo(variable, QStringLiteral("variable ") + variable->getName());
