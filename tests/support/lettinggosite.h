@@ -139,7 +139,7 @@ struct LettingGoSite {
             {QStringLiteral("Modbus relay"), [this](const QString &name) -> QBaseIo * {
                  auto *relay = QBaseIo::make<MyTorModbusIo>(modbus, quint8(modbus->getDynamicIoCount()));
                  relay->setName(name);
-                 modbus->addDynamicIo(relay);
+                 MyOifManagerTestAccess::addDynamicIo(*modbus, relay);
                  return relay;
              }},
         };

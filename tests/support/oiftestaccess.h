@@ -141,6 +141,10 @@ struct MyOifManagerTestAccess {
     static bool addDaliIo(QIntDaliModule &gateway, QDaliIo *io) { return gateway.addDaliIo(io); }
     static bool addDaliIo(MyHuv03Module &module, QDaliIo *io) { return module.addDaliIo(io); }
     static bool addIo(MyJoqew01Module &lightBus, MyXwIo *io) { return lightBus.addIo(io); }
+    static void addDynamicIo(QBaseModule &module, QBaseIo *io) { module.addDynamicIo(io); }
+    static void addDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.addDynamicIos(ios); }
+    static void setDaliIoList(QIntDaliModule &gateway, const QList<QDaliIo *> &ios) { gateway.setDaliIoList(ios); }
+    static void setIoList(MyOvezk01Module &module, const QList<QBaseIo *> &ios) { module.setIoList(ios); }
 };
 
 // Fails the test with every answer the installation's kept indexes give

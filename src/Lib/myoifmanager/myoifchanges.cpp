@@ -14,6 +14,7 @@
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
@@ -539,6 +540,24 @@ bool MyOifChanges::addIo(QBaseModule *module, QBaseIo *io)
     }
     qInfo() << "A module of type" << int(module->getModuleType()) << "takes no IO handed over";
     return false;
+}
+
+void MyOifChanges::addDynamicIos(QBaseModule *module, const QList<QBaseIo *> &ios)
+{
+    if (module)
+        module->addDynamicIos(ios);
+}
+
+void MyOifChanges::setIos(QIntDaliModule *module, const QList<QDaliIo *> &ios)
+{
+    if (module)
+        module->setDaliIoList(ios);
+}
+
+void MyOifChanges::setIos(MyOvezk01Module *module, const QList<QBaseIo *> &ios)
+{
+    if (module)
+        module->setIoList(ios);
 }
 
 MyOifChanges::Result MyOifChanges::removeVariable(QVarObj *variable)

@@ -23,7 +23,6 @@ public:
     int getIoTypeIndex(const QBaseIo *io) const override;
 
     QList<QDaliIo *> getDaliIoList() const;
-    void setDaliIoList(const QList<QDaliIo *> &list);
     QDaliIo *findDaliIo(quint64 eanCode, quint32 serialNumber) const;
     QDaliIo *findDaliIoByShortAddress(quint8 address) const;
     // Lowest DALI group 1..16 no output uses, 0 when none is left.
@@ -40,6 +39,8 @@ private:
     friend class MyOifFileReader;
     friend struct MyOifManagerTestAccess;
     bool addDaliIo(QDaliIo *io);
+    // The outputs of the old list stay with whoever built the new one.
+    void setDaliIoList(const QList<QDaliIo *> &list);
     // Takes the output out of the list and deletes it; false when the list
     // does not hold it.
     bool removeDaliIo(QDaliIo *io);

@@ -242,7 +242,7 @@ void TestColourModules::ovezkFreesBothModes()
         QList<QBaseIo *> dimmers;
         for (int i = 0; i < 4; ++i)
             dimmers.append(QBaseIo::make<CountedDimIo>(&m, quint8(i)));
-        m.setIoList(dimmers);
+        MyOifManagerTestAccess::setIoList(m, dimmers);
         QCOMPARE(m.getIoCount(), 4);
         m.setCurrentMode(MyOvezk01Module::RgbwMode); // the dimmers stay with the module
         QCOMPARE(m.getIoCount(), 1);
@@ -274,7 +274,7 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
     QList<QBaseIo *> dimmers;
     for (int i = 0; i < 4; ++i)
         dimmers.append(QBaseIo::make<QDimIo>(&m, quint8(i)));
-    m.setIoList(dimmers);
+    MyOifManagerTestAccess::setIoList(m, dimmers);
     QCOMPARE(m.getIo(3), dimmers.at(3));
     QVERIFY(accessMatchesList());
 

@@ -345,7 +345,7 @@ void TestLightingModules::daliModule()
     a->setSerialNumber(7);
     QCOMPARE(m.findDaliIo(42, 7), a);
     QCOMPARE(m.findDaliIo(42, 8), static_cast<QDaliIo *>(nullptr));
-    m.setDaliIoList({c, b, a});
+    MyOifManagerTestAccess::setDaliIoList(m, {c, b, a});
     QCOMPARE(int(c->getIoIndex()), 0);
     QCOMPARE(m.getIoTypeIndex(a), 2);
     QCOMPARE(int(a->getIoIndex()), 2);

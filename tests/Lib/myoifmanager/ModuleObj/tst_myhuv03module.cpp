@@ -191,7 +191,7 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     auto *relay = QBaseIo::make<QTorIo>(&m, 0);
     auto *second = QBaseIo::make<QTorIo>(&m, 1);
     auto *dali = QBaseIo::make<QDaliIo>(&m, 2);
-    m.addDynamicIos({relay, dali, second});
+    MyOifManagerTestAccess::addDynamicIos(m, {relay, dali, second});
     QCOMPARE(m.getIoCount(), 3);
     // getIo answers the IOs getIoCount counts, in the order of the dynamic list
     QList<QBaseIo *> walked;

@@ -486,7 +486,7 @@ void TestQBaseModule::dynamicIos()
     QCOMPARE(module.getIo(0), builtIn);
     QCOMPARE(builtIn->getParentModule(), static_cast<QBaseModule *>(&module));
 
-    module.addDynamicIo(tor);
+    MyOifManagerTestAccess::addDynamicIo(module, tor);
     MyOifManagerTestAccess::deleteDynamicIo(module, dim);
     QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{tor}));
 }
@@ -546,7 +546,7 @@ void TestQBaseModule::nullDynamicIo()
 {
     QKujModule module(kRelay | 2, QVersionNumber(3));
     LogCapture cap;
-    module.addDynamicIo(nullptr);
+    MyOifManagerTestAccess::addDynamicIo(module, nullptr);
     QVERIFY(!MyOifManagerTestAccess::takeDynamicIo(module, nullptr));
     QCOMPARE(cap.messages(QtWarningMsg), (QStringList{"Given IO is nullptr", "Given IO is nullptr"}));
     QCOMPARE(module.getDynamicIoCount(), 0);

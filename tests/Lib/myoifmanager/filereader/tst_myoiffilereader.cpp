@@ -753,7 +753,7 @@ private slots:
         QVERIFY(dimmer);
         // four dimmer outputs, each named
         const QList<QBaseIo *> colour = dimmer->getIoList();
-        dimmer->setIoList({});
+        MyOifManagerTestAccess::setIoList(*dimmer, {});
         QBaseIo::discardAll(colour);
         dimmer->setCurrentMode(MyOvezk01Module::Classic4Channel);
         MyOifManagerTestAccess::createIos(*dimmer);
