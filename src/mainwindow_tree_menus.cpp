@@ -439,7 +439,7 @@ void MainWindow::addDmxSlave(QBaseModule *module)
         return;
     }
     auto *slave = QBaseIo::make<QDmxIo>(dmx, quint8(dmx->nextIoIndex()));
-    if (dmx->addDmxIo(slave) < 0) {
+    if (!MyOifChanges::addIo(dmx, slave)) {
         QBaseIo::discard(slave);
         m_dialogs->information(this, tr("Add a DMX slave"),
                                tr("This module already has its %1 DMX slaves.").arg(dmx->getOutputCount()));

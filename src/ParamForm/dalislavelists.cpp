@@ -279,6 +279,6 @@ void DaliSlaveLists::commit()
             m_takenOffScreens.append({name, MyOifManager::descriptionsOf(removed.clearedFrom)});
         }
     }
-    m_module->setDaliIoList(m_slaves);
+    MyOifChanges::setIos(m_module, m_slaves);
     QBaseIo::discardAll(dropped);
 }

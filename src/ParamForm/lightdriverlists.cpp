@@ -295,7 +295,7 @@ QList<MyXwDriverItem> LightDriverLists::apply()
         io->setNodeIconOff(QStringLiteral(":/Icons/DaliOffIco"));
         io->setNodeIconOn(QStringLiteral(":/Icons/DaliOnIco"));
         io->setAway(false);
-        if (!m_module->addIo(io)) {
+        if (!MyOifChanges::addIo(m_module, io)) {
             QBaseIo::discard(io);
             refused.append(item);
         }

@@ -331,7 +331,7 @@ void MyModbusModuleForm::accept()
                                 .arg(name, MyOifManager::descriptionsOf(removed.clearedFrom).join(QLatin1Char('\n')));
         }
         list->getDeletedIoList().clear();
-        m_module->addDynamicIos(list->getNewIoList());
+        MyOifChanges::addDynamicIos(m_module, list->getNewIoList());
         list->getNewIoList().clear();
     }
     syncMbParamToBasisIo();

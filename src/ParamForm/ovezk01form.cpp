@@ -221,11 +221,11 @@ void Ovezk01Form::on_buttonBox_accepted()
         QList<QBaseIo *> heldForTheMode;
         const MyOifChanges::Result replaced = MyOifChanges(*m_oif).replaceIos(before, m_ioList, [&] {
             if (m_modeChanged) {
-                m_module->setIoList({});
+                MyOifChanges::setIos(m_module, {});
                 m_module->setCurrentMode(chosen);
                 heldForTheMode = m_module->getIoList();
             }
-            m_module->setIoList(m_ioList);
+            MyOifChanges::setIos(m_module, m_ioList);
             return true;
         });
         if (!replaced.done) {

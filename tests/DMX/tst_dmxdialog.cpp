@@ -15,6 +15,7 @@
 #include "dmxchannelsmodel.h"
 #include "dmxdialog.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 #include "paramformprompts.h"
 
 using Layout = QList<QPair<int, int>>;
@@ -59,7 +60,7 @@ struct Site {
         oif.addModule(module);
         for (const auto &place : layout) {
             auto *io = QBaseIo::make<QDmxIo>(module, quint8(outputs.size()));
-            module->addDmxIo(io);
+            MyOifManagerTestAccess::addDmxIo(*module, io);
             io->setBaseAddress(quint16(place.first));
             setChannelCount(io, place.second);
             outputs << io;

@@ -26,6 +26,7 @@
 #include "LinkObj/mybaselinktemperature.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qlinkioio.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamenv.h"
 #include "ParamObj/myparamlinktext.h"
 #include "ParamObj/myparamglobal.h"
@@ -899,7 +900,7 @@ private slots:
                 dali = dynamic_cast<QIntDaliModule *>(module);
         QVERIFY(dali);
         auto *slave = QBaseIo::make<QDaliIo>(dali, 0);
-        QVERIFY(dali->addDaliIo(slave));
+        QVERIFY(MyOifManagerTestAccess::addDaliIo(*dali, slave));
         QBaseLink *link = f.link(button(), slave);
         QVERIFY(dynamic_cast<MyLinkIoDaliIo *>(link));
         link->setAction(QBaseLinkDefs::EnumCommand(6));

@@ -31,6 +31,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qhozmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamhoz.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/mykyb02module.h"
@@ -245,14 +246,14 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
     // the DMX modules get their outputs from the installer: one each
     for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOkyb01))
         if (auto *dmx = dynamic_cast<QDmxModule *>(module); dmx && dmx->getIoCount() == 0)
-            dmx->addDmxIo(QBaseIo::make<QDmxIo>(dmx, 0));
+            MyOifManagerTestAccess::addDmxIo(*dmx, QBaseIo::make<QDmxIo>(dmx, 0));
     for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOkyb02))
         if (auto *dmx = dynamic_cast<MyKyb02Module *>(module); dmx && dmx->getIoCount() == 0)
             dmx->addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
     // so do the DALI interface and the light-bus driver, from their bus
     for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOwoskefa01))
         if (auto *dali = dynamic_cast<QIntDaliModule *>(module); dali && dali->getDaliIoList().isEmpty())
-            dali->addDaliIo(QBaseIo::make<QDaliIo>(dali, 0));
+            MyOifManagerTestAccess::addDaliIo(*dali, QBaseIo::make<QDaliIo>(dali, 0));
     for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOjoqew01)) {
         auto *driver = dynamic_cast<MyJoqew01Module *>(module);
         if (!driver || !driver->getIoList().isEmpty())
@@ -260,7 +261,7 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
         auto *device = QBaseIo::make<MyXwIo>(driver, 0);
         device->setSerial(0x5a000101);
         device->setVersion(QVersionNumber(5));
-        if (!driver->addIo(device))
+        if (!MyOifManagerTestAccess::addIo(*driver, device))
             QBaseIo::discard(device);
     }
     // the phone book needs a GSM module; its alarms need the numbers its

@@ -19,6 +19,7 @@
 #include "mainwindow_paramforms.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 #include "paramformwindow.h"
 #include "silentdialogs.h"
 #include "windowtesthome.h"
@@ -81,7 +82,7 @@ void TestMainWindowDmxAmpli::outputNodeOpensTheChannelDialog()
 {
     SilentParamPrompts prompts;
     auto *output = QBaseIo::make<QDmxIo>(m_module, 0);
-    m_module->addDmxIo(output);
+    MyOifManagerTestAccess::addDmxIo(*m_module, output);
     QNodeData node(4, output, 0);
 
     QString opened;
@@ -188,7 +189,7 @@ void TestMainWindowDmxAmpli::stationGroupActionOpensItsDialog()
 void TestMainWindowDmxAmpli::testModeOpensTheTestDialog()
 {
     auto *output = QBaseIo::make<QDmxIo>(m_module, 0);
-    m_module->addDmxIo(output);
+    MyOifManagerTestAccess::addDmxIo(*m_module, output);
     QNodeData node(4, output, 0);
     QMenu menu;
     QAction *test = MainWindow::addNodeAction(&menu, QStringLiteral("Test mode"), &node);

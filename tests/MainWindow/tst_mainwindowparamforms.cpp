@@ -22,6 +22,7 @@
 #include "IoObj/myxwio.h"
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/qdmxmodule.h"
+#include "oiftestaccess.h"
 
 #include <ctime>
 
@@ -63,7 +64,7 @@ QDaliIo *addDaliSlave(MyOifManager *oif, const QString &name)
         return nullptr;
     auto *io = QBaseIo::make<QDaliIo>(module, 0);
     io->setName(name);
-    if (module->addDaliIo(io))
+    if (MyOifManagerTestAccess::addDaliIo(*module, io))
         return io;
     QBaseIo::discard(io);
     return nullptr;
@@ -647,7 +648,7 @@ void TestMainWindowParamForms::testEntryOfEveryDmxSlaveOpensTheDmxTest()
         auto *first = dynamic_cast<QDmxModule *>(module);
         QVERIFY(first);
         slave = QBaseIo::make<QDmxIo>(first, 0);
-        first->addDmxIo(slave);
+        MyOifManagerTestAccess::addDmxIo(*first, slave);
     } else {
         auto *second = dynamic_cast<MyKyb02Module *>(module);
         QVERIFY(second);
@@ -702,7 +703,7 @@ void TestMainWindowParamForms::lightBusDeviceOpensItsOwnDialog()
     QVERIFY(module);
     auto *device = QBaseIo::make<MyXwIo>(module, 0);
     device->setSerial(0x51000042);
-    QVERIFY(module->addIo(device));
+    QVERIFY(MyOifManagerTestAccess::addIo(*module, device));
     oif->setModified(false);
     QNodeData node(3, device, 0);
     QString opened;
@@ -778,7 +779,7 @@ void TestMainWindowParamForms::deletedInTheDialogLeavesNoTreeItem()
                  io->setShortAddress(quint8(i + 1));
                  io->setEanCode(0x111 * (i + 1));
                  io->setSerialNumber(quint32(i + 1));
-                 module->addDaliIo(io);
+                 MyOifManagerTestAccess::addDaliIo(*module, io);
                  if (i == 0)
                      gone << static_cast<QBaseIo *>(io);
              }

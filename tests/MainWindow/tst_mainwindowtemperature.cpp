@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "oiftestaccess.h"
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
@@ -98,7 +99,8 @@ private slots:
         QFETCH(QStringList, warnings);
         SensorWindow w;
         QVERIFY(w.withSensor());
-        MyTempModbusIo modbusSensor(nullptr, 0);
+        LocalIo<MyTempModbusIo> modbusSensorHeld(nullptr, 0);
+        MyTempModbusIo &modbusSensor = *modbusSensorHeld;
         QTempIo *sensor = modbus ? &modbusSensor : w.sensor;
         if (!deviceFits)
             modbusSensor.getParamSensor()->setMaxHeatSetPoint(modbusSensor.getDeviceMaxHeatSetPoint() + 5);

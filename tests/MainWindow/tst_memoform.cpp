@@ -30,6 +30,7 @@
 #include "mydocshelper.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
+#include "oiftestaccess.h"
 #include "silentdialogs.h"
 
 namespace {
@@ -66,14 +67,14 @@ struct Site {
             oif.addModule(dali);
             for (int i = 0; i < 2; ++i) {
                 auto *io = QBaseIo::make<QDaliIo>(dali, quint8(i));
-                dali->addDaliIo(io);
+                MyOifManagerTestAccess::addDaliIo(*dali, io);
                 (number == 1 ? dali1 : dali2) << io;
             }
         }
         auto *oldDmx = QBaseModule::make<QDmxModule>(serialOf(QBaseModuleDefs::TypeOkyb01, 1), QVersionNumber(2, 0));
         oif.addModule(oldDmx);
         dmxOld = QBaseIo::make<QDmxIo>(oldDmx, 0);
-        oldDmx->addDmxIo(dmxOld);
+        MyOifManagerTestAccess::addDmxIo(*oldDmx, dmxOld);
         auto *newDmx = QBaseModule::make<MyKyb02Module>(serialOf(QBaseModuleDefs::TypeOkyb02, 1), QVersionNumber(2, 0));
         oif.addModule(newDmx);
         dmxNew = newDmx->addItem(MyOvEnum::EnumDmxIoType(1), 1);

@@ -1,3 +1,4 @@
+#include "oiftestaccess.h"
 #include "tst_mytreewidget_window.h"
 
 #include <QDialogButtonBox>
@@ -809,11 +810,11 @@ void TestMainWindowTrees::dmxOutputsAndMixedGroups()
     QVERIFY(kyb01 && kyb02);
     auto *out1 = QBaseIo::make<QDmxIo>(kyb01, 0);
     out1->setChannelsForType(MyOvEnum::DMX_IO_RGB);
-    QVERIFY(kyb01->addDmxIo(out1) >= 0);
+    QVERIFY(MyOifManagerTestAccess::addDmxIo(*kyb01, out1) >= 0);
     auto *silent = QBaseIo::make<QDmxIo>(kyb01, 1);
     for (int i = 0; i < silent->getChannelList().size(); ++i)
         silent->setChannelEnabled(i, false);
-    QVERIFY(kyb01->addDmxIo(silent) >= 0);
+    QVERIFY(MyOifManagerTestAccess::addDmxIo(*kyb01, silent) >= 0);
     QDmxIo *out2 = kyb02->addItem(MyOvEnum::DMX_IO_RGB, 1);
     QVERIFY(out2);
     QVERIFY(out1->getNumberOfActiveChannel() > 0);

@@ -17,6 +17,7 @@
 #include "IoObj/qzoneobj.h"
 #include "logcapture.h"
 #include "LinkObj/qregulationlink.h"
+#include "oiftestaccess.h"
 #include "referencesite.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qhovizmodule.h"
@@ -158,7 +159,9 @@ private slots:
             return {nullptr, nullptr};
         };
         QVERIFY(node().second);
+        MyOifManagerTestAccess::makeIndexes(*oif);
         QVERIFY(!window.deleteTreeItem(node().first, node().second));
+        VERIFY_INDEXES_KEPT(*oif);
         QCOMPARE(w.dialogs.shown, QStringList{QStringLiteral("Delete Impossible|") + use.message});
         QCOMPARE(searched, use.search ? QStringList{QString::number(use.nodeType)} : QStringList());
         QVERIFY2(use.stillUsed(), "the use is left as it was");
@@ -168,7 +171,9 @@ private slots:
         use.release();
         oif->setModified(true);   // as every path that takes a use away does
         QVERIFY(node().second);
+        MyOifManagerTestAccess::makeIndexes(*oif);
         QVERIFY(window.deleteTreeItem(node().first, node().second));
+        VERIFY_INDEXES_KEPT(*oif);
         QCOMPARE(w.dialogs.shown.size(), 1);
         if (use.nodeType != 4)   // a DMX channel leaves its module through "Remove"
             QVERIFY(!use.present());
@@ -870,8 +875,10 @@ private slots:
             MyTreeWidget *tree = out->findItemByNodeType(deletion.first, deletion.second) ? out : in;
             QTreeWidgetItem *item = tree->findItemByNodeType(deletion.first, deletion.second);
             QVERIFY2(item, qPrintable(QString::number(deletion.first)));
+            MyOifManagerTestAccess::makeIndexes(*oif);
             QVERIFY2(window.deleteTreeItem(tree, item), qPrintable(QString::number(deletion.first)));
             VERIFY_NO_DANGLING_REFERENCES(*oif);
+            VERIFY_INDEXES_KEPT(*oif);
         }
         QVERIFY(!oif->getMemoList().contains(memo) && !oif->getZoneList().contains(zone));
         // a group a regulation link acts on stays, as one a link acts on

@@ -163,6 +163,7 @@ private slots:
         const QStringList showing = io ? MyOifManager::descriptionsOf(w.oif().screensShowing(io)) : QStringList();
         const bool ofALink = node->getDataType() == QNodeData::DataLink;
         DoorWatch watch(w.oif());
+        MyOifManagerTestAccess::makeIndexes(w.oif());
         if (way == kDeleteKey) {
             tree->setCurrentItem(item);
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -204,6 +205,7 @@ private slots:
             }
         }
         VERIFY_NO_DANGLING_REFERENCES(w.oif());
+        VERIFY_INDEXES_KEPT(w.oif());
         w.window.drawTrees();
         VERIFY_NO_DANGLING_REFERENCES(w.oif());
         QStringList problems;

@@ -1,5 +1,6 @@
 // Context menus of the trees, DMX slaves, renaming, adding modules and the
 // regional preferences.
+#include "oiftestaccess.h"
 #include "ui_mainwindow.h"
 #include "treefixture.h"
 
@@ -345,15 +346,15 @@ private slots:
                     oif->CreateModuleItem(QBaseModuleDefs::ModuleType(code), number++, QVersionNumber(3), 0);
         for (QBaseModule *module : oif->getModuleList()) {
             if (auto *dali = dynamic_cast<QIntDaliModule *>(module)) {
-                dali->addDaliIo(QBaseIo::make<QDaliIo>(dali, 0));
+                MyOifManagerTestAccess::addDaliIo(*dali, QBaseIo::make<QDaliIo>(dali, 0));
             } else if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
                 auto *slave = QBaseIo::make<QDmxIo>(dmx, 0);
                 slave->setChannelsForType(MyOvEnum::DMX_IO_RGB);
-                dmx->addDmxIo(slave);
+                MyOifManagerTestAccess::addDmxIo(*dmx, slave);
             } else if (auto *driver = dynamic_cast<MyJoqew01Module *>(module)) {
                 auto *device = QBaseIo::make<MyXwIo>(driver, 0);
                 device->setSerial(0x51000000 | number++);
-                driver->addIo(device);
+                MyOifManagerTestAccess::addIo(*driver, device);
             }
         }
         window.drawTrees();

@@ -13,6 +13,7 @@
 #include "IoObj/qsoundio.h"
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamsound.h"
 #include "myamplidialog.h"
 #include "myglobaldata.h"
@@ -135,7 +136,8 @@ void TestMyAmpliDialog::emittersOfTheWholeInstallation()
     QVERIFY(site.emitters.size() >= 2);
     site.param()->setEmitter(0, site.emitters.last());
     site.param()->setEmitter(1, site.emitters.first());
-    QIrEmitIo stranger(nullptr, 0); // not in the installation
+    LocalIo<QIrEmitIo> strangerHeld(nullptr, 0); // not in the installation
+    QIrEmitIo &stranger = *strangerHeld;
     site.param()->setEmitter(2, &stranger);
     MyAmpliDialog d(site.out(0), &site.oif);
     QStringList expected{"None"};

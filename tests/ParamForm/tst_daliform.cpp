@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "myvoiceassistantioconfig.h"
 #include "myvoiceassistantioconfigform.h"
+#include "oiftestaccess.h"
 #include "paramformfixture.h"
 
 #include "IoObj/qdaliio.h"
@@ -36,7 +37,7 @@ struct DaliBench {
         io->setMinValue(40);
         io->setResetValue(200);
         io->setMemoLastValue(true);
-        return module->addDaliIo(io);
+        return MyOifManagerTestAccess::addDaliIo(*module, io);
     }
 };
 

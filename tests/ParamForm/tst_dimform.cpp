@@ -2,6 +2,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "oiftestaccess.h"
 
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "dimform.h"
@@ -450,7 +451,8 @@ void TestDimForm::otherModuleTakesTheFirstGeneration()
 void TestDimForm::missingModuleOrEngineExits()
 {
     QDimModule *module = dimmer(QVersionNumber(46));
-    QTorIo orphan(nullptr, 0);
+    LocalIo<QTorIo> orphanHeld(nullptr, 0);
+    QTorIo &orphan = *orphanHeld;
     const struct {
         QBaseIo *io;
         MyTreatComPc *engine;

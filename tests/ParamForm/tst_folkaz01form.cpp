@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "myofolkaztreemanager.h"
 #include "badbus.h"
+#include "oiftestaccess.h"
 #include "repeatedacknowledgement.h"
 #include "enginehold.h"
 #include "paramformfixture.h"
@@ -385,7 +386,8 @@ void TestFolkaz01Form::refusals()
     auto *module = f.addModule<QIrEmitModule>(QBaseModuleDefs::TypeOfolkaz01, kNumber, QVersionNumber(1));
     QBaseModule *fan = f.addModule(QBaseModuleDefs::TypeOwej01, 2, QVersionNumber(1));
     QVERIFY(module && fan);
-    QIrEmitIo stray(fan, 0);
+    LocalIo<QIrEmitIo> strayHeld(fan, 0);
+    QIrEmitIo &stray = *strayHeld;
     auto *io = static_cast<QIrEmitIo *>(module->getIo(0));
     const struct {
         QIrEmitIo *io;

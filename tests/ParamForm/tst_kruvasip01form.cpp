@@ -2,6 +2,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "oiftestaccess.h"
 
 #include "kruvasip01form.h"
 #include "logcapture.h"
@@ -141,7 +142,8 @@ void TestKruvasip01Form::refusals()
     auto *meter = f.addModule<QMonElecModule>(QBaseModuleDefs::TypeOkruvasip01, 1, QVersionNumber(1));
     QBaseModule *fan = f.addModule(QBaseModuleDefs::TypeOwej01, 2, QVersionNumber(1));
     QVERIFY(meter && fan);
-    QElecIo stray(fan, 0);
+    LocalIo<QElecIo> strayHeld(fan, 0);
+    QElecIo &stray = *strayHeld;
     MyTreatComPc noInstallation(&f.settings(), nullptr);
     auto *io = dynamic_cast<QElecIo *>(meter->getIo(0));
     const QString name = meter->getName();

@@ -3,6 +3,7 @@
 #include "badbus.h"
 #include "enginehold.h"
 #include "lightdriverlists.h"
+#include "oiftestaccess.h"
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
 #include "repeatedacknowledgement.h"
@@ -58,7 +59,7 @@ struct LightBusScanBench {
             io->setSerial(kLedType | address);
             io->setVersion(QVersionNumber(2));
             io->setName(QStringLiteral("lamp %1").arg(address));
-            if (!module->addIo(io))
+            if (!MyOifManagerTestAccess::addIo(*module, io))
                 return false;
         }
         sim = new SimLightBusDriver(module->getSerial(), quint8(answered));

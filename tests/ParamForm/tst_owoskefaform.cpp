@@ -4,6 +4,7 @@
 #include "enginehold.h"
 #include "daliframes.h"
 #include "dalislavelists.h"
+#include "oiftestaccess.h"
 #include "owoskefaform.h"
 #include "paramformfixture.h"
 #include "simdaliinterface.h"
@@ -99,7 +100,7 @@ struct DaliBench {
         io->setShortAddress(shortAddress);
         io->setEanCode(ean);
         io->setSerialNumber(serial);
-        return module->addDaliIo(io) ? io : nullptr;
+        return MyOifManagerTestAccess::addDaliIo(*module, io) ? io : nullptr;
     }
     // A link from a push button to `io`, as the installation holds it.
     QBaseLink *linkTo(QDaliIo *io)
@@ -246,7 +247,8 @@ void TestOwosKefaForm::slaveRecord()
     QVERIFY(DaliFrames::decodeSlave(report, &back));
     QCOMPARE(back.eanCode, r.eanCode);
     QCOMPARE(back.serialNumber, r.serialNumber);
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     DaliFrames::applyRecord(&io, back);
     QCOMPARE(int(io.getShortAddress()), 7);
     QCOMPARE(io.getVersionText(), QStringLiteral("2,1"));

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "myeleciostatuswidget.h"
+#include "oiftestaccess.h"
 #include "ozobu01form.h"
 #include "paramformfixture.h"
 
@@ -98,7 +99,8 @@ void TestOzobu01Form::refusals()
     ParamFormFixture f;
     auto *meter = f.addModule<MyZobu01Module>(QBaseModuleDefs::TypeOzobu01, 1, QVersionNumber(1));
     QBaseModule *fan = f.addModule(QBaseModuleDefs::TypeOwej01, 2, QVersionNumber(1));
-    QElecIo stray(fan, 0);
+    LocalIo<QElecIo> strayHeld(fan, 0);
+    QElecIo &stray = *strayHeld;
     MyTreatComPc noInstallation(&f.settings(), nullptr);
     const struct {
         QBaseIo *io;

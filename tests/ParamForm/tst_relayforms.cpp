@@ -2,6 +2,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "oiftestaccess.h"
 
 #include "foyform.h"
 #include "kujform.h"
@@ -309,7 +310,8 @@ void TestRelayForms::okWritesCancelDoesNot()
 void TestRelayForms::missingModuleExits()
 {
     QBaseModule *module = create(model("OKUJ01"));
-    QTorIo orphan(nullptr, 0);
+    LocalIo<QTorIo> orphanHeld(nullptr, 0);
+    QTorIo &orphan = *orphanHeld;
     for (QBaseIo *io : {static_cast<QBaseIo *>(nullptr), static_cast<QBaseIo *>(&orphan)}) {
         for (const Model &m : kModels) {
             RecordingPrompts prompts;

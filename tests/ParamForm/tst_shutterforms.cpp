@@ -2,6 +2,7 @@
 
 #include "foykform.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ozqform.h"
 #include "paramformfixture.h"
 #include "wyzform.h"
@@ -210,7 +211,8 @@ void TestShutterForms::missingOutputChangesNothing()
     auto &ios = const_cast<QList<QBaseIo *> &>(dynamic_cast<MyIoListModule *>(module)->ioList());
     const int last = m.outputs - 1;
     QBaseIo *shutter = ios.at(last);
-    QTorIo relay(module, quint8(last));
+    LocalIo<QTorIo> relayHeld(module, quint8(last));
+    QTorIo &relay = *relayHeld;
     {
         ios[last] = &relay;
         LogCapture log;
@@ -282,7 +284,8 @@ void TestShutterForms::ventilationWithoutModule()
 {
     // an IO without module: the dialog says why and closes at once
     {
-        QTorIo orphan(nullptr, 0);
+        LocalIo<QTorIo> orphanHeld(nullptr, 0);
+        QTorIo &orphan = *orphanHeld;
         LogCapture log;
         ozqform d(nullptr, &orphan);
         QTimer::singleShot(0, &d, [] {});

@@ -2,6 +2,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "oiftestaccess.h"
 
 #include "logcapture.h"
 #include "meterresetpresses.h"
@@ -177,7 +178,8 @@ void TestWunosax01Form::refusals()
     auto *meter = f.addModule<QTriElecModule>(QBaseModuleDefs::TypeOwunosax01, 1, QVersionNumber(1));
     QBaseModule *fan = f.addModule(QBaseModuleDefs::TypeOwej01, 2, QVersionNumber(1));
     QVERIFY(meter && fan);
-    QElecIo stray(fan, 0);
+    LocalIo<QElecIo> strayHeld(fan, 0);
+    QElecIo &stray = *strayHeld;
     auto *io = dynamic_cast<QElecIo *>(meter->getIo(0));
     const QString name = meter->getName();
     const struct {

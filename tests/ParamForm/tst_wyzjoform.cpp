@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "paramformfixture.h"
 #include "wyzjoform.h"
 
@@ -221,7 +222,8 @@ void TestWyzjoForm::travelTimesBeyondTheBoxesKeptUntilEdited()
 void TestWyzjoForm::wrongModuleOrIoRejects()
 {
     QBaseModule *relays = m_f->addModule(QBaseModuleDefs::TypeOkuj01, 9, QVersionNumber(1));
-    QTorIo stray(m_module, 1);
+    LocalIo<QTorIo> strayHeld(m_module, 1);
+    QTorIo &stray = *strayHeld;
     const struct {
         QBaseIo *io;
         const char *warning;

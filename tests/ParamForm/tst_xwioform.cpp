@@ -3,6 +3,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "oiftestaccess.h"
 #include "paramformfixture.h"
 #include "repeatedacknowledgement.h"
 #include "stm32updateflow.h"
@@ -42,7 +43,7 @@ struct LightBusDeviceBench {
         device = QBaseIo::make<MyXwIo>(module, 0);
         device->setSerial(kDeviceSerial);
         device->setVersion(QVersionNumber(5));
-        if (!module->addIo(device))
+        if (!MyOifManagerTestAccess::addIo(*module, device))
             return false;
         if (deviceVersion < 0)
             return true;

@@ -2,6 +2,8 @@
 // values of an output (a colour goes to its own control, a channel value
 // names a channel the answer counts) and the configuration check, for both
 // module models; and the frame line of the OKYB02 test console.
+#include <memory>
+
 #include "fuzzsupport.h"
 
 #include "IoObj/qdmxio.h"
@@ -26,7 +28,8 @@ void answer(const QByteArray &bytes)
     if (bytes.isEmpty())
         return;
     const int kind = bytes.at(0) & 1 ? KindOkyb02 : KindOkyb01;
-    QDmxIo io(nullptr, 0);
+    const std::unique_ptr<QDmxIo, QBaseIo::Discard> made(QBaseIo::make<QDmxIo>(nullptr, 0));
+    QDmxIo &io = *made;
     io.setChannelsForType(kLayouts[(quint8(bytes.at(0)) >> 1) % std::size(kLayouts)]);
     const QByteArray data = bytes.mid(1);
     configMatches(kind, io, data);

@@ -21,6 +21,7 @@
 #include "myaboutform.h"
 #include "myipstatuswidget.h"
 #include "ohuv02form.h"
+#include "oiftestaccess.h"
 #include "oxjform.h"
 #include "scriptedprompts.h"
 #include "simdmxmodule.h"
@@ -152,7 +153,7 @@ Shown lightBusDeviceVersion(ParamFormFixture &f, const QByteArray &answer)
     auto *device = QBaseIo::make<MyXwIo>(module, 0);
     device->setSerial(kDeviceSerial);
     device->setVersion(QVersionNumber(5));
-    if (!module->addIo(device))
+    if (!MyOifManagerTestAccess::addIo(*module, device))
         return {QStringLiteral("no device")};
     auto *driver = new SimLightBusDriver(module->getSerial(), 3);
     auto *simDevice = new SimBusModule(kDeviceSerial, 7, driver);

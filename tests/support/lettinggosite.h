@@ -3,12 +3,14 @@
 
 // Beside the reference site, the IOs a module lets go alone: a GSM
 // module's received and sent texts, a DMX module's channels, a DALI
-// interface's slaves and a light bus interface's drivers. Each IO is named
+// interface's slaves, a light bus interface's drivers and the IOs a Modbus
+// device is given. Each IO is named
 // by one user of the reference site's kinds (a link, a group, an
 // atmosphere, a link's condition, a follower, an LCD tile, the touch
 // screen's own layout), so that the user alone decides what its removal
 // does; the IO a touch screen's layout alone shows goes, the screen losing
-// it. Needs the installation library.
+// it. An LCD screen of its own gives the tiles the reference site's lacks.
+// Needs the installation library.
 
 #include <QList>
 #include <QString>
@@ -18,16 +20,19 @@
 #include <utility>
 #include <vector>
 
+#include "IoObj/mytormodbusio.h"
 #include "IoObj/myxwio.h"
 #include "IoObj/qdmxio.h"
 #include "IoObj/qgsminput.h"
 #include "IoObj/qgsmoutput.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qhovizoutio.h"
+#include "ModuleObj/mybasemodbusmodule.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "oiftestaccess.h"
 #include "Tools/myovenum.h"
 #include "referencesite.h"
 
@@ -37,6 +42,8 @@ struct LettingGoSite {
     MyKyb02Module *dmx = nullptr;
     QIntDaliModule *dali = nullptr;
     MyJoqew01Module *lightBus = nullptr;
+    MyBaseModbusModule *modbus = nullptr;
+    QHovizModule *lcd = nullptr;
     // Every IO the site made, in the order made.
     QList<QBaseIo *> ios;
 
@@ -71,13 +78,18 @@ struct LettingGoSite {
                  return false;
              }},
             {"LCD tile", [](ReferenceSite &s, QBaseIo *io) {
-                 for (int i = 3; i < QHovizModule::kIoCount - QHovizModule::kFirstOutputIndex; ++i) {
-                     QHovizOutIo *tile = s.tile(i);
-                     if (tile && !tile->getLinkedIo()) {
-                         tile->setHovizOutType(QHovizOutIo::OutAnyIo7);
-                         tile->setLinkedIo(io);
-                         s.lcd->rebuildScreenLayout();
-                         return tile->getLinkedIo() == io;
+                 // the first free tile of the site's LCD screens (this site
+                 // adds one: the reference site's has too few free tiles)
+                 for (QBaseModule *module : s.oif.getModuleList()) {
+                     auto *lcd = dynamic_cast<QHovizModule *>(module);
+                     for (int i = QHovizModule::kFirstOutputIndex; lcd && i < QHovizModule::kIoCount; ++i) {
+                         auto *tile = dynamic_cast<QHovizOutIo *>(lcd->getIo(i));
+                         if (tile && !tile->getLinkedIo()) {
+                             tile->setHovizOutType(QHovizOutIo::OutAnyIo7);
+                             tile->setLinkedIo(io);
+                             lcd->rebuildScreenLayout();
+                             return tile->getLinkedIo() == io;
+                         }
                      }
                  }
                  return false;
@@ -92,6 +104,8 @@ struct LettingGoSite {
         dmx = dynamic_cast<MyKyb02Module *>(add(QBaseModuleDefs::TypeOkyb02, 0x6A42, QVersionNumber(1, 0)));
         dali = dynamic_cast<QIntDaliModule *>(add(QBaseModuleDefs::TypeOwoskefa01, 0x6A43, QVersionNumber(3)));
         lightBus = dynamic_cast<MyJoqew01Module *>(add(QBaseModuleDefs::TypeOjoqew01, 0x6A44, QVersionNumber(3)));
+        modbus = dynamic_cast<MyBaseModbusModule *>(add(QBaseModuleDefs::TypeModbus, 0x6A45, QVersionNumber(1, 0)));
+        lcd = dynamic_cast<QHovizModule *>(add(QBaseModuleDefs::TypeOhoviz01, 0x6A46, QVersionNumber(2, 0)));
         if (!complete())
             return;
         const std::vector<std::pair<QString, std::function<QBaseIo *(const QString &)>>> kinds{
@@ -107,7 +121,7 @@ struct LettingGoSite {
                  auto *slave = QBaseIo::make<QDaliIo>(dali, quint8(dali->getDaliIoList().size()));
                  slave->setName(name);
                  slave->setShortAddress(quint8(dali->getDaliIoList().size()));
-                 if (dali->addDaliIo(slave))
+                 if (MyOifManagerTestAccess::addDaliIo(*dali, slave))
                      return slave;
                  QBaseIo::discard(slave);
                  return nullptr;
@@ -117,10 +131,16 @@ struct LettingGoSite {
                  driver->setSerial((quint32(QBaseModuleDefs::TypeOxwn500) << 24) | quint32(0x100 + ios.size()));
                  driver->setVersion(QVersionNumber(2));
                  driver->setName(name);
-                 if (lightBus->addIo(driver))
+                 if (MyOifManagerTestAccess::addIo(*lightBus, driver))
                      return driver;
                  QBaseIo::discard(driver);
                  return nullptr;
+             }},
+            {QStringLiteral("Modbus relay"), [this](const QString &name) -> QBaseIo * {
+                 auto *relay = QBaseIo::make<MyTorModbusIo>(modbus, quint8(modbus->getDynamicIoCount()));
+                 relay->setName(name);
+                 MyOifManagerTestAccess::addDynamicIo(*modbus, relay);
+                 return relay;
              }},
         };
         for (const auto &kind : kinds)
@@ -142,7 +162,7 @@ struct LettingGoSite {
         return io;
     }
 
-    bool complete() const { return gsm && dmx && dali && lightBus; }
+    bool complete() const { return gsm && dmx && dali && lightBus && modbus && lcd; }
 
     QBaseModule *add(QBaseModuleDefs::ModuleType type, quint32 number, const QVersionNumber &version)
     {

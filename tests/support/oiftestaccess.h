@@ -7,17 +7,50 @@
 // installation, to see what notices.
 
 #include <QList>
+#include <QStringList>
+
+#include <utility>
 
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qvarobj.h"
 #include "IoObj/myxwio.h"
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qintdalimodule.h"
+#include "myiousageindex.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
+#include "myreferenceindex.h"
+
+// An IO a test makes for itself, outside any installation, and frees as the
+// block it is declared in ends (IOs are made by QBaseIo::make and none lives
+// on the stack). The test binds a reference to it:
+//     LocalIo<QTorIo> relayHeld(nullptr, 0);
+//     QTorIo &relay = *relayHeld;
+template <typename T>
+class LocalIo
+{
+public:
+    template <typename... Args>
+    explicit LocalIo(Args &&...args) : m_io(QBaseIo::make<T>(std::forward<Args>(args)...))
+    {
+    }
+    ~LocalIo() { QBaseIo::discard(m_io); }
+    LocalIo(const LocalIo &) = delete;
+    LocalIo &operator=(const LocalIo &) = delete;
+
+    T &operator*() const { return *m_io; }
+    T *operator->() const { return m_io; }
+
+private:
+    T *const m_io;
+};
 
 struct MyOifManagerTestAccess {
     // The installation no longer lists the module; the caller frees it.
@@ -26,6 +59,61 @@ struct MyOifManagerTestAccess {
     static void takeAndFree(MyOifManager &oif, QBaseModule *module) { QBaseModule::discard(oif.takeModule(module)); }
     // The next question makes the usage and reference indexes afresh.
     static void dropIndexes(const MyOifManager &oif) { oif.dropUsageIndex(); }
+    // Makes the usage and reference indexes now, so that the next change
+    // finds them kept.
+    static void makeIndexes(MyOifManager &oif)
+    {
+        oif.usageIndex();
+        oif.referenceIndex();
+    }
+    // Where the indexes the installation keeps (if it keeps them) answer
+    // otherwise than ones made afresh, one line each: the references in
+    // table order, and the usage of every IO, variable and module. The
+    // installation keeps them right only while every change of a reference
+    // drops them.
+    static QStringList staleIndexes(MyOifManager &oif)
+    {
+        QStringList stale;
+        if (oif.m_referenceIndex) {
+            const QList<MyReferenceCheck::Finding> kept = oif.m_referenceIndex->all();
+            const QList<MyReferenceCheck::Finding> fresh = MyReferenceCheck(oif).references();
+            for (const MyReferenceCheck::Finding &f : kept)
+                if (!fresh.contains(f))
+                    stale << QStringLiteral("kept, no longer made: ") + f.toString();
+            for (const MyReferenceCheck::Finding &f : fresh)
+                if (!kept.contains(f))
+                    stale << QStringLiteral("made, not kept: ") + f.toString();
+            if (stale.isEmpty() && kept != fresh)
+                stale << QStringLiteral("the kept references are in another order");
+        }
+        if (oif.m_usageIndex) {
+            const MyIoUsageIndex fresh(oif);
+            const MyIoUsageIndex &kept = *oif.m_usageIndex;
+            const auto differs = [&stale](const QString &what, bool keptAnswer, bool freshAnswer) {
+                if (keptAnswer != freshAnswer)
+                    stale << QStringLiteral("%1 %2, made afresh %3").arg(what).arg(keptAnswer).arg(freshAnswer);
+            };
+            const auto used = [](const QString &where, bool screens) {
+                return where + (screens ? QStringLiteral(": used") : QStringLiteral(": used apart from screens"));
+            };
+            const auto compareIo = [&](const QBaseIo *io, const QString &where) {
+                for (const bool screens : {true, false})
+                    differs(used(where, screens), kept.isIoUsed(io, screens), fresh.isIoUsed(io, screens));
+                differs(where + QStringLiteral(": used in links"), kept.isIoUsedInLinks(io), fresh.isIoUsedInLinks(io));
+            };
+            for (QBaseModule *module : oif.getModuleList()) {
+                const QString name = module->getModuleDescription(false, false);
+                for (int i = 0; i < module->getIoCount(); ++i)
+                    if (const QBaseIo *io = module->getIoAt(i))
+                        compareIo(io, QStringLiteral("%1 IO %2 (%3)").arg(name).arg(i).arg(io->getName()));
+                for (const bool screens : {true, false})
+                    differs(used(name, screens), kept.isModuleUsed(module, screens), fresh.isModuleUsed(module, screens));
+            }
+            for (const QVarObj *variable : oif.getVariableList())
+                compareIo(variable, QStringLiteral("variable ") + variable->getName());
+        }
+        return stale;
+    }
     // The installation's answer walked afresh, without its usage index.
     static bool walkedUsage(const MyOifManager &oif, const QBaseIo *io, bool screenLayoutsToo = true)
     {
@@ -48,6 +136,23 @@ struct MyOifManagerTestAccess {
     static void removeDaliIo(MyHuv03Module &module, QDaliIo *io) { module.removeDaliIo(io); }
     static void setDaliIoList(MyHuv03Module &module, const QList<QDaliIo *> &ios) { module.setDaliIoList(ios); }
     static void createIos(MyOvezk01Module &module) { module.createIos(); }
+    // A module's own ways of taking an IO, which MyOifChanges::addIo calls.
+    static int addDmxIo(QDmxModule &dmx, QDmxIo *io) { return dmx.addDmxIo(io); }
+    static bool addDaliIo(QIntDaliModule &gateway, QDaliIo *io) { return gateway.addDaliIo(io); }
+    static bool addDaliIo(MyHuv03Module &module, QDaliIo *io) { return module.addDaliIo(io); }
+    static bool addIo(MyJoqew01Module &lightBus, MyXwIo *io) { return lightBus.addIo(io); }
+    static void addDynamicIo(QBaseModule &module, QBaseIo *io) { module.addDynamicIo(io); }
+    static void addDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.addDynamicIos(ios); }
+    static void setDaliIoList(QIntDaliModule &gateway, const QList<QDaliIo *> &ios) { gateway.setDaliIoList(ios); }
+    static void setIoList(MyOvezk01Module &module, const QList<QBaseIo *> &ios) { module.setIoList(ios); }
 };
+
+// Fails the test with every answer the installation's kept indexes give
+// otherwise than fresh ones.
+#define VERIFY_INDEXES_KEPT(oif)                                                                          \
+    do {                                                                                                   \
+        const QStringList staleFound = MyOifManagerTestAccess::staleIndexes(oif);                          \
+        QVERIFY2(staleFound.isEmpty(), qPrintable(staleFound.join(QLatin1Char('\n'))));                    \
+    } while (false)
 
 #endif // OIFTESTACCESS_H

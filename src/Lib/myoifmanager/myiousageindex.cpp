@@ -62,7 +62,7 @@ MyIoUsageIndex::MyIoUsageIndex(const MyOifManager &oif) : m_oif(oif)
     };
     for (const QBaseModule *module : oif.getModuleList()) {
         for (int i = 0; i < module->getIoCount(); ++i) {
-            const QBaseIo *io = module->getIo(i);
+            const QBaseIo *io = module->getIoAt(i);
             if (!io)
                 continue;
             addLinks(io->getLinkList(), true);
@@ -208,7 +208,7 @@ bool MyIoUsageIndex::isModuleUsedWhen(QBaseModule *module, const std::function<b
         return false;
     const int count = module->getIoCount();
     for (int i = 0; i < count; ++i)
-        if (ioUsed(module->getIo(i)))
+        if (ioUsed(module->getIoAt(i)))
             return true;
     return !module->getChildList().isEmpty();
 }

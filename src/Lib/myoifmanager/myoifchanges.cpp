@@ -12,10 +12,13 @@
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mybasedmxmodule.h"
+#include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "myoifmanager.h"
@@ -46,7 +49,7 @@ bool listedByItsModule(const QBaseIo *io)
 {
     const QBaseModule *module = io ? io->getParentModule() : nullptr;
     for (int i = 0; module && i < module->getIoCount(); ++i)
-        if (module->getIo(i) == io)
+        if (module->getIoAt(i) == io)
             return true;
     return false;
 }
@@ -113,7 +116,7 @@ QList<MyReferenceCheck::Finding> MyOifChanges::usesOf(const QBaseModule *module)
     QSet<quintptr> ios;
     QVector<quintptr> named{quintptr(module)};
     for (int i = 0; i < module->getIoCount(); ++i)
-        if (const QBaseIo *io = module->getIo(i)) {
+        if (const QBaseIo *io = module->getIoAt(i)) {
             ios.insert(quintptr(io));
             named.append(quintptr(io));
         }
@@ -515,6 +518,48 @@ MyOifChanges::Result MyOifChanges::replaceIo(QBaseIo *io, QBaseIo *by)
     return result;
 }
 
+bool MyOifChanges::addIo(QBaseModule *module, QBaseIo *io)
+{
+    if (!module || !io)
+        return false;
+    if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
+        auto *channel = dynamic_cast<QDmxIo *>(io);
+        return channel && dmx->addDmxIo(channel) >= 0;
+    }
+    if (auto *gateway = dynamic_cast<QIntDaliModule *>(module)) {
+        auto *slave = dynamic_cast<QDaliIo *>(io);
+        return slave && gateway->addDaliIo(slave);
+    }
+    if (auto *dali = dynamic_cast<MyHuv03Module *>(module)) {
+        auto *slave = dynamic_cast<QDaliIo *>(io);
+        return slave && dali->addDaliIo(slave);
+    }
+    if (auto *lightBus = dynamic_cast<MyJoqew01Module *>(module)) {
+        auto *driver = dynamic_cast<MyXwIo *>(io);
+        return driver && lightBus->addIo(driver);
+    }
+    qInfo() << "A module of type" << int(module->getModuleType()) << "takes no IO handed over";
+    return false;
+}
+
+void MyOifChanges::addDynamicIos(QBaseModule *module, const QList<QBaseIo *> &ios)
+{
+    if (module)
+        module->addDynamicIos(ios);
+}
+
+void MyOifChanges::setIos(QIntDaliModule *module, const QList<QDaliIo *> &ios)
+{
+    if (module)
+        module->setDaliIoList(ios);
+}
+
+void MyOifChanges::setIos(MyOvezk01Module *module, const QList<QBaseIo *> &ios)
+{
+    if (module)
+        module->setIoList(ios);
+}
+
 MyOifChanges::Result MyOifChanges::removeVariable(QVarObj *variable)
 {
     Result result;
@@ -535,7 +580,7 @@ MyOifChanges::Result MyOifChanges::removeVariable(QVarObj *variable)
     m_oif.deleteFromScreen(variable);
     m_oif.releaseReferencesTo(variable);
     m_oif.takeVariable(variable);
-    delete variable;
+    QBaseIo::discard(variable);
     m_oif.setModified(true);
     result.done = true;
     return result;
@@ -567,6 +612,9 @@ MyOifChanges::Result MyOifChanges::discardUnplaced(QBaseIo *io)
                 qInfo().noquote() << result.why;
                 return result;
             }
+            // the installation is not marked modified, but its module no
+            // longer lists the IO: the indexes that name it are made again
+            m_oif.dropUsageIndex();
             result.done = true;
             return result;
         }

@@ -10,8 +10,11 @@
 #include "myreferencecheck.h"
 
 class MyOifManager;
+class MyOvezk01Module;
 class QBaseIo;
 class QBaseModule;
+class QDaliIo;
+class QIntDaliModule;
 
 // The one way a module or an IO leaves the installation, a module takes
 // another number or an IO gives its place to one of another kind.
@@ -139,6 +142,21 @@ public:
     // An IO whose module the installation does not hold is freed as it is:
     // that module is the caller's.
     Result discardUnplaced(QBaseIo *io);
+    // A module takes an IO made for it that nothing names yet: a DMX
+    // module's channel, a DALI interface's or gateway's slave, a light bus
+    // interface's driver. False when the module does not take it (full, the
+    // IO already held, a module that lists no such IO): the IO stays the
+    // caller's. The caller marks the installation modified once it keeps it.
+    static bool addIo(QBaseModule *module, QBaseIo *io);
+    // A module takes, as its dynamic IOs, the IOs a dialog or a device
+    // description made for it (a Modbus device's).
+    static void addDynamicIos(QBaseModule *module, const QList<QBaseIo *> &ios);
+    // A module's list becomes `ios`, IOs it holds or that nothing names yet
+    // (a DALI gateway's slaves as its list editor leaves them, an RGBW
+    // dimmer's outputs in a change of replaceIos); what it gave up stays
+    // the caller's, to free through the changes.
+    static void setIos(QIntDaliModule *module, const QList<QDaliIo *> &ios);
+    static void setIos(MyOvezk01Module *module, const QList<QBaseIo *> &ios);
     // Deletes a variable of the installation: refused, naming the users,
     // while anything but a screen's layout names it; else it goes off the
     // layouts, whatever names it lets it go, and it is freed.

@@ -88,7 +88,7 @@ MyOifManager::~MyOifManager()
 {
     clear();
     while (!m_varSys.isEmpty())
-        delete m_varSys.takeFirst();
+        QBaseIo::discard(m_varSys.takeFirst());
 }
 
 QVersionNumber MyOifManager::currentOifVersion()
@@ -132,7 +132,7 @@ void MyOifManager::clear()
     while (!m_memos.isEmpty())
         delete m_memos.takeFirst();
     while (!m_variables.isEmpty())
-        delete m_variables.takeFirst();
+        QBaseIo::discard(m_variables.takeFirst());
 
     for (QVarSysObj *varSys : qAsConst(m_varSys)) {
         varSys->clearFollowedObject();

@@ -90,7 +90,7 @@ bool anyLink(const MyOifManager &oif, bool variablesToo, Visit visit)
     for (const QBaseModule *m : oif.getModuleList()) {
         const int count = m->getIoCount();
         for (int i = 0; i < count; ++i) {
-            const QBaseIo *io = m->getIo(i);
+            const QBaseIo *io = m->getIoAt(i);
             if (io && walk(io->getLinkList()))
                 return true;
         }
@@ -299,7 +299,7 @@ bool MyOifManager::isIoUsedInLinks(QBaseIo *io) const
     for (const QBaseModule *m : m_modules) {
         const int count = m->getIoCount();
         for (int i = 0; i < count; ++i) {
-            const QBaseIo *owner = m->getIo(i);
+            const QBaseIo *owner = m->getIoAt(i);
             if (owner && (owner->getFirstLinkUsingIo(io) || followsAsIo(owner, io)))
                 return true;
         }
@@ -428,7 +428,7 @@ QList<QBaseModule *> MyOifManager::screensShowingIosOf(const QBaseModule *module
     if (!module)
         return screens;
     for (int i = 0; i < module->getIoCount(); ++i)
-        for (QBaseModule *screen : screensShowing(module->getIo(i)))
+        for (QBaseModule *screen : screensShowing(module->getIoAt(i)))
             if (!screens.contains(screen))
                 screens.append(screen);
     return screens;
@@ -494,7 +494,7 @@ bool MyOifManager::isCardUsed(const QPair<QByteArray, QBaseIo *> &keyAndIo) cons
     for (const QBaseModule *m : m_modules) {
         const int count = m->getIoCount();
         for (int i = 0; i < count; ++i) {
-            const QBaseIo *io = m->getIo(i);
+            const QBaseIo *io = m->getIoAt(i);
             if (io && io->getTypeIo() == QBaseIoDefs::TypeAccessControlIo && ioUsesKey(io))
                 return true;
         }
@@ -604,7 +604,7 @@ QSet<const QMemoObj *> MyOifManager::memosNamedByLinks() const
     for (const QBaseModule *m : m_modules) {
         const int count = m->getIoCount();
         for (int i = 0; i < count; ++i) {
-            const QBaseIo *io = m->getIo(i);
+            const QBaseIo *io = m->getIoAt(i);
             if (!io || io->getTypeIo() != QBaseIoDefs::TypeTempIo)
                 continue;
             const auto *sensor = dynamic_cast<const QTempIo *>(io);
@@ -697,7 +697,7 @@ bool MyOifManager::replaceIo(QBaseIo *oldIo, QBaseIo *newIo)
     for (const QBaseModule *m : qAsConst(m_modules)) {
         const int count = m->getIoCount();
         for (int i = 0; i < count; ++i)
-            collectFollowed(m->getIo(i));
+            collectFollowed(m->getIoAt(i));
     }
     for (QVarObj *variable : qAsConst(m_variables))
         collectFollowed(variable);

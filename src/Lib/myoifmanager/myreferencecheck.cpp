@@ -135,8 +135,10 @@ void forEachIo(const Walk &w, const std::function<void(const QString &, QBaseIo 
     MyOifManager &oif = w.oif;
     for (QBaseModule *module : oif.getModuleList()) {
         w.holderModule = module;
+        // by position: the IO indexes of a Modbus device leave a gap once
+        // one of its IOs went, and its last IO would not be walked
         for (int i = 0; i < module->getIoCount(); ++i)
-            if (QBaseIo *io = module->getIo(i)) {
+            if (QBaseIo *io = module->getIoAt(i)) {
                 w.holderIo = io;
                 visit(ioHolder(module, i, io), io);
             }
@@ -241,7 +243,7 @@ void ioModules(const Walk &w)
     for (QBaseModule *module : w.oif.getModuleList()) {
         w.holderModule = module;
         for (int i = 0; i < module->getIoCount(); ++i)
-            if (QBaseIo *io = module->getIo(i))
+            if (QBaseIo *io = module->getIoAt(i))
                 w.refer(ioHolder(module, i, io), MyReferenceCheck::TargetModule, io->getParentModule());
     }
 }
@@ -637,7 +639,7 @@ ReferenceCheckLive gatherLive(MyOifManager &oif)
     for (QBaseModule *module : oif.getModuleList()) {
         live.add(MyReferenceCheck::TargetModule, module);
         for (int i = 0; i < module->getIoCount(); ++i) {
-            QBaseIo *io = module->getIo(i);
+            QBaseIo *io = module->getIoAt(i);
             live.add(MyReferenceCheck::TargetIo, io);
             if (auto *camera = dynamic_cast<QCamIo *>(io))
                 live.add(MyReferenceCheck::TargetCamera, camera->getCameraObj());

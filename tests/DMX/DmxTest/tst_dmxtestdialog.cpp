@@ -12,6 +12,7 @@
 #include "dmxtestchannelsmodeldelegate.h"
 #include "dmxtestdialog.h"
 #include "dmxtestframes.h"
+#include "oiftestaccess.h"
 #include "simdmxmodule.h"
 
 #include "IoObj/qdmxio.h"
@@ -40,7 +41,7 @@ struct DmxTestBench {
             return false;
         if (auto *kyb01 = dynamic_cast<QDmxModule *>(module)) {
             io = QBaseIo::make<QDmxIo>(kyb01, 0);
-            kyb01->addDmxIo(io);
+            MyOifManagerTestAccess::addDmxIo(*kyb01, io);
             io->setChannelsForType(layout);
             io->setBaseAddress(base);
         } else if (auto *kyb02 = dynamic_cast<MyKyb02Module *>(module)) {
@@ -121,7 +122,7 @@ void TestDmxTestDialog::frames_data()
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
     QVERIFY(kyb01);
     auto *io = QBaseIo::make<QDmxIo>(kyb01, 0);
-    kyb01->addDmxIo(io);
+    MyOifManagerTestAccess::addDmxIo(*kyb01, io);
     io->setChannelsForType(MyOvEnum::DMX_IO_RGB);
     io->setBaseAddress(300);
     io->setChannelMin(1, 5);
@@ -180,7 +181,7 @@ void TestDmxTestDialog::configurationAnswers()
     QDmxIo *io = nullptr;
     if (auto *kyb01 = dynamic_cast<QDmxModule *>(module)) {
         io = QBaseIo::make<QDmxIo>(kyb01, 0);
-        kyb01->addDmxIo(io);
+        MyOifManagerTestAccess::addDmxIo(*kyb01, io);
         io->setChannelsForType(MyOvEnum::DMX_IO_RGB);
         io->setBaseAddress(quint16(base));
     } else {
@@ -213,7 +214,7 @@ void TestDmxTestDialog::channelValuesAnswers()
 
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
     auto *mix = QBaseIo::make<QDmxIo>(kyb01, 0);
-    kyb01->addDmxIo(mix);
+    MyOifManagerTestAccess::addDmxIo(*kyb01, mix);
     mix->setChannelsForType(MyOvEnum::DMX_IO_OTHER);
     const QList<F::Value> channels = F::decodeValues(52, *mix, QByteArray::fromHex("0800000200000000000007" "09"));
     QCOMPARE(channels.size(), 2);
@@ -226,7 +227,7 @@ void TestDmxTestDialog::channelRowsFollowEachOther()
     ParamFormFixture f;
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
     auto *io = QBaseIo::make<QDmxIo>(kyb01, 0);
-    kyb01->addDmxIo(io);
+    MyOifManagerTestAccess::addDmxIo(*kyb01, io);
     io->setChannelsForType(MyOvEnum::DMX_IO_CHANNEL);
     io->setChannelMin(0, 10);
     io->setChannelMax(0, 200);

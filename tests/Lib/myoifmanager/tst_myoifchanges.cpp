@@ -266,11 +266,13 @@ private slots:
         QCOMPARE(site.oif.getModuleBySerial(serial), site.relays);
         QVERIFY(site.relays->isHeld());
         VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        VERIFY_INDEXES_KEPT(site.oif);
         const quint32 spareSerial = (quint32(QBaseModuleDefs::TypeOkew08) << 24) | kFreeNumber;
         QBaseModule *spare = QModuleClassTable::createModule(QBaseModuleDefs::TypeOkew08, spareSerial, QVersionNumber(2));
         QVERIFY(spare && !spare->isHeld());
         site.oif.addModule(spare);
         QVERIFY(spare->isHeld());
+        MyOifManagerTestAccess::makeIndexes(site.oif);
         QVERIFY(MyOifChanges(site.oif).removeModule(spare).done);
         QVERIFY(!site.oif.getModuleBySerial(spareSerial));
     }
@@ -309,6 +311,7 @@ private slots:
             bool named = false;
             for (const Finding &use : uses)
                 named = named || (use.kind == kind && use.holder == holder);
+            MyOifManagerTestAccess::makeIndexes(site.oif);
             const MyOifChanges::Result removed = changes.removeModule(module);
             if (MyOifChanges::clearedWithTheModule(kind)) {
                 QVERIFY2(!named, qPrintable(reference));
@@ -322,6 +325,7 @@ private slots:
                 QCOMPARE(site.oif.getModuleBySerial(serial), module);
             }
             VERIFY_NO_DANGLING_REFERENCES(site.oif);
+            VERIFY_INDEXES_KEPT(site.oif);
         }
         // What an untouched save and reopen keeps of the reference, the
         // renumbered module keeps as well.
@@ -342,10 +346,12 @@ private slots:
             const QStringList before = keptTo(site.oif, module);
             QVERIFY2(before.contains(reference), qPrintable(before.join(QLatin1Char('\n'))));
             const quint32 renumbered = (serial & 0xFF000000u) | kFreeNumber;
+            MyOifManagerTestAccess::makeIndexes(site.oif);
             QVERIFY(MyOifChanges(site.oif).renumberModule(module, renumbered).done);
             QCOMPARE(site.oif.getModuleBySerial(renumbered), module);
             QCOMPARE(keptTo(site.oif, module), before);
             VERIFY_NO_DANGLING_REFERENCES(site.oif);
+            VERIFY_INDEXES_KEPT(site.oif);
             QStringList problems;
             MyOifManager back;
             QVERIFY2(reopenOif(site.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -392,8 +398,10 @@ private slots:
         QVERIFY(screen->getHouseLayout()->addObject(io, 0));
         oif.createDefaultScreenLayout();
         QAmbGroupObj *atmosphere = used ? addAtmosphere(oif, io) : nullptr;
+        MyOifManagerTestAccess::makeIndexes(oif);
         const MyOifChanges::Result removed = MyOifChanges(oif).removeIo(io);
         VERIFY_NO_DANGLING_REFERENCES(oif);
+        VERIFY_INDEXES_KEPT(oif);
         QCOMPARE(removed.done, !used);
         if (used) {
             QCOMPARE(removed.users(), QStringList{QStringLiteral("scene group \"Evening\"")});
@@ -450,8 +458,10 @@ private slots:
         QBaseModule *module = io->getParentModule();
         const int count = module->getIoCount();
         const QList<QBaseModule *> showing = site.oif.screensShowing(io);
+        MyOifManagerTestAccess::makeIndexes(site.oif);
         const MyOifChanges::Result removed = MyOifChanges(site.oif).removeIo(io);
         VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        VERIFY_INDEXES_KEPT(site.oif);
         const bool layout = MyOifChanges::clearedWithTheModule(kind);
         QCOMPARE(removed.done, layout);
         if (layout) {
@@ -504,8 +514,10 @@ private slots:
         if (used)
             addAtmosphere(oif, io);
         oif.setModified(false);
+        MyOifManagerTestAccess::makeIndexes(oif);
         const MyOifChanges::Result discarded = MyOifChanges(oif).discardUnplaced(io);
         VERIFY_NO_DANGLING_REFERENCES(oif);
+        VERIFY_INDEXES_KEPT(oif);
         QVERIFY(!oif.isModified());
         QCOMPARE(discarded.done, !used);
         QCOMPARE(discarded.users(), used ? QStringList{QStringLiteral("scene group \"Evening\"")} : QStringList());
@@ -542,8 +554,10 @@ private slots:
         QCOMPARE(expectedUsers.isEmpty(), !used);
         const int count = site.oif.getVariableList().size();
         site.oif.setModified(false);
+        MyOifManagerTestAccess::makeIndexes(site.oif);
         const MyOifChanges::Result removed = MyOifChanges(site.oif).removeVariable(variable);
         VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        VERIFY_INDEXES_KEPT(site.oif);
         QCOMPARE(removed.done, !used);
         QCOMPARE(site.oif.isModified(), !used);
         QCOMPARE(site.oif.getVariableList().size(), count - (used ? 0 : 1));
@@ -563,6 +577,7 @@ private slots:
     {
         ReferenceSite site;
         QScopedPointer<QVarObj, QBaseIo::Discard> stray(QBaseIo::make<QVarObj>());
+        MyOifManagerTestAccess::makeIndexes(site.oif);
         const MyOifChanges::Result removed = MyOifChanges(site.oif).removeVariable(stray.data());
         QVERIFY(!removed.done);
         QVERIFY(!removed.why.isEmpty());
@@ -605,6 +620,7 @@ private slots:
             QVERIFY(io);
             MyOifChanges changes(site.oif);
             const bool named = names(changes.usesOf(io), kind, holder);
+            MyOifManagerTestAccess::makeIndexes(site.oif);
             const MyOifChanges::Result removed = changes.removeIo(io);
             if (MyOifChanges::clearedWithTheModule(kind)) {
                 QVERIFY2(!named, qPrintable(reference));
@@ -615,6 +631,7 @@ private slots:
             }
             QCOMPARE(ioAt(site.oif, place), io);
             VERIFY_NO_DANGLING_REFERENCES(site.oif);
+            VERIFY_INDEXES_KEPT(site.oif);
         }
         // given up with no IO in its place: every use but the layouts
         // refuses, and a touch screen's layout loses the IO, listed
@@ -622,6 +639,7 @@ private slots:
             ReferenceSite site;
             QBaseIo *io = ioAt(site.oif, place);
             QVERIFY(io);
+            MyOifManagerTestAccess::makeIndexes(site.oif);
             const MyOifChanges::Result given = MyOifChanges(site.oif).replaceIos({io}, {}, {});
             const bool layout = MyOifChanges::clearedWithTheModule(kind);
             QCOMPARE(names(given.refusedBy, kind, holder), !layout);
@@ -631,6 +649,7 @@ private slots:
                     QVERIFY(names(given.cleared, kind, holder) && !given.clearedFrom.isEmpty());
             }
             VERIFY_NO_DANGLING_REFERENCES(site.oif);
+            VERIFY_INDEXES_KEPT(site.oif);
         }
         // what an untouched save and reopen keeps the holder naming
         QStringList keptByTheFile;
@@ -683,9 +702,11 @@ private slots:
         if (!own && held && !defaultLayout)
             QVERIFY2(holdable, "the holder loses the new IO, in the model or in the file");
         MyOifChanges changes(site.oif);
+        MyOifManagerTestAccess::makeIndexes(site.oif);
         const MyOifChanges::Result switched = changes.switchIo(io, by);
         QCOMPARE(names(switched.refusedBy, kind, holder), keeps);
         VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        VERIFY_INDEXES_KEPT(site.oif);
         QStringList expected = keptByTheFile;
         if (!switched.done) {
             QVERIFY(keeps || !switched.refusedBy.isEmpty());

@@ -24,6 +24,9 @@ public:
     void resetStatus() override { ++resets; }
 
     int resets = 0;
+
+protected:
+    ~FakeIo() override = default;
 };
 
 // A module whose IOs and status answer the test decides. A null entry in the

@@ -36,6 +36,7 @@
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "myoifmanager_linkfactory.h"
+#include "oiftestaccess.h"
 #include "tst_myoifmanager_fixture.h"
 
 using OifLinkFactory::LinkClass;
@@ -494,7 +495,8 @@ void TestOifManagerFactories::everyInputAndOutputKind()
     auto *relay = QBaseIo::make<QTorIo>(&holder, 0);
     auto *dali = QBaseIo::make<QDaliIo>(&holder, 1);
     holder.ios << relay << dali;
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QVarSysObj *varSys = oif.getVarSysList().first();
     inputs.insert(T::TypeVariable, &variable);
     inputs.insert(T::TypeVarSys, varSys);
@@ -682,7 +684,8 @@ void TestOifManagerFactories::timeInputs()
     auto *relay = QBaseIo::make<QTorIo>(&holder, 0);
     holder.ios << relay;
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QAmbScene scene(nullptr, nullptr, nullptr);
     QZoneObj zone;
     MyCloudNotificationObj notification;

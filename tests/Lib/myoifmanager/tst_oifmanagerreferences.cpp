@@ -28,7 +28,7 @@ void addFirstIo(QBaseModule *module)
     if (!dmx || dmx->getIoCount() > 0)
         return;
     auto *slave = QBaseIo::make<QDmxIo>(dmx, quint8(dmx->nextIoIndex()));
-    if (dmx->addDmxIo(slave) < 0)
+    if (MyOifManagerTestAccess::addDmxIo(*dmx, slave) < 0)
         QBaseIo::discard(slave);
 }
 

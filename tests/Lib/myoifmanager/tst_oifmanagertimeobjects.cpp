@@ -28,6 +28,7 @@
 #include "LinkObj/qlinkperiodio.h"
 #include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkstring.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamglobal.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
@@ -230,7 +231,8 @@ void TestOifManagerTimeObjects::clearDeletesOwnedObjects()
     oif.appendPeriodic(new QPeriodicObj);
     oif.appendCamera(new QCameraObj);
     // a camera of a camera IO only leaves the list
-    QCamIo camIo(nullptr, 0, QCameraObj());
+    LocalIo<QCamIo> camIoHeld(nullptr, 0, QCameraObj());
+    QCamIo &camIo = *camIoHeld;
     oif.appendCamera(camIo.getCameraObj());
     oif.addCloudNotification();
     oif.clear();
@@ -257,7 +259,8 @@ private:
 void TestOifManagerTimeObjects::cameraListReplaced()
 {
     int released = 0;
-    QCamIo camIo(nullptr, 0, QCameraObj());
+    LocalIo<QCamIo> camIoHeld(nullptr, 0, QCameraObj());
+    QCamIo &camIo = *camIoHeld;
     {
         MyOifManager oif;
         auto *kept = new CountedCamera(&released);
@@ -280,11 +283,14 @@ void TestOifManagerTimeObjects::linkFactory()
     FakeModule module(0x01000001);
     FakeIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     FakeIo *relay = module.addIo(QBaseIoDefs::TypeTorIo);
-    QTextInputIo textInput(&module, 2, QStringLiteral("RS"));
+    LocalIo<QTextInputIo> textInputHeld(&module, 2, QStringLiteral("RS"));
+    QTextInputIo &textInput = *textInputHeld;
     QTextInputIo *text = &textInput;
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable;
-    QVarSysObj varSys(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
+    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &varSys = *varSysHeld;
     QAmbScene scene(nullptr, nullptr, nullptr);
     MyCloudNotificationObj notif;
     QHorlObj clock(5);
@@ -322,10 +328,12 @@ void TestOifManagerTimeObjects::linkFactory()
     QVERIFY(is(oif.CreateNewLinkItem(&event, &zone), static_cast<QLinkIoTemperatureZone *>(nullptr)));
     // an output used as input fires on its changes, a notification too (a
     // relay output has the on-change event)
-    QTorIo realRelay(&module, 5);
+    LocalIo<QTorIo> realRelayHeld(&module, 5);
+    QTorIo &realRelay = *realRelayHeld;
     QVERIFY(is(oif.CreateNewLinkItem(&realRelay, &notif), static_cast<QLinkOnChange *>(nullptr)));
     // an analog input sends a notification on its thresholds
-    MyLuxIo lux(&module, 3);
+    LocalIo<MyLuxIo> luxHeld(&module, 3);
+    MyLuxIo &lux = *luxHeld;
     std::unique_ptr<QBaseLink> luxToNotif(oif.CreateNewLinkItem(&lux, &notif));
     QVERIFY(dynamic_cast<QLinkAnalogOutput *>(luxToNotif.get()));
     QCOMPARE(luxToNotif->getOutputNotif(), &notif);

@@ -676,7 +676,7 @@ void TestOifManagerUsage::hardwareGroupsDropped()
     for (QMemoObj::MemoOptions options : {QMemoObj::MemoOptions(), QMemoObj::MemoOptions(QMemoObj::AvoidAsHwGroup),
                                           QMemoObj::MemoOptions(QMemoObj::PriorAsHwGroup)}) {
         auto *io = QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()));
-        dali->addDaliIo(io);
+        MyOifManagerTestAccess::addDaliIo(*dali, io);
         QMemoObj *memo = oif.addMemo(QMemoObj::MemoDali);
         memo->addIo(io);
         memo->setOptionFlags(options);

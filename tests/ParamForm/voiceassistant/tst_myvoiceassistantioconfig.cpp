@@ -2,6 +2,7 @@
 
 #include "../paramformfixture.h"
 #include "myvoiceassistantioconfig.h"
+#include "oiftestaccess.h"
 
 #include "IoObj/qvarobj.h"
 #include "ModuleObj/mydoorbirdmodule.h"
@@ -132,7 +133,8 @@ void TestMyVoiceAssistantIoConfig::rowsFromIos()
     QCOMPARE(thermostat.getParamVoiceControl().getType(), int(MyOvEnum::VA_THERMOSTAT));
     QCOMPARE(thermostat.getParamVoiceControl().getName(), QStringLiteral("heater"));
 
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     const VA light{MyAbstractObject(&variable), MyParamVoiceControl()};
     QCOMPARE(light.getParamVoiceControl().getType(), int(MyOvEnum::VA_LIGHT));
 }

@@ -3,6 +3,7 @@
 #include "myinputiolistwidget.h"
 #include "mytoriolistwidget.h"
 #include "mywyziolistwidget.h"
+#include "oiftestaccess.h"
 
 #include "IoObj/qinputio.h"
 #include "IoObj/qtorio.h"
@@ -136,7 +137,8 @@ void TestMyIoListWidgets::highlightedRow()
     auto *area = list->findChild<QScrollArea *>(QStringLiteral("scrollAreaOutput"));
     QVERIFY(area->verticalScrollBar()->value() > 0);
 
-    QTorIo stranger(nullptr, 0);
+    LocalIo<QTorIo> strangerHeld(nullptr, 0);
+    QTorIo &stranger = *strangerHeld;
     QWidget other;
     auto *plain = new MyTorIoListWidget(&other, ios, &stranger, true, false);
     other.show();

@@ -15,6 +15,7 @@
 #include "IoObj/myswingmodbusio.h"
 #include "IoObj/mytempmodbusio.h"
 #include "ModuleObj/myaircomodbusmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamsensor.h"
 #include "IoObj/mytormodbusio.h"
 #include "ModuleObj/mygenmodbusmodule.h"
@@ -143,7 +144,8 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
     QFETCH(QList<int>, savedKinds);
 
     MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    MyAnalogInModbusIo io(&device, 0);
+    LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
+    MyAnalogInModbusIo &io = *ioHeld;
     io.setMinimum(min);
     io.setMaximum(max);
     io.setUnit(QStringLiteral("bar"));
@@ -158,7 +160,8 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
     QVERIFY(child<QLabel>(w, "lbLowVal")->text().endsWith(QStringLiteral("bar")));
 
     child<QLineEdit>(w, "leUnit")->setText(QStringLiteral("kPa"));
-    MyAnalogInModbusIo out(&device, 1);
+    LocalIo<MyAnalogInModbusIo> outHeld(&device, 1);
+    MyAnalogInModbusIo &out = *outHeld;
     w.saveDataToIo(&out);
     QCOMPARE(out.getUnit(), QStringLiteral("kPa"));
     QCOMPARE(out.getMinimum(), min);
@@ -167,7 +170,8 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
     QVERIFY(!w.hasIssues());
 
     // a relay is no analog input: logged, nothing changes
-    MyTorModbusIo relay(&device, 2);
+    LocalIo<MyTorModbusIo> relayHeld(&device, 2);
+    MyTorModbusIo &relay = *relayHeld;
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Given IO is not a MyAnalogInputIo"));
     w.loadDataFromIo(&relay);
     QCOMPARE(child<QLineEdit>(w, "leUnit")->text(), QStringLiteral("kPa"));
@@ -176,7 +180,8 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
 void TestMyModbusExtraWidgets::analogLimitsBoundTheScale()
 {
     MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    MyAnalogInModbusIo io(&device, 0);
+    LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
+    MyAnalogInModbusIo &io = *ioHeld;
     io.setMinimum(0.f);
     io.setMaximum(100.f);
     io.setScreenScale(20.f, 80.f, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeNormal);
@@ -195,7 +200,8 @@ void TestMyModbusExtraWidgets::analogLimitsBoundTheScale()
 void TestMyModbusExtraWidgets::analogBandColoursAndUnknownKind()
 {
     MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    MyAnalogInModbusIo io(&device, 0);
+    LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
+    MyAnalogInModbusIo &io = *ioHeld;
     io.setMinimum(0.f);
     io.setMaximum(10.f);
     io.setScreenScale(2.f, 8.f, static_cast<Kind>(7), MyOvEnum::ScaleRangeNone, MyOvEnum::ScaleRangeWarning);
@@ -205,7 +211,8 @@ void TestMyModbusExtraWidgets::analogBandColoursAndUnknownKind()
     QCOMPARE(child<QLabel>(w, "lbLowColor")->styleSheet(), QStringLiteral("background-color: none;"));
     QCOMPARE(child<QLabel>(w, "lbMiddleColor")->styleSheet(), QStringLiteral("background-color: transparent;"));
     QCOMPARE(child<QLabel>(w, "lbHighColor")->styleSheet(), QStringLiteral("background-color: orange;"));
-    MyAnalogInModbusIo out(&device, 1);
+    LocalIo<MyAnalogInModbusIo> outHeld(&device, 1);
+    MyAnalogInModbusIo &out = *outHeld;
     w.saveDataToIo(&out);
     QCOMPARE(kinds(out), (QList<int>{0, 0, 2}));
 }
@@ -219,8 +226,10 @@ void TestMyModbusExtraWidgets::rangeKindsAreOfferedWhereLookedUp()
     LookupRecorder recorder;
     QCoreApplication::installTranslator(&recorder);
     MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    MyAnalogInModbusIo analog(&device, 0);
-    MyPercentInModbusIo percent(&device, 1);
+    LocalIo<MyAnalogInModbusIo> analogHeld(&device, 0);
+    MyAnalogInModbusIo &analog = *analogHeld;
+    LocalIo<MyPercentInModbusIo> percentHeld(&device, 1);
+    MyPercentInModbusIo &percent = *percentHeld;
     {
         MyAnalogInIoExtraWidget a(nullptr, &analog);
         MyPercentInIoExtraWidget p(nullptr, &percent);
@@ -241,7 +250,8 @@ void TestMyModbusExtraWidgets::rangeKindsAreOfferedWhereLookedUp()
 void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
 {
     MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    MyPercentInModbusIo io(&device, 0);
+    LocalIo<MyPercentInModbusIo> ioHeld(&device, 0);
+    MyPercentInModbusIo &io = *ioHeld;
     io.setScreenScale(40, 40, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning, MyOvEnum::ScaleRangeCritical);
     MyPercentInIoExtraWidget w(nullptr, &io);
     w.loadDataFromIo(&io);
@@ -253,7 +263,8 @@ void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
     child<QSpinBox>(w, "sbHigh")->setValue(70);
     QVERIFY(child<QComboBox>(w, "cbMiddle")->isEnabled());
     child<QComboBox>(w, "cbMiddle")->setCurrentIndex(2);
-    MyPercentInModbusIo out(&device, 1);
+    LocalIo<MyPercentInModbusIo> outHeld(&device, 1);
+    MyPercentInModbusIo &out = *outHeld;
     w.saveDataToIo(&out);
     QCOMPARE(int(out.getScaleLow()), 40);
     QCOMPARE(int(out.getScaleHigh()), 70);
@@ -263,7 +274,8 @@ void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
 void TestMyModbusExtraWidgets::fanAndVanesRoundTrip()
 {
     MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    MyFanModbusIo fan(&device, 0);
+    LocalIo<MyFanModbusIo> fanHeld(&device, 0);
+    MyFanModbusIo &fan = *fanHeld;
     fan.setMaxSpeed(3);
     fan.setOffAvailable(true);
     fan.setAutoAvailable(true);
@@ -274,19 +286,22 @@ void TestMyModbusExtraWidgets::fanAndVanesRoundTrip()
     QCOMPARE(child<QSpinBox>(fanWidget, "spMaxSpeed")->value(), 3);
     child<QSpinBox>(fanWidget, "spMaxSpeed")->setValue(300);   // the box stops at 99
     child<QCheckBox>(fanWidget, "cbSpeedEnableAuto")->setChecked(false);
-    MyFanModbusIo fanOut(&device, 1);
+    LocalIo<MyFanModbusIo> fanOutHeld(&device, 1);
+    MyFanModbusIo &fanOut = *fanOutHeld;
     fanWidget.saveDataToIo(&fanOut);
     QCOMPARE(int(fanOut.getMaxSpeed()), 99);
     QVERIFY(fanOut.isOffAvailable());
     QVERIFY(!fanOut.isAutoAvailable());
 
-    MySwingModbusIo vanes(&device, 2);
+    LocalIo<MySwingModbusIo> vanesHeld(&device, 2);
+    MySwingModbusIo &vanes = *vanesHeld;
     vanes.setPositionCount(5);
     vanes.setFrozenAvailable(true);
     vanes.setSwingAvailable(false);
     vanes.setAutoAvailable(true);
     MyVanesIoExtraWidget vanesWidget(nullptr, &vanes);
-    MySwingModbusIo vanesOut(&device, 3);
+    LocalIo<MySwingModbusIo> vanesOutHeld(&device, 3);
+    MySwingModbusIo &vanesOut = *vanesOutHeld;
     vanesWidget.saveDataToIo(&vanesOut);
     QCOMPARE(int(vanesOut.getPositionCount()), 5);
     QVERIFY(vanesOut.isFrozenAvailable());

@@ -14,6 +14,7 @@
 #include "myflasherdiagnotreewidget.h"
 #include "myoifmanager.h"
 #include "myvirtualoxwiomodule.h"
+#include "oiftestaccess.h"
 #include "status/mycloudstatus.h"
 
 namespace {
@@ -229,7 +230,7 @@ private slots:
         QVERIFY(driver);
         auto *xw = QBaseIo::make<MyXwIo>(driver, 0);
         xw->setSerial(0x51000099);
-        QVERIFY(driver->addIo(xw));
+        QVERIFY(MyOifManagerTestAccess::addIo(*driver, xw));
         QScopedPointer<MyFlasherDiagnoTreeModel> model(modelOf());
         QCOMPARE(model->getVirtualModules().size(), 1);
         QBaseModule *standIn = model->getVirtualModules().first();

@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include "oiftestaccess.h"
 #include "retyped.h"
 #include "AmbianceObj/qambgroupobj.h"
 #include "AmbianceObj/qambscene.h"
@@ -146,7 +147,8 @@ void TestMyComboBoxTableItem::entriesByKind()
 
 void TestMyComboBoxTableItem::dimmerTimeInAndOut()
 {
-    QDimIo io(nullptr, 0);
+    LocalIo<QDimIo> ioHeld(nullptr, 0);
+    QDimIo &io = *ioHeld;
     SceneFixture f(&io);
     f.act().setAction(5);
     f.act().setParam(40, 0);
@@ -169,7 +171,8 @@ void TestMyComboBoxTableItem::dimmerTimeInAndOut()
 
 void TestMyComboBoxTableItem::dimmerValueWidgetsFollowAction()
 {
-    QDimIo io(nullptr, 0);
+    LocalIo<QDimIo> ioHeld(nullptr, 0);
+    QDimIo &io = *ioHeld;
     SceneFixture f(&io);
     MyComboBoxTableItem *cell = f.makeCell();
     auto *spin = f.children<QSpinBox>().value(0);
@@ -188,7 +191,8 @@ void TestMyComboBoxTableItem::dimmerValueWidgetsFollowAction()
 
 void TestMyComboBoxTableItem::sendTextCutsAndReusesSharedText()
 {
-    QTextOutputIo io(nullptr, 0);
+    LocalIo<QTextOutputIo> ioHeld(nullptr, 0);
+    QTextOutputIo &io = *ioHeld;
     SceneFixture f(&io);
     const QExplicitlySharedDataPointer<MyTextItem> existing = f.oif.getGlobalData()->getOrAddItemText("Welcome");
     f.act().setAction(18);
@@ -216,7 +220,8 @@ void TestMyComboBoxTableItem::sendTextCutsAndReusesSharedText()
 
 void TestMyComboBoxTableItem::dmxChannelsMaskAndValues()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.addChannel(QDmxIo::DmxChannel());
     io.addChannel(QDmxIo::DmxChannel());
     for (int i = 0; i < 3; ++i) {
@@ -253,7 +258,8 @@ void TestMyComboBoxTableItem::dmxChannelsMaskAndValues()
 
 void TestMyComboBoxTableItem::rgbwFourByteExtraShowsWhiteZero()
 {
-    QDimIo io(nullptr, 0);
+    LocalIo<QDimIo> ioHeld(nullptr, 0);
+    QDimIo &io = *ioHeld;
     io.setTypeIo(QBaseIoDefs::TypeRgbwIo);
     SceneFixture f(&io);
     f.act().setAction(71);
@@ -271,7 +277,8 @@ void TestMyComboBoxTableItem::rgbwFourByteExtraShowsWhiteZero()
 
 void TestMyComboBoxTableItem::rgbwWhiteChannelFlag()
 {
-    QDimIo io(nullptr, 0);
+    LocalIo<QDimIo> ioHeld(nullptr, 0);
+    QDimIo &io = *ioHeld;
     io.setTypeIo(QBaseIoDefs::TypeRgbwIo);
     SceneFixture f(&io);
     f.act().setAction(68);
@@ -287,7 +294,8 @@ void TestMyComboBoxTableItem::rgbwWhiteChannelFlag()
 
 void TestMyComboBoxTableItem::unknownActionOpensOnNone()
 {
-    QWyzIo io(nullptr, 0);
+    LocalIo<QWyzIo> ioHeld(nullptr, 0);
+    QWyzIo &io = *ioHeld;
     SceneFixture f(&io);
     f.act().setAction(5);  // not a shutter action
     MyComboBoxTableItem *cell = f.makeCell();
@@ -297,7 +305,8 @@ void TestMyComboBoxTableItem::unknownActionOpensOnNone()
 
 void TestMyComboBoxTableItem::kindsWithoutWidgetsReportFixedSize()
 {
-    QWyzIo io(nullptr, 0);
+    LocalIo<QWyzIo> ioHeld(nullptr, 0);
+    QWyzIo &io = *ioHeld;
     SceneFixture f(&io);
     MyComboBoxTableItem *cell = f.makeCell();
     QCOMPARE(f.spy->last(), (QList<QVariant>{0, 1, 38, 104}));
@@ -308,7 +317,8 @@ void TestMyComboBoxTableItem::kindsWithoutWidgetsReportFixedSize()
 
 void TestMyComboBoxTableItem::valueVariable()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(1);
     var.setMaxi(50);
     SceneFixture f(&var);
@@ -325,7 +335,8 @@ void TestMyComboBoxTableItem::valueVariable()
     QCOMPARE(int(data.getParam(0)), 20);
     QCOMPARE(int(data.getParam(1)), 0);
 
-    QVarObj flag;  // true/false: no widgets, fixed size
+    LocalIo<QVarObj> flagHeld; // true/false: no widgets, fixed size
+    QVarObj &flag = *flagHeld;
     SceneFixture g(&flag);
     g.makeCell();
     QCOMPARE(g.entries(), (QStringList{"None=0", "On=2", "Off=3"}));
@@ -354,8 +365,10 @@ void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
     QFETCH(bool, dimmer);
     QFETCH(int, typed);
     QFETCH(QList<int>, params);
-    QDimIo io(nullptr, 0);
-    QVarObj var;
+    LocalIo<QDimIo> ioHeld(nullptr, 0);
+    QDimIo &io = *ioHeld;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(1);
     var.setMaxi(50);
     SceneFixture f(dimmer ? static_cast<QBaseIo *>(&io) : &var);
@@ -377,7 +390,8 @@ void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
 
 void TestMyComboBoxTableItem::missingArgumentsGiveAnEmptyCell()
 {
-    QDimIo io(nullptr, 0);
+    LocalIo<QDimIo> ioHeld(nullptr, 0);
+    QDimIo &io = *ioHeld;
     SceneFixture f(&io);
     f.act().setAction(3);
     MyComboBoxTableItem cell(&f.table, &io, f.scene, 0, 0, nullptr);
@@ -467,7 +481,8 @@ void TestMyComboBoxTableItem::audioChoicesReachTheAct()
 
 void TestMyComboBoxTableItem::audioIoWithoutSoundIoTakesTheReducedEditor()
 {
-    QDimIo io(nullptr, 0);
+    LocalIo<QDimIo> ioHeld(nullptr, 0);
+    QDimIo &io = *ioHeld;
     io.setTypeIo(QBaseIoDefs::TypeSoundIo);
     SceneFixture f(&io);
     f.act().setAction(31);

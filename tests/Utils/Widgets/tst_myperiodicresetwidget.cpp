@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "IoObj/myxwio.h"
+#include "oiftestaccess.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -228,7 +229,8 @@ void TestMyPeriodicResetWidget::lightDriverItem()
     QVERIFY(named != scanned);
 
     // from an output of the installation, away when its driver is
-    MyXwIo io(nullptr, 0);
+    LocalIo<MyXwIo> ioHeld(nullptr, 0);
+    MyXwIo &io = *ioHeld;
     io.setSerial(0x00123456);
     io.setVersion(QVersionNumber(14));
     io.setName(QStringLiteral("Kitchen spots"));

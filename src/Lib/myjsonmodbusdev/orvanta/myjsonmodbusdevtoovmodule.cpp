@@ -17,6 +17,7 @@
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ParamObj/qparamsensor.h"
+#include "myoifchanges.h"
 #include "parser/myjsonmodbusdevgenparser.h"
 
 namespace {
@@ -229,7 +230,7 @@ bool fillGeneric(const MyJsonModbusDevGen &dev, MyGenModbusModule *module)
                 QBaseIo::discard(io);
                 return false;
             }
-            module->addDynamicIo(io);
+            MyOifChanges::addDynamicIos(module, {io});
             ++ioNumber;
         }
     }

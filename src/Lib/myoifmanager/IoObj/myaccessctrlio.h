@@ -21,7 +21,6 @@ public:
     static constexpr qint64 kCurrentSeconds = 2;
 
     MyAccessCtrlIo(QBaseModule *module, quint8 index);
-    ~MyAccessCtrlIo() override;
 
     // Records a presented card, timed now. A card without UUID is refused.
     bool addAccess(const MyCardAccessItem &card);
@@ -42,6 +41,9 @@ private:
     bool isNewestCurrent() const;
 
     QList<Access> m_accesses;
+
+protected:
+    ~MyAccessCtrlIo() override;
 };
 
 #endif // MYACCESSCTRLIO_H

@@ -9,9 +9,11 @@ class MyAnalogInModbusIo : public MyAnalogInputIo, public MyBaseModbusIo
 {
 public:
     MyAnalogInModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyAnalogInModbusIo() override = default;
 
     MY_MODBUS_IO_OVERRIDES
+
+protected:
+    ~MyAnalogInModbusIo() override = default;
 };
 
 #endif // MYANALOGINMODBUSIO_H

@@ -10,7 +10,6 @@ class MyAnalogInputIo : public MyValueInputIo
 {
 public:
     MyAnalogInputIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyAnalogInputIo() override;
 
     QString getStatusText() const override;
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
@@ -45,6 +44,9 @@ private:
     float m_maximum = 0.0f;
     MyScreenScale<float> m_scale;
     float m_analogValue = 0.0f;
+
+protected:
+    ~MyAnalogInputIo() override;
 };
 
 #endif // MYANALOGINPUTIO_H

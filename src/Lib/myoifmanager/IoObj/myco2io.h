@@ -21,7 +21,6 @@ public:
     };
 
     MyCo2Io(QBaseModule *module, quint8 index);
-    ~MyCo2Io() override;
 
     bool setCo2(double value) { return storeValue(value); }
     double getCo2() const { return m_value; }
@@ -33,6 +32,9 @@ public:
     QString getAirQualityText() const { return airQualityText(m_value); }
 
     QString getStatusText() const override;
+
+protected:
+    ~MyCo2Io() override;
 };
 
 #endif // MYCO2IO_H

@@ -17,7 +17,6 @@ public:
     static constexpr int kMaxSavedEvents = 255;
 
     MyDeviceStatusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyDeviceStatusIo() override;
 
     bool isStatusOn() const override;
     QString getStatusText() const override;
@@ -45,6 +44,9 @@ private:
     qint64 m_lastStatusTime = 0;
     QHash<qint64, MyEventLogItem> m_statusItems;
     QByteArray m_rawStatus;
+
+protected:
+    ~MyDeviceStatusIo() override;
 };
 
 #endif // MYDEVICESTATUSIO_H

@@ -9,9 +9,11 @@ class MyDeviceStatusModbusIo : public MyDeviceStatusIo, public MyBaseModbusIo
 {
 public:
     MyDeviceStatusModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyDeviceStatusModbusIo() override = default;
 
     MY_MODBUS_IO_OVERRIDES
+
+protected:
+    ~MyDeviceStatusModbusIo() override = default;
 };
 
 #endif // MYDEVICESTATUSMODBUSIO_H

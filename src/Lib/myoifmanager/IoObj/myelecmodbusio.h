@@ -10,7 +10,6 @@ class MyElecModbusIo : public QElecIo, public MyBaseModbusIo
 {
 public:
     MyElecModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyElecModbusIo() override = default;
 
     static MyElecIoStatus::UpdateElecType getUpdateElecTypeOfKind(const Kind &kind);
     static Kind getKindOfUpdateElecType(const MyElecIoStatus::UpdateElecType &flag);
@@ -18,6 +17,9 @@ public:
     MyElecIoStatus::UpdateElecTypes getUpdateFlagsOfRegisters() const;
 
     MY_MODBUS_IO_OVERRIDES
+
+protected:
+    ~MyElecModbusIo() override = default;
 };
 
 #endif // MYELECMODBUSIO_H

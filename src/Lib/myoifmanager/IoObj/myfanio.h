@@ -57,6 +57,8 @@ protected:
     quint8 m_maxSpeed = 3;
     bool m_offAvailable = true;
     bool m_autoAvailable = false;
+
+    ~MyFanIo() override = default;
 };
 
 #endif // MYFANIO_H

@@ -9,10 +9,12 @@ class MyFanModbusIo : public MyFanIo, public MyBaseModbusIo
 {
 public:
     MyFanModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyFanModbusIo() override = default;
 
     bool setSpeed(const quint8 &speed) override;
     MY_MODBUS_IO_OVERRIDES
+
+protected:
+    ~MyFanModbusIo() override = default;
 };
 
 #endif // MYFANMODBUSIO_H

@@ -15,7 +15,6 @@ class MyGestureIo : public QBaseIo
     Q_DECLARE_TR_FUNCTIONS(MyGestureIo)
 public:
     MyGestureIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyGestureIo() override;
 
     QString getStatusText() const override;
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
@@ -33,6 +32,9 @@ public:
 
 private:
     MyOvEnum::GestureType m_gesture = MyOvEnum::GestureType(0);
+
+protected:
+    ~MyGestureIo() override;
 };
 
 #endif // MYGESTUREIO_H

@@ -8,13 +8,15 @@ class MyHumidityIo : public MyMeasuredValueIo
 {
 public:
     MyHumidityIo(QBaseModule *module, quint8 index);
-    ~MyHumidityIo() override;
 
     bool setHumidity(double value) { return storeValue(value); }
     // The touch screen's status form: false when the variant holds no double,
     // otherwise the answer of the double form.
     bool setHumidity(const QVariant &value);
     double getHumidity() const { return m_value; }
+
+protected:
+    ~MyHumidityIo() override;
 };
 
 #endif // MYHUMIDITYIO_H

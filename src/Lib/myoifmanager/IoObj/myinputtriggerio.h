@@ -10,7 +10,6 @@ class MyInputTriggerIo : public QInputIo
 {
 public:
     MyInputTriggerIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyInputTriggerIo() override;
 
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
                                                  const QVariant &value) override;
@@ -20,6 +19,9 @@ public:
     void setLongPushSelected(bool on) override;
     void setLinksTempoMode(bool on) override;
     bool hasOtherLinkOfKind8(QBaseLink *link) const override;
+
+protected:
+    ~MyInputTriggerIo() override;
 };
 
 #endif // MYINPUTTRIGGERIO_H

@@ -9,10 +9,12 @@ class MyLedIndicatorIo : public QTorIo
 {
 public:
     MyLedIndicatorIo(QBaseModule *module, quint8 index);
-    ~MyLedIndicatorIo() override;
 
     QDataStream &serializeParam(QDataStream &s) override;
     QDataStream &deSerializeParam(QDataStream &s) override;
+
+protected:
+    ~MyLedIndicatorIo() override;
 };
 
 #endif // MYLEDINDICATORIO_H

@@ -8,7 +8,6 @@ class MyLuxIo : public MyMeasuredIo
 {
 public:
     MyLuxIo(QBaseModule *module, quint8 index);
-    ~MyLuxIo() override;
 
     // False when the level is the one already received.
     bool setLux(quint16 lux);
@@ -21,6 +20,9 @@ public:
 
 private:
     quint16 m_lux = 0;
+
+protected:
+    ~MyLuxIo() override;
 };
 
 #endif // MYLUXIO_H

@@ -19,6 +19,9 @@ protected:
 
 private:
     const char *m_className;
+
+protected:
+    ~MyMeasuredIo() override = default;
 };
 
 // A measured value held as a double, shown with one decimal after its unit
@@ -44,6 +47,9 @@ protected:
 private:
     const char *m_unit;
     const char *m_notUpdatedMessage;
+
+protected:
+    ~MyMeasuredValueIo() override = default;
 };
 
 #endif // MYMEASUREDIO_H

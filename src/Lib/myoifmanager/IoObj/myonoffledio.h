@@ -10,7 +10,6 @@ class MyOnOffLedIo : public QBaseIo
 {
 public:
     MyOnOffLedIo(QBaseModule *parent, quint8 ioIndex, const char *className);
-    ~MyOnOffLedIo() override;
 
     bool isStatusOn() const override;
     QString getStatusText() const override;
@@ -30,6 +29,9 @@ protected:
 private:
     const char *m_className;
     quint8 m_state = 0;
+
+protected:
+    ~MyOnOffLedIo() override;
 };
 
 #endif // MYONOFFLEDIO_H

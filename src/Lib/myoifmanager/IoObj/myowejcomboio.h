@@ -35,6 +35,9 @@ public:
 
 private:
     MyOwejComboIoStatus m_status;
+
+protected:
+    ~MyOwejComboIo() override = default;
 };
 
 #endif // MYOWEJCOMBOIO_H

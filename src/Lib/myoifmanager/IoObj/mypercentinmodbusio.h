@@ -9,9 +9,11 @@ class MyPercentInModbusIo : public MyPercentInputIo, public MyBaseModbusIo
 {
 public:
     MyPercentInModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyPercentInModbusIo() override = default;
 
     MY_MODBUS_IO_OVERRIDES
+
+protected:
+    ~MyPercentInModbusIo() override = default;
 };
 
 #endif // MYPERCENTINMODBUSIO_H

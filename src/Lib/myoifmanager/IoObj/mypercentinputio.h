@@ -9,7 +9,6 @@ class MyPercentInputIo : public MyValueInputIo
 {
 public:
     MyPercentInputIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyPercentInputIo() override;
 
     QString getStatusText() const override;
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
@@ -33,6 +32,9 @@ public:
 private:
     MyScreenScale<quint8> m_scale;
     quint8 m_percentValue = 0;
+
+protected:
+    ~MyPercentInputIo() override;
 };
 
 #endif // MYPERCENTINPUTIO_H

@@ -44,6 +44,9 @@ private:
     quint8 m_infoByte1 = 0;
     quint8 m_infoByte2 = 0;
     MyPowerSupplyIoStatus::PowerSupplyAlarmCode m_alarmCode = MyPowerSupplyIoStatus::AlarmNone;
+
+protected:
+    ~MyPowerSupplyIo() override = default;
 };
 
 #endif // MYPOWERSUPPLYIO_H

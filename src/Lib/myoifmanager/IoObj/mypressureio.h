@@ -8,10 +8,12 @@ class MyPressureIo : public MyMeasuredValueIo
 {
 public:
     MyPressureIo(QBaseModule *module, quint8 index);
-    ~MyPressureIo() override;
 
     bool setPressure(double value) { return storeValue(value); }
     double getPressure() const { return m_value; }
+
+protected:
+    ~MyPressureIo() override;
 };
 
 #endif // MYPRESSUREIO_H

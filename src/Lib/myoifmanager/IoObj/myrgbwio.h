@@ -72,6 +72,9 @@ private:
     quint8 m_minValue = 0;
     quint8 m_maxValue = 100;
     bool m_memorizeLastValue = true;
+
+protected:
+    ~MyRgbwIo() override = default;
 };
 
 #endif // MYRGBWIO_H

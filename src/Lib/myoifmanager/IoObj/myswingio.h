@@ -49,6 +49,8 @@ protected:
     bool m_swingAvailable = false;
     bool m_frozenAvailable = false;
     bool m_autoAvailable = false;
+
+    ~MySwingIo() override = default;
 };
 
 #endif // MYSWINGIO_H

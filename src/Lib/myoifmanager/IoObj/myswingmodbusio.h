@@ -9,9 +9,11 @@ class MySwingModbusIo : public MySwingIo, public MyBaseModbusIo
 {
 public:
     MySwingModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MySwingModbusIo() override = default;
 
     MY_MODBUS_IO_OVERRIDES
+
+protected:
+    ~MySwingModbusIo() override = default;
 };
 
 #endif // MYSWINGMODBUSIO_H

@@ -10,7 +10,6 @@ class MyTempModbusIo : public QTempIo, public MyBaseModbusIo
 {
 public:
     MyTempModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyTempModbusIo() override = default;
 
     void setFlag(bool on) override;
     QDataStream &serializeParam(QDataStream &s) override;
@@ -52,6 +51,9 @@ private:
     double m_deviceMaxHeatSetPoint = 40.0;
     double m_deviceMinCoolSetPoint = 10.0;
     double m_deviceMaxCoolSetPoint = 40.0;
+
+protected:
+    ~MyTempModbusIo() override = default;
 };
 
 #endif // MYTEMPMODBUSIO_H

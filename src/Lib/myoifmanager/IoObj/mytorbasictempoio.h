@@ -9,7 +9,6 @@ class MyTorBasicTempoIo : public QTorIo
 {
 public:
     MyTorBasicTempoIo(QBaseModule *module, quint8 ioIndex, int tempo);
-    ~MyTorBasicTempoIo() override;
 
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
                                                  const QVariant &value) override;
@@ -22,6 +21,9 @@ public:
 
 private:
     int m_tempo = 0;
+
+protected:
+    ~MyTorBasicTempoIo() override;
 };
 
 #endif // MYTORBASICTEMPOIO_H

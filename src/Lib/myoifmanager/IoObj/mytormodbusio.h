@@ -9,9 +9,11 @@ class MyTorModbusIo : public QTorIo, public MyBaseModbusIo
 {
 public:
     MyTorModbusIo(QBaseModule *parent, quint8 ioIndex);
-    ~MyTorModbusIo() override = default;
 
     MY_MODBUS_IO_OVERRIDES
+
+protected:
+    ~MyTorModbusIo() override = default;
 };
 
 #endif // MYTORMODBUSIO_H

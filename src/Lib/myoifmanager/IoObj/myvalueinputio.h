@@ -10,6 +10,8 @@ class MyValueInputIo : public QBaseIo
 {
 protected:
     MyValueInputIo(QBaseModule *parent, quint8 ioIndex, QBaseIoDefs::TypeIo type, const QString &icon);
+
+    ~MyValueInputIo() override = default;
 };
 
 #endif // MYVALUEINPUTIO_H

@@ -37,7 +37,6 @@ public:
     };
 
     MyWindIo(QBaseModule *module, quint8 index);
-    ~MyWindIo() override;
 
     // Applies a wind status (one of the five wind update types); true when
     // the reading changed.
@@ -94,6 +93,9 @@ private:
     quint32 m_speedAlert = 0;
     bool m_angleAlertOn = false;
     quint32 m_angleAlert = 0;
+
+protected:
+    ~MyWindIo() override;
 };
 
 // The whole reading of a wind sensor.

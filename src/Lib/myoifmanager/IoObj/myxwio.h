@@ -35,7 +35,6 @@ public:
     static constexpr int kGroupCount = 64;
 
     MyXwIo(QBaseModule *module, quint8 index);
-    ~MyXwIo() override;
 
     quint32 getSerial() const { return m_serial; }
     void setSerial(const quint32 &serial) { m_serial = serial; }
@@ -89,6 +88,9 @@ private:
     int m_paramOv2Offset = 0;
     bool m_away = false;
     quint8 m_maxCurrent = 0;
+
+protected:
+    ~MyXwIo() override;
 };
 
 #endif // MYXWIO_H

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <type_traits>
 #include <utility>
 
 #include "IoObj/myabstractobject.h"
@@ -66,10 +67,16 @@ public:
     }
     // Makes an IO of class T: a delete-expression of an IO outside the
     // model is refused when compiled, and a new-expression names the same
-    // deallocation, so an IO is made here.
+    // deallocation, so an IO is made here. Every IO class keeps its
+    // destructor protected, so that none lives on the stack or in a member
+    // either: each class made here is checked for it.
     template <typename T, typename... Args>
     static T *make(Args &&...args)
     {
+        static_assert(std::is_base_of<QBaseIo, T>::value, "make() makes IOs");
+        static_assert(!std::is_destructible<T>::value,
+                      "an IO class keeps its destructor protected: only its module, the installation's "
+                      "changes and Discard free an IO");
         return new T(std::forward<Args>(args)...);
     }
 

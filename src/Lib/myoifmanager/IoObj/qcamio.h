@@ -13,7 +13,6 @@ class QCamIo : public QBaseIo
     Q_DECLARE_TR_FUNCTIONS(QCamIo)
 public:
     QCamIo(QBaseModule *module, quint8 index, const QCameraObj &camera);
-    ~QCamIo() override;
 
     void setName(const QString &name) override;
     bool fillParamFromStruct(TIn *record, const QTextCodec *codec) override;
@@ -41,6 +40,9 @@ private:
     int m_paramOv2Offset = 0;
     QCameraObj m_camera;
     int m_status = 0;
+
+protected:
+    ~QCamIo() override;
 };
 
 #endif // QCAMIO_H

@@ -42,7 +42,6 @@ public:
     static constexpr int kGroupCount = 16;
 
     QDaliIo(QBaseModule *module, quint8 index);
-    ~QDaliIo() override;
 
     // Identity reported at commissioning
     quint64 getEanCode() const { return m_eanCode; }
@@ -135,6 +134,9 @@ private:
     quint8 m_shortAddress = 0;
     quint8 m_dimRangeLow = 40;
     quint8 m_dimRangeHigh = 254;
+
+protected:
+    ~QDaliIo() override;
 };
 
 #endif // QDALIIO_H

@@ -11,7 +11,6 @@ class QDimIo : public QBaseIo
 {
 public:
     QDimIo(QBaseModule *module, quint8 ioIndex);
-    ~QDimIo() override;
 
     void setValueFormat(const QString &pattern) override;
     // Table type '5': `record` is the address of an SParamDimmer record.
@@ -46,6 +45,9 @@ private:
     QParamDimmer *m_paramDimmer = nullptr;
     quint8 m_level = 0;
     bool m_maskStatus = false;
+
+protected:
+    ~QDimIo() override;
 };
 
 #endif // QDIMIO_H

@@ -54,7 +54,6 @@ public:
     static constexpr int kColorCycleState = 0x04;
 
     QDmxIo(QBaseModule *module, quint8 index);
-    ~QDmxIo() override;
 
     // Channel configuration
     QList<DmxChannel> &getChannelList() { return m_channels; }
@@ -112,6 +111,9 @@ private:
     QList<DmxChannel> m_channels;
     quint16 m_baseAddress = 1;
     int m_paramOv2Offset = 0;
+
+protected:
+    ~QDmxIo() override;
 };
 
 #endif // QDMXIO_H

@@ -15,6 +15,9 @@ public:
     QDataStream &serializeParam(QDataStream &s) override;
     QDataStream &deSerializeParam(QDataStream &s) override;
     void resetStatus() override;
+
+protected:
+    ~QDummyIo() override = default;
 };
 
 #endif // QDUMMYIO_H

@@ -12,7 +12,6 @@ class QElecIo : public QBaseIo
 {
 public:
     QElecIo(QBaseModule *module, quint8 index);
-    ~QElecIo() override;
 
     void setPowerFactor(const MyOvEnum::ElecPhaseNumber &phase, float value);
     void setVoltage(const MyOvEnum::ElecPhaseNumber &phase, const quint16 &value);
@@ -81,6 +80,9 @@ private:
     qint32 m_totalEnergy = 0;
     qint32 m_tariffEnergy[4] = {0, 0, 0, 0};
     quint8 m_tariffIndicator = 1;
+
+protected:
+    ~QElecIo() override;
 };
 
 #endif // QELECIO_H

@@ -11,7 +11,6 @@ class QGsmInput : public QBaseIo
 {
 public:
     QGsmInput(QGsmModule *module, const QString &text);
-    ~QGsmInput() override;
 
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
                                                  const QVariant &value) override;
@@ -28,6 +27,9 @@ public:
 private:
     QString m_smsText;
     int m_fileIndex = -1;
+
+protected:
+    ~QGsmInput() override;
 };
 
 #endif // QGSMINPUT_H

@@ -16,7 +16,6 @@ class QGsmOutput : public QBaseIo
 public:
     QGsmOutput(QGsmModule *module, const QString &text, sContactItem *contact);
     QGsmOutput(QGsmModule *module, const QString &text);
-    ~QGsmOutput() override;
 
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
                                                  const QVariant &value) override;
@@ -41,6 +40,9 @@ private:
     QString m_smsText;
     sContactItem *m_contact = nullptr;
     int m_fileIndex = -1;
+
+protected:
+    ~QGsmOutput() override;
 };
 
 #endif // QGSMOUTPUT_H

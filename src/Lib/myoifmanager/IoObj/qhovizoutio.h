@@ -34,7 +34,6 @@ public:
     };
 
     QHovizOutIo(QBaseModule *parent, quint8 ioIndex);
-    ~QHovizOutIo() override;
 
     bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
     QBaseParam *getParam() const override;
@@ -80,6 +79,9 @@ private:
     QBaseIo *m_linkedIo = nullptr;
     QList<HovizPicture> m_pictures;
     quint8 m_tileState = 0;
+
+protected:
+    ~QHovizOutIo() override;
 };
 
 #endif // QHOVIZOUTIO_H

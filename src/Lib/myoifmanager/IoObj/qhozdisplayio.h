@@ -16,7 +16,6 @@ public:
     static constexpr int kTable = 50;
 
     QHozDisplayIo(QBaseModule *module, quint8 index);
-    ~QHozDisplayIo() override;
 
     void setLabelCount(int count);
     quint8 getLabelCount() const { return m_labelCount; }
@@ -41,6 +40,9 @@ private:
     EnumTextAlignement m_alignments[kLabels] = {ALIGN_CENTER, ALIGN_CENTER, ALIGN_CENTER};
     quint8 m_labelCount = 2;
     int m_paramOv2Offset = 0;
+
+protected:
+    ~QHozDisplayIo() override;
 };
 
 #endif // QHOZDISPLAYIO_H

@@ -13,7 +13,6 @@ public:
     static constexpr int kParamTable = 21;
 
     QIn10VIo(QBaseModule *module, quint8 index);
-    ~QIn10VIo() override;
 
     bool setValue(quint8 percent);
     quint8 getValue() const { return m_value; }
@@ -38,6 +37,9 @@ public:
 
 private:
     quint8 m_value = 0;
+
+protected:
+    ~QIn10VIo() override;
 };
 
 #endif // QIN10VIO_H

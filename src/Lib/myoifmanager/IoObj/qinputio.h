@@ -9,7 +9,6 @@ class QInputIo : public QBaseIo
 {
 public:
     QInputIo(QBaseModule *parent, quint8 ioIndex);
-    ~QInputIo() override;
 
     // Table code 0: `record` is the address of a QByteArray holding the two
     // inline parameter bytes of the IO's record (inverted, long-push mode).
@@ -54,6 +53,8 @@ protected:
     quint8 m_inputOption = 1;
     quint8 m_longPushMode = 0;
     int m_pushStatus = 0;
+
+    ~QInputIo() override;
 };
 
 #endif // QINPUTIO_H

@@ -36,6 +36,9 @@ public:
 private:
     QList<MyCodeIrClass *> m_irCodes;
     QMap<int, int> m_irCodeRecords;
+
+protected:
+    ~QIrEmitIo() override = default;
 };
 
 #endif // QIREMITIO_H

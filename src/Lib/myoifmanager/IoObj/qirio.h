@@ -38,6 +38,9 @@ private:
     quint8 m_longPush[kKeyCount] = {};
     int m_paramOv2Offset = 0;
     MyOvEnum::TelecoPushStatusEvent m_lastTelecoEvent;
+
+protected:
+    ~QIrIo() override = default;
 };
 
 #endif // QIRIO_H

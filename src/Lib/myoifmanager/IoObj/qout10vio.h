@@ -14,7 +14,6 @@ public:
     static constexpr quint8 kRecordLevel = 100;
 
     QOut10VIo(QBaseModule *module, quint8 index);
-    ~QOut10VIo() override;
 
     bool is10VMode() const { return m_10VMode; }
     void set10VMode(bool on) { m_10VMode = on; }
@@ -51,6 +50,8 @@ protected:
     MyDimIoStatus m_status;
     bool m_10VMode = false;
     bool m_rememberLastValue = true;
+
+    ~QOut10VIo() override;
 };
 
 #endif // QOUT10VIO_H

@@ -12,7 +12,6 @@ class QOutputC8Io : public MyOnOffLedIo
 {
 public:
     QOutputC8Io(QBaseModule *parent, quint8 ioIndex);
-    ~QOutputC8Io() override;
 
     // The colour byte: bits 4-6 red/green/blue of colour 1, bits 1-3 of
     // colour 2; a channel counts from 128 on.
@@ -30,6 +29,9 @@ public:
 private:
     QColor m_ledColor1 = QColor(Qt::red);
     QColor m_ledColor2 = QColor(Qt::blue);
+
+protected:
+    ~QOutputC8Io() override;
 };
 
 #endif // QOUTPUTC8IO_H

@@ -9,7 +9,6 @@ class QPulseCombinationIo : public MyPulseSettingsIo
 {
 public:
     QPulseCombinationIo(QBaseModule *module, quint8 index);
-    ~QPulseCombinationIo() override;
 
     void setMember(quint8 inputIndex, int sign);
     void clearMembers();
@@ -25,6 +24,9 @@ private:
         int sign = 0;   // 0: slot free
     };
     Member m_members[3];
+
+protected:
+    ~QPulseCombinationIo() override;
 };
 
 #endif // QPULSECOMBINATIONIO_H

@@ -89,6 +89,9 @@ protected:
 private:
     const char *m_className;
     int m_recordOffset = 0;
+
+protected:
+    ~MyPulseSettingsIo() override = default;
 };
 
 // One counting input of the pulse counter module, with the two counters and
@@ -97,7 +100,6 @@ class QPulseIo : public MyPulseSettingsIo
 {
 public:
     QPulseIo(QBaseModule *module, quint8 index);
-    ~QPulseIo() override;
 
     void setPulseTypeRaw(int type) { m_settings.pulseType = type; }
     void setTimeUnitRaw(int unit) { m_settings.timeUnit = unit; }
@@ -121,6 +123,9 @@ private:
     quint64 m_absoluteCounter = 0;
     QDateTime m_partialDate;
     QDateTime m_absoluteDate;
+
+protected:
+    ~QPulseIo() override;
 };
 
 #endif // QPULSEIO_H

@@ -10,7 +10,6 @@ class QRuzIo : public QInputIo
 {
 public:
     QRuzIo(QBaseModule *parent, quint8 ioIndex);
-    ~QRuzIo() override;
 
     // Table 0: bit 0 of the legacy parameter byte is the inversion, bit 1
     // the smart detector.
@@ -41,6 +40,9 @@ private:
     bool m_smartDetectorEnabled = false;
     bool m_smartRuz = false;
     bool m_ledOn = false;
+
+protected:
+    ~QRuzIo() override;
 };
 
 #endif // QRUZIO_H

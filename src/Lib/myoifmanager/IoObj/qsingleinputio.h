@@ -14,6 +14,9 @@ public:
     QDataStream &serializeParam(QDataStream &s) override;
     QDataStream &deSerializeParam(QDataStream &s) override;
     void resetStatus() override;
+
+protected:
+    ~QSingleInputIo() override = default;
 };
 
 #endif // QSINGLEINPUTIO_H

@@ -15,7 +15,6 @@ class QSoundIo : public QBaseIo
     Q_DECLARE_TR_FUNCTIONS(QSoundIo)
 public:
     QSoundIo(QBaseModule *module, quint8 index);
-    ~QSoundIo() override;
 
     bool setMaxVolume(quint8 volume);
     quint8 getMaxVolume() const { return m_maxVolume; }
@@ -50,6 +49,9 @@ private:
     quint16 m_stationGroup = 0;
     MySoundIoStatus m_status;
     QList<MyStationClass> m_stations;
+
+protected:
+    ~QSoundIo() override;
 };
 
 #endif // QSOUNDIO_H

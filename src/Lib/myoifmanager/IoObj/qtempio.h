@@ -28,7 +28,6 @@ public:
     static constexpr int kComfortKey = 7;
 
     QTempIo(QBaseModule *module, quint8 index);
-    ~QTempIo() override;
 
     static void registerMetaTypes();
     static QMap<int, QString> getModeTemperatureTexts();
@@ -192,6 +191,8 @@ protected:
     QDateTime m_coolingProfileModified;
     QDate m_profileDate;
     bool m_setPointControl = false;
+
+    ~QTempIo() override;
 };
 
 #endif // QTEMPIO_H

@@ -24,6 +24,9 @@ public:
 
 private:
     MyTextItemList m_texts;
+
+protected:
+    ~QTextInputIo() override = default;
 };
 
 #endif // QTEXTINPUTIO_H

@@ -31,6 +31,9 @@ public:
 
 private:
     MyTextItemList m_texts;
+
+protected:
+    ~QTextOutputIo() override = default;
 };
 
 #endif // QTEXTOUTPUTIO_H

@@ -8,7 +8,6 @@ class QTorIo : public QBaseIo
 {
 public:
     QTorIo(QBaseModule *module, quint8 ioIndex);
-    ~QTorIo() override;
 
     bool isStatusOn() const override;
     QString getStatusText() const override;
@@ -25,6 +24,8 @@ public:
 
 protected:
     quint8 m_onState = 0;
+
+    ~QTorIo() override;
 };
 
 #endif // QTORIO_H

@@ -42,7 +42,6 @@ public:
 
     QVarObj();
     QVarObj(SVar *record, const QTextCodec *codec);
-    ~QVarObj() override;
 
     void setTypeofVariable(quint8 type);
     EnumVariableType getTypeofVariable() const { return m_variableType; }
@@ -94,6 +93,9 @@ protected:
 
 private:
     void setVariableDefaults();
+
+protected:
+    ~QVarObj() override;
 };
 
 #endif // QVAROBJ_H

@@ -17,7 +17,6 @@ public:
     static constexpr int kSerialKindVarSys = 253;
 
     explicit QVarSysObj(const EnumVarSys &kind);
-    ~QVarSysObj() override;
 
     EnumVarSys getVarSysType() const { return m_kind; }
     int ov2_getOffset() const { return int(m_kind); }
@@ -34,6 +33,9 @@ public:
 
 private:
     EnumVarSys m_kind = VARSYS_UNKNOWN;
+
+protected:
+    ~QVarSysObj() override;
 };
 
 #endif // QVARSYSOBJ_H

@@ -13,7 +13,6 @@ class QVideoIo : public QBaseIo
     Q_DECLARE_TR_FUNCTIONS(QVideoIo)
 public:
     QVideoIo(QBaseModule *module, quint8 index);
-    ~QVideoIo() override;
 
     bool isStatusOn() const override;
     QString getStatusText() const override;
@@ -32,6 +31,9 @@ public:
 
 private:
     quint32 m_popupState = 0;
+
+protected:
+    ~QVideoIo() override;
 };
 
 #endif // QVIDEOIO_H

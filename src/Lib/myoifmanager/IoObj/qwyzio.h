@@ -15,7 +15,6 @@ public:
     static constexpr int kMaxTravelUnits = 255;
 
     QWyzIo(QBaseModule *module, quint8 ioIndex);
-    ~QWyzIo() override;
 
     // Table type 0: `record` is the address of a QByteArray holding the two
     // inline parameter bytes of the IO's record (down time, rise time).
@@ -45,6 +44,9 @@ private:
     QTime m_timeUp = QTime(0, 0);
     QTime m_timeDown = QTime(0, 0);
     int m_outputStatus = 1;
+
+protected:
+    ~QWyzIo() override;
 };
 
 #endif // QWYZIO_H

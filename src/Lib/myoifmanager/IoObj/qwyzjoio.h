@@ -10,7 +10,6 @@ class QWyzjoIo : public QBaseIo
     Q_DECLARE_TR_FUNCTIONS(QWyzjoIo)
 public:
     QWyzjoIo(QBaseModule *module, quint8 ioIndex);
-    ~QWyzjoIo() override;
 
     bool isStatusOn() const override;
     QString getStatusText() const override;
@@ -25,6 +24,9 @@ public:
 
 private:
     int m_outputStatus = 1;
+
+protected:
+    ~QWyzjoIo() override;
 };
 
 #endif // QWYZJOIO_H

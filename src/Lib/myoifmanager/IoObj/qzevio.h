@@ -11,7 +11,6 @@ class QZevIo : public MyOnOffLedIo
 {
 public:
     QZevIo(QBaseModule *parent, quint8 ioIndex);
-    ~QZevIo() override;
 
     bool ov2_setParamFromStruct(char table, qintptr record, const QTextCodec *codec) override;
     bool ov2_getParamTable(char table, qintptr record, const QTextCodec *codec) const override;
@@ -25,6 +24,9 @@ public:
 
 private:
     QParamLedColor *m_ledParam = nullptr;
+
+protected:
+    ~QZevIo() override;
 };
 
 #endif // QZEVIO_H

@@ -9,13 +9,15 @@ class QZevOveIo : public QBaseIo
 {
 public:
     QZevOveIo(QBaseModule *module, quint8 index);
-    ~QZevOveIo() override;
 
     MyCondition::ConditionResult isStatusMatches(MyCondition::EnumConditionAction action,
                                                  const QVariant &value) override;
     QDataStream &serializeParam(QDataStream &s) override;
     QDataStream &deSerializeParam(QDataStream &s) override;
     void resetStatus() override { m_statusReceived = false; }
+
+protected:
+    ~QZevOveIo() override;
 };
 
 #endif // QZEVOVEIO_H

@@ -28,9 +28,6 @@ public:
     QDataStream &serializeParam(QDataStream &s) const override;
     QDataStream &deSerializeParam(QDataStream &s) override;
 
-    // Takes ownership on success; a null, an output already held or a
-    // 65th output is refused and stays the caller's.
-    bool addDaliIo(QDaliIo *io);
     QList<QDaliIo *> getDaliIoList() const { return m_daliIos; }
     QDaliIo *getDaliIo(quint64 eanCode, quint32 serialNumber) const;
     QDaliIo *getDaliIoByShortAddress(quint8 shortAddress) const;
@@ -38,7 +35,12 @@ public:
     static QString getStaticIcon();
 
 private:
+    // An output is handed over through the installation's changes.
+    friend class MyOifChanges;
     friend struct MyOifManagerTestAccess;
+    // Takes ownership on success; a null, an output already held or a
+    // 65th output is refused and stays the caller's.
+    bool addDaliIo(QDaliIo *io);
     void removeDaliIo(QDaliIo *io);
     // Replaces the list (outputs left out are deleted) and numbers the
     // outputs by position. Nulls and repeats are dropped; past 64 the rest

@@ -26,8 +26,6 @@ public:
     QDataStream &serializeParam(QDataStream &s) const override;
     QDataStream &deSerializeParam(QDataStream &s) override;
 
-    // False (and a log line) for a null device or a 65th one.
-    bool addIo(MyXwIo *io);
     QList<MyXwIo *> getIoList() const;
     MyXwIo *getIoBySerial(quint32 serial) const;
     // Lowest group 1..63 no device uses, 0 when none is left.
@@ -39,9 +37,12 @@ protected:
 
 private:
     // A driver leaves through the installation's changes, which ask every
-    // use first.
+    // use first, and comes through them or the file.
     friend class MyOifChanges;
+    friend class MyOifFileReader;
     friend struct MyOifManagerTestAccess;
+    // False (and a log line) for a null device or a 65th one.
+    bool addIo(MyXwIo *io);
     void removeIo(MyXwIo *io);
     void init();
 };

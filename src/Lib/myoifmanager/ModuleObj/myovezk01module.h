@@ -30,7 +30,6 @@ public:
     bool isFollowFirstOutput() const { return m_followFirstOutput; }
     void setFollowFirstOutput(const bool &on) { m_followFirstOutput = on; }
     QList<QBaseIo *> getIoList() const;
-    void setIoList(const QList<QBaseIo *> &ios);
 
     QString getNodeIcon() const override { return getStaticIcon(); }
     bool isIpModule() const override { return false; }
@@ -51,7 +50,10 @@ public:
     bool fillOv2Table(quint8 *inlineBytes, const QTextCodec *codec) const override;
 
 private:
+    // The outputs change through the installation's changes.
+    friend class MyOifChanges;
     friend struct MyOifManagerTestAccess;
+    void setIoList(const QList<QBaseIo *> &ios);
     // Builds the current mode's IOs into an empty list: a second call (a
     // second parameter record) must not double them. The IOs the list held
     // are freed: a module of an installation changes its outputs through

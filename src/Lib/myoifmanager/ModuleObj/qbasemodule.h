@@ -203,8 +203,6 @@ public:
     bool hasChildOfType(QBaseModuleDefs::ModuleType type) const;
 
     // --- dynamic IOs, keyed by IO kind, each list in insertion order ---
-    void addDynamicIo(QBaseIo *io);
-    void addDynamicIos(const QList<QBaseIo *> &ios);
     QList<QBaseIo *> getDynamicIos() const;
     int getDynamicIoCount() const;
     int getDynamicIoCount(int kind) const;
@@ -262,8 +260,10 @@ public:
     bool operator<(const QBaseModule &other) const { return m_serial < other.m_serial; }
 
 protected:
-    // A dynamic IO leaves the module through the installation's changes,
-    // which ask every use first.
+    // A dynamic IO comes and leaves through the installation's changes,
+    // which ask every use first as one leaves.
+    void addDynamicIo(QBaseIo *io);
+    void addDynamicIos(const QList<QBaseIo *> &ios);
     QBaseIo *takeDynamicIo(QBaseIo *io);
     QList<QBaseIo *> takeDynamicIos(const QList<QBaseIo *> &ios);
     void deleteDynamicIo(QBaseIo *io);

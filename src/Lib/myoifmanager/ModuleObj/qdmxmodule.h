@@ -16,8 +16,6 @@ public:
     // already holds: an installation is opened as it was saved, and only
     // the installer's additions stop at the module's outputs.
     QDmxIo *createDmxIo(TIn *record, const QTextCodec *codec) { return buildIoFromRecord(record, codec); }
-    // The new output's index (its position), or -1 when the module is full.
-    int addDmxIo(QDmxIo *io);
 
     bool setParamFromStruct(char, qintptr, quint8, const QTextCodec *) override { return true; }
     using MyBaseDmxModule::fillOv2Table;
@@ -25,6 +23,13 @@ public:
 
 protected:
     int snapshotKind() const override { return 0; }
+
+private:
+    // An output is handed over through the installation's changes.
+    friend class MyOifChanges;
+    friend struct MyOifManagerTestAccess;
+    // The new output's index (its position), or -1 when the module is full.
+    int addDmxIo(QDmxIo *io);
 };
 
 #endif // QDMXMODULE_H

@@ -22,9 +22,7 @@ public:
     bool isStm32Updatable() const override { return !isVirtualModule(); }
     int getIoTypeIndex(const QBaseIo *io) const override;
 
-    bool addDaliIo(QDaliIo *io);
     QList<QDaliIo *> getDaliIoList() const;
-    void setDaliIoList(const QList<QDaliIo *> &list);
     QDaliIo *findDaliIo(quint64 eanCode, quint32 serialNumber) const;
     QDaliIo *findDaliIoByShortAddress(quint8 address) const;
     // Lowest DALI group 1..16 no output uses, 0 when none is left.
@@ -36,9 +34,13 @@ protected:
 
 private:
     // A slave leaves through the installation's changes, which ask every
-    // use first.
+    // use first, and comes through them or the file.
     friend class MyOifChanges;
+    friend class MyOifFileReader;
     friend struct MyOifManagerTestAccess;
+    bool addDaliIo(QDaliIo *io);
+    // The outputs of the old list stay with whoever built the new one.
+    void setDaliIoList(const QList<QDaliIo *> &list);
     // Takes the output out of the list and deletes it; false when the list
     // does not hold it.
     bool removeDaliIo(QDaliIo *io);

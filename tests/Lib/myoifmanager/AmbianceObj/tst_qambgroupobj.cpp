@@ -6,6 +6,7 @@
 #include "IoObj/qinputio.h"
 #include "IoObj/qtorio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -94,8 +95,10 @@ void TestQAmbGroupObj::scenes()
 
 void TestQAmbGroupObj::ioList()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
     QAmbGroupObj group;
     group.addIo(&a);
     group.addIo(&b);
@@ -117,9 +120,12 @@ void TestQAmbGroupObj::ioList()
 
 void TestQAmbGroupObj::removeOccurrences()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
-    QTorIo c(nullptr, 2);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
+    LocalIo<QTorIo> cHeld(nullptr, 2);
+    QTorIo &c = *cHeld;
     QAmbGroupObj group;
     for (QBaseIo *io : QList<QBaseIo *>{&a, &b, &c, &b})
         group.addIo(io);
@@ -131,10 +137,14 @@ void TestQAmbGroupObj::removeOccurrences()
 
 void TestQAmbGroupObj::replaceIo()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
-    QTorIo fresh(nullptr, 2);
-    QInputIo input(nullptr, 0);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
+    LocalIo<QTorIo> freshHeld(nullptr, 2);
+    QTorIo &fresh = *freshHeld;
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QAmbGroupObj group;
     group.setName(QStringLiteral("Hall"));
     group.addIo(&a);
@@ -275,10 +285,11 @@ void TestQAmbGroupObj::sceneStreamErrors()
 
 void TestQAmbGroupObj::itemsFollowIos()
 {
-    QTorIo ios[5] = {{nullptr, 0}, {nullptr, 1}, {nullptr, 2}, {nullptr, 3}, {nullptr, 4}};
+    LocalIo<QTorIo> ios[5] = {LocalIo<QTorIo>(nullptr, 0), LocalIo<QTorIo>(nullptr, 1), LocalIo<QTorIo>(nullptr, 2),
+                              LocalIo<QTorIo>(nullptr, 3), LocalIo<QTorIo>(nullptr, 4)};
     QAmbGroupObj group;
-    for (QTorIo &io : ios)
-        group.addIo(&io);
+    for (const LocalIo<QTorIo> &io : ios)
+        group.addIo(&*io);
     // a scene made for five IOs starts with five default items, owned by it
     QAmbScene *made = new QAmbScene(nullptr, &group, nullptr);
     group.addScene(made);
@@ -292,7 +303,8 @@ void TestQAmbGroupObj::itemsFollowIos()
     tagItems(second, 20);
     tagItems(third, 30);
 
-    QTorIo extra(nullptr, 5);
+    LocalIo<QTorIo> extraHeld(nullptr, 5);
+    QTorIo &extra = *extraHeld;
     group.addIo(&extra);
     for (QAmbScene *scene : group.getSceneList()) {
         QCOMPARE(scene->getNumberOfSceneItem(), 6);
@@ -312,9 +324,12 @@ void TestQAmbGroupObj::itemsFollowIos()
 
 void TestQAmbGroupObj::itemsFollowRemovedOccurrences()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
-    QTorIo c(nullptr, 2);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
+    LocalIo<QTorIo> cHeld(nullptr, 2);
+    QTorIo &c = *cHeld;
     QAmbGroupObj group;
     for (QBaseIo *io : QList<QBaseIo *>{&a, &b, &c, &b, &a})
         group.addIo(io);
@@ -330,9 +345,12 @@ void TestQAmbGroupObj::itemsFollowRemovedOccurrences()
 
 void TestQAmbGroupObj::itemsKeptOnReplace()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
-    QTorIo fresh(nullptr, 2);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
+    LocalIo<QTorIo> freshHeld(nullptr, 2);
+    QTorIo &fresh = *freshHeld;
     QAmbGroupObj group;
     group.addIo(&a);
     group.addIo(&b);
@@ -345,8 +363,10 @@ void TestQAmbGroupObj::itemsKeptOnReplace()
 
 void TestQAmbGroupObj::itemAccess()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
     QAmbGroupObj group;
     group.addIo(&a);
     group.addIo(&b);

@@ -2,6 +2,7 @@
 
 #include "IoObj/qoutputc8io.h"
 #include "IoObj/qzevio.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamledcolor.h"
 #include "logcapture.h"
 
@@ -34,7 +35,8 @@ void TestKeyLedIos::colorByte()
     QFETCH(QColor, color1);
     QFETCH(QColor, color2);
     QFETCH(int, byte);
-    QOutputC8Io io(nullptr, 0);
+    LocalIo<QOutputC8Io> ioHeld(nullptr, 0);
+    QOutputC8Io &io = *ioHeld;
     io.setLedColor1(color1);
     io.setLedColor2(color2);
     // the two inline parameter bytes of the IO record, as the file hands them over
@@ -62,7 +64,8 @@ void TestKeyLedIos::colorByteReadBack()
     QFETCH(int, byte);
     QFETCH(QColor, color1);
     QFETCH(QColor, color2);
-    QOutputC8Io io(nullptr, 0);
+    LocalIo<QOutputC8Io> ioHeld(nullptr, 0);
+    QOutputC8Io &io = *ioHeld;
     const QByteArray raw(1, char(byte));
     QVERIFY(io.ov2_setParamFromStruct(0, qintptr(&raw), nullptr));
     QCOMPARE(io.getLedColor1(), color1);
@@ -74,8 +77,10 @@ void TestKeyLedIos::colorByteReadBack()
 
 void TestKeyLedIos::firstStatusAfterResetCounts()
 {
-    QOutputC8Io c8(nullptr, 0);
-    QZevIo zev(nullptr, 0);
+    LocalIo<QOutputC8Io> c8Held(nullptr, 0);
+    QOutputC8Io &c8 = *c8Held;
+    LocalIo<QZevIo> zevHeld(nullptr, 0);
+    QZevIo &zev = *zevHeld;
     QCOMPARE(int(c8.getTypeIo()), 15);
     QCOMPARE(int(zev.getTypeIo()), 10);
     // off is the state already held, but nothing was received yet
@@ -99,8 +104,10 @@ void TestKeyLedIos::firstStatusAfterResetCounts()
 void TestKeyLedIos::unknownConditionActionIsUndetermined()
 {
     LogCapture log;
-    QOutputC8Io c8(nullptr, 0);
-    QZevIo zev(nullptr, 0);
+    LocalIo<QOutputC8Io> c8Held(nullptr, 0);
+    QOutputC8Io &c8 = *c8Held;
+    LocalIo<QZevIo> zevHeld(nullptr, 0);
+    QZevIo &zev = *zevHeld;
     QCOMPARE(c8.isStatusMatches(MyCondition::EnumConditionAction(3), QVariant()), MyCondition::CondUnknown);
     QCOMPARE(zev.isStatusMatches(MyCondition::EnumConditionAction(3), QVariant()), MyCondition::CondUnknown);
     QVERIFY(log.containsPart("not handled for QOutputC8Io"));
@@ -109,7 +116,8 @@ void TestKeyLedIos::unknownConditionActionIsUndetermined()
 
 void TestKeyLedIos::zevColourRecordOfTableSix()
 {
-    QZevIo io(nullptr, 0);
+    LocalIo<QZevIo> ioHeld(nullptr, 0);
+    QZevIo &io = *ioHeld;
     QCOMPARE(io.getParamTableOv2(), 6);
     QCOMPARE(io.getParamType(), 8);
     QParamLedColor *param = static_cast<QParamLedColor *>(io.getParam());
@@ -122,7 +130,8 @@ void TestKeyLedIos::zevColourRecordOfTableSix()
     param->setOnColor(QColor(1, 2, 3));
     SParamLedColor rec;
     QVERIFY(io.ov2_getParamTable(6, qintptr(&rec), nullptr));
-    QZevIo other(nullptr, 1);
+    LocalIo<QZevIo> otherHeld(nullptr, 1);
+    QZevIo &other = *otherHeld;
     QVERIFY(other.ov2_setParamFromStruct(6, qintptr(&rec), nullptr));
     QCOMPARE(static_cast<QParamLedColor *>(other.getParam())->getOnColor(), QColor(1, 2, 3));
     QVERIFY(!other.ov2_setParamFromStruct(13, qintptr(&rec), nullptr));

@@ -9,6 +9,7 @@
 #include "IoObj/mytempmodbusio.h"
 #include "IoObj/mytormodbusio.h"
 #include "ModuleObj/qdimmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamsensor.h"
 #include "logcapture.h"
 
@@ -139,8 +140,10 @@ void TestModbusIos::roomSensorOfEachKind()
 // A kind read from a file can be one the IO does not take: no exception, false.
 void TestModbusIos::unacceptedKindAnswersFalse()
 {
-    MyTorModbusIo tor(nullptr, 0);
-    MyElecModbusIo elec(nullptr, 0);
+    LocalIo<MyTorModbusIo> torHeld(nullptr, 0);
+    MyTorModbusIo &tor = *torHeld;
+    LocalIo<MyElecModbusIo> elecHeld(nullptr, 0);
+    MyElecModbusIo &elec = *elecHeld;
     LogCapture log;
     QVERIFY(!tor.isDataWritable(MyOvEnumBase::RegisterError));
     QVERIFY(tor.isDataReadable(MyOvEnumBase::RegisterError));
@@ -154,7 +157,8 @@ void TestModbusIos::unacceptedKindAnswersFalse()
 
 void TestModbusIos::blockStream()
 {
-    MyTorModbusIo io(nullptr, 0);
+    LocalIo<MyTorModbusIo> ioHeld(nullptr, 0);
+    MyTorModbusIo &io = *ioHeld;
     MyModbusRegItem reg;
     reg.setRegisterType(MyModbusRegItem::RegTypeCoil);
     reg.setAddress(12);
@@ -169,7 +173,8 @@ void TestModbusIos::blockStream()
     QCOMPARE(blockVersion, 1);
     QCOMPARE(count, 1);
 
-    MyTorModbusIo back(nullptr, 0);
+    LocalIo<MyTorModbusIo> backHeld(nullptr, 0);
+    MyTorModbusIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -214,7 +219,8 @@ void TestModbusIos::blockStreamFailures()
     QFETCH(QByteArray, block);
     QFETCH(QString, warning);
     QFETCH(int, itemsLeft);
-    MyTorModbusIo io(nullptr, 0);
+    LocalIo<MyTorModbusIo> ioHeld(nullptr, 0);
+    MyTorModbusIo &io = *ioHeld;
     LogCapture log;
     QDataStream in(block);
     io.deSerializeParam(in);
@@ -227,7 +233,8 @@ void TestModbusIos::blockStreamFailures()
 
 void TestModbusIos::itemListKeepsLastOfAKind()
 {
-    MyFanModbusIo io(nullptr, 0);
+    LocalIo<MyFanModbusIo> ioHeld(nullptr, 0);
+    MyFanModbusIo &io = *ioHeld;
     MyLuaModbusItem a;
     a.getModbusOvItem().setOvRegister(MyOvEnumBase::RegisterFanSpeed);
     a.setScriptIn(QStringLiteral("first"));
@@ -242,7 +249,8 @@ void TestModbusIos::itemListKeepsLastOfAKind()
 void TestModbusIos::slaveIdOutsideModbusModule()
 {
     QDimModule module(0xF0000001, QVersionNumber(1));
-    MyTorModbusIo io(&module, 0);
+    LocalIo<MyTorModbusIo> ioHeld(&module, 0);
+    MyTorModbusIo &io = *ioHeld;
     LogCapture log;
     QCOMPARE(io.getSlaveId(), quint16(0));
     QVERIFY(log.contains(QStringLiteral("Parent module is not an handled MyBaseModbusModule")));
@@ -250,7 +258,8 @@ void TestModbusIos::slaveIdOutsideModbusModule()
 
 void TestModbusIos::tempItemsFollowTheFlag()
 {
-    MyTempModbusIo io(nullptr, 0);
+    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
+    MyTempModbusIo &io = *ioHeld;
     QCOMPARE(io.getRegisterTypes(), QList<MyBaseModbusIo::Kind>{MyOvEnumBase::RegisterTemperature});
     io.getLuaModbusItemRef(MyOvEnumBase::RegisterTemperature).setScriptIn(QStringLiteral("kept"));
     io.setFlag(true);
@@ -275,7 +284,8 @@ void TestModbusIos::tempDeviceIncrement()
 {
     QFETCH(double, step);
     QFETCH(double, increment);
-    MyTempModbusIo io(nullptr, 0);
+    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
+    MyTempModbusIo &io = *ioHeld;
     QCOMPARE(io.getParamSensor()->getSetPointIncrement(), 0.5);
     QVERIFY(io.setDeviceIncrement(step));
     QVERIFY(qAbs(io.getParamSensor()->getSetPointIncrement() - increment) < 1e-9);
@@ -284,7 +294,8 @@ void TestModbusIos::tempDeviceIncrement()
 // A step of 0 (a file can hold it) would divide by zero and save NaN.
 void TestModbusIos::tempRefusesBadStep()
 {
-    MyTempModbusIo io(nullptr, 0);
+    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
+    MyTempModbusIo &io = *ioHeld;
     LogCapture log;
     for (double bad : {0.0, -0.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         QVERIFY(!io.setDeviceIncrement(bad));
@@ -293,12 +304,14 @@ void TestModbusIos::tempRefusesBadStep()
     QCOMPARE(log.count(), 4);
 
     // the same step in a saved record leaves the IO's step as it was
-    MyTempModbusIo saved(nullptr, 0);
+    LocalIo<MyTempModbusIo> savedHeld(nullptr, 0);
+    MyTempModbusIo &saved = *savedHeld;
     QByteArray bytes = streamed(saved);
     QDataStream patch(&bytes, QIODevice::ReadWrite);
     patch.device()->seek(4);
     patch << 0.0;
-    MyTempModbusIo back(nullptr, 0);
+    LocalIo<MyTempModbusIo> backHeld(nullptr, 0);
+    MyTempModbusIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(back.getDeviceIncrement(), 0.5);
@@ -309,7 +322,8 @@ void TestModbusIos::tempRefusesBadStep()
 // set-point flag is still false: that would copy them over narrowed limits.
 void TestModbusIos::tempReopenKeepsNarrowedLimits()
 {
-    MyTempModbusIo io(nullptr, 0);
+    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
+    MyTempModbusIo &io = *ioHeld;
     io.setFlag(true);
     io.setDeviceMaxHeatSetPoint(32.0);
     io.setDeviceMinHeatSetPoint(12.0);
@@ -318,7 +332,8 @@ void TestModbusIos::tempReopenKeepsNarrowedLimits()
     const QByteArray bytes = streamed(io);
 
     // the sensor's limits come from its parameter table, read before the stream
-    MyTempModbusIo back(nullptr, 0);
+    LocalIo<MyTempModbusIo> backHeld(nullptr, 0);
+    MyTempModbusIo &back = *backHeld;
     back.getParamSensor()->setMaxHeatSetPoint(26.0);
     back.getParamSensor()->setMinHeatSetPoint(15.0);
     QDataStream in(bytes);
@@ -334,7 +349,8 @@ void TestModbusIos::tempReopenKeepsNarrowedLimits()
 
 void TestModbusIos::tempLimitsAndChecks()
 {
-    MyTempModbusIo io(nullptr, 0);
+    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
+    MyTempModbusIo &io = *ioHeld;
     io.setFlag(true);
     io.getParamSensor()->setMaxHeatSetPoint(30.0);
     io.setDeviceMaxHeatSetPoint(32.0);
@@ -346,13 +362,15 @@ void TestModbusIos::tempLimitsAndChecks()
     io.setDeviceMaxHeatSetPoint(32.0);
     QCOMPARE(io.getParamSensor()->getMaxHeatSetPoint(), 32.0);
 
-    MyTempModbusIo steps(nullptr, 0);
+    LocalIo<MyTempModbusIo> stepsHeld(nullptr, 0);
+    MyTempModbusIo &steps = *stepsHeld;
     QVERIFY(steps.isDeviceLimitsValid());
     steps.setDeviceIncrement(0.2);
     steps.getParamSensor()->setSetPointIncrement(0.5);
     QVERIFY(!steps.isDeviceLimitsValid());
 
-    MyTempModbusIo profile(nullptr, 0);
+    LocalIo<MyTempModbusIo> profileHeld(nullptr, 0);
+    MyTempModbusIo &profile = *profileHeld;
     QExplicitlySharedDataPointer<MyTempProfileItem> p(new MyTempProfileItem);
     MyTempPlageItem plage;
     plage.setTemp(21.3);
@@ -375,7 +393,8 @@ void TestModbusIos::elecFlags()
     QCOMPARE(int(MyElecModbusIo::getKindOfUpdateElecType(MyElecIoStatus::UpdateElecType(1))), 0);
     QCOMPARE(int(MyElecModbusIo::getKindOfUpdateElecType(MyElecIoStatus::UpdateElecType(1 << 28))), 0);
 
-    MyElecModbusIo io(nullptr, 0);
+    LocalIo<MyElecModbusIo> ioHeld(nullptr, 0);
+    MyElecModbusIo &io = *ioHeld;
     QList<MyLuaModbusItem> items;
     for (auto kind : {MyOvEnumBase::RegisterElecVolt1, MyOvEnumBase::RegisterElecCurrent1,
                       MyOvEnumBase::RegisterElecPower1})
@@ -386,7 +405,8 @@ void TestModbusIos::elecFlags()
 
 void TestModbusIos::fanTakesAnySpeed()
 {
-    MyFanModbusIo io(nullptr, 0);
+    LocalIo<MyFanModbusIo> ioHeld(nullptr, 0);
+    MyFanModbusIo &io = *ioHeld;
     QCOMPARE(io.getSpeed(), quint8(255));
     QVERIFY(io.isAutoAvailable());
     QVERIFY(!io.isOffAvailable());
@@ -397,7 +417,8 @@ void TestModbusIos::fanTakesAnySpeed()
 
 void TestModbusIos::analogValueAndText()
 {
-    MyAnalogInputIo io(nullptr, 0);
+    LocalIo<MyAnalogInputIo> ioHeld(nullptr, 0);
+    MyAnalogInputIo &io = *ioHeld;
     QCOMPARE(io.getStatusText(), QStringLiteral("0.000"));
     io.setMaximum(0.0005f);
     QVERIFY(!io.hasPercentScale());
@@ -452,11 +473,13 @@ void TestModbusIos::valueConditions()
     LogCapture log;
     const auto a = MyCondition::EnumConditionAction(action);
     if (percent) {
-        MyPercentInputIo io(nullptr, 0);
+        LocalIo<MyPercentInputIo> ioHeld(nullptr, 0);
+        MyPercentInputIo &io = *ioHeld;
         io.setPercentValue(quint8(value));
         QCOMPARE(int(io.isStatusMatches(a, QVariant(bytes))), result);
     } else {
-        MyAnalogInputIo io(nullptr, 0);
+        LocalIo<MyAnalogInputIo> ioHeld(nullptr, 0);
+        MyAnalogInputIo &io = *ioHeld;
         io.setAnalogValue(float(value));
         QCOMPARE(int(io.isStatusMatches(a, QVariant(bytes))), result);
         QCOMPARE(int(io.isStatusMatches(a, QVariant(7))), 2);
@@ -465,7 +488,8 @@ void TestModbusIos::valueConditions()
 
 void TestModbusIos::screenScale()
 {
-    MyPercentInputIo io(nullptr, 0);
+    LocalIo<MyPercentInputIo> ioHeld(nullptr, 0);
+    MyPercentInputIo &io = *ioHeld;
     io.setScreenScale(40, 40, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning, MyOvEnum::ScaleRangeCritical);
     QCOMPARE(io.getMiddleRangeType(), MyOvEnum::ScaleRangeNone);
     QCOMPARE(io.getHighRangeType(), MyOvEnum::ScaleRangeCritical);
@@ -479,14 +503,16 @@ void TestModbusIos::screenScale()
 
 void TestModbusIos::analogStream()
 {
-    MyAnalogInModbusIo io(nullptr, 0);
+    LocalIo<MyAnalogInModbusIo> ioHeld(nullptr, 0);
+    MyAnalogInModbusIo &io = *ioHeld;
     io.setUnit(QStringLiteral("kg"));
     io.setMinimum(1.5f);
     io.setMaximum(9.0f);
     io.setScreenScale(2.0f, 8.0f, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning,
                       MyOvEnum::ScaleRangeCritical);
     const QByteArray bytes = streamed(io);
-    MyAnalogInModbusIo back(nullptr, 0);
+    LocalIo<MyAnalogInModbusIo> backHeld(nullptr, 0);
+    MyAnalogInModbusIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -498,13 +524,15 @@ void TestModbusIos::analogStream()
     // of no bytes (as a stream of a null text gives, -1) is no unit and the
     // scale behind it is read; a count beyond the record ends the reading.
     for (qint32 length : {-1, -3, 0}) {
-        MyAnalogInputIo plain(nullptr, 0);
+        LocalIo<MyAnalogInputIo> plainHeld(nullptr, 0);
+        MyAnalogInputIo &plain = *plainHeld;
         plain.setUnit(QStringLiteral("old"));
         QByteArray record;
         {
             QDataStream out(&record, QIODevice::WriteOnly);
             out << qint32(1) << 1.0f << 2.0f << length << 3.0f << 4.0f << qint8(1) << qint8(2) << qint8(3);
-            MyAnalogInputIo base(nullptr, 0);
+            LocalIo<MyAnalogInputIo> baseHeld(nullptr, 0);
+            MyAnalogInputIo &base = *baseHeld;
             base.QBaseIo::serializeParam(out);
         }
         QDataStream in(record);
@@ -517,7 +545,8 @@ void TestModbusIos::analogStream()
         QCOMPARE(plain.getHighRangeType(), MyOvEnum::ScaleRangeCritical);
     }
     {
-        MyAnalogInputIo plain(nullptr, 0);
+        LocalIo<MyAnalogInputIo> plainHeld(nullptr, 0);
+        MyAnalogInputIo &plain = *plainHeld;
         QByteArray bad;
         QDataStream out(&bad, QIODevice::WriteOnly);
         out << qint32(1) << 1.0f << 2.0f << qint32(0x7FFFFFF0) << qint32(0);
@@ -533,7 +562,8 @@ void TestModbusIos::analogStream()
         QDataStream out(&wrong, QIODevice::WriteOnly);
         out << qint32(1) << 0.0f << 0.0f << qint32(0) << 1.0f << 2.0f << qint8(1) << qint8(4) << qint8(2);
     }
-    MyAnalogInputIo typed(nullptr, 0);
+    LocalIo<MyAnalogInputIo> typedHeld(nullptr, 0);
+    MyAnalogInputIo &typed = *typedHeld;
     QDataStream typedIn(wrong);
     typed.deSerializeParam(typedIn);
     QCOMPARE(typedIn.status(), QDataStream::ReadCorruptData);
@@ -544,7 +574,8 @@ void TestModbusIos::analogStream()
 
 void TestModbusIos::deviceStatusLog()
 {
-    MyDeviceStatusModbusIo io(nullptr, 0);
+    LocalIo<MyDeviceStatusModbusIo> ioHeld(nullptr, 0);
+    MyDeviceStatusModbusIo &io = *ioHeld;
     QCOMPARE(io.getStatusText(), QStringLiteral("Ok"));
     QVERIFY(!io.isStatusOn());
     QCOMPARE(io.getCurrentStatusItem().getLevel(), MyEventLogItem::LvlUnknown);
@@ -557,7 +588,8 @@ void TestModbusIos::deviceStatusLog()
     QCOMPARE(io.getStatusText(), QStringLiteral("stop"));
 
     const QByteArray bytes = streamed(io);
-    MyDeviceStatusModbusIo back(nullptr, 0);
+    LocalIo<MyDeviceStatusModbusIo> backHeld(nullptr, 0);
+    MyDeviceStatusModbusIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -565,7 +597,8 @@ void TestModbusIos::deviceStatusLog()
     QCOMPARE(back.getStatusText(), QStringLiteral("stop"));
 
     // cut inside the second entry: the log stays as it was
-    MyDeviceStatusModbusIo cut(nullptr, 0);
+    LocalIo<MyDeviceStatusModbusIo> cutHeld(nullptr, 0);
+    MyDeviceStatusModbusIo &cut = *cutHeld;
     cut.addStatusItem(logEvent(8, MyEventLogItem::LvlNormal, "old"));
     LogCapture log;
     QDataStream cutIn(bytes.left(bytes.size() - 60));
@@ -581,7 +614,8 @@ void TestModbusIos::deviceStatusLog()
 // the tail taken for the base record.
 void TestModbusIos::deviceStatusLogIsCapped()
 {
-    MyDeviceStatusIo io(nullptr, 0);
+    LocalIo<MyDeviceStatusIo> ioHeld(nullptr, 0);
+    MyDeviceStatusIo &io = *ioHeld;
     io.setName(QStringLiteral("status"));
     const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
     for (int i = 0; i < 300; ++i) {
@@ -595,7 +629,8 @@ void TestModbusIos::deviceStatusLogIsCapped()
     QVERIFY(io.getStatusItems().contains(start.addSecs(299).toMSecsSinceEpoch()));
 
     QByteArray bytes = streamed(io);
-    MyDeviceStatusIo back(nullptr, 0);
+    LocalIo<MyDeviceStatusIo> backHeld(nullptr, 0);
+    MyDeviceStatusIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

@@ -7,6 +7,7 @@
 #include "IoObj/qtorio.h"
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
+#include "oiftestaccess.h"
 
 class TestMyAbstractObject : public QObject
 {
@@ -37,7 +38,8 @@ void TestMyAbstractObject::defaultReference()
 
 void TestMyAbstractObject::typedGetters()
 {
-    QVarSysObj sys(QVarSysObj::EnumVarSys(0));
+    LocalIo<QVarSysObj> sysHeld(QVarSysObj::EnumVarSys(0));
+    QVarSysObj &sys = *sysHeld;
     MyAbstractObject ref(&sys);
     QCOMPARE(ref.getType(), int(MyAbstractObject::KindVarSys));
     QVERIFY(!ref.getVariable());
@@ -45,7 +47,8 @@ void TestMyAbstractObject::typedGetters()
     QVERIFY(!ref.getIo());
     QCOMPARE(ref.getTypeIo(), int(QBaseIoDefs::TypeVarSys));
 
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     ref.setVariable(&var);
     QCOMPARE(ref.getVariable(), &var);
     QVERIFY(!ref.getVarSys());
@@ -80,8 +83,10 @@ void TestMyAbstractObject::memoKind()
 
 void TestMyAbstractObject::listTests()
 {
-    QTorIo io(nullptr, 0);
-    QVarObj var;
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     QList<MyAbstractObject *> list;
     QVERIFY(!MyAbstractObject::listHasIo(&io, list));
     MyAbstractObject asVariable(&var);
@@ -95,7 +100,8 @@ void TestMyAbstractObject::listTests()
 
 void TestMyAbstractObject::variableIdentity()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setOv2Offset(26);
     var.setName(QStringLiteral("Night"));
     MyAbstractObject ref(&var);
@@ -122,7 +128,8 @@ void TestMyAbstractObject::sceneIdentity()
 
 void TestMyAbstractObject::ioWithoutModule()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     MyAbstractObject ref(static_cast<QBaseIo *>(&var));
     QCOMPARE(ref.getSerial(), 0xFFFFFFFFu);
     QCOMPARE(ref.getUid(true), qint64(-1));

@@ -2,6 +2,7 @@
 
 #include "IoObj/myaccessctrlio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovclock.h"
 #include "ovstream.h"
 
@@ -43,7 +44,8 @@ private slots:
 
 void TestMyAccessCtrlIo::construction()
 {
-    MyAccessCtrlIo io(nullptr, 23);
+    LocalIo<MyAccessCtrlIo> ioHeld(nullptr, 23);
+    MyAccessCtrlIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 40);
     QCOMPARE(io.getOv2Type(), 1);
     QVERIFY(!io.isDisplayable());
@@ -65,7 +67,8 @@ void TestMyAccessCtrlIo::construction()
 
 void TestMyAccessCtrlIo::emptyCardRefused()
 {
-    MyAccessCtrlIo io(nullptr, 0);
+    LocalIo<MyAccessCtrlIo> ioHeld(nullptr, 0);
+    MyAccessCtrlIo &io = *ioHeld;
     QVERIFY(!io.addAccess(card(QByteArray(), QStringLiteral("No id"))));
     QVERIFY(io.getAccessList().isEmpty());
     QVERIFY(!io.isStatusOn());
@@ -88,7 +91,8 @@ void TestMyAccessCtrlIo::twoSecondWindow()
 {
     QFETCH(int, msecsLater);
     QFETCH(bool, current);
-    MyAccessCtrlIo io(nullptr, 0);
+    LocalIo<MyAccessCtrlIo> ioHeld(nullptr, 0);
+    MyAccessCtrlIo &io = *ioHeld;
     const MyCardAccessItem badge = card("\x01\x02\x03\x04", QStringLiteral("Alice"));
     QVERIFY(io.addAccess(badge));
     QVERIFY(io.isStatusReceived());
@@ -102,7 +106,8 @@ void TestMyAccessCtrlIo::twoSecondWindow()
 
 void TestMyAccessCtrlIo::listKeepsNewest99()
 {
-    MyAccessCtrlIo io(nullptr, 0);
+    LocalIo<MyAccessCtrlIo> ioHeld(nullptr, 0);
+    MyAccessCtrlIo &io = *ioHeld;
     for (int i = 0; i < 150; ++i) {
         OvClock::setFixed(kStart.addSecs(i));
         QVERIFY(io.addAccess(card(QByteArray::number(i))));
@@ -120,7 +125,8 @@ void TestMyAccessCtrlIo::listKeepsNewest99()
 
 void TestMyAccessCtrlIo::noConditionAndResetKeepsList()
 {
-    MyAccessCtrlIo io(nullptr, 0);
+    LocalIo<MyAccessCtrlIo> ioHeld(nullptr, 0);
+    MyAccessCtrlIo &io = *ioHeld;
     io.addAccess(card("AB"));
     LogCapture cap;
     for (MyCondition::EnumConditionAction action : {MyCondition::CondOn, MyCondition::CondOff})
@@ -134,7 +140,8 @@ void TestMyAccessCtrlIo::noConditionAndResetKeepsList()
 
 void TestMyAccessCtrlIo::streamCarriesNoAccess()
 {
-    MyAccessCtrlIo source(nullptr, 0);
+    LocalIo<MyAccessCtrlIo> sourceHeld(nullptr, 0);
+    MyAccessCtrlIo &source = *sourceHeld;
     source.setExtraValue(9);
     QByteArray empty;
     {
@@ -155,7 +162,8 @@ void TestMyAccessCtrlIo::streamCarriesNoAccess()
     head >> version;
     QCOMPARE(version, 1);
 
-    MyAccessCtrlIo copy(nullptr, 0);
+    LocalIo<MyAccessCtrlIo> copyHeld(nullptr, 0);
+    MyAccessCtrlIo &copy = *copyHeld;
     QCOMPARE(int(readInto(copy, bytes)), int(QDataStream::Ok));
     QCOMPARE(copy.getExtraValue(), 9);
     QVERIFY(copy.getAccessList().isEmpty());
@@ -163,7 +171,8 @@ void TestMyAccessCtrlIo::streamCarriesNoAccess()
 
 void TestMyAccessCtrlIo::streamRefused()
 {
-    MyAccessCtrlIo io(nullptr, 0);
+    LocalIo<MyAccessCtrlIo> ioHeld(nullptr, 0);
+    MyAccessCtrlIo &io = *ioHeld;
     io.setName(QStringLiteral("Access control 1"));
     io.setExtraValue(4);
     QByteArray bytes;

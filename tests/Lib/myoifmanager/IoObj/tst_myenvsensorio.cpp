@@ -5,6 +5,7 @@
 #include "IoObj/myluxio.h"
 #include "IoObj/mypressureio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // The IOs of one measured value each: light level, humidity, pressure, CO2.
 class TestMyEnvSensorIo : public QObject
@@ -34,10 +35,14 @@ QByteArray conditionData(const QByteArray &hex)
 
 void TestMyEnvSensorIo::construction()
 {
-    MyLuxIo lux(nullptr, 1);
-    MyHumidityIo humidity(nullptr, 2);
-    MyPressureIo pressure(nullptr, 3);
-    MyCo2Io co2(nullptr, 4);
+    LocalIo<MyLuxIo> luxHeld(nullptr, 1);
+    MyLuxIo &lux = *luxHeld;
+    LocalIo<MyHumidityIo> humidityHeld(nullptr, 2);
+    MyHumidityIo &humidity = *humidityHeld;
+    LocalIo<MyPressureIo> pressureHeld(nullptr, 3);
+    MyPressureIo &pressure = *pressureHeld;
+    LocalIo<MyCo2Io> co2Held(nullptr, 4);
+    MyCo2Io &co2 = *co2Held;
     const QList<QPair<QBaseIo *, int>> ios = {
         {&lux, 36}, {&humidity, 37}, {&pressure, 38}, {&co2, 39}};
     for (const auto &p : ios) {
@@ -57,7 +62,8 @@ void TestMyEnvSensorIo::construction()
 
 void TestMyEnvSensorIo::luxSetter()
 {
-    MyLuxIo lux(nullptr, 0);
+    LocalIo<MyLuxIo> luxHeld(nullptr, 0);
+    MyLuxIo &lux = *luxHeld;
     QVERIFY(lux.setLux(0));
     QVERIFY(!lux.setLux(0));
     QVERIFY(lux.setLux(1));
@@ -68,7 +74,8 @@ void TestMyEnvSensorIo::luxSetter()
 
 void TestMyEnvSensorIo::doubleSetters()
 {
-    MyPressureIo pressure(nullptr, 0);
+    LocalIo<MyPressureIo> pressureHeld(nullptr, 0);
+    MyPressureIo &pressure = *pressureHeld;
     QCOMPARE(pressure.getStatusText(), QString("-.- hPa"));
     QVERIFY(pressure.setPressure(1013.27));
     QCOMPARE(pressure.getStatusText(), QString("1013.3 hPa"));
@@ -76,7 +83,8 @@ void TestMyEnvSensorIo::doubleSetters()
     QCOMPARE(pressure.getPressure(), 1013.27);
     QVERIFY(pressure.setPressure(1013.5));
 
-    MyHumidityIo humidity(nullptr, 0);
+    LocalIo<MyHumidityIo> humidityHeld(nullptr, 0);
+    MyHumidityIo &humidity = *humidityHeld;
     QVERIFY(humidity.setHumidity(0.0));   // the first value always counts
     QVERIFY(!humidity.setHumidity(0.05));
     QVERIFY(humidity.setHumidity(0.2));
@@ -87,7 +95,8 @@ void TestMyEnvSensorIo::doubleSetters()
 
 void TestMyEnvSensorIo::humidityVariant()
 {
-    MyHumidityIo humidity(nullptr, 0);
+    LocalIo<MyHumidityIo> humidityHeld(nullptr, 0);
+    MyHumidityIo &humidity = *humidityHeld;
     QVERIFY(!humidity.setHumidity(QVariant(QStringLiteral("55"))));
     QVERIFY(!humidity.isStatusReceived());
     QVERIFY(humidity.setHumidity(QVariant(55.0)));
@@ -113,16 +122,19 @@ void TestMyEnvSensorIo::statusTexts()
 {
     QFETCH(double, ppm);
     QFETCH(QString, text);
-    MyCo2Io co2(nullptr, 0);
+    LocalIo<MyCo2Io> co2Held(nullptr, 0);
+    MyCo2Io &co2 = *co2Held;
     QCOMPARE(co2.getStatusText(), QString("-.- ppm"));
     QVERIFY(co2.setCo2(ppm));
     QCOMPARE(co2.getStatusText(), text);
 
-    MyLuxIo lux(nullptr, 0);
+    LocalIo<MyLuxIo> luxHeld(nullptr, 0);
+    MyLuxIo &lux = *luxHeld;
     QCOMPARE(lux.getStatusText(), QString("- Lux"));
     lux.setLux(350);
     QCOMPARE(lux.getStatusText(), QString("350 Lux"));
-    MyHumidityIo humidity(nullptr, 0);
+    LocalIo<MyHumidityIo> humidityHeld(nullptr, 0);
+    MyHumidityIo &humidity = *humidityHeld;
     humidity.setHumidity(45.26);
     QCOMPARE(humidity.getStatusText(), QString("45.3 %rH"));
     QCOMPARE(MyCo2Io::airQualityText(MyCo2Io::EnumAirQuality(9)), QString("Unknown"));
@@ -183,12 +195,14 @@ void TestMyEnvSensorIo::conditions()
 void TestMyEnvSensorIo::conditionsBeforeAValue()
 {
     LogCapture log;
-    MyPressureIo pressure(nullptr, 0);
+    LocalIo<MyPressureIo> pressureHeld(nullptr, 0);
+    MyPressureIo &pressure = *pressureHeld;
     QCOMPARE(pressure.isStatusMatches(MyCondition::CondValueHigher, QVariant(conditionData("0003f502"))),
              MyCondition::CondUnknown);
     QVERIFY(log.contains("pressure was not yet updated"));
     log.clear();
-    MyLuxIo lux(nullptr, 0);
+    LocalIo<MyLuxIo> luxHeld(nullptr, 0);
+    MyLuxIo &lux = *luxHeld;
     QCOMPARE(lux.isStatusMatches(MyCondition::CondValueHigher, QVariant(7)), MyCondition::CondUnknown);
     QCOMPARE(log.count(), 0);
     QCOMPARE(lux.isStatusMatches(MyCondition::CondValueHigher, QVariant(conditionData("00"))),
@@ -198,7 +212,8 @@ void TestMyEnvSensorIo::conditionsBeforeAValue()
 
 void TestMyEnvSensorIo::streamRoundTrip()
 {
-    MyCo2Io co2(nullptr, 0);
+    LocalIo<MyCo2Io> co2Held(nullptr, 0);
+    MyCo2Io &co2 = *co2Held;
     co2.setName("Air");
     co2.setCo2(900);
     QByteArray bytes;
@@ -211,7 +226,8 @@ void TestMyEnvSensorIo::streamRoundTrip()
     peek >> version;
     QCOMPARE(version, 1);
 
-    MyCo2Io back(nullptr, 0);
+    LocalIo<MyCo2Io> backHeld(nullptr, 0);
+    MyCo2Io &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

@@ -6,6 +6,7 @@
 #include "IoObj/qtempio.h"
 #include "../LinkObj/tst_qbaselink_fixture.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // The fan-coil, fan and swing IOs of the climate modules.
 class TestClimateIos : public QObject
@@ -28,7 +29,8 @@ private slots:
 
 void TestClimateIos::comboStatus()
 {
-    MyOwejComboIo io(nullptr, 0);
+    LocalIo<MyOwejComboIo> ioHeld(nullptr, 0);
+    MyOwejComboIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 12);
     QCOMPARE(io.getOv2Type(), 2);
     QVERIFY(io.canFollow() && !io.isRestoreAllowed());
@@ -60,7 +62,8 @@ void TestClimateIos::comboStatus()
 
 void TestClimateIos::comboConditionsAndSpeeds()
 {
-    MyOwejComboIo io(nullptr, 0);
+    LocalIo<MyOwejComboIo> ioHeld(nullptr, 0);
+    MyOwejComboIo &io = *ioHeld;
     MyOwejComboIoStatus s;
     s.setSpeed(MyOwejComboIoStatus::Speed3);
     s.setRegulation(MyOwejComboIoStatus::RegulationHeating);
@@ -86,7 +89,8 @@ void TestClimateIos::comboConditionsAndSpeeds()
 
 void TestClimateIos::fanSetSpeed()
 {
-    MyFanIo fan(nullptr, 0);
+    LocalIo<MyFanIo> fanHeld(nullptr, 0);
+    MyFanIo &fan = *fanHeld;
     QCOMPARE(int(fan.getTypeIo()), 13);
     QCOMPARE(fan.getStatusText(), QStringLiteral("Off"));
     QVERIFY(!fan.isStatusOn());
@@ -138,7 +142,8 @@ void TestClimateIos::fanCycle()
     QFETCH(int, nextWrap);
     QFETCH(int, previousNoWrap);
     QFETCH(int, previousWrap);
-    MyFanIo fan(nullptr, 0);
+    LocalIo<MyFanIo> fanHeld(nullptr, 0);
+    MyFanIo &fan = *fanHeld;
     fan.setOffAvailable(true);
     fan.setAutoAvailable(true);
     if (speed != 0)
@@ -153,7 +158,8 @@ void TestClimateIos::fanCycle()
 
 void TestClimateIos::fanValidateAndTexts()
 {
-    MyFanIo fan(nullptr, 0);
+    LocalIo<MyFanIo> fanHeld(nullptr, 0);
+    MyFanIo &fan = *fanHeld;
     bool ok = true;
     QCOMPARE(int(fan.validateSpeed(254, &ok)), 255);
     QVERIFY(!ok);
@@ -174,7 +180,8 @@ void TestClimateIos::fanValidateAndTexts()
 
 void TestClimateIos::fanStream()
 {
-    MyFanIo fan(nullptr, 0);
+    LocalIo<MyFanIo> fanHeld(nullptr, 0);
+    MyFanIo &fan = *fanHeld;
     fan.setMaxSpeed(5);
     fan.setOffAvailable(false);
     fan.setAutoAvailable(true);
@@ -184,7 +191,8 @@ void TestClimateIos::fanStream()
         fan.serializeParam(out);
     }
     QCOMPARE(bytes.left(7), QByteArray::fromHex("00000002" "05" "00" "01"));
-    MyFanIo back(nullptr, 0);
+    LocalIo<MyFanIo> backHeld(nullptr, 0);
+    MyFanIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -193,7 +201,8 @@ void TestClimateIos::fanStream()
     QVERIFY(!back.isOffAvailable());
     QVERIFY(back.isAutoAvailable());
 
-    MyFanIo v1(nullptr, 0);
+    LocalIo<MyFanIo> v1Held(nullptr, 0);
+    MyFanIo &v1 = *v1Held;
     v1.setAutoAvailable(true);
     QDataStream in1(QByteArray::fromHex("00000001" "02" "00"));
     v1.deSerializeParam(in1);
@@ -202,7 +211,8 @@ void TestClimateIos::fanStream()
     QVERIFY(v1.isAutoAvailable());
 
     LogCapture cap;
-    MyFanIo cut(nullptr, 0);
+    LocalIo<MyFanIo> cutHeld(nullptr, 0);
+    MyFanIo &cut = *cutHeld;
     QDataStream in2(QByteArray::fromHex("00000002" "02"));
     cut.deSerializeParam(in2);
     QCOMPARE(int(cut.getMaxSpeed()), 3);
@@ -214,7 +224,8 @@ void TestClimateIos::fanStream()
 
 void TestClimateIos::swingPositions()
 {
-    MySwingIo io(nullptr, 0);
+    LocalIo<MySwingIo> ioHeld(nullptr, 0);
+    MySwingIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 54);
     QCOMPARE(io.getStatusText(), QStringLiteral("Unknown"));
     QVERIFY(!io.isStatusOn());
@@ -263,7 +274,8 @@ void TestClimateIos::swingCycle()
     QFETCH(bool, wrap);
     QFETCH(int, next);
     QFETCH(int, previous);
-    MySwingIo io(nullptr, 0);
+    LocalIo<MySwingIo> ioHeld(nullptr, 0);
+    MySwingIo &io = *ioHeld;
     io.setPositionCount(quint8(count));
     io.setAutoAvailable(specials.contains(QLatin1Char('a')));
     io.setSwingAvailable(specials.contains(QLatin1Char('s')));
@@ -279,12 +291,14 @@ void TestClimateIos::swingStream()
 {
     QByteArray base;
     {
-        MySwingIo io(nullptr, 0);
+        LocalIo<MySwingIo> ioHeld(nullptr, 0);
+        MySwingIo &io = *ioHeld;
         QDataStream out(&base, QIODevice::WriteOnly);
         io.serializeParam(out);
     }
     QByteArray v1 = QByteArray::fromHex("00000001" "04" "00" "01" "01") + base.mid(8);
-    MySwingIo back(nullptr, 0);
+    LocalIo<MySwingIo> backHeld(nullptr, 0);
+    MySwingIo &back = *backHeld;
     QDataStream in(v1);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

@@ -2,6 +2,7 @@
 
 #include "IoObj/mygestureio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -16,7 +17,8 @@ private slots:
 
 void TestMyGestureIo::eventsAndConditions()
 {
-    MyGestureIo io(nullptr, 0);
+    LocalIo<MyGestureIo> ioHeld(nullptr, 0);
+    MyGestureIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 49);
     QVERIFY(io.getStatusText().isEmpty());
     QVERIFY(!io.isStatusOn());
@@ -41,7 +43,8 @@ void TestMyGestureIo::selectableGestures()
 
 void TestMyGestureIo::streamVersions()
 {
-    MyGestureIo io(nullptr, 0);
+    LocalIo<MyGestureIo> ioHeld(nullptr, 0);
+    MyGestureIo &io = *ioHeld;
     io.setExtraValue(12);
     QByteArray bytes;
     {
@@ -49,7 +52,8 @@ void TestMyGestureIo::streamVersions()
         OvStream::prepare(s);
         io.serializeParam(s);
     }
-    MyGestureIo back(nullptr, 1);
+    LocalIo<MyGestureIo> backHeld(nullptr, 1);
+    MyGestureIo &back = *backHeld;
     {
         QDataStream s(bytes);
         OvStream::prepare(s);

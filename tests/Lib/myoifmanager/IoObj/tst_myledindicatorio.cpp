@@ -3,6 +3,7 @@
 #include "IoObj/myledindicatorio.h"
 #include "ioparamstream.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovstream.h"
 
 namespace {
@@ -29,7 +30,8 @@ private slots:
 
 void TestMyLedIndicatorIo::construction()
 {
-    MyLedIndicatorIo led(nullptr, 4);
+    LocalIo<MyLedIndicatorIo> ledHeld(nullptr, 4);
+    MyLedIndicatorIo &led = *ledHeld;
     QCOMPARE(int(led.getTypeIo()), 10);
     QCOMPARE(led.getOv2Type(), 2);
     QCOMPARE(int(led.getIoIndex()), 4);
@@ -53,7 +55,8 @@ void TestMyLedIndicatorIo::construction()
 
 void TestMyLedIndicatorIo::onStateAndConditions()
 {
-    MyLedIndicatorIo led(nullptr, 0);
+    LocalIo<MyLedIndicatorIo> ledHeld(nullptr, 0);
+    MyLedIndicatorIo &led = *ledHeld;
     QCOMPARE(int(led.isStatusMatches(MyCondition::CondOff, QVariant())), int(MyCondition::CondMet));
     QVERIFY(led.setOnState(1));
     QVERIFY(led.isStatusOn());
@@ -69,7 +72,8 @@ void TestMyLedIndicatorIo::onStateAndConditions()
 
 void TestMyLedIndicatorIo::resetStatus()
 {
-    MyLedIndicatorIo led(nullptr, 0);
+    LocalIo<MyLedIndicatorIo> ledHeld(nullptr, 0);
+    MyLedIndicatorIo &led = *ledHeld;
     led.setOnState(1);
     led.resetStatus();
     QVERIFY(!led.isStatusOn());
@@ -80,7 +84,8 @@ void TestMyLedIndicatorIo::resetStatus()
 
 void TestMyLedIndicatorIo::streamRoundTrip()
 {
-    MyLedIndicatorIo source(nullptr, 1);
+    LocalIo<MyLedIndicatorIo> sourceHeld(nullptr, 1);
+    MyLedIndicatorIo &source = *sourceHeld;
     source.setExtraValue(7);
     source.setIoSubType(3);
     const QByteArray bytes = ioParamStream(source);
@@ -90,12 +95,14 @@ void TestMyLedIndicatorIo::streamRoundTrip()
     qint32 version = 0;
     head >> version;
     QCOMPARE(version, 1);
-    QTorIo relay(nullptr, 1);
+    LocalIo<QTorIo> relayHeld(nullptr, 1);
+    QTorIo &relay = *relayHeld;
     relay.setExtraValue(7);
     relay.setIoSubType(3);
     QCOMPARE(bytes.mid(4), ioParamStream(relay));
 
-    MyLedIndicatorIo copy(nullptr, 1);
+    LocalIo<MyLedIndicatorIo> copyHeld(nullptr, 1);
+    MyLedIndicatorIo &copy = *copyHeld;
     QCOMPARE(int(readInto(copy, bytes)), int(QDataStream::Ok));
     QCOMPARE(copy.getExtraValue(), 7);
     QCOMPARE(copy.getIoSubType(), 3);
@@ -124,7 +131,8 @@ void TestMyLedIndicatorIo::streamRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, warning);
     QFETCH(int, status);
-    MyLedIndicatorIo led(nullptr, 0);
+    LocalIo<MyLedIndicatorIo> ledHeld(nullptr, 0);
+    MyLedIndicatorIo &led = *ledHeld;
     led.setName(QStringLiteral("Led"));
     led.setExtraValue(5);
     LogCapture cap;

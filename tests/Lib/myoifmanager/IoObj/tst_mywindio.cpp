@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "IoObj/mywindio.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qbaseparam.h"
 #include "logcapture.h"
 
@@ -63,7 +64,8 @@ void TestMyWindIo::registeredTypes()
 
 void TestMyWindIo::fullStatus()
 {
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     QCOMPARE(wind.getStatusText(), QString("-.- km/h -"));
     QVERIFY(wind.setStatus(full(12.34, 45, 162)));
     QCOMPARE(wind.getStatusText(), QString("12.3 km/h NE"));
@@ -92,7 +94,8 @@ void TestMyWindIo::fullStatus()
 
 void TestMyWindIo::partialStatus()
 {
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     MyWindUpdateSpeedType speed;
     speed.speed = 5;
     QVERIFY(wind.setStatus(QVariant::fromValue(speed)));
@@ -118,7 +121,8 @@ void TestMyWindIo::partialStatus()
 void TestMyWindIo::badStatus()
 {
     LogCapture log;
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     QVERIFY(!wind.setStatus(QVariant(12.5)));
     QVERIFY(log.contains("Bad status type"));
     QVERIFY(!wind.isStatusReceived());
@@ -138,7 +142,8 @@ void TestMyWindIo::sectorTravelsAsUnsignedByte()
     in >> back;
     QCOMPARE(int(back.value<MyWindUpdateType>().direction), 162);
 
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     QVERIFY(wind.setStatus(back));
     QCOMPARE(wind.getDirection(), MyWindIo::WD_NE);
     QCOMPARE(wind.getStatusText(), QString("12.3 km/h NE"));
@@ -166,7 +171,8 @@ void TestMyWindIo::conditions()
     QFETCH(double, angle);
     QFETCH(QByteArray, data);
     QFETCH(int, result);
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     LogCapture log;
     QCOMPARE(wind.isStatusMatches(MyCondition::CondValueHigher, QVariant(data)), MyCondition::CondUnknown);
     QVERIFY(log.contains("WIND was not yet updated"));
@@ -176,7 +182,8 @@ void TestMyWindIo::conditions()
 
 void TestMyWindIo::directionTexts()
 {
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     QCOMPARE(MyWindIo::directionText(MyWindIo::WD_NE, false), QString("North by east"));
     QCOMPARE(MyWindIo::directionText(MyWindIo::WD_NNW, true), QString("NNW"));
     QCOMPARE(MyWindIo::directionText(MyWindIo::WD_ERROR, true), QString("Direction error"));
@@ -192,7 +199,8 @@ void TestMyWindIo::directionTexts()
 
 void TestMyWindIo::recordOfANewIo()
 {
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     QCOMPARE(wind.getParamTableOv2(), 13);
     SData16 rec;
     rec.bytes().fill('\x33');
@@ -204,7 +212,8 @@ void TestMyWindIo::recordOfANewIo()
 
 void TestMyWindIo::recordRoundTrip()
 {
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     wind.setAngleCorrectionEnabled(true);
     wind.setAngleCorrection(3600);
     wind.setRefreshTime(5);
@@ -216,7 +225,8 @@ void TestMyWindIo::recordRoundTrip()
     QVERIFY(wind.ov2_getParamTable(13, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(rec.bytes().mid(4), QByteArray::fromHex("0100000e10" "05" "0101020304" "0100000384"));
 
-    MyWindIo back(nullptr, 1);
+    LocalIo<MyWindIo> backHeld(nullptr, 1);
+    MyWindIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(13, reinterpret_cast<qintptr>(&rec), nullptr));
     QVERIFY(back.isAngleCorrectionEnabled());
     QCOMPARE(back.getAngleCorrection(), quint32(3600));

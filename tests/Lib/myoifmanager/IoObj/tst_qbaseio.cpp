@@ -6,6 +6,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ioparamstream.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -82,16 +83,19 @@ void TestQBaseIo::texts()
     TestModule large(0x01000007, 120);
     QCOMPARE(large.tor(11)->getAbsoluteAdrInString(false), QStringLiteral("7-12"));
     QCOMPARE(large.tor(119)->getAbsoluteAdrInString(true), QStringLiteral("0x000007-120"));
-    QTorIo stray(&large, 0);
+    LocalIo<QTorIo> strayHeld(&large, 0);
+    QTorIo &stray = *strayHeld;
     QCOMPARE(stray.getAbsoluteAdrInString(false), QStringLiteral("7-0"));
 
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setName(QStringLiteral("Night"));
     QCOMPARE(var.QBaseIo::getAbsoluteAdrInString(true), QString());
     QCOMPARE(var.getIoText(true, true, false), QStringLiteral("Night [0x000000] [False]"));
 
     // a module-less IO has no location part
-    QTorIo loose(nullptr, 0);
+    LocalIo<QTorIo> looseHeld(nullptr, 0);
+    QTorIo &loose = *looseHeld;
     loose.setName(QStringLiteral("Loose"));
     QCOMPARE(loose.getAbsoluteAdrInString(true), QString());
     QCOMPARE(loose.getIoText(true, true, true), QStringLiteral("Loose"));
@@ -112,13 +116,15 @@ void TestQBaseIo::awayModule()
 
 void TestQBaseIo::userFlagsFollowCapabilities()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     input.setRestoreOn(true);
     input.setSimulationOn(true);
     QVERIFY(!input.isRestoreOn());
     QVERIFY(!input.isSimulationOn());
 
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     out.setRestoreOn(true);
     out.setSimulationOn(true);
     QVERIFY(out.isRestoreOn());
@@ -155,7 +161,8 @@ void TestQBaseIo::legacyFlags()
 
 void TestQBaseIo::imagesOutOfRange()
 {
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     out.setImage(7, 3);
     out.setImage(9, 4);
     out.setImage(9, -1);
@@ -172,9 +179,11 @@ void TestQBaseIo::imagesOutOfRange()
 
 void TestQBaseIo::typeModuleOfParent()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     QCOMPARE(int(var.getTypeModuleOfParent()), 254);
-    QTorIo loose(nullptr, 0);
+    LocalIo<QTorIo> looseHeld(nullptr, 0);
+    QTorIo &loose = *looseHeld;
     loose.setTypeIo(QBaseIoDefs::TypeVarSys);
     QCOMPARE(int(loose.getTypeModuleOfParent()), 253);
 
@@ -190,7 +199,8 @@ void TestQBaseIo::typeModuleOfParent()
 void TestQBaseIo::nodeDescription()
 {
     LogCapture cap;
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     QCOMPARE(out.getNodeDescrition(true), QString());
     QVERIFY(cap.contains(QStringLiteral("Function not implemented. Room asked ? true")));
 }
@@ -232,7 +242,8 @@ void TestQBaseIo::tinRoundTrip()
     // one byte per character in the installation's code page
     QCOMPARE(b.mid(36, 9), QByteArray("S\xe9jour \x80\0", 9));
 
-    QTorIo back(nullptr, 1);
+    LocalIo<QTorIo> backHeld(nullptr, 1);
+    QTorIo &back = *backHeld;
     QVERIFY(back.fillParamFromStruct(&rec, codec));
     QCOMPARE(back.getName(), out->getName());
     QCOMPARE(back.getConso(), quint16(1500));
@@ -247,7 +258,8 @@ void TestQBaseIo::tinNameBounds()
     QByteArray &b = rec.bytes();
     for (int i = 0; i < 64; ++i)
         b[36 + i] = char('A' + i % 26);
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     QVERIFY(io.fillParamFromStruct(&rec, nullptr));
     QCOMPARE(io.getName().size(), 64);
     QCOMPARE(io.getName().left(3), QStringLiteral("ABC"));
@@ -265,7 +277,8 @@ void TestQBaseIo::tinIoNumberMismatch()
     TIn rec;
     OvBytes::putLe16(rec.bytes(), 4, 3);
     rec.putText(36, 64, QStringLiteral("Other"), nullptr);
-    QTorIo io(nullptr, 2);
+    LocalIo<QTorIo> ioHeld(nullptr, 2);
+    QTorIo &io = *ioHeld;
     io.setName(QStringLiteral("Mine"));
     QVERIFY(!io.fillParamFromStruct(&rec, nullptr));
     QCOMPARE(io.getName(), QStringLiteral("Mine"));
@@ -282,14 +295,16 @@ void TestQBaseIo::tinInvalidOv2Type()
 
     TIn rec;
     OvBytes::putU8(rec.bytes(), 11, 20);
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     QVERIFY(io.fillParamFromStruct(&rec, nullptr));
     QCOMPARE(io.getOv2Type(), 0);
 }
 
 void TestQBaseIo::streamRoundTrip()
 {
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     // the dialogs edit the embedded record in place
     MyParamVoiceControl *voice = out.getParamVoiceControl();
     voice->setEnabled(true);
@@ -305,7 +320,8 @@ void TestQBaseIo::streamRoundTrip()
         OvStream::prepare(s);
         out.QBaseIo::serializeParam(s);
     }
-    QTorIo back(nullptr, 0);
+    LocalIo<QTorIo> backHeld(nullptr, 0);
+    QTorIo &back = *backHeld;
     QDataStream s(bytes);
     OvStream::prepare(s);
     back.QBaseIo::deSerializeParam(s);
@@ -334,7 +350,8 @@ void TestQBaseIo::streamOlderVersions()
         w << qint32(2);
         writeVoice(w, QStringLiteral("v2"));
         w << QString();
-        QTorIo io(nullptr, 0);
+        LocalIo<QTorIo> ioHeld(nullptr, 0);
+        QTorIo &io = *ioHeld;
         io.setImgOkvo05(QStringLiteral("old"), 1);
         QDataStream r(bytes);
         OvStream::prepare(r);
@@ -352,7 +369,8 @@ void TestQBaseIo::streamOlderVersions()
         writeVoice(w, QStringLiteral("v3"));
         OvStream::writeUtf8(w, QStringLiteral("pic"));
         w << qint8(1) << qint32(1);
-        QTorIo io(nullptr, 0);
+        LocalIo<QTorIo> ioHeld(nullptr, 0);
+        QTorIo &io = *ioHeld;
         io.setExtraValue(9);
         QDataStream r(bytes);
         OvStream::prepare(r);
@@ -377,7 +395,8 @@ void TestQBaseIo::streamBadSubType()
     w << qint8(1) << qint32(4) << qint32(77);
 
     LogCapture cap;
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     io.setName(QStringLiteral("Out"));
     QDataStream r(bytes);
     OvStream::prepare(r);
@@ -407,7 +426,8 @@ void TestQBaseIo::streamUnknownVersion()
     writeVoice(w, QStringLiteral("x"));
 
     LogCapture cap;
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     io.setName(QStringLiteral("Out"));
     QDataStream r(bytes);
     OvStream::prepare(r);
@@ -421,14 +441,16 @@ void TestQBaseIo::streamUnknownVersion()
 
 void TestQBaseIo::streamTruncated()
 {
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     out.setImgOkvo05(QStringLiteral("picture"), 1);
     out.setExtraValue(5);
     const QByteArray full = ioParamStream(out);
     // cut inside the image text: the stream fails and the image stays
     QByteArray cut = full.left(full.size() - 12);
     LogCapture cap;
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     io.setName(QStringLiteral("Cut"));
     QDataStream r(cut);
     OvStream::prepare(r);
@@ -474,7 +496,8 @@ void TestQBaseIo::streamCutAnywhere()
     const QByteArray full = version4Record(QDataStream::BigEndian);
     QCOMPARE(full.size(), 29);
     LogCapture cap;
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     io.setName(QStringLiteral("Cut"));
     QDataStream r(full.left(length));
     OvStream::prepare(r);
@@ -492,7 +515,8 @@ void TestQBaseIo::streamCutAnywhere()
 // The fields are read and written in the stream's byte order.
 void TestQBaseIo::streamInLittleEndian()
 {
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     QDataStream r(version4Record(QDataStream::LittleEndian));
     OvStream::prepare(r);
     r.setByteOrder(QDataStream::LittleEndian);

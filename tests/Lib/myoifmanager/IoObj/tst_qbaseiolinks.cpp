@@ -10,6 +10,7 @@
 #include "IoObj/qvarobj.h"
 #include "LinkObj/qbaselink.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -104,12 +105,14 @@ void TestQBaseIoLinks::reorder()
 {
     QFETCH(Chain, links);
     QFETCH(QList<int>, order);
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     for (const auto &l : links)
         QVERIFY(io.addLink(new ChainLink(l.first, l.second), true));
     QCOMPARE(ownIndexes(io), order);
 
-    QTorIo once(nullptr, 0);
+    LocalIo<QTorIo> onceHeld(nullptr, 0);
+    QTorIo &once = *onceHeld;
     for (const auto &l : links)
         once.addLink(new ChainLink(l.first, l.second), false);
     once.reorderLinks();
@@ -139,8 +142,10 @@ void TestQBaseIoLinks::reorderOnceMatchesReorderEachTime()
         }
         std::shuffle(links.begin(), links.end(), rng);
 
-        QTorIo each(nullptr, 0);
-        QTorIo once(nullptr, 0);
+        LocalIo<QTorIo> eachHeld(nullptr, 0);
+        QTorIo &each = *eachHeld;
+        LocalIo<QTorIo> onceHeld(nullptr, 0);
+        QTorIo &once = *onceHeld;
         for (const auto &l : links) {
             each.addLink(new ChainLink(l.first, l.second), true);
             once.addLink(new ChainLink(l.first, l.second), false);
@@ -152,7 +157,8 @@ void TestQBaseIoLinks::reorderOnceMatchesReorderEachTime()
 
 void TestQBaseIoLinks::deleteAndTake()
 {
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     ChainLink *a = new ChainLink(1, 0);
     ChainLink *b = new ChainLink(2, 0);
     ChainLink *c = new ChainLink(3, 0);
@@ -183,14 +189,16 @@ void TestQBaseIoLinks::destructorDeletesLinks()
 {
     const int before = g_liveLinks;
     {
-        QTorIo io(nullptr, 0);
+        LocalIo<QTorIo> ioHeld(nullptr, 0);
+        QTorIo &io = *ioHeld;
         io.addLink(new ChainLink(1, 0), false);
         io.addLink(new ChainLink(2, 0), false);
         QCOMPARE(g_liveLinks, before + 2);
     }
     QCOMPARE(g_liveLinks, before);
 
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     io.addLink(new ChainLink(1, 0), false);
     io.addLink(nullptr, false);
     io.addLink(new ChainLink(2, 0), false);
@@ -201,8 +209,10 @@ void TestQBaseIoLinks::destructorDeletesLinks()
 
 void TestQBaseIoLinks::takeOverLinks()
 {
-    QTorIo oldIo(nullptr, 0);
-    QInputIo newIo(nullptr, 0);
+    LocalIo<QTorIo> oldIoHeld(nullptr, 0);
+    QTorIo &oldIo = *oldIoHeld;
+    LocalIo<QInputIo> newIoHeld(nullptr, 0);
+    QInputIo &newIo = *newIoHeld;
     ChainLink *a = new ChainLink(1, 0);
     a->input(&oldIo);
     oldIo.addLink(a, false);
@@ -215,7 +225,8 @@ void TestQBaseIoLinks::takeOverLinks()
 
 void TestQBaseIoLinks::moveLink()
 {
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     ChainLink *a = new ChainLink(1, 0);
     QVERIFY(io.moveLink(nullptr, nullptr));   // nothing to move
     io.addLink(a, false);
@@ -237,7 +248,8 @@ void TestQBaseIoLinks::moveLink()
 void TestQBaseIoLinks::onChangeLinks()
 {
     LogCapture cap;
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     input.setName(QStringLiteral("Push"));
     ChainLink refused(1, 0);
     QVERIFY(!input.addOnChangeLink(&refused, false));
@@ -248,7 +260,8 @@ void TestQBaseIoLinks::onChangeLinks()
     QVERIFY(cap.contains(QStringLiteral("this Io don't have on-change event")));
     QVERIFY(!input.getOnChangeStatus());
 
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     QVERIFY(!out.getOnChangeStatus());
     QVERIFY(out.addOnChangeLink(new ChainLink(1, 0), false));
     QVERIFY(out.getOnChangeStatus());
@@ -256,8 +269,10 @@ void TestQBaseIoLinks::onChangeLinks()
 
 void TestQBaseIoLinks::followers()
 {
-    QTorIo out(nullptr, 0);
-    QInputIo input(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QVERIFY(!out.isFollower());
     QVERIFY(!input.setFollowedIo(&out));
     QVERIFY(!input.isFollower());
@@ -273,9 +288,11 @@ void TestQBaseIoLinks::followers()
 
 void TestQBaseIoLinks::followDescription()
 {
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     out.setName(QStringLiteral("Led"));
-    QTorIo lamp(nullptr, 1);
+    LocalIo<QTorIo> lampHeld(nullptr, 1);
+    QTorIo &lamp = *lampHeld;
     lamp.setName(QStringLiteral("Lamp"));
     QCOMPARE(out.getFollowDescription(false, false), QStringLiteral("Invalid follower"));
 
@@ -309,10 +326,12 @@ void TestQBaseIoLinks::followDescription()
 
 void TestQBaseIoLinks::firstFollowableIo()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QCOMPARE(input.getFirstFollowableIoinLink(), static_cast<QBaseIo *>(nullptr));
 
-    QTorIo lamp(nullptr, 1);
+    LocalIo<QTorIo> lampHeld(nullptr, 1);
+    QTorIo &lamp = *lampHeld;
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.addIo(&lamp);
     ChainLink *first = new ChainLink(1, 0);
@@ -328,18 +347,24 @@ void TestQBaseIoLinks::firstFollowableIo()
     QCOMPARE(input.getFirstFollowableIoinLink(), static_cast<QBaseIo *>(nullptr));
     QVERIFY(cap.contains(QStringLiteral("OutputObjectType not handle as followable IO 4")));
 
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     first->outputIo(&var, 5);
     QCOMPARE(input.getFirstFollowableIoinLink(), static_cast<QBaseIo *>(&var));
 }
 
 void TestQBaseIoLinks::onChangeItems()
 {
-    QTorIo source(nullptr, 0);
-    QTorIo a(nullptr, 1);
-    QTorIo b(nullptr, 2);
-    QTorIo c(nullptr, 3);
-    QTorIo d(nullptr, 4);
+    LocalIo<QTorIo> sourceHeld(nullptr, 0);
+    QTorIo &source = *sourceHeld;
+    LocalIo<QTorIo> aHeld(nullptr, 1);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 2);
+    QTorIo &b = *bHeld;
+    LocalIo<QTorIo> cHeld(nullptr, 3);
+    QTorIo &c = *cHeld;
+    LocalIo<QTorIo> dHeld(nullptr, 4);
+    QTorIo &d = *dHeld;
 
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.addIo(&b);
@@ -367,7 +392,8 @@ void TestQBaseIoLinks::onChangeItems()
     QVERIFY(!source.ioIsOnChangeItems(&d));
     QVERIFY(cap.contains(QStringLiteral("Warning: memo not found")));
 
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     ChainLink *inputLink = new ChainLink(1, 0);
     inputLink->outputIo(&a);
     input.addLink(inputLink, false);

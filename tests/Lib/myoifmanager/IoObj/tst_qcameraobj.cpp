@@ -4,6 +4,7 @@
 #include "IoObj/qcamio.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 
 namespace {
@@ -249,7 +250,8 @@ void TestQCameraObj::names()
 {
     QCameraObj camera;
     camera.setName(QStringLiteral("Front"));
-    QCamIo io(nullptr, 0, camera);
+    LocalIo<QCamIo> ioHeld(nullptr, 0, camera);
+    QCamIo &io = *ioHeld;
     QCOMPARE(io.getCameraObj()->getCamIo(), &io);
     io.setName(QStringLiteral("Porch"));
     QCOMPARE(io.getCameraObj()->getName(), QString("Porch"));
@@ -262,7 +264,8 @@ void TestQCameraObj::names()
 
 void TestQCameraObj::camIo()
 {
-    QCamIo io(nullptr, 0, QCameraObj());
+    LocalIo<QCamIo> ioHeld(nullptr, 0, QCameraObj());
+    QCamIo &io = *ioHeld;
     QCOMPARE(io.getTypeIo(), QBaseIoDefs::TypeCamIo);
     QCOMPARE(io.getOv2Type(), 11);
     QVERIFY(!io.isMemoAllowed());

@@ -2,6 +2,7 @@
 
 #include "IoObj/qdaliio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 
 class TestQDaliIo : public QObject
@@ -22,7 +23,8 @@ private slots:
 
 void TestQDaliIo::newOutput()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     QCOMPARE(io.getTypeIo(), QBaseIoDefs::TypeDaliIo);
     QCOMPARE(io.getName(), QString("Dali 0"));
     QCOMPARE(io.getMinValue(), quint8(40));
@@ -33,7 +35,7 @@ void TestQDaliIo::newOutput()
     QCOMPARE(io.getDimRangeLow(), quint8(40));
     QCOMPARE(io.getDimRangeHigh(), quint8(254));
     QCOMPARE(io.getConditionActions().size(), 4);
-    QCOMPARE(QDaliIo(nullptr, 7).getName(), QString("Dali 7"));
+    QCOMPARE(LocalIo<QDaliIo>(nullptr, 7)->getName(), QString("Dali 7"));
 
     io.setVersionMajor(2);
     io.setVersionMinor(11);
@@ -46,7 +48,8 @@ void TestQDaliIo::newOutput()
 
 void TestQDaliIo::dimmingLimits()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     io.setMaxValue(30);
     QCOMPARE(io.getMinValue(), quint8(30));
     QCOMPARE(io.getMaxValue(), quint8(30));
@@ -56,7 +59,8 @@ void TestQDaliIo::dimmingLimits()
     io.setResetValue(100);
     QCOMPARE(io.getResetValue(), quint8(30));
 
-    QDaliIo other(nullptr, 1);
+    LocalIo<QDaliIo> otherHeld(nullptr, 1);
+    QDaliIo &other = *otherHeld;
     other.setResetValue(0);
     other.setMinValue(100);
     QCOMPARE(other.getResetValue(), quint8(100));
@@ -69,7 +73,8 @@ void TestQDaliIo::dimmingLimits()
 
 void TestQDaliIo::groups()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     QVERIFY(io.addToHwGroup(16));
     QCOMPARE(io.getHwGroups(), quint16(0x8000));
     QVERIFY(io.addToHwGroup(1));
@@ -83,7 +88,8 @@ void TestQDaliIo::groups()
 
 void TestQDaliIo::statusAndConditions()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     QDaliIo::DaliStatus s;
     s.setValue(128);
     QVERIFY(io.setStatus(s));
@@ -108,7 +114,8 @@ void TestQDaliIo::statusAndConditions()
 
 void TestQDaliIo::recordWrite()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     OWosKEFAIO rec;
     rec.bytes().fill('\x77');
     QVERIFY(io.ov2_getParamTable(QDaliIo::kParamTable, qintptr(&rec), nullptr));
@@ -126,7 +133,8 @@ void TestQDaliIo::recordWrite()
 
 void TestQDaliIo::recordRoundTrip()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     io.setEanCode(Q_UINT64_C(0xA1B2C3D4E5F6));
     io.setSerialNumber(0x01020304);
     io.setShortAddress(17);
@@ -139,7 +147,8 @@ void TestQDaliIo::recordRoundTrip()
     QCOMPARE(quint8(rec.bytes().at(13)), quint8(0xA1));
     QCOMPARE(OvBytes::getLe32(rec.bytes(), 16), quint32(0x01020304));
 
-    QDaliIo back(nullptr, 1);
+    LocalIo<QDaliIo> backHeld(nullptr, 1);
+    QDaliIo &back = *backHeld;
     back.addToHwGroup(3);
     QVERIFY(back.ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getEanCode(), Q_UINT64_C(0xA1B2C3D4E5F6));
@@ -158,7 +167,8 @@ void TestQDaliIo::recordRoundTrip()
 // record keeps them, so they come back from the file.
 void TestQDaliIo::commissionedSettingsReachTheRecord()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     io.setHighNibble(0x50);
     io.setLowNibble(0x07);
     OWosKEFAIO rec;
@@ -166,7 +176,8 @@ void TestQDaliIo::commissionedSettingsReachTheRecord()
     QCOMPARE(quint8(rec.bytes().at(OWosKEFAIO::kFadeTime)), quint8(0x50));
     QCOMPARE(quint8(rec.bytes().at(OWosKEFAIO::kFadeRate)), quint8(0x07));
 
-    QDaliIo back(nullptr, 1);
+    LocalIo<QDaliIo> backHeld(nullptr, 1);
+    QDaliIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getHighNibble(), quint8(0x50));
     QCOMPARE(back.getLowNibble(), quint8(0x07));
@@ -174,7 +185,8 @@ void TestQDaliIo::commissionedSettingsReachTheRecord()
 
 void TestQDaliIo::recordRefusals()
 {
-    QDaliIo io(nullptr, 0);
+    LocalIo<QDaliIo> ioHeld(nullptr, 0);
+    QDaliIo &io = *ioHeld;
     OWosKEFAIO rec;
     LogCapture cap;
     QVERIFY(!io.ov2_setParamFromStruct(45, qintptr(&rec), nullptr));

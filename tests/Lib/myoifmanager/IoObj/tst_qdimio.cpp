@@ -2,6 +2,7 @@
 
 #include "IoObj/qdimio.h"
 #include "ModuleObj/qdimmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamdimmer.h"
 #include "ioparamstream.h"
 #include "logcapture.h"
@@ -33,7 +34,8 @@ private slots:
 
 void TestQDimIo::construction()
 {
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     QCOMPARE(int(dim.getTypeIo()), 3);
     QCOMPARE(dim.getOv2Type(), 2);
     QCOMPARE(dim.getParamTableOv2(), 53);
@@ -71,7 +73,8 @@ void TestQDimIo::conditions()
     QFETCH(int, level);
     QFETCH(int, action);
     QFETCH(int, value);
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     if (level)
         dim.setDimValue(quint8(level));
     LogCapture cap;
@@ -97,7 +100,8 @@ void TestQDimIo::levelIcons_data()
 void TestQDimIo::levelIcons()
 {
     QFETCH(int, level);
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     dim.setNodeIconOff(QStringLiteral(":/Icons/DimIco000"));
     dim.setNodeIconOn(QStringLiteral(":/Icons/DimIco100"));
     dim.setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
@@ -109,7 +113,8 @@ void TestQDimIo::levelIcons()
 
 void TestQDimIo::valueFormat()
 {
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     dim.setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
     QCOMPARE(dim.getIconOnPattern(), QStringLiteral(":/Icons/DimIco%1"));
     dim.setValueFormat(QStringLiteral(":/Icons/DimIco"));
@@ -120,7 +125,8 @@ void TestQDimIo::valueFormat()
 
 void TestQDimIo::firstStatusCounts()
 {
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     dim.setValueFormat(QStringLiteral(":/Icons/DimIco%1"));
     QVERIFY(dim.setDimValue(0));
     QCOMPARE(dim.getNodeIconOn(), QStringLiteral(":/Icons/DimIco010"));
@@ -131,7 +137,8 @@ void TestQDimIo::firstStatusCounts()
 
 void TestQDimIo::statusText()
 {
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     dim.setDimValue(42);
     QCOMPARE(dim.getStatusText(), QStringLiteral("42%"));
     QVERIFY(dim.isStatusOn());
@@ -143,7 +150,8 @@ void TestQDimIo::statusText()
 
 void TestQDimIo::parameterTable()
 {
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     SParamDimmer record;
     QVERIFY(!dim.ov2_getParamTable('6', reinterpret_cast<qintptr>(&record), nullptr));
     QVERIFY(!dim.ov2_getParamTable('5', 0, nullptr));
@@ -168,7 +176,8 @@ void TestQDimIo::parameterTable()
 
 void TestQDimIo::ownedParameters()
 {
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     QBaseParam *param = dim.getParam();
     QVERIFY(dynamic_cast<QParamDimmer *>(param));
     QCOMPARE(param->getParamTypeOv2(), 53);
@@ -230,7 +239,8 @@ void TestQDimIo::optionsStream()
 // defaults and the rest of the output's stream read.
 void TestQDimIo::newestGenerationInEarlierFiles()
 {
-    QDimIo written(nullptr, 0);
+    LocalIo<QDimIo> writtenHeld(nullptr, 0);
+    QDimIo &written = *writtenHeld;
     written.setExtraValue(6);
     QByteArray bytes = ioParamStream(written);
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
@@ -294,7 +304,8 @@ void TestQDimIo::streamLevelsTheRecordHolds()
     // its record, written and read again, gives the same levels
     SParamDimmer record;
     QVERIFY(dim->ov2_getParamTable('5', reinterpret_cast<qintptr>(&record), nullptr));
-    QDimIo reread(nullptr, 0);
+    LocalIo<QDimIo> rereadHeld(nullptr, 0);
+    QDimIo &reread = *rereadHeld;
     QVERIFY(reread.ov2_setParamFromStruct('5', reinterpret_cast<qintptr>(&record), nullptr));
     const auto *again = static_cast<const QParamDimmer *>(reread.getParam());
     QCOMPARE(again->getValAux(), back->getValAux());
@@ -305,12 +316,14 @@ void TestQDimIo::streamLevelsTheRecordHolds()
 
 void TestQDimIo::stream()
 {
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     dim.setExtraValue(6);
     QByteArray bytes = ioParamStream(dim);
     // a generation 0 output writes only the bare generation number
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
-    QDimIo back(nullptr, 0);
+    LocalIo<QDimIo> backHeld(nullptr, 0);
+    QDimIo &back = *backHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -353,7 +366,8 @@ void TestQDimIo::newerDimmerModules()
 
     // the stream of such an output reads back whole
     QByteArray bytes = ioParamStream(*dim);
-    QDimIo back(nullptr, 0);
+    LocalIo<QDimIo> backHeld(nullptr, 0);
+    QDimIo &back = *backHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

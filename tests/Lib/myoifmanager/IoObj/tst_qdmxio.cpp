@@ -2,6 +2,7 @@
 
 #include "IoObj/qdmxio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -54,7 +55,8 @@ private slots:
 
 void TestQDmxIo::newOutput()
 {
-    QDmxIo io(nullptr, 2);
+    LocalIo<QDmxIo> ioHeld(nullptr, 2);
+    QDmxIo &io = *ioHeld;
     QCOMPARE(io.getTypeIo(), QBaseIoDefs::TypeDmxIo);
     QCOMPARE(io.getName(), QString("DMX output 3"));
     QCOMPARE(io.getChannelList().size(), 1);
@@ -72,7 +74,8 @@ void TestQDmxIo::newOutput()
 
 void TestQDmxIo::configurationBounds()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setBaseAddress(600);
     QCOMPARE(io.getBaseAddress(), quint16(512));
     QCOMPARE(io.getChannelName(5), QString());
@@ -117,14 +120,16 @@ void TestQDmxIo::layout()
 {
     QFETCH(QList<int>, types);
     QFETCH(int, layout);
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     setTypes(io, types);
     QCOMPARE(int(io.getDmxLayout()), layout);
 }
 
 void TestQDmxIo::defaultChannels()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setBaseAddress(40);
     io.setChannelsForType(MyOvEnum::DMX_IO_RGBWI);
     QStringList names;
@@ -160,7 +165,8 @@ void TestQDmxIo::onState()
     QFETCH(int, layout);
     QFETCH(QList<int>, values);
     QFETCH(bool, on);
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setChannelsForType(MyOvEnum::EnumDmxIoType(layout));
     for (int i = 0; i < values.size(); ++i)
         io.setDmxIoChannelValue(quint8(values.at(i)), quint8(i));
@@ -169,7 +175,8 @@ void TestQDmxIo::onState()
 
 void TestQDmxIo::statusUpdates()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     QVERIFY(io.setDmxIoChannelValue(0, 0)); // the first status always counts
     QVERIFY(!io.setDmxIoChannelValue(0, 0));
@@ -193,7 +200,8 @@ void TestQDmxIo::statusUpdates()
 
 void TestQDmxIo::wholeStatusUpdate()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     MyDmxChannelData red, outside, cycle;
     red.channel = 0;
@@ -213,7 +221,8 @@ void TestQDmxIo::wholeStatusUpdate()
 
 void TestQDmxIo::conditions()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setChannelsForType(MyOvEnum::DMX_IO_RGBI);
     LogCapture cap;
     QCOMPARE(io.isStatusMatches(MyCondition::CondChannelOn, data(1, 0)), MyCondition::CondUnknown);
@@ -238,7 +247,8 @@ void TestQDmxIo::conditions()
     QCOMPARE(io.isStatusMatches(MyCondition::CondChannelOff, data(0x08, 0)), MyCondition::CondUnknown);
 
     // intensity of RGB is the strongest colour; of a free set, the mean
-    QDmxIo rgb(nullptr, 1);
+    LocalIo<QDmxIo> rgbHeld(nullptr, 1);
+    QDmxIo &rgb = *rgbHeld;
     setTypes(rgb, {QDmxIo::DMX_CH_RED, QDmxIo::DMX_CH_GREEN, QDmxIo::DMX_CH_BLUE, QDmxIo::DMX_CH_INTENSITY,
                    QDmxIo::DMX_CH_INTENSITY, QDmxIo::DMX_CH_INTENSITY});
     for (int i = 0; i < 6; ++i)
@@ -248,7 +258,8 @@ void TestQDmxIo::conditions()
 
 void TestQDmxIo::recordRoundTrip()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setChannelsForType(MyOvEnum::DMX_IO_RGBW);
     io.setBaseAddress(300);
     io.setChannelMin(1, 5);
@@ -266,7 +277,8 @@ void TestQDmxIo::recordRoundTrip()
     QCOMPARE(quint8(b.at(30)), quint8(200));
     QCOMPARE(b.mid(36 + 24, 8), QByteArray("WhiteLon")); // 8 bytes, no terminator
 
-    QDmxIo back(nullptr, 1);
+    LocalIo<QDmxIo> backHeld(nullptr, 1);
+    QDmxIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getChannelList().size(), 4);
     QCOMPARE(back.getDmxLayout(), MyOvEnum::DMX_IO_RGBW);
@@ -285,7 +297,8 @@ void TestQDmxIo::recordRoundTrip()
 
 void TestQDmxIo::recordRefusals()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     SParamDmxIo rec;
     LogCapture cap;
@@ -307,7 +320,8 @@ void TestQDmxIo::recordRefusals()
 // read back, it keeps its channels, all off, and its address.
 void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     io.setBaseAddress(40);
     for (int i = 0; i < 3; ++i)
@@ -318,7 +332,8 @@ void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
     QCOMPARE(quint8(rec.bytes().at(SParamDmxIo::kCount)), quint8(0));
     QCOMPARE(OvBytes::getLe16(rec.bytes(), SParamDmxIo::kBaseAddress), quint16(40));
 
-    QDmxIo back(nullptr, 0);
+    LocalIo<QDmxIo> backHeld(nullptr, 0);
+    QDmxIo &back = *backHeld;
     back.setChannelsForType(MyOvEnum::DMX_IO_RGBW);
     QVERIFY(back.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getNumberOfActiveChannel(), 0);
@@ -345,7 +360,8 @@ void TestQDmxIo::colourChecks()
         {{}, false, false, false},
     };
     for (const Case &k : cases) {
-        QDmxIo io(nullptr, 0);
+        LocalIo<QDmxIo> ioHeld(nullptr, 0);
+        QDmxIo &io = *ioHeld;
         setTypes(io, k.types);
         QCOMPARE(io.isColorCycleAllowed(), k.cycle);
         QCOMPARE(io.hasRgbChannels(false), k.rgb);
@@ -355,7 +371,8 @@ void TestQDmxIo::colourChecks()
 
 void TestQDmxIo::streamVersions()
 {
-    QDmxIo io(nullptr, 0);
+    LocalIo<QDmxIo> ioHeld(nullptr, 0);
+    QDmxIo &io = *ioHeld;
     QByteArray bytes;
     {
         QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -369,7 +386,8 @@ void TestQDmxIo::streamVersions()
         s >> version;
         QCOMPARE(version, 1);
     }
-    QDmxIo back(nullptr, 3);
+    LocalIo<QDmxIo> backHeld(nullptr, 3);
+    QDmxIo &back = *backHeld;
     {
         QDataStream s(bytes);
         OvStream::prepare(s);
@@ -384,7 +402,8 @@ void TestQDmxIo::streamVersions()
         OvStream::prepare(s);
         s << qint32(2) << qint32(77);
     }
-    QDmxIo untouched(nullptr, 0);
+    LocalIo<QDmxIo> untouchedHeld(nullptr, 0);
+    QDmxIo &untouched = *untouchedHeld;
     untouched.setName("Stage");
     QDataStream s(v2);
     OvStream::prepare(s);

@@ -2,6 +2,7 @@
 
 #include "IoObj/qdummyio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 class TestQDummyIo : public QObject
 {
@@ -13,7 +14,8 @@ private slots:
 
 void TestQDummyIo::placeholder()
 {
-    QDummyIo io(nullptr, 4);
+    LocalIo<QDummyIo> ioHeld(nullptr, 4);
+    QDummyIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 11);
     QCOMPARE(io.getOv2Type(), 0);
     QCOMPARE(int(io.getIoIndex()), 4);
@@ -33,7 +35,8 @@ void TestQDummyIo::placeholder()
 
 void TestQDummyIo::stream()
 {
-    QDummyIo io(nullptr, 0);
+    LocalIo<QDummyIo> ioHeld(nullptr, 0);
+    QDummyIo &io = *ioHeld;
     io.setHiddenInHouseLayout(true);
     QByteArray bytes;
     {
@@ -41,7 +44,8 @@ void TestQDummyIo::stream()
         io.serializeParam(out);
     }
     QCOMPARE(bytes.left(4), QByteArray::fromHex("00000001"));
-    QDummyIo back(nullptr, 0);
+    LocalIo<QDummyIo> backHeld(nullptr, 0);
+    QDummyIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

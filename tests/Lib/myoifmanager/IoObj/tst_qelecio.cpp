@@ -2,6 +2,7 @@
 
 #include "IoObj/qelecio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // The measuring point of an energy meter.
 class TestQElecIo : public QObject
@@ -22,7 +23,8 @@ private slots:
 
 void TestQElecIo::defaults()
 {
-    QElecIo io(nullptr, 0);
+    LocalIo<QElecIo> ioHeld(nullptr, 0);
+    QElecIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 24);
     QCOMPARE(int(io.getUpdateElecType()), -1);
     QCOMPARE(io.getTotalPower(), 0);
@@ -56,7 +58,8 @@ void TestQElecIo::totalPower()
     QFETCH(int, p2);
     QFETCH(int, p3);
     QFETCH(int, expected);
-    QElecIo io(nullptr, 0);
+    LocalIo<QElecIo> ioHeld(nullptr, 0);
+    QElecIo &io = *ioHeld;
     io.setUpdateElecType(MyElecIoStatus::UpdateElecTypes(flags));
     io.setPower(MyOvEnum::Phase1, p1);
     io.setPower(MyOvEnum::Phase2, p2);
@@ -67,7 +70,8 @@ void TestQElecIo::totalPower()
 
 void TestQElecIo::refusedSetterValues()
 {
-    QElecIo io(nullptr, 0);
+    LocalIo<QElecIo> ioHeld(nullptr, 0);
+    QElecIo &io = *ioHeld;
     LogCapture log;
     io.setPowerFactor(MyOvEnum::Phase2, 1.5f);
     QCOMPARE(io.getPowerFactor(MyOvEnum::Phase2), 1.0f);
@@ -85,7 +89,8 @@ void TestQElecIo::refusedSetterValues()
 
 void TestQElecIo::statusUpdates()
 {
-    QElecIo io(nullptr, 0);
+    LocalIo<QElecIo> ioHeld(nullptr, 0);
+    QElecIo &io = *ioHeld;
     io.setUpdateElecType(MyElecIoStatus::UpdateElecNone);
     MyElecIoStatus none;
     QVERIFY(!io.setElecIoStatus(none));
@@ -117,7 +122,8 @@ void TestQElecIo::statusUpdates()
 // refuse; only the setters check.
 void TestQElecIo::statusStoresWhatTheSettersRefuse()
 {
-    QElecIo io(nullptr, 0);
+    LocalIo<QElecIo> ioHeld(nullptr, 0);
+    QElecIo &io = *ioHeld;
     io.setUpdateElecType(MyElecIoStatus::UpdateElecNone);
     io.setElecIoStatus([] {
         MyElecIoStatus s;
@@ -159,7 +165,8 @@ void TestQElecIo::phaseCount()
 
 void TestQElecIo::paramStream()
 {
-    QElecIo io(nullptr, 0);
+    LocalIo<QElecIo> ioHeld(nullptr, 0);
+    QElecIo &io = *ioHeld;
     io.setName(QStringLiteral("Meter"));
     io.setUpdateElecType(MyElecIoStatus::UpdateElecTypes(0x926));
     QByteArray bytes;
@@ -174,14 +181,16 @@ void TestQElecIo::paramStream()
     QCOMPARE(version, 1);
     QCOMPARE(flags, 0x926);
 
-    QElecIo back(nullptr, 0);
+    LocalIo<QElecIo> backHeld(nullptr, 0);
+    QElecIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(int(back.getUpdateElecType()), 0x926);
 
     // flags cut off: they keep their value
-    QElecIo cut(nullptr, 0);
+    LocalIo<QElecIo> cutHeld(nullptr, 0);
+    QElecIo &cut = *cutHeld;
     LogCapture log;
     QDataStream short_(bytes.left(6));
     cut.deSerializeParam(short_);

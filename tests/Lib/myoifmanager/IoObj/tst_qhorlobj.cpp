@@ -6,6 +6,7 @@
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qtorio.h"
 #include "LinkObj/qlinkclockio.h"
+#include "oiftestaccess.h"
 #include "Tools/qsun.h"
 #include "logcapture.h"
 #include "ovbytes.h"
@@ -275,8 +276,10 @@ void TestQHorlObj::streamKeepsParamNg()
 void TestQHorlObj::linksAndQueries()
 {
     QHorlObj clock(5);
-    QTorIo relay(nullptr, 0);
-    QTorIo other(nullptr, 1);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
+    LocalIo<QTorIo> otherHeld(nullptr, 1);
+    QTorIo &other = *otherHeld;
     QBaseLink *l12 = chainLink(&clock, &relay, 12, 0);
     QBaseLink *l10 = chainLink(&clock, &relay, 10, 11);
     QBaseLink *l11 = chainLink(&clock, &other, 11, 12);

@@ -4,6 +4,7 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovstream.h"
 
 namespace {
@@ -74,7 +75,8 @@ private slots:
 
 void TestQInputIo::construction()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QCOMPARE(int(input.getTypeIo()), 2);
     QCOMPARE(input.getOv2Type(), 1);
     QVERIFY(!input.isMemoAllowed());
@@ -113,7 +115,8 @@ void TestQInputIo::pushSequence()
     QFETCH(QList<int>, statuses);
     QFETCH(QList<bool>, reports);
     QFETCH(QList<bool>, changed);
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QByteArray param(2, '\0');
     param[1] = char(longPushMode);
     QVERIFY(input.ov2_setParamFromStruct(0, reinterpret_cast<qintptr>(&param), nullptr));
@@ -135,7 +138,8 @@ void TestQInputIo::repeatedReleaseOnColourPushButton()
     QVERIFY(!other.input()->setPushStatus(push(2)));
 
     // after a reset the same push counts again
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QVERIFY(input.setPushStatus(push(1)));
     QVERIFY(!input.setPushStatus(push(1)));
     input.resetStatus();
@@ -146,7 +150,8 @@ void TestQInputIo::repeatedReleaseOnColourPushButton()
 void TestQInputIo::refusedStatus()
 {
     LogCapture cap;
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     input.setPushStatus(push(3));
     QVERIFY(!input.setPushStatus(push(7)));
     QCOMPARE(input.getPushStatus(), 3);
@@ -155,7 +160,8 @@ void TestQInputIo::refusedStatus()
 
 void TestQInputIo::conditions()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QCOMPARE(int(input.isStatusMatches(MyCondition::CondOff, QVariant())), 1);
     QCOMPARE(int(input.isStatusMatches(MyCondition::CondOn, QVariant())), 0);
     input.setPushStatus(push(5));
@@ -168,7 +174,8 @@ void TestQInputIo::conditions()
 
 void TestQInputIo::paramRecord()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     input.setInverted(true);
     input.setLongPushSelected(true);
     QByteArray param(2, '\x55');
@@ -176,7 +183,8 @@ void TestQInputIo::paramRecord()
     QCOMPARE(param, QByteArray("\x01\x01", 2));
     QVERIFY(!input.ov2_getParamTable(2, reinterpret_cast<qintptr>(&param), nullptr));
 
-    QInputIo back(nullptr, 0);
+    LocalIo<QInputIo> backHeld(nullptr, 0);
+    QInputIo &back = *backHeld;
     param = QByteArray("\x07\x08", 2);
     QVERIFY(!back.ov2_setParamFromStruct(1, reinterpret_cast<qintptr>(&param), nullptr));
     QVERIFY(!back.isInverted());
@@ -188,7 +196,8 @@ void TestQInputIo::paramRecord()
 
 void TestQInputIo::tempoMode()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     PushLink *toggle = new PushLink(QBaseLinkDefs::CmdOnOff, 1);          // push class 9
     PushLink *release = new PushLink(QBaseLinkDefs::CmdOn, 2);
     input.addLink(toggle, false);
@@ -207,7 +216,8 @@ void TestQInputIo::tempoMode()
 
 void TestQInputIo::otherLongPushLinks()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     QVERIFY(!input.hasOtherLinkOfKind8(nullptr));
     PushLink *dim = new PushLink(QBaseLinkDefs::CmdDimmerFunction, 1);
     input.addLink(dim, false);
@@ -220,7 +230,8 @@ void TestQInputIo::otherLongPushLinks()
 
 void TestQInputIo::stream()
 {
-    QInputIo input(nullptr, 0);
+    LocalIo<QInputIo> inputHeld(nullptr, 0);
+    QInputIo &input = *inputHeld;
     input.setIoSubType(1);
     QByteArray bytes;
     {
@@ -229,7 +240,8 @@ void TestQInputIo::stream()
         input.serializeParam(s);
     }
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\4", 8));
-    QInputIo back(nullptr, 0);
+    LocalIo<QInputIo> backHeld(nullptr, 0);
+    QInputIo &back = *backHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

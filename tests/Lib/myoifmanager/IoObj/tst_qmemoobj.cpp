@@ -5,6 +5,7 @@
 #include "IoObj/qtorio.h"
 #include "IoObj/qwyzio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -141,7 +142,8 @@ void TestQMemoObj::nodeIcon()
     QCOMPARE(dali.getNodeIcon(true), QStringLiteral(":/Icons/MemoDaliOffIco"));
     QVERIFY(cap.contains(QStringLiteral("Memo is empty \"Empty\"")));
 
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     dali.addIo(&dim);
     QCOMPARE(dali.getNodeIcon(true), QStringLiteral(":/Icons/MemoDaliHwOffIco"));
     dim.setDimValue(50);
@@ -150,7 +152,8 @@ void TestQMemoObj::nodeIcon()
 
     // a shutter memo is "on" for a shutter member whatever its state
     QMemoObj shutters(QMemoObj::MemoShutters);
-    QWyzIo wyz(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
     wyz.setWyzOutputStatus(5);
     QVERIFY(!wyz.isStatusOn());
     shutters.addIo(&wyz);
@@ -231,10 +234,14 @@ void TestQMemoObj::address()
 
 void TestQMemoObj::replaceIo()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
-    QTorIo c(nullptr, 2);
-    QWyzIo w(nullptr, 3);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
+    LocalIo<QTorIo> cHeld(nullptr, 2);
+    QTorIo &c = *cHeld;
+    LocalIo<QWyzIo> wHeld(nullptr, 3);
+    QWyzIo &w = *wHeld;
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.addIo(&a);
     memo.addIo(&b);

@@ -4,6 +4,7 @@
 #include "IoObj/qin10vio.h"
 #include "IoObj/qout10vio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamanaloginput.h"
 #include "ovbytes.h"
 #include "ovstream.h"
@@ -39,7 +40,8 @@ private slots:
 
 void TestQOut10VIo::outputLevels()
 {
-    QOut10VIo io(nullptr, 0);
+    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
+    QOut10VIo &io = *ioHeld;
     QCOMPARE(io.getTypeIo(), QBaseIoDefs::TypeOut10VIo);
     QVERIFY(io.setStatus(42));
     QVERIFY(!io.setStatus(42));
@@ -59,7 +61,8 @@ void TestQOut10VIo::outputLevels()
     io.setStateFlag(false);
     QCOMPARE(io.getDimState(), 0);
 
-    MyOut10VIo255 wide(nullptr, 0);
+    LocalIo<MyOut10VIo255> wideHeld(nullptr, 0);
+    MyOut10VIo255 &wide = *wideHeld;
     QCOMPARE(wide.getTypeIo(), QBaseIoDefs::TypeOut10VIo255);
     QCOMPARE(wide.getConditionActions().value("On"), int(MyCondition::CondOn));
     wide.setValueFormat(":/Icons/Out10VIco%1");
@@ -90,11 +93,13 @@ void TestQOut10VIo::iconSteps()
     QFETCH(int, level);
     QFETCH(QString, narrow);
     QFETCH(QString, wide);
-    QOut10VIo io(nullptr, 0);
+    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
+    QOut10VIo &io = *ioHeld;
     io.setValueFormat(":/Icons/Out10VIco%1");
     io.setStatus(quint8(level));
     QCOMPARE(io.getNodeIconOn(), ":/Icons/Out10VIco" + narrow);
-    MyOut10VIo255 io255(nullptr, 0);
+    LocalIo<MyOut10VIo255> io255Held(nullptr, 0);
+    MyOut10VIo255 &io255 = *io255Held;
     io255.setValueFormat(":/Icons/Out10VIco%1");
     io255.setStatus(quint8(level));
     QCOMPARE(io255.getNodeIconOn(), ":/Icons/Out10VIco" + wide);
@@ -102,7 +107,8 @@ void TestQOut10VIo::iconSteps()
 
 void TestQOut10VIo::valueFormat()
 {
-    QOut10VIo io(nullptr, 0);
+    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
+    QOut10VIo &io = *ioHeld;
     io.setNodeIconOn(":/Icons/Out10VIco100");
     io.setStatus(50);
     QCOMPARE(io.getNodeIconOn(), QString(":/Icons/Out10VIco100"));
@@ -114,7 +120,8 @@ void TestQOut10VIo::valueFormat()
 
 void TestQOut10VIo::outputConditions()
 {
-    QOut10VIo io(nullptr, 0);
+    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
+    QOut10VIo &io = *ioHeld;
     io.setStatus(60);
     QCOMPARE(io.isStatusMatches(MyCondition::CondOn, 0), MyCondition::CondMet);
     QCOMPARE(io.isStatusMatches(MyCondition::CondLevelHigher, 60), MyCondition::CondNotMet);
@@ -126,14 +133,16 @@ void TestQOut10VIo::outputConditions()
 
 void TestQOut10VIo::outputRecord()
 {
-    QOut10VIo io(nullptr, 0);
+    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
+    QOut10VIo &io = *ioHeld;
     io.set10VMode(true);
     // table 0: the two inline bytes of the IO record
     QByteArray rec(2, '\0');
     QVERIFY(io.ov2_getParamTable(0, qintptr(&rec), nullptr));
     QCOMPARE(rec, QByteArray::fromHex("0364"));
 
-    QOut10VIo back(nullptr, 1);
+    LocalIo<QOut10VIo> backHeld(nullptr, 1);
+    QOut10VIo &back = *backHeld;
     OvBytes::putU8(rec, 0, 0xFE);
     QVERIFY(back.ov2_setParamFromStruct(0, qintptr(&rec), nullptr));
     QVERIFY(back.is10VMode());
@@ -148,7 +157,8 @@ void TestQOut10VIo::outputRecord()
 
 void TestQOut10VIo::wideOutputStream()
 {
-    MyOut10VIo255 io(nullptr, 0);
+    LocalIo<MyOut10VIo255> ioHeld(nullptr, 0);
+    MyOut10VIo255 &io = *ioHeld;
     QByteArray data;
     {
         QDataStream s(&data, QIODevice::WriteOnly);
@@ -163,7 +173,8 @@ void TestQOut10VIo::wideOutputStream()
         QCOMPARE(outer, 1);
         QCOMPARE(inner, 1);
     }
-    MyOut10VIo255 back(nullptr, 1);
+    LocalIo<MyOut10VIo255> backHeld(nullptr, 1);
+    MyOut10VIo255 &back = *backHeld;
     QDataStream s(data);
     OvStream::prepare(s);
     back.deSerializeParam(s);
@@ -177,7 +188,8 @@ void TestQOut10VIo::inputValueTexts()
     QCOMPARE(QIn10VIo::formatValue(25, -20, 60, "°C"), QString("0.0°C"));
     QCOMPARE(QIn10VIo::formatValue(80, 3, 3, "bar"), QString("3.0bar"));
 
-    QIn10VIo io(nullptr, 0);
+    LocalIo<QIn10VIo> ioHeld(nullptr, 0);
+    QIn10VIo &io = *ioHeld;
     QCOMPARE(io.getTypeIo(), QBaseIoDefs::TypeIn10VIo);
     QVERIFY(!io.isSceneAllowed());
     QVERIFY(io.setValue(60));
@@ -189,7 +201,8 @@ void TestQOut10VIo::inputValueTexts()
 
 void TestQOut10VIo::inputConditions()
 {
-    QIn10VIo io(nullptr, 0);
+    LocalIo<QIn10VIo> ioHeld(nullptr, 0);
+    QIn10VIo &io = *ioHeld;
     io.setValue(60);
     QCOMPARE(io.isStatusMatches(MyCondition::CondValueBetween, bytes(40, 60)), MyCondition::CondMet);
     QCOMPARE(io.isStatusMatches(MyCondition::CondValueHigher, bytes(60)), MyCondition::CondNotMet);
@@ -203,7 +216,8 @@ void TestQOut10VIo::inputConditions()
 
 void TestQOut10VIo::dimStatus()
 {
-    QOut10VIo io(nullptr, 0);
+    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
+    QOut10VIo &io = *ioHeld;
     MyDimIoStatus st;
     st.setLevel(40);
     QVERIFY(io.setDimStatus(st));
@@ -220,7 +234,8 @@ void TestQOut10VIo::dimStatus()
 
 void TestQOut10VIo::inputParamTable()
 {
-    QIn10VIo io(nullptr, 0);
+    LocalIo<QIn10VIo> ioHeld(nullptr, 0);
+    QIn10VIo &io = *ioHeld;
     QParamAnalogInput *p = io.getAnalogParam();
     QCOMPARE(io.getParam(), static_cast<QBaseParam *>(p));
     p->setMinValue(0);
@@ -233,7 +248,8 @@ void TestQOut10VIo::inputParamTable()
     QVERIFY(io.ov2_getParamTable(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(int(rec.bytes()[0]), 1);
     QVERIFY(!io.ov2_getParamTable(13, reinterpret_cast<qintptr>(&rec), nullptr));
-    QIn10VIo back(nullptr, 1);
+    LocalIo<QIn10VIo> backHeld(nullptr, 1);
+    QIn10VIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(back.getAnalogParam()->getUnit(), QString("V"));
     QCOMPARE(back.getAnalogParam()->getMaxValue(), 10.0);

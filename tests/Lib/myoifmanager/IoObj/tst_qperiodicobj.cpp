@@ -4,6 +4,7 @@
 #include "IoObj/qtorio.h"
 #include "LinkObj/qlinkperiodio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 
 namespace {
@@ -107,7 +108,8 @@ void TestQPeriodicObj::recordRoundTrip()
 void TestQPeriodicObj::links()
 {
     QPeriodicObj event;
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     QBaseLink *l12 = chainLink(&event, &relay, 12, 0);
     QBaseLink *l10 = chainLink(&event, &relay, 10, 11);
     QBaseLink *l11 = chainLink(&event, &relay, 11, 12);

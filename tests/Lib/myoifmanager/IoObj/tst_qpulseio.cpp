@@ -5,6 +5,7 @@
 #include "IoObj/qpulseio.h"
 #include "ModuleObj/qpulsemodule.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // Pulse inputs and the combined meter of the pulse counter module.
 class TestQPulseIo : public QObject
@@ -42,7 +43,8 @@ void TestQPulseIo::description()
     QFETCH(int, counter);
     QFETCH(bool, dated);
     QFETCH(QString, text);
-    QPulseIo io(nullptr, 0);
+    LocalIo<QPulseIo> ioHeld(nullptr, 0);
+    QPulseIo &io = *ioHeld;
     io.setPulseType(MyOvEnum::PulseWater);
     io.setPulses(quint16(pulses));
     io.setAmount(1);
@@ -67,7 +69,8 @@ void TestQPulseIo::noOverflowOnBigCounters()
 void TestQPulseIo::recordRoundTrip()
 {
     QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
-    QPulseIo io(nullptr, 1);
+    LocalIo<QPulseIo> ioHeld(nullptr, 1);
+    QPulseIo &io = *ioHeld;
     io.setPulseType(MyOvEnum::PulseGas);
     io.setCombinationSign(2);
     io.setPulses(0x1234);
@@ -87,7 +90,8 @@ void TestQPulseIo::recordRoundTrip()
     QCOMPARE(int(quint8(b[36 + 15])), 0);
     QCOMPARE(b.mid(11, 25), QByteArray(25, '\0'));
 
-    QPulseIo back(nullptr, 1);
+    LocalIo<QPulseIo> backHeld(nullptr, 1);
+    QPulseIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(41, reinterpret_cast<qintptr>(&rec), codec));
     QCOMPARE(back.getPulseType(), int(MyOvEnum::PulseGas));
     QCOMPARE(back.getCombinationSign(), 2);
@@ -99,7 +103,8 @@ void TestQPulseIo::recordRoundTrip()
 
 void TestQPulseIo::recordRefusals()
 {
-    QPulseIo io(nullptr, 0);
+    LocalIo<QPulseIo> ioHeld(nullptr, 0);
+    QPulseIo &io = *ioHeld;
     io.setCombinationSign(1);
     SParamIODP rec;
     rec.bytes()[4] = 9;
@@ -115,7 +120,8 @@ void TestQPulseIo::recordRefusals()
 
 void TestQPulseIo::combinationMembers()
 {
-    QPulseCombinationIo c(nullptr, 3);
+    LocalIo<QPulseCombinationIo> cHeld(nullptr, 3);
+    QPulseCombinationIo &c = *cHeld;
     quint8 input = 0;
     c.setMember(1, 2);
     c.setMember(1, 1);
@@ -147,7 +153,8 @@ void TestQPulseIo::combinationReadsItsInputs()
     QVERIFY(combination->getMember(0, input));
     QCOMPARE(int(input), 1);
 
-    QPulseCombinationIo orphan(nullptr, 3);
+    LocalIo<QPulseCombinationIo> orphanHeld(nullptr, 3);
+    QPulseCombinationIo &orphan = *orphanHeld;
     LogCapture log;
     QVERIFY(!orphan.ov2_setParamFromStruct(41, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(orphan.getPulseType(), 1);
@@ -156,7 +163,8 @@ void TestQPulseIo::combinationReadsItsInputs()
 
 void TestQPulseIo::validatingSetters()
 {
-    QPulseIo io(nullptr, 0);
+    LocalIo<QPulseIo> ioHeld(nullptr, 0);
+    QPulseIo &io = *ioHeld;
     QVERIFY(io.setPulseType(255));
     QVERIFY(!io.setPulseType(7));
     QCOMPARE(io.getPulseType(), 255);
@@ -175,7 +183,8 @@ void TestQPulseIo::validatingSetters()
 
 void TestQPulseIo::paramStream()
 {
-    QPulseIo io(nullptr, 0);
+    LocalIo<QPulseIo> ioHeld(nullptr, 0);
+    QPulseIo &io = *ioHeld;
     LogCapture log;
     QDataStream empty(QByteArray{});
     io.deSerializeParam(empty);
@@ -203,21 +212,26 @@ QDataStream::Status readParamStream(QBaseIo &io, const QByteArray &bytes)
 // parameter stream carries it, and a stream written without it still reads.
 void TestQPulseIo::timeUnitSurvivesTheStream()
 {
-    QPulseIo written(nullptr, 0);
+    LocalIo<QPulseIo> writtenHeld(nullptr, 0);
+    QPulseIo &written = *writtenHeld;
     QVERIFY(written.setTimeUnit(MyOvEnum::PulseHour));
     const QByteArray bytes = paramStreamOf(written);
-    QPulseIo read(nullptr, 0);
+    LocalIo<QPulseIo> readHeld(nullptr, 0);
+    QPulseIo &read = *readHeld;
     QCOMPARE(readParamStream(read, bytes), QDataStream::Ok);
     QCOMPARE(read.getTimeUnit(), int(MyOvEnum::PulseHour));
 
-    QPulseCombinationIo combination(nullptr, 3);
+    LocalIo<QPulseCombinationIo> combinationHeld(nullptr, 3);
+    QPulseCombinationIo &combination = *combinationHeld;
     QVERIFY(combination.setTimeUnit(MyOvEnum::PulseGlobalOptimized));
-    QPulseCombinationIo combinationRead(nullptr, 3);
+    LocalIo<QPulseCombinationIo> combinationReadHeld(nullptr, 3);
+    QPulseCombinationIo &combinationRead = *combinationReadHeld;
     QCOMPARE(readParamStream(combinationRead, paramStreamOf(combination)), QDataStream::Ok);
     QCOMPARE(combinationRead.getTimeUnit(), int(MyOvEnum::PulseGlobalOptimized));
 
     // the stream as it was before the time unit followed it
-    QPulseIo older(nullptr, 0);
+    LocalIo<QPulseIo> olderHeld(nullptr, 0);
+    QPulseIo &older = *olderHeld;
     QVERIFY(older.setTimeUnit(MyOvEnum::PulseDay));
     QCOMPARE(readParamStream(older, bytes.left(bytes.size() - 4)), QDataStream::Ok);
     QCOMPARE(older.getTimeUnit(), int(MyOvEnum::PulseDay));

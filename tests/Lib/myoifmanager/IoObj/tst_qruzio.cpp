@@ -8,6 +8,7 @@
 #include "ModuleObj/mypyv06module.h"
 #include "ModuleObj/qmovmodule.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // Motion inputs and input triggers, and whether a timer command may run
 // from a motion detector whose own smart timer is on.
@@ -26,7 +27,8 @@ private slots:
 
 void TestQRuzIo::triggerIgnoresOptions()
 {
-    MyInputTriggerIo trigger(nullptr, 0);
+    LocalIo<MyInputTriggerIo> triggerHeld(nullptr, 0);
+    MyInputTriggerIo &trigger = *triggerHeld;
     QCOMPARE(trigger.getTypeIo(), QBaseIoDefs::TypeInputTriggerIo);
     QCOMPARE(trigger.getOv2Type(), 1);
     QVERIFY(!trigger.isConditionAllowed());
@@ -46,7 +48,8 @@ void TestQRuzIo::triggerIgnoresOptions()
 
 void TestQRuzIo::legacyParameterByte()
 {
-    QRuzIo motion(nullptr, 0);
+    LocalIo<QRuzIo> motionHeld(nullptr, 0);
+    QRuzIo &motion = *motionHeld;
     QByteArray in = QByteArray::fromHex("0307");
     QVERIFY(motion.ov2_setParamFromStruct(0, reinterpret_cast<qintptr>(&in), nullptr));
     QVERIFY(motion.isInverted());
@@ -69,8 +72,10 @@ void TestQRuzIo::legacyParameterByte()
 
 void TestQRuzIo::onStates()
 {
-    QRuzIo motion(nullptr, 0);
-    QInputIo push(nullptr, 1);
+    LocalIo<QRuzIo> motionHeld(nullptr, 0);
+    QRuzIo &motion = *motionHeld;
+    LocalIo<QInputIo> pushHeld(nullptr, 1);
+    QInputIo &push = *pushHeld;
     const QList<QPair<int, bool>> cases = {{1, true}, {3, true}, {5, false}, {2, false}, {0, false}};
     for (const auto &c : cases) {
         MyOvEnum::InputPushStatusEvent event;
@@ -189,7 +194,8 @@ void TestQRuzIo::timerCommands()
     auto *motion = static_cast<QRuzIo *>(module.getIoOfKind(QBaseIoDefs::TypeRuzIo, 0));
     auto *lux = module.getIoOfKind(QBaseIoDefs::TypeLuxIo, 0);
     QVERIFY(motion && motion->isSmartRuz());
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     if (linkCommand) {
         auto *link = new QLinkIoIo(nullptr, nullptr, 0, motion, &relay);
         link->setAction(QBaseLinkDefs::EnumCommand(linkCommand));
@@ -207,7 +213,8 @@ void TestQRuzIo::timerCommands()
     auto *plain = static_cast<QRuzIo *>(first.getIo(0));
     QVERIFY(!plain->isSmartRuz());
     QVERIFY(plain->isHandleTempoCmd());
-    MyLuxIo alone(nullptr, 0);
+    LocalIo<MyLuxIo> aloneHeld(nullptr, 0);
+    MyLuxIo &alone = *aloneHeld;
     QVERIFY(QBaseLink::isInputHandleTempoCmd(&alone));
 }
 

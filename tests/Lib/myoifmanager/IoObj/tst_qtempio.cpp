@@ -3,6 +3,7 @@
 #include "../LinkObj/tst_qbaselink_fixture.h"
 #include "IoObj/qtempio.h"
 #include "LinkObj/qregulationlink.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamsensor.h"
 #include "Tools/qoiftools.h"
 #include "logcapture.h"
@@ -76,7 +77,8 @@ private slots:
 
 void TestQTempIo::construction()
 {
-    QTempIo io(nullptr, 3);
+    LocalIo<QTempIo> ioHeld(nullptr, 3);
+    QTempIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 8);
     QCOMPARE(io.getOv2Type(), 6);
     QCOMPARE(io.getParamTableOv2(), 28);
@@ -103,7 +105,8 @@ void TestQTempIo::construction()
 
 void TestQTempIo::temperatureDifference()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     QVERIFY(io.getTemperatureDifference(21.35)); // before any status
     QVERIFY(io.isStatusReceived());
     io.setTemperature(21.3);
@@ -118,7 +121,8 @@ void TestQTempIo::temperatureDifference()
 
 void TestQTempIo::statusValues()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.getParamSensor()->setAdjustment(-0.5);
     QVERIFY(io.setStatusValue(QVariant::fromValue(MyTemperatureUpdateRawType(20.0))));
     QCOMPARE(io.getTemperature(), 19.5);
@@ -171,14 +175,16 @@ void TestQTempIo::nullStatusValue()
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(QByteArray(value.typeName()), QByteArray("MytemperatureUpdateType"));
     QVERIFY(value.isNull());
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     QVERIFY(!io.setStatusValue(value));
     QVERIFY(!io.isStatusReceived());
 }
 
 void TestQTempIo::fullUpdate()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     MytemperatureFullUpdateType u;
     u.temperature = 20.5;
     u.heatSetPoint = 21.0;
@@ -263,7 +269,8 @@ void TestQTempIo::conditions()
     QFETCH(int, action);
     QFETCH(QByteArray, value);
     QFETCH(int, result);
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setTemperature(20.0);
     io.setHeatSetPoint(21.0);
     QCOMPARE(int(io.isStatusMatches(MyCondition::EnumConditionAction(action), QVariant(value))), result);
@@ -271,7 +278,8 @@ void TestQTempIo::conditions()
 
 void TestQTempIo::shortConditionValue()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     LogCapture cap;
     QCOMPARE(int(io.isStatusMatches(MyCondition::CondTempHigher, QVariant(conditionBytes(10.0)))), 2);
     QVERIFY(cap.contains(QStringLiteral("Temperature was not yet updated")));
@@ -285,7 +293,8 @@ void TestQTempIo::shortConditionValue()
 
 void TestQTempIo::statusText()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     QCOMPARE(io.getStatusText(), QStringLiteral("-.-°C"));
     QCOMPARE(io.getTemperatureText(), QStringLiteral("-.-°C"));
     io.setTemperature(21.5);
@@ -312,7 +321,8 @@ void TestQTempIo::statusText()
 
 void TestQTempIo::setPointSteps()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setHeatSetPoint(29.8);
     LogCapture cap;
     QCOMPARE(io.getIncHeatSetPoint(), 30.0);
@@ -350,7 +360,8 @@ void TestQTempIo::setPointSteps()
 
 void TestQTempIo::modeCycling()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     QList<int> seen;
     for (int i = 0; i < 4; ++i) {
         io.setCurrentModeTemp(MyOvEnum::ModeTemperature(io.getNextModeTemp()), false, false);
@@ -380,7 +391,8 @@ void TestQTempIo::modeCycling()
 
 void TestQTempIo::regulationState()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setModeRegul(MyOvEnum::ModeHeat);
     QCOMPARE(io.getRegulationState(), 0); // nothing received
     io.setModeRegul(MyOvEnum::ModeDry);
@@ -414,7 +426,8 @@ void TestQTempIo::legacyRecord()
     QCOMPARE(int(rec.bytes()[92]), 0x0F);
     rec.bytes()[92] = 0; // would count as the four basic modes
     rec.bytes()[92] = char(0x80); // no mode bit at all
-    QTempIo plain(nullptr, 0);
+    LocalIo<QTempIo> plainHeld(nullptr, 0);
+    QTempIo &plain = *plainHeld;
     QVERIFY(io->ov2_setParamFromStruct(28, qintptr(&rec), nullptr));
     QCOMPARE(io->getHysteresis(), 0.8);
     QCOMPARE(io->getParamSensor()->getRegulationModes(),
@@ -446,7 +459,8 @@ void TestQTempIo::legacyRecord()
 
 void TestQTempIo::stream()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setName(QStringLiteral("Living"));
     io.setHighAccuracy(false);
     io.setFlag(true);
@@ -456,7 +470,8 @@ void TestQTempIo::stream()
         io.serializeParam(out);
     }
     QCOMPARE(bytes.left(6), QByteArray::fromHex("00000003" "00" "01"));
-    QTempIo back(nullptr, 0);
+    LocalIo<QTempIo> backHeld(nullptr, 0);
+    QTempIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -467,7 +482,8 @@ void TestQTempIo::stream()
 
 void TestQTempIo::streamVersions()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setName(QStringLiteral("Bath"));
     LogCapture cap;
     {
@@ -491,14 +507,16 @@ void TestQTempIo::streamVersions()
         QVERIFY(cap.contains(QStringLiteral("Unable to extract version of QTempIo \"Bath\" parameters !!")));
     }
     // version 2 carries the accuracy only
-    QTempIo source(nullptr, 0);
+    LocalIo<QTempIo> sourceHeld(nullptr, 0);
+    QTempIo &source = *sourceHeld;
     QByteArray base;
     {
         QDataStream out(&base, QIODevice::WriteOnly);
         source.serializeParam(out);
     }
     QByteArray v2 = QByteArray::fromHex("00000002" "00") + base.mid(6);
-    QTempIo target(nullptr, 0);
+    LocalIo<QTempIo> targetHeld(nullptr, 0);
+    QTempIo &target = *targetHeld;
     QDataStream in(v2);
     target.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -507,7 +525,8 @@ void TestQTempIo::streamVersions()
 
 void TestQTempIo::completeness()
 {
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     for (int key = 0; key <= 6; ++key)
         io.setHeatingListProfile(key, makeProfile({{QTime(0, 0), 20.0}}));
     QVERIFY(!io.isHeatingListComplete());
@@ -541,7 +560,8 @@ void TestQTempIo::completeness()
 void TestQTempIo::scheduledSetPoints()
 {
     OvClock::setFixed(QDateTime(kSunday, QTime(10, 0)));
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setHeatingListProfile(5, makeProfile({{QTime(0, 0), 30.0}}));
     QCOMPARE(io.getScheduledHeatSetPoint(), 0.0); // Sunday is key 6
     io.setHeatingListProfile(6, makeProfile({{QTime(0, 0), 17.0}, {QTime(8, 0), 20.5}}));
@@ -558,7 +578,8 @@ void TestQTempIo::scheduledSetPoints()
 void TestQTempIo::profileNeedsUpdate()
 {
     OvClock::setFixed(QDateTime(kSunday, QTime(10, 0)));
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     const Profile one = makeProfile({{QTime(0, 0), 19.0}});
     io.setHeatingListProfile(6, one);
     MyTempPlageItem plage; // no end time
@@ -581,7 +602,8 @@ void TestQTempIo::profileNeedsUpdate()
 void TestQTempIo::refresh()
 {
     OvClock::setFixed(QDateTime(kSunday, QTime(7, 0)));
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setHeatingListProfile(6, makeProfile({{QTime(0, 0), 17.0}, {QTime(8, 0), 21.0}}));
     io.setCoolingListProfile(6, makeProfile({{QTime(0, 0), 27.0}, {QTime(9, 0), 25.0}}));
     io.setModeRegul(MyOvEnum::ModeMix);
@@ -597,20 +619,23 @@ void TestQTempIo::refresh()
 
     // absence, frost and regulation off do nothing
     for (int mode : {1, 6}) {
-        QTempIo other(nullptr, 0);
+        LocalIo<QTempIo> otherHeld(nullptr, 0);
+        QTempIo &other = *otherHeld;
         other.setCurrentModeTemp(MyOvEnum::ModeTemperature(mode), false, false);
         other.setHeatingListProfile(6, makeProfile({{QTime(0, 0), 17.0}}));
         QVERIFY(!other.updateScheduledSetPoints());
         QVERIFY(!other.getProfileDate().isValid());
     }
-    QTempIo off(nullptr, 0);
+    LocalIo<QTempIo> offHeld(nullptr, 0);
+    QTempIo &off = *offHeld;
     off.setModeRegul(MyOvEnum::ModeOff);
     off.setHeatingListProfile(6, makeProfile({{QTime(0, 0), 17.0}}));
     QVERIFY(!off.updateScheduledSetPoints());
 
     // a new day with the midnight option off keeps the set point and moves the end only
     OvClock::setFixed(QDateTime(kSunday.addDays(1), QTime(0, 0, 5)));
-    QTempIo keep(nullptr, 0);
+    LocalIo<QTempIo> keepHeld(nullptr, 0);
+    QTempIo &keep = *keepHeld;
     keep.getParamSensor()->setProfileSetPointAtMidnight(false);
     keep.setHeatSetPoint(23.0);
     keep.setHeatingListProfile(0, makeProfile({{QTime(0, 0), 17.0}, {QTime(8, 0), 21.0}}));
@@ -622,7 +647,8 @@ void TestQTempIo::refresh()
 void TestQTempIo::automaticModeReadsProfile()
 {
     OvClock::setFixed(QDateTime(kSunday, QTime(12, 0)));
-    QTempIo io(nullptr, 0);
+    LocalIo<QTempIo> ioHeld(nullptr, 0);
+    QTempIo &io = *ioHeld;
     io.setCurrentModeTemp(MyOvEnum::ModeAbsence, false, false);
     const Profile empty(new MyTempProfileItem);
     io.setHeatingListProfile(6, empty);
@@ -723,8 +749,10 @@ void TestQTempIo::moveRegulationLink()
 
 void TestQTempIo::slaves()
 {
-    QTempIo master(nullptr, 0);
-    QTempIo slave(nullptr, 1);
+    LocalIo<QTempIo> masterHeld(nullptr, 0);
+    QTempIo &master = *masterHeld;
+    LocalIo<QTempIo> slaveHeld(nullptr, 1);
+    QTempIo &slave = *slaveHeld;
     master.addSlave(MyTempSlaveItem(&slave, true, false, false));
     master.addSlave(MyTempSlaveItem(&slave, false, true, true));
     QCOMPARE(master.getNumberOfSlave(), 1);

@@ -4,6 +4,7 @@
 #include "IoObj/qtorio.h"
 #include "ioparamstream.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovstream.h"
 
 class TestQTorIo : public QObject
@@ -21,7 +22,8 @@ private slots:
 
 void TestQTorIo::construction()
 {
-    QTorIo out(nullptr, 3);
+    LocalIo<QTorIo> outHeld(nullptr, 3);
+    QTorIo &out = *outHeld;
     QCOMPARE(int(out.getTypeIo()), 1);
     QCOMPARE(out.getOv2Type(), 2);
     QVERIFY(out.canFollow());
@@ -30,7 +32,8 @@ void TestQTorIo::construction()
     QCOMPARE(out.getConditionActions().value(QStringLiteral("Off")), 2);
     QCOMPARE(out.getStatusText(), QString());
 
-    MyTorBasicTempoIo tempo(nullptr, 0, 5);
+    LocalIo<MyTorBasicTempoIo> tempoHeld(nullptr, 0, 5);
+    MyTorBasicTempoIo &tempo = *tempoHeld;
     QCOMPARE(int(tempo.getTypeIo()), 52);
     QCOMPARE(tempo.getTempo(), 5);
     QVERIFY(!tempo.canFollow());
@@ -42,7 +45,8 @@ void TestQTorIo::construction()
 
 void TestQTorIo::conditions()
 {
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     QCOMPARE(int(out.isStatusMatches(MyCondition::CondOn, QVariant())), 0);
     QCOMPARE(int(out.isStatusMatches(MyCondition::CondOff, QVariant())), 1);
     LogCapture cap;
@@ -54,7 +58,8 @@ void TestQTorIo::conditions()
 
 void TestQTorIo::onState()
 {
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     QVERIFY(out.setOnState(0));
     QVERIFY(!out.setOnState(0));
     QVERIFY(out.setOnState(1));
@@ -68,7 +73,8 @@ void TestQTorIo::onState()
 
 void TestQTorIo::tempoOutput()
 {
-    MyTorBasicTempoIo tempo(nullptr, 0, 1);
+    LocalIo<MyTorBasicTempoIo> tempoHeld(nullptr, 0, 1);
+    MyTorBasicTempoIo &tempo = *tempoHeld;
     QVERIFY(!tempo.setOnState(1));
     QVERIFY(!tempo.isStatusOn());
     QCOMPARE(int(tempo.isStatusMatches(MyCondition::CondOn, QVariant())), 0);
@@ -81,11 +87,13 @@ void TestQTorIo::tempoOutput()
 
 void TestQTorIo::streams()
 {
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     out.setExtraValue(3);
     QByteArray bytes = ioParamStream(out);
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\2\0\0\0\4", 8));
-    QTorIo back(nullptr, 0);
+    LocalIo<QTorIo> backHeld(nullptr, 0);
+    QTorIo &back = *backHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -93,11 +101,13 @@ void TestQTorIo::streams()
     QVERIFY(r.atEnd());
     QCOMPARE(back.getExtraValue(), 3);
 
-    MyTorBasicTempoIo tempo(nullptr, 0, 1);
+    LocalIo<MyTorBasicTempoIo> tempoHeld(nullptr, 0, 1);
+    MyTorBasicTempoIo &tempo = *tempoHeld;
     tempo.setExtraValue(8);
     bytes = ioParamStream(tempo);
     QCOMPARE(bytes.left(12), QByteArray("\0\0\0\1\0\0\0\2\0\0\0\4", 12));
-    MyTorBasicTempoIo tempoBack(nullptr, 0, 1);
+    LocalIo<MyTorBasicTempoIo> tempoBackHeld(nullptr, 0, 1);
+    MyTorBasicTempoIo &tempoBack = *tempoBackHeld;
     QDataStream r2(bytes);
     OvStream::prepare(r2);
     tempoBack.deSerializeParam(r2);
@@ -113,7 +123,8 @@ void TestQTorIo::olderVoiceRecord()
         OvStream::prepare(s);
         s << qint32(1) << qint8(5) << QStringLiteral("Kitchen") << qint32(4);
     }
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     out.deSerializeParam(r);
@@ -126,7 +137,8 @@ void TestQTorIo::olderVoiceRecord()
     QCOMPARE(rest, 4);
 
     QByteArray cut = bytes.left(7);
-    QTorIo other(nullptr, 0);
+    LocalIo<QTorIo> otherHeld(nullptr, 0);
+    QTorIo &other = *otherHeld;
     QDataStream r2(cut);
     OvStream::prepare(r2);
     LogCapture cap;
@@ -143,7 +155,8 @@ void TestQTorIo::unknownVersion()
         s << qint32(3) << qint32(4);
     }
     LogCapture cap;
-    QTorIo out(nullptr, 0);
+    LocalIo<QTorIo> outHeld(nullptr, 0);
+    QTorIo &out = *outHeld;
     out.setName(QStringLiteral("Relay"));
     QDataStream r(bytes);
     out.deSerializeParam(r);
@@ -151,7 +164,8 @@ void TestQTorIo::unknownVersion()
     QCOMPARE(r.status(), QDataStream::ReadCorruptData);
     QCOMPARE(r.device()->pos(), qint64(4));
 
-    MyTorBasicTempoIo tempo(nullptr, 0, 1);
+    LocalIo<MyTorBasicTempoIo> tempoHeld(nullptr, 0, 1);
+    MyTorBasicTempoIo &tempo = *tempoHeld;
     tempo.setName(QStringLiteral("Door"));
     QDataStream r2(bytes);
     tempo.deSerializeParam(r2);

@@ -2,6 +2,7 @@
 
 #include "IoObj/qvarobj.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 #include "status/mystatusdata.h"
@@ -38,7 +39,8 @@ private slots:
 
 void TestQVarObj::defaults()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     QCOMPARE(int(var.getTypeIo()), 16);
     QVERIFY(!var.getParentModule());
     QVERIFY(var.canFollow());
@@ -60,7 +62,8 @@ void TestQVarObj::defaults()
 void TestQVarObj::limits()
 {
     LogCapture cap;
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setMaxi(150);
     QCOMPARE(int(var.getMaxi()), 1);
     QCOMPARE(cap.count(), 0);
@@ -82,7 +85,8 @@ void TestQVarObj::limits()
 
 void TestQVarObj::booleanWithLargeValue()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     QVERIFY(var.setCurrentValue(5));
     QVERIFY(var.isStatusOn());
     QCOMPARE(var.getStatusText(), QStringLiteral("True"));
@@ -116,7 +120,8 @@ void TestQVarObj::stepping()
     QFETCH(int, maxi);
     QFETCH(bool, loop);
     QFETCH(int, current);
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(quint8(type));
     var.setMaxi(quint8(maxi));
     var.setLoop(loop);
@@ -128,7 +133,8 @@ void TestQVarObj::stepping()
 
 void TestQVarObj::setCurrentValue()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(1);
     var.setMaxi(20);
     QVERIFY(!var.setCurrentValue(0));
@@ -139,7 +145,8 @@ void TestQVarObj::setCurrentValue()
 
 void TestQVarObj::updateStatus()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(1);
     var.setMaxi(50);
     var.setOv2Offset(3);
@@ -174,7 +181,8 @@ void TestQVarObj::updateStatus()
 
 void TestQVarObj::statusData()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setOv2Offset(2);
     var.forceCurrentValue(1);
     const MyStatusData data = var.getStatusData(0);
@@ -205,7 +213,8 @@ void TestQVarObj::conditions()
 {
     QFETCH(int, action);
     QFETCH(int, value);
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(1);
     var.setMaxi(10);
     var.setCurrentValue(5);
@@ -217,7 +226,8 @@ void TestQVarObj::conditions()
 
 void TestQVarObj::address()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setOv2Offset(26);
     QCOMPARE(var.getAbsoluteAdrInString(true), QStringLiteral("0x00001a"));
     QCOMPARE(var.getAbsoluteNumberInString(false), QStringLiteral("26"));
@@ -239,7 +249,8 @@ void TestQVarObj::legacyRow()
     row.putText(32, 64, QString::fromUtf8("Présence"), codec);
 
     LogCapture cap;
-    QVarObj var(&row, codec);
+    LocalIo<QVarObj> varHeld(&row, codec);
+    QVarObj &var = *varHeld;
     QCOMPARE(int(var.getTypeofVariable()), 1);
     QCOMPARE(int(var.getMaxi()), 40);
     QCOMPARE(int(var.getDefaultValue()), 40);
@@ -255,20 +266,23 @@ void TestQVarObj::legacyRow()
     // type byte 3: a value variable whose limit was set as for true/false
     OvBytes::putU8(b, 1, 3);
     OvBytes::putU8(b, 2, 0);
-    QVarObj odd(&row, codec);
+    LocalIo<QVarObj> oddHeld(&row, codec);
+    QVarObj &odd = *oddHeld;
     QCOMPARE(int(odd.getTypeofVariable()), 1);
     QCOMPARE(int(odd.getMaxi()), 1);
 
     OvBytes::putU8(b, 1, 1);
     OvBytes::putU8(b, 6, 200);
-    QVarObj high(&row, codec);
+    LocalIo<QVarObj> highHeld(&row, codec);
+    QVarObj &high = *highHeld;
     QCOMPARE(int(high.getMaxi()), 100);
     QVERIFY(cap.contains(QStringLiteral("Maxi value too high (max 100) 200")));
 }
 
 void TestQVarObj::stream()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setExtraValue(12);
     QByteArray bytes;
     {
@@ -277,7 +291,8 @@ void TestQVarObj::stream()
         var.serializeParam(s);
     }
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\4", 8));
-    QVarObj back;
+    LocalIo<QVarObj> backHeld;
+    QVarObj &back = *backHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

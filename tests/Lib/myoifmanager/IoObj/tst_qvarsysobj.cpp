@@ -2,6 +2,7 @@
 
 #include "IoObj/qvarsysobj.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovstream.h"
 
 class TestQVarSysObj : public QObject
@@ -19,7 +20,8 @@ private slots:
 
 void TestQVarSysObj::kinds()
 {
-    QVarSysObj sim(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarSysObj> simHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &sim = *simHeld;
     QCOMPARE(sim.getTypeIo(), QBaseIoDefs::TypeVarSys);
     QCOMPARE(sim.getName(), QString("Presence Simulation"));
     QCOMPARE(sim.ov2_getOffset(), 0);
@@ -33,7 +35,8 @@ void TestQVarSysObj::kinds()
              (QHash<QString, int>{{"True", MyCondition::CondOn}, {"False", MyCondition::CondOff}}));
     QCOMPARE(sim.getNodeIconOn(), QString(":/Icons/SimulOnIco"));
 
-    QVarSysObj day(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &day = *dayHeld;
     QCOMPARE(day.getName(), QString("Day/Night"));
     QCOMPARE(day.getOv2Offset(), 9);
     QCOMPARE(day.getSerial(), quint32(0xFD000009));
@@ -42,7 +45,8 @@ void TestQVarSysObj::kinds()
              (QHash<QString, int>{{"Day", MyCondition::CondOn}, {"Night", MyCondition::CondOff}}));
     QCOMPARE(day.getImage(0), quint16(36));
 
-    QVarSysObj odd(QVarSysObj::EnumVarSys(3));
+    LocalIo<QVarSysObj> oddHeld(QVarSysObj::EnumVarSys(3));
+    QVarSysObj &odd = *oddHeld;
     QCOMPARE(odd.getName(), QString("???"));
     QCOMPARE(int(odd.getVarSysType()), 255);
     QCOMPARE(odd.ov2_getOffset(), 255);
@@ -52,7 +56,8 @@ void TestQVarSysObj::kinds()
 
 void TestQVarSysObj::fixedKind()
 {
-    QVarSysObj day(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &day = *dayHeld;
     LogCapture cap;
     day.setVarSysType(QVarSysObj::VARSYS_SIMULATION);
     day.ov2_setOffset(3);
@@ -64,12 +69,14 @@ void TestQVarSysObj::fixedKind()
 
 void TestQVarSysObj::statusTexts()
 {
-    QVarSysObj day(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &day = *dayHeld;
     QCOMPARE(day.getStatusText(), QString("Night"));
     day.setValue(1);
     QCOMPARE(day.getStatusText(), QString("Day"));
     QVERIFY(!day.isStatusReceived());
-    QVarSysObj sim(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarSysObj> simHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &sim = *simHeld;
     QCOMPARE(sim.getStatusText(), QString("False"));
     sim.setValue(3);
     QCOMPARE(sim.getStatusText(), QString("True"));
@@ -99,7 +106,8 @@ void TestQVarSysObj::conditions()
     QFETCH(int, action);
     QFETCH(int, n);
     QFETCH(int, result);
-    QVarSysObj var(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarSysObj> varHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &var = *varHeld;
     var.setValue(quint8(value));
     LogCapture cap;
     QCOMPARE(int(var.isStatusMatches(MyCondition::EnumConditionAction(action), n)), result);
@@ -108,7 +116,8 @@ void TestQVarSysObj::conditions()
 
 void TestQVarSysObj::streamRoundTrip()
 {
-    QVarSysObj var(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> varHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &var = *varHeld;
     MyParamVoiceControl voice;
     voice.setEnabled(true);
     voice.setName("Sunset");
@@ -119,7 +128,8 @@ void TestQVarSysObj::streamRoundTrip()
         OvStream::prepare(s);
         var.serializeParam(s);
     }
-    QVarSysObj back(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> backHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &back = *backHeld;
     QDataStream s(data);
     OvStream::prepare(s);
     back.deSerializeParam(s);
@@ -144,7 +154,8 @@ void TestQVarSysObj::streamRefusesOtherVersion()
         OvStream::prepare(s);
         s << qint32(2) << qint32(1);
     }
-    QVarSysObj var(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarSysObj> varHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &var = *varHeld;
     QDataStream s(data);
     OvStream::prepare(s);
     LogCapture cap;

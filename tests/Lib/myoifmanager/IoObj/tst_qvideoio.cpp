@@ -2,6 +2,7 @@
 
 #include "IoObj/qvideoio.h"
 #include "ModuleObj/myokvo05module.h"
+#include "oiftestaccess.h"
 
 class TestQVideoIo : public QObject {
     Q_OBJECT
@@ -14,7 +15,8 @@ private slots:
 
 void TestQVideoIo::newIoIsHidden()
 {
-    QVideoIo io(nullptr, 3);
+    LocalIo<QVideoIo> ioHeld(nullptr, 3);
+    QVideoIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 31);
     QCOMPARE(io.getOv2Type(), 11);
     QVERIFY(!io.isDisplayable());
@@ -44,7 +46,8 @@ void TestQVideoIo::statusText()
     QFETCH(quint32, state);
     QFETCH(QString, text);
     QFETCH(bool, on);
-    QVideoIo io(nullptr, 11);
+    LocalIo<QVideoIo> ioHeld(nullptr, 11);
+    QVideoIo &io = *ioHeld;
     QVERIFY(io.setPopupState(state));
     QCOMPARE(io.getStatusText(), text);
     QCOMPARE(io.isStatusOn(), on);
@@ -53,7 +56,8 @@ void TestQVideoIo::statusText()
 void TestQVideoIo::resetAndStream()
 {
     MyOkvo05Module screen((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
-    QVideoIo io(&screen, 11);
+    LocalIo<QVideoIo> ioHeld(&screen, 11);
+    QVideoIo &io = *ioHeld;
     QCOMPARE(io.getName(), QStringLiteral("OKVO05 video"));
     io.setPopupState(0x11);
     io.setStatusReceived(true);
@@ -65,7 +69,8 @@ void TestQVideoIo::resetAndStream()
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     io.serializeParam(out);
-    QVideoIo back(&screen, 11);
+    LocalIo<QVideoIo> backHeld(&screen, 11);
+    QVideoIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

@@ -3,6 +3,7 @@
 #include "IoObj/qwyzio.h"
 #include "IoObj/qwyzjoio.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovstream.h"
 
 class TestQWyzIo : public QObject
@@ -21,7 +22,8 @@ private slots:
 
 void TestQWyzIo::construction()
 {
-    QWyzIo wyz(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
     QCOMPARE(int(wyz.getTypeIo()), 6);
     QVERIFY(!wyz.isConditionAllowed());
     QVERIFY(!wyz.isMemoAllowed());
@@ -30,7 +32,8 @@ void TestQWyzIo::construction()
     QCOMPARE(wyz.getTimeUp(), QTime(0, 0));
     QCOMPARE(int(wyz.isStatusMatches(MyCondition::CondOn, QVariant())), 2);
 
-    QWyzjoIo jo(nullptr, 0);
+    LocalIo<QWyzjoIo> joHeld(nullptr, 0);
+    QWyzjoIo &jo = *joHeld;
     QCOMPARE(int(jo.getTypeIo()), 7);
     QVERIFY(!jo.isConditionAllowed());
     QVERIFY(jo.isMemoAllowed());
@@ -61,8 +64,10 @@ void TestQWyzIo::statusSequence()
     QFETCH(QList<bool>, changed);
     QFETCH(QString, text);
     QFETCH(bool, on);
-    QWyzIo wyz(nullptr, 0);
-    QWyzjoIo jo(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
+    LocalIo<QWyzjoIo> joHeld(nullptr, 0);
+    QWyzjoIo &jo = *joHeld;
     for (int i = 0; i < applied.size(); ++i) {
         QCOMPARE(wyz.setWyzOutputStatus(applied.at(i)), changed.at(i));
         QCOMPARE(jo.setWyzOutputStatus(applied.at(i)), changed.at(i));
@@ -77,7 +82,8 @@ void TestQWyzIo::statusSequence()
 
 void TestQWyzIo::resetThenStopped()
 {
-    QWyzIo wyz(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
     wyz.setWyzOutputStatus(2);
     wyz.resetStatus();
     QCOMPARE(wyz.getWyzOutputStatus(), 1);
@@ -88,7 +94,8 @@ void TestQWyzIo::resetThenStopped()
 
 void TestQWyzIo::travelRecord()
 {
-    QWyzIo wyz(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
     wyz.setTimeUp(QTime(0, 1, 30));
     wyz.setTimeDown(QTime(0, 0, 31));
     QByteArray record(2, '\0');
@@ -96,7 +103,8 @@ void TestQWyzIo::travelRecord()
     QCOMPARE(int(quint8(record.at(0))), 15);
     QCOMPARE(int(quint8(record.at(1))), 45);
 
-    QWyzIo back(nullptr, 0);
+    LocalIo<QWyzIo> backHeld(nullptr, 0);
+    QWyzIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(0, reinterpret_cast<qintptr>(&record), nullptr));
     QCOMPARE(back.getTimeDown(), QTime(0, 0, 30));
     QCOMPARE(back.getTimeUp(), QTime(0, 1, 30));
@@ -105,7 +113,8 @@ void TestQWyzIo::travelRecord()
 void TestQWyzIo::travelRecordClamped()
 {
     // one byte of 2-second units holds at most 510 s
-    QWyzIo wyz(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
     wyz.setTimeUp(QTime(0, 8, 32));    // 512 s
     wyz.setTimeDown(QTime(1, 0, 0));
     QByteArray record(2, '\0');
@@ -121,7 +130,8 @@ void TestQWyzIo::travelRecordClamped()
 void TestQWyzIo::travelRecordWrongTable()
 {
     LogCapture cap;
-    QWyzIo wyz(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
     wyz.setTimeUp(QTime(0, 0, 10));
     QByteArray record("\x07\x09", 2);
     QVERIFY(!wyz.ov2_getParamTable(1, reinterpret_cast<qintptr>(&record), nullptr));
@@ -136,7 +146,8 @@ void TestQWyzIo::travelRecordWrongTable()
 // times the record gave.
 void TestQWyzIo::stream()
 {
-    QWyzIo wyz(nullptr, 0);
+    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
+    QWyzIo &wyz = *wyzHeld;
     wyz.setExtraValue(2);
     wyz.setTimeUp(QTime(0, 9, 59));
     wyz.setTimeDown(QTime(0, 0, 3));
@@ -147,7 +158,8 @@ void TestQWyzIo::stream()
         wyz.serializeParam(s);
     }
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\2\0\0\0\4", 8));
-    QWyzIo back(nullptr, 0);
+    LocalIo<QWyzIo> backHeld(nullptr, 0);
+    QWyzIo &back = *backHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -160,7 +172,8 @@ void TestQWyzIo::stream()
     // the previous version: no times after the base stream
     QByteArray previous = bytes.left(bytes.size() - 8);
     previous[3] = 1;
-    QWyzIo old(nullptr, 0);
+    LocalIo<QWyzIo> oldHeld(nullptr, 0);
+    QWyzIo &old = *oldHeld;
     old.setTimeUp(QTime(0, 0, 10));
     QDataStream r1(previous);
     OvStream::prepare(r1);

@@ -5,6 +5,7 @@
 #include "IoObj/qtextoutputio.h"
 #include "../LinkObj/tst_qbaselink_fixture.h"
 #include "globalclass/mytextitem.h"
+#include "oiftestaccess.h"
 
 class TestTextIos : public QObject
 {
@@ -45,7 +46,8 @@ void TestTextIos::encodeText()
 
 void TestTextIos::textItemsOncePerObject()
 {
-    QTextInputIo input(nullptr, 0, QStringLiteral("RS - BUS"));
+    LocalIo<QTextInputIo> inputHeld(nullptr, 0, QStringLiteral("RS - BUS"));
+    QTextInputIo &input = *inputHeld;
     QExplicitlySharedDataPointer<MyTextItem> on(new MyTextItem);
     on->setText(QStringLiteral("ON"));
     QExplicitlySharedDataPointer<MyTextItem> alsoOn(new MyTextItem);
@@ -56,7 +58,8 @@ void TestTextIos::textItemsOncePerObject()
     QCOMPARE(input.getTextItems().size(), 2);
     QCOMPARE(input.getTexts(), (QStringList{"ON", "ON"}));
 
-    QTextOutputIo output(nullptr, 1);
+    LocalIo<QTextOutputIo> outputHeld(nullptr, 1);
+    QTextOutputIo &output = *outputHeld;
     output.addTextItem(on);
     output.addTextItem(on);
     QCOMPARE(output.getTexts(), QStringList{"ON"});
@@ -64,7 +67,8 @@ void TestTextIos::textItemsOncePerObject()
 
 void TestTextIos::classSettings()
 {
-    QTextInputIo input(nullptr, 0, QStringLiteral("RS - BUS"));
+    LocalIo<QTextInputIo> inputHeld(nullptr, 0, QStringLiteral("RS - BUS"));
+    QTextInputIo &input = *inputHeld;
     QCOMPARE(input.getTypeIo(), QBaseIoDefs::TypeTextInputIo);
     QCOMPARE(input.getOv2Type(), 3);
     QCOMPARE(input.getName(), QString("RS - BUS"));
@@ -74,13 +78,15 @@ void TestTextIos::classSettings()
     QVERIFY(!input.isSceneAllowed());
     QCOMPARE(input.isStatusMatches(MyCondition::EnumConditionAction(1), QVariant(1)), MyCondition::CondUnknown);
 
-    QTextOutputIo output(nullptr, 1);
+    LocalIo<QTextOutputIo> outputHeld(nullptr, 1);
+    QTextOutputIo &output = *outputHeld;
     QCOMPARE(output.getTypeIo(), QBaseIoDefs::TypeTextOutputIo);
     QCOMPARE(output.getOv2Type(), 4);
     QCOMPARE(output.getName(), QString("RS232 output"));
     QCOMPARE(output.getNodeIconOn(), QString(":/Icons/RSBusIco"));
 
-    QSingleInputIo single(nullptr, 2);
+    LocalIo<QSingleInputIo> singleHeld(nullptr, 2);
+    QSingleInputIo &single = *singleHeld;
     QCOMPARE(single.getOv2Type(), 1);
     QVERIFY(single.isDisplayable());
     QVERIFY(!single.isMemoAllowed());
@@ -93,7 +99,8 @@ void TestTextIos::classSettings()
         output.serializeParam(out);
     }
     QCOMPARE(bytes.left(4), QByteArray::fromHex("00000001"));
-    QTextOutputIo back(nullptr, 3);
+    LocalIo<QTextOutputIo> backHeld(nullptr, 3);
+    QTextOutputIo &back = *backHeld;
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

@@ -13,6 +13,7 @@
 #include "LinkObj/mycondition.h"
 #include "LinkObj/tlink.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovclock.h"
 #include "ovstream.h"
 #include "myoifmanager.h"
@@ -89,9 +90,12 @@ private slots:
 
 void TestMyCondition::constructors()
 {
-    QTorIo io(nullptr, 0);
-    QVarObj var;
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     QMemoObj memo(QMemoObj::MemoMixed);
 
     MyCondition onIo(&io);
@@ -149,7 +153,8 @@ void TestMyCondition::validateCondAction()
 
 void TestMyCondition::setConditionActionRefusals()
 {
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     MyCondition onRelay(&relay);
     onRelay.m_data[3] = 7;
     QVERIFY(onRelay.setConditionAction(MyCondition::CondOn));
@@ -170,13 +175,15 @@ void TestMyCondition::setConditionActionRefusals()
 
 void TestMyCondition::setVariableValueOnSystemVariable()
 {
-    QVarSysObj sim(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarSysObj> simHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &sim = *simHeld;
     MyCondition c(&sim);
     QVERIFY(!c.setVariableValue(MyCondition::CondVarEqual, 7));
     QCOMPARE(c.m_action, int(MyCondition::CondOn));
     QCOMPARE(c.getValue(), quint8(1));
 
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     MyCondition onVar(&var);
     QVERIFY(onVar.setVariableValue(MyCondition::CondVarHigher, 12));
     QCOMPARE(onVar.getValue(), quint8(12));
@@ -215,7 +222,8 @@ void TestMyCondition::clockDefaultsAndDays()
     QCOMPARE(c.m_action, int(MyCondition::CondBefore));
     QCOMPARE(c.m_data[4], quint8(0));
 
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     MyCondition onRelay(&relay);
     QVERIFY(!onRelay.setAllDay());
     QVERIFY(!onRelay.isAllDaySelected());
@@ -246,7 +254,8 @@ void TestMyCondition::memoItems()
 
 void TestMyCondition::recordOfIoCondition()
 {
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     relay.setOv2Offset(0x1234);
     MyCondition c(&relay);
     QVERIFY(c.setConditionAction(MyCondition::CondOff));
@@ -260,7 +269,8 @@ void TestMyCondition::recordOfIoCondition()
 
 void TestMyCondition::recordTurnsValueVariableTrueIntoEqual()
 {
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(QVarObj::VarValue);
     var.setOv2Offset(5);
     MyCondition c(&var);
@@ -275,7 +285,8 @@ void TestMyCondition::recordTurnsValueVariableTrueIntoEqual()
     QCOMPARE(c.m_action, int(MyCondition::CondVarEqual));
     QCOMPARE(c.getValue(), quint8(1));
 
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     MyCondition night(&dayNight);
     night.m_action = MyCondition::CondOff;
     QVERIFY(night.fillOv2Structure(&rec));
@@ -311,7 +322,8 @@ void TestMyCondition::readRecordBack()
     regulation.fillFromOv2Structure(rec, false, true);
     QCOMPARE(regulation.m_action, int(MyCondition::CondMemoAllOff));
 
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     TCondition eq;
     eq.setU8(TCondition::Action, MyCondition::CondVarEqual);
     eq.setU8(TCondition::Data + 1, 1);
@@ -420,20 +432,23 @@ void TestMyCondition::invalidDateWindow()
 
 void TestMyCondition::evaluationByObject()
 {
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     MyCondition on(&relay);
     QVERIFY(on.setConditionAction(MyCondition::CondOn));
     QCOMPARE(on.isConditionMet(), MyCondition::CondNotMet);
     relay.setOnState(1);
     QCOMPARE(on.isConditionMet(), MyCondition::CondMet);
 
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     MyCondition night(&dayNight);
     night.m_action = MyCondition::CondOff;
     QCOMPARE(night.isConditionMet(), MyCondition::CondMet);
 
     // a DMX output is handed the data bytes: mask of channel 2, reference 100
-    QDmxIo dmx(nullptr, 0);
+    LocalIo<QDmxIo> dmxHeld(nullptr, 0);
+    QDmxIo &dmx = *dmxHeld;
     dmx.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     QVERIFY(dmx.setDmxIoChannelValue(150, 2));
     MyCondition onDmx(&dmx);
@@ -493,7 +508,8 @@ void TestMyCondition::actionTextsFollowTheLanguage()
         QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeTorIo), QStringLiteral("Marche"));
         QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeVariable), QStringLiteral("Vrai"));
         QCOMPARE(text(MyCondition::CondOff, QBaseIoDefs::TypeTorIo), QStringLiteral("Off"));
-        const QTorIo relay(nullptr, 0);
+        LocalIo<QTorIo> relayHeld(nullptr, 0);
+        const QTorIo &relay = *relayHeld;
         QCOMPARE(relay.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
         QVERIFY(!relay.getConditionActions().contains(QStringLiteral("On")));
         QVERIFY(QCoreApplication::removeTranslator(&french));
@@ -504,7 +520,8 @@ void TestMyCondition::actionTextsFollowTheLanguage()
     // a translation that goes away with its object takes its texts along
     QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeTorIo), QStringLiteral("On"));
     QCOMPARE(text(MyCondition::CondOn, QBaseIoDefs::TypeVariable), QStringLiteral("True"));
-    const QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    const QTorIo &relay = *relayHeld;
     QCOMPARE(relay.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
 }
 
@@ -526,12 +543,18 @@ void TestMyCondition::ioActionTables()
                         {QStringLiteral("Temperature mode is"), 44}, {QStringLiteral("Temperature mode is not"), 45},
                         {QStringLiteral("Regulation mode is"), 46}, {QStringLiteral("Regalation mode is not"), 47}};
     for (int round = 0; round < 2; ++round) {
-        const QTorIo relay(nullptr, quint8(round));
-        const QDimIo dim(nullptr, quint8(round));
-        const MyLedIndicatorIo led(nullptr, quint8(round));
-        const QDmxIo channel(nullptr, quint8(round));
-        const MyFanIo fanIo(nullptr, quint8(round));
-        const QTempIo sensor(nullptr, quint8(round));
+        LocalIo<QTorIo> relayHeld(nullptr, quint8(round));
+        const QTorIo &relay = *relayHeld;
+        LocalIo<QDimIo> dimHeld(nullptr, quint8(round));
+        const QDimIo &dim = *dimHeld;
+        LocalIo<MyLedIndicatorIo> ledHeld(nullptr, quint8(round));
+        const MyLedIndicatorIo &led = *ledHeld;
+        LocalIo<QDmxIo> channelHeld(nullptr, quint8(round));
+        const QDmxIo &channel = *channelHeld;
+        LocalIo<MyFanIo> fanIoHeld(nullptr, quint8(round));
+        const MyFanIo &fanIo = *fanIoHeld;
+        LocalIo<QTempIo> sensorHeld(nullptr, quint8(round));
+        const QTempIo &sensor = *sensorHeld;
         QCOMPARE(relay.getConditionActions(), onOff);
         QCOMPARE(dim.getConditionActions(), dimmer);
         QCOMPARE(led.getConditionActions(), onOff);
@@ -569,13 +592,17 @@ void TestMyCondition::actionTablesByListAndTexts()
 // the change offers the new texts, one made before keeps those it had.
 void TestMyCondition::ioActionTablesFollowTheLanguage()
 {
-    const QTorIo before(nullptr, 0);
-    const QDimIo dimBefore(nullptr, 0);
+    LocalIo<QTorIo> beforeHeld(nullptr, 0);
+    const QTorIo &before = *beforeHeld;
+    LocalIo<QDimIo> dimBeforeHeld(nullptr, 0);
+    const QDimIo &dimBefore = *dimBeforeHeld;
     {
         FrenchConditions french;
         QVERIFY(QCoreApplication::installTranslator(&french));
-        const QTorIo relay(nullptr, 1);
-        const QDimIo dim(nullptr, 1);
+        LocalIo<QTorIo> relayHeld(nullptr, 1);
+        const QTorIo &relay = *relayHeld;
+        LocalIo<QDimIo> dimHeld(nullptr, 1);
+        const QDimIo &dim = *dimHeld;
         QCOMPARE(relay.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
         QVERIFY(!relay.getConditionActions().contains(QStringLiteral("On")));
         QCOMPARE(dim.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
@@ -585,7 +612,8 @@ void TestMyCondition::ioActionTablesFollowTheLanguage()
     QCOMPARE(before.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
     QVERIFY(!before.getConditionActions().contains(QStringLiteral("Marche")));
     QCOMPARE(dimBefore.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
-    const QTorIo after(nullptr, 2);
+    LocalIo<QTorIo> afterHeld(nullptr, 2);
+    const QTorIo &after = *afterHeld;
     QCOMPARE(after.getConditionActions(), before.getConditionActions());
     const QHash<QString, int> trueOnly = {{QStringLiteral("True"), 1}};
     QCOMPARE(MyCondition::getConditionActionTable({MyCondition::CondOn}, QBaseIoDefs::TypeVariable), trueOnly);
@@ -593,7 +621,8 @@ void TestMyCondition::ioActionTablesFollowTheLanguage()
 
 void TestMyCondition::valueTexts()
 {
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     MyCondition c(&relay);
     c.m_action = MyCondition::CondTempHigher;
     c.m_data[1] = 0x95;
@@ -649,7 +678,8 @@ void TestMyCondition::valueTexts()
 
 void TestMyCondition::dmxChannelNames()
 {
-    QDmxIo dmx(nullptr, 0);
+    LocalIo<QDmxIo> dmxHeld(nullptr, 0);
+    QDmxIo &dmx = *dmxHeld;
     dmx.setChannelsForType(MyOvEnum::DMX_IO_RGBWI);
     MyCondition c(&dmx);
     c.m_action = MyCondition::CondChannelEqual;
@@ -665,7 +695,8 @@ void TestMyCondition::dmxChannelNames()
     LogCapture cap;
     QCOMPARE(c.getDmxChannel(), QString("Error getting channel"));
 
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     MyCondition notDmx(&relay);
     QCOMPARE(notDmx.getDmxChannel(), QString("Error getting channel"));
     QVERIFY(cap.contains("Error: dmx io is null"));
@@ -673,9 +704,12 @@ void TestMyCondition::dmxChannelNames()
 
 void TestMyCondition::replaceIo()
 {
-    QTorIo a(nullptr, 0);
-    QTorIo b(nullptr, 1);
-    QDmxIo other(nullptr, 2);
+    LocalIo<QTorIo> aHeld(nullptr, 0);
+    QTorIo &a = *aHeld;
+    LocalIo<QTorIo> bHeld(nullptr, 1);
+    QTorIo &b = *bHeld;
+    LocalIo<QDmxIo> otherHeld(nullptr, 2);
+    QDmxIo &other = *otherHeld;
     other.setOv2Type(9);
     MyCondition c(&a);
     c.replaceIo(&b);

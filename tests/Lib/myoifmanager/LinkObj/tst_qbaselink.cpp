@@ -6,6 +6,7 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qmoduleclasstable.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamsound.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qvarobj.h"
@@ -537,7 +538,8 @@ void TestQBaseLink::smsAndSourceTexts()
     sContactItem contact;
     contact.name = QStringLiteral("Anna");
     contact.phoneNumber = QStringLiteral("+3212");
-    QGsmOutput sms(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
+    LocalIo<QGsmOutput> smsHeld(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
+    QGsmOutput &sms = *smsHeld;
     QLinkIoIo toSms(nullptr, nullptr, 0, push, &sms);
     toSms.setAction(QBaseLinkDefs::CmdSendSms);
     QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to Anna"));
@@ -581,14 +583,16 @@ void TestQBaseLink::ov2Offsets()
     LinkTestModule module(1);
     QBaseIo *in = module.addIo(QBaseIoDefs::TypeInputIo);
     in->setOv2Offset(40);
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setOv2Offset(3);
     QLinkIoIo toVar(nullptr, nullptr, 0, in, &var);
     QCOMPARE(toVar.ov2_getInputOffset(), 40);
     QCOMPARE(toVar.ov2_getOutputOffset(), 3);
     QCOMPARE(toVar.getOutputLinkText(false, false), var.getNameAndStatus(false));
 
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     QLinkIoIo toVarSys(nullptr, nullptr, 0, in, &dayNight);
     QCOMPARE(toVarSys.ov2_getOutputType(), 22);
     QCOMPARE(toVarSys.ov2_getOutputOffset(), 9);
@@ -618,7 +622,8 @@ void TestQBaseLink::blinkAndColour()
         QCOMPARE(QBaseLink::isBlinkingAllowed(io), k.blink);
         QCOMPARE(QBaseLink::isColorAllowed(io), k.colour);
     }
-    QTorIo loose(nullptr, 0);
+    LocalIo<QTorIo> looseHeld(nullptr, 0);
+    QTorIo &loose = *looseHeld;
     loose.setTypeIo(QBaseIoDefs::TypeLedIndicatorIo);
     QVERIFY(QBaseLink::isBlinkingAllowed(&loose));
     QVERIFY(!QBaseLink::isColorAllowed(&loose));
@@ -712,12 +717,14 @@ void TestQBaseLink::conditionsHtml()
     PushToRelay f;
     QCOMPARE(f.link.getConditionsHtml(true), QString());
 
-    QTorIo tested(nullptr, 0);
+    LocalIo<QTorIo> testedHeld(nullptr, 0);
+    QTorIo &tested = *testedHeld;
     tested.setName("<b>Hall</b>");
     MyCondition onRelay(&tested);
     onRelay.setConditionAction(MyCondition::CondOn);
     f.link.addCondition(onRelay);
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setName("Alarm & co");
     var.setMasterOnly(true);
     f.link.addCondition(MyCondition(&var));

@@ -10,6 +10,7 @@
 #include "IoObj/qtorio.h"
 #include "LinkObj/qlinkanalogio.h"
 #include "ModuleObj/mypyv06module.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamenv.h"
 #include "ParamObj/qparamlinkozev.h"
 #include "globalclass/myfunctionclass.h"
@@ -52,12 +53,18 @@ QList<int> commandsOf(const QBaseLink &link)
 
 // One input of each analog class, by TypeIo.
 struct Inputs {
-    QIn10VIo in10V{nullptr, 0};
-    MyHumidityIo humidity{nullptr, 1};
-    MyPressureIo pressure{nullptr, 2};
-    MyLuxIo lux{nullptr, 3};
-    MyCo2Io co2{nullptr, 4};
-    MyWindIo wind{nullptr, 5};
+    LocalIo<QIn10VIo> in10VHeld{nullptr, 0};
+    QIn10VIo &in10V = *in10VHeld;
+    LocalIo<MyHumidityIo> humidityHeld{nullptr, 1};
+    MyHumidityIo &humidity = *humidityHeld;
+    LocalIo<MyPressureIo> pressureHeld{nullptr, 2};
+    MyPressureIo &pressure = *pressureHeld;
+    LocalIo<MyLuxIo> luxHeld{nullptr, 3};
+    MyLuxIo &lux = *luxHeld;
+    LocalIo<MyCo2Io> co2Held{nullptr, 4};
+    MyCo2Io &co2 = *co2Held;
+    LocalIo<MyWindIo> windHeld{nullptr, 5};
+    MyWindIo &wind = *windHeld;
     QBaseIo *byType(int type)
     {
         switch (type) {
@@ -352,7 +359,8 @@ void TestQLinkAnalogIo::functionDescriptions()
 void TestQLinkAnalogIo::copiesAndReplacement()
 {
     Inputs inputs;
-    MyCo2Io otherCo2(nullptr, 9);
+    LocalIo<MyCo2Io> otherCo2Held{nullptr, 9};
+    MyCo2Io &otherCo2 = *otherCo2Held;
     LinkTestModule module(1);
     QBaseIo *relay = module.addIo(1);
     QBaseIo *otherRelay = module.addIo(1);
@@ -368,7 +376,8 @@ void TestQLinkAnalogIo::copiesAndReplacement()
     auto *env = dynamic_cast<MyParamEnv *>(copy->getParamInputLink());
     QVERIFY(env && env != link.getParamInputLink());
     QCOMPARE(env->getLowValue(), 900.0);
-    QTorIo notAnalog(nullptr, 0);
+    LocalIo<QTorIo> notAnalogHeld{nullptr, 0};
+    QTorIo &notAnalog = *notAnalogHeld;
     QVERIFY(!link.duplicateLink(&notAnalog));
 
     QLinkAnalogIo kept(link, static_cast<MyCo2Io *>(nullptr), otherRelay);
@@ -380,7 +389,8 @@ void TestQLinkAnalogIo::copiesAndReplacement()
     link.replaceIo(relay, otherRelay);
     QCOMPARE(link.getOutputIo(), otherRelay);
     LogCapture log;
-    QRuzIo motion(nullptr, 0);
+    LocalIo<QRuzIo> motionHeld{nullptr, 0};
+    QRuzIo &motion = *motionHeld;
     motion.setOv2Type(7);
     link.replaceIo(&otherCo2, &motion);
     QCOMPARE(link.getInputIo(), static_cast<QBaseIo *>(&otherCo2));

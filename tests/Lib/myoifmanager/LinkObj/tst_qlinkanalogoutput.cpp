@@ -11,6 +11,7 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/qlinkanalogoutput.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamenv.h"
 #include "globalclass/myfunctionclass.h"
 #include "logcapture.h"
@@ -87,8 +88,10 @@ void TestQLinkAnalogOutput::memoLinks()
     QFETCH(Commands, actions);
     QFETCH(int, command);
     QMemoObj memo{QMemoObj::EnumMemoType(memoType)};
-    QIn10VIo in10V(nullptr, 0);
-    MyHumidityIo humidity(nullptr, 1);
+    LocalIo<QIn10VIo> in10VHeld(nullptr, 0);
+    QIn10VIo &in10V = *in10VHeld;
+    LocalIo<MyHumidityIo> humidityHeld(nullptr, 1);
+    MyHumidityIo &humidity = *humidityHeld;
     LogCapture log;
     QScopedPointer<QLinkAnalogOutput> link(fromIn10V ? new QLinkAnalogOutput(nullptr, nullptr, 0, &in10V, &memo)
                                                      : new QLinkAnalogOutput(nullptr, nullptr, 0, &humidity, &memo));
@@ -106,8 +109,10 @@ void TestQLinkAnalogOutput::memoLinks()
 
 void TestQLinkAnalogOutput::variableLinks()
 {
-    QIn10VIo in10V(nullptr, 0);
-    QVarObj value;
+    LocalIo<QIn10VIo> in10VHeld(nullptr, 0);
+    QIn10VIo &in10V = *in10VHeld;
+    LocalIo<QVarObj> valueHeld;
+    QVarObj &value = *valueHeld;
     value.setTypeofVariable(QVarObj::VarValue);
     QLinkAnalogOutput valueLink(nullptr, nullptr, 0, &in10V, &value);
     QCOMPARE(commandsOf(valueLink), Commands({16, 17, 5, 15}));
@@ -116,8 +121,10 @@ void TestQLinkAnalogOutput::variableLinks()
     QVERIFY(!valueLink.getParamInputLink());
     QCOMPARE(valueLink.ov2_getOutputType(), 20);
 
-    MyCo2Io co2(nullptr, 0);
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<MyCo2Io> co2Held(nullptr, 0);
+    MyCo2Io &co2 = *co2Held;
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     QLinkAnalogOutput sysLink(nullptr, nullptr, 0, &co2, &dayNight);
     QCOMPARE(commandsOf(sysLink), Commands({1, 2, 3, 7}));
     QCOMPARE(int(sysLink.getAction()), 3);
@@ -130,7 +137,8 @@ void TestQLinkAnalogOutput::variableLinks()
 
 void TestQLinkAnalogOutput::sceneLinks()
 {
-    MyWindIo wind(nullptr, 0);
+    LocalIo<MyWindIo> windHeld(nullptr, 0);
+    MyWindIo &wind = *windHeld;
     QAmbScene scene(nullptr, nullptr, nullptr);
     QLinkAnalogOutput link(nullptr, nullptr, 0, &wind, &scene);
     QCOMPARE(commandsOf(link), Commands({23, 24}));
@@ -146,8 +154,10 @@ void TestQLinkAnalogOutput::sceneLinks()
 
 void TestQLinkAnalogOutput::outputGetters()
 {
-    MyLuxIo lux(nullptr, 0);
-    QVarObj variable;
+    LocalIo<MyLuxIo> luxHeld(nullptr, 0);
+    MyLuxIo &lux = *luxHeld;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QMemoObj memo(QMemoObj::MemoMixed);
     QLinkAnalogOutput toVariable(nullptr, nullptr, 0, &lux, &variable);
     QLinkAnalogOutput toMemo(nullptr, nullptr, 0, &lux, &memo);
@@ -165,7 +175,8 @@ void TestQLinkAnalogOutput::outputGetters()
 
 void TestQLinkAnalogOutput::parameterTables()
 {
-    MyPressureIo pressure(nullptr, 0);
+    LocalIo<MyPressureIo> pressureHeld(nullptr, 0);
+    MyPressureIo &pressure = *pressureHeld;
     QMemoObj memo(QMemoObj::MemoMixed);
     QLinkAnalogOutput link(nullptr, nullptr, 0, &pressure, &memo);
     LogCapture log;
@@ -186,11 +197,16 @@ void TestQLinkAnalogOutput::parameterTables()
 
 void TestQLinkAnalogOutput::duplicates()
 {
-    MyHumidityIo humidity(nullptr, 0);
-    MyHumidityIo otherHumidity(nullptr, 1);
-    QIn10VIo in10V(nullptr, 2);
-    QVarObj variable;
-    QVarObj otherVariable;
+    LocalIo<MyHumidityIo> humidityHeld(nullptr, 0);
+    MyHumidityIo &humidity = *humidityHeld;
+    LocalIo<MyHumidityIo> otherHumidityHeld(nullptr, 1);
+    MyHumidityIo &otherHumidity = *otherHumidityHeld;
+    LocalIo<QIn10VIo> in10VHeld(nullptr, 2);
+    QIn10VIo &in10V = *in10VHeld;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
+    LocalIo<QVarObj> otherVariableHeld;
+    QVarObj &otherVariable = *otherVariableHeld;
     QLinkAnalogOutput link(nullptr, nullptr, 0, &humidity, &variable);
     static_cast<MyParamEnv *>(link.getParamInputLink())->setHighValue(70);
 
@@ -219,8 +235,10 @@ void TestQLinkAnalogOutput::functionReference()
     MyFunctionClass function;
     function.setOv2Offset(5);
     const int id = installation.getGlobalData()->addFunction(function);
-    QIn10VIo in10V(nullptr, 0);
-    QVarObj variable;
+    LocalIo<QIn10VIo> in10VHeld(nullptr, 0);
+    QIn10VIo &in10V = *in10VHeld;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QLinkAnalogOutput link(&installation, nullptr, 0, &in10V, &variable);
     link.setInputEvent(QBaseLink::EventAnalogFunction);
     QVERIFY(link.setExtraData(44, id));
@@ -238,7 +256,8 @@ void TestQLinkAnalogOutput::functionReference()
 
 void TestQLinkAnalogOutput::descriptionUsesUnit()
 {
-    MyPressureIo pressure(nullptr, 0);
+    LocalIo<MyPressureIo> pressureHeld(nullptr, 0);
+    MyPressureIo &pressure = *pressureHeld;
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.setName("Blinds");
     QLinkAnalogOutput link(nullptr, nullptr, 0, &pressure, &memo);
@@ -264,10 +283,13 @@ void TestQLinkAnalogOutput::refreshWithoutInput()
 void TestQLinkAnalogOutput::factory()
 {
     MyOifManager installation;
-    MyCo2Io co2(nullptr, 0);
+    LocalIo<MyCo2Io> co2Held(nullptr, 0);
+    MyCo2Io &co2 = *co2Held;
     QMemoObj memo(QMemoObj::MemoDimmers);
-    QVarObj variable;
-    QVarSysObj varSys(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
+    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &varSys = *varSysHeld;
     QAmbScene scene(nullptr, nullptr, nullptr);
     QScopedPointer<QBaseLink> a(installation.CreateNewLinkItem(&co2, &memo));
     QScopedPointer<QBaseLink> b(installation.CreateNewLinkItem(&co2, &variable));

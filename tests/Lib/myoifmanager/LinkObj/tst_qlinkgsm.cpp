@@ -15,6 +15,7 @@
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qozqmodule.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 class TestQLinkGsm : public QObject {
     Q_OBJECT
@@ -48,7 +49,8 @@ void TestQLinkGsm::ioOutputs()
 {
     QGsmModule gsm(kGsm, QVersionNumber(1));
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QDmxIo dmx(&gsm, 0);
+    LocalIo<QDmxIo> dmxHeld(&gsm, 0);
+    QDmxIo &dmx = *dmxHeld;
     QLinkGsm toDmx(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&dmx));
     QVERIFY(toDmx.isValid());
     QCOMPARE(toDmx.getLinkType(), 8);
@@ -58,13 +60,15 @@ void TestQLinkGsm::ioOutputs()
     QCOMPARE(toDmx.ov2_getInputType(), 29);
     QCOMPARE(toDmx.ov2_getOutputType(), 2);
 
-    MyTorBasicTempoIo tempo(&gsm, 1, 5);
+    LocalIo<MyTorBasicTempoIo> tempoHeld(&gsm, 1, 5);
+    MyTorBasicTempoIo &tempo = *tempoHeld;
     QLinkGsm toTempo(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&tempo));
     QCOMPARE(int(toTempo.getAction()), 7);
     toTempo.refreshActionList();
     QCOMPARE(toTempo.getActionList(), cmds({7}));
 
-    QTorIo relay(&gsm, 2);
+    LocalIo<QTorIo> relayHeld(&gsm, 2);
+    QTorIo &relay = *relayHeld;
     QLinkGsm toRelay(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     QCOMPARE(toRelay.getActionList(), cmds({1, 2, 3, 7}));
     QCOMPARE(int(toRelay.getAction()), 2);
@@ -75,8 +79,10 @@ void TestQLinkGsm::fanDependsOnModule()
     QGsmModule gsm(kGsm, QVersionNumber(1));
     QGsmInput *in = gsm.addInput(QStringLiteral("FAN"));
     QOzqModule ozq((23u << 24) | 2, QVersionNumber(1));
-    MyFanIo ozqFan(&ozq, 0);
-    MyFanIo otherFan(&gsm, 0);
+    LocalIo<MyFanIo> ozqFanHeld(&ozq, 0);
+    MyFanIo &ozqFan = *ozqFanHeld;
+    LocalIo<MyFanIo> otherFanHeld(&gsm, 0);
+    MyFanIo &otherFan = *otherFanHeld;
     QLinkGsm a(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&ozqFan));
     QLinkGsm b(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&otherFan));
     QCOMPARE(a.getActionList(), cmds({5, 16, 17, 3}));
@@ -107,7 +113,8 @@ void TestQLinkGsm::variableTypeChangeRefreshes()
 {
     QGsmModule gsm(kGsm, QVersionNumber(1));
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QVarObj var;
+    LocalIo<QVarObj> varHeld;
+    QVarObj &var = *varHeld;
     var.setTypeofVariable(0);
     QLinkGsm link(nullptr, nullptr, 0, in, &var);
     QCOMPARE(link.getActionList(), cmds({1, 2, 3, 7}));
@@ -133,8 +140,10 @@ void TestQLinkGsm::sceneAndGsmOutput()
 void TestQLinkGsm::refusedEnds()
 {
     QGsmModule gsm(kGsm, QVersionNumber(1));
-    QInputIo push(&gsm, 0);
-    QTorIo relay(&gsm, 1);
+    LocalIo<QInputIo> pushHeld(&gsm, 0);
+    QInputIo &push = *pushHeld;
+    LocalIo<QTorIo> relayHeld(&gsm, 1);
+    QTorIo &relay = *relayHeld;
     LogCapture cap;
     QLinkGsm fromPush(nullptr, nullptr, 0, &push, static_cast<QBaseIo *>(&relay));
     QVERIFY(!fromPush.isValid());
@@ -148,8 +157,10 @@ void TestQLinkGsm::duplicateKeepsGsmInput()
     QGsmModule gsm(kGsm, QVersionNumber(1));
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
-    QInputIo push(&gsm, 0);
-    QTorIo relay(&gsm, 1);
+    LocalIo<QInputIo> pushHeld(&gsm, 0);
+    QInputIo &push = *pushHeld;
+    LocalIo<QTorIo> relayHeld(&gsm, 1);
+    QTorIo &relay = *relayHeld;
     QLinkGsm link(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     QScopedPointer<QBaseLink> fromPush(link.duplicateLink(&push));
     QCOMPARE(fromPush->getInputIo(), in);
@@ -163,15 +174,18 @@ void TestQLinkGsm::replaceIoNeverTakesInput()
     QGsmModule gsm(kGsm, QVersionNumber(1));
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
-    QTorIo relay(&gsm, 1);
-    QTorIo relay2(&gsm, 2);
+    LocalIo<QTorIo> relayHeld(&gsm, 1);
+    QTorIo &relay = *relayHeld;
+    LocalIo<QTorIo> relay2Held(&gsm, 2);
+    QTorIo &relay2 = *relay2Held;
     QLinkGsm link(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     link.replaceIo(in, other);
     QCOMPARE(link.getInputIo(), in);
     link.replaceIo(&relay, &relay2);
     QCOMPARE(link.getOutputIo(), &relay2);
     // an IO of another legacy type is refused, and the warning names both IOs
-    QInputIo push(&gsm, 3);
+    LocalIo<QInputIo> pushHeld(&gsm, 3);
+    QInputIo &push = *pushHeld;
     LogCapture cap;
     link.replaceIo(&relay2, &push);
     QCOMPARE(link.getOutputIo(), &relay2);
@@ -187,7 +201,8 @@ void TestQLinkGsm::temperatureZone()
     QGsmModule gsm(kGsm, QVersionNumber(1));
     QGsmInput *in = gsm.addInput(QStringLiteral("WARM"));
     QGsmInput *other = gsm.addInput(QStringLiteral("COLD"));
-    QInputIo push(&gsm, 0);
+    LocalIo<QInputIo> pushHeld(&gsm, 0);
+    QInputIo &push = *pushHeld;
     QZoneObj zone;
     MyLinkGsmTemperatureZone link(nullptr, nullptr, 0, in, &zone);
     QVERIFY(link.isValid());

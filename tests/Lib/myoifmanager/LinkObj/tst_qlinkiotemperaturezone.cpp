@@ -3,6 +3,7 @@
 #include "IoObj/qvarobj.h"
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qlinkiotemperaturezone.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamlinksetorder.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
@@ -257,7 +258,8 @@ void TestQLinkIoTemperatureZone::outputsAsInputs()
     QCOMPARE(oif.getMigrationWarningList().count(), 1);
     QVERIFY(cap.containsPart(QStringLiteral("unexpected type action for on-change events")));
 
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QLinkIoTemperatureZone fromVariable(&oif, nullptr, 0, &variable, &zone);
     QCOMPARE(fromVariable.getInputType(), 5);
     QCOMPARE(fromVariable.ov2_getInputType(), 20);

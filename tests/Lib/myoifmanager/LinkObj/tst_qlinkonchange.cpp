@@ -8,6 +8,7 @@
 #include "LinkObj/qlinkonchange.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 #include "tst_qbaselink_fixture.h"
 
 using Commands = QList<int>;
@@ -95,7 +96,8 @@ void TestQLinkOnChange::variables()
 {
     LinkTestModule module(3);
     QBaseIo *parent = module.addIo(1);
-    QVarObj boolean;
+    LocalIo<QVarObj> booleanHeld;
+    QVarObj &boolean = *booleanHeld;
     boolean.setTypeofVariable(QVarObj::VarBoolean);
     QLinkOnChange toBoolean(nullptr, nullptr, 0, parent, &boolean);
     QCOMPARE(ints(toBoolean.getActionList()), (Commands{1, 2, 3, 7}));
@@ -103,7 +105,8 @@ void TestQLinkOnChange::variables()
     QCOMPARE(toBoolean.getOutputType(), 5);
     QCOMPARE(toBoolean.getOutputVariable(), &boolean);
     QVERIFY(!toBoolean.getOutputIo());
-    QVarObj value;
+    LocalIo<QVarObj> valueHeld;
+    QVarObj &value = *valueHeld;
     value.setTypeofVariable(QVarObj::VarValue);
     QLinkOnChange toValue(nullptr, nullptr, 0, parent, &value);
     QCOMPARE(ints(toValue.getActionList()), (Commands{16, 17, 5, 15}));
@@ -153,7 +156,8 @@ void TestQLinkOnChange::nodeIcons()
     QBaseIo *parent = module.addIo(1);
     QBaseIo *relay = module.addIo(1);
     QBaseIo *dimmer = module.addIo(3);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QMemoObj memo(QMemoObj::MemoShutters);
     QAmbScene scene(nullptr, nullptr, nullptr);
     MyCloudNotificationObj notification;
@@ -268,7 +272,8 @@ void TestQLinkOnChange::tableNumbers()
     QLinkOnChange fromPush(nullptr, nullptr, 0, module.addIo(2), parent);
     QCOMPARE(fromPush.ov2_getInputType(), 255);
     QVERIFY(cap.contains(QStringLiteral("unexpected type of input in on change link")));
-    QVarSysObj varSys(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &varSys = *varSysHeld;
     QLinkOnChange toVarSys(nullptr, nullptr, 0, parent, static_cast<QBaseIo *>(&varSys));
     QCOMPARE(toVarSys.ov2_getOutputType(), 22);
     QCOMPARE(toVarSys.getOutputVarSys(), &varSys);
@@ -296,7 +301,8 @@ void TestQLinkOnChange::duplicateAndReplace()
     link.replaceIo(output, parent); // same legacy type: replaced
     QCOMPARE(link.getOutputIo(), parent);
     LogCapture cap;
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     link.replaceIo(parent, &variable);
     QVERIFY(cap.containsPart(QStringLiteral("does not have the same type as")));
     QCOMPARE(link.getOutputIo(), parent);
@@ -330,7 +336,8 @@ void TestQLinkOnChange::factory()
     QMemoObj memo(QMemoObj::MemoMixed);
     std::unique_ptr<QBaseLink> toMemo(oif.CreateNewLinkItem(parent, &memo));
     QVERIFY(dynamic_cast<QLinkOnChange *>(toMemo.get()));
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     std::unique_ptr<QBaseLink> toVariable(oif.CreateNewLinkItem(parent, &variable));
     QVERIFY(dynamic_cast<QLinkOnChange *>(toVariable.get()));
     QCOMPARE(toVariable->getOutputVariable(), &variable);

@@ -6,6 +6,7 @@
 #include "IoObj/qvarsysobj.h"
 #include "LinkObj/qregulationlink.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "tst_qbaselink_fixture.h"
 
 class TestQRegulationLink : public QObject
@@ -30,7 +31,8 @@ void TestQRegulationLink::construction()
 {
     LinkTestModule relay(3);
     LinkTestModule fanCoil(39);
-    QTempIo sensor(&relay, 0);
+    LocalIo<QTempIo> sensorHeld(&relay, 0);
+    QTempIo &sensor = *sensorHeld;
     QBaseIo *out = relay.addIo(1);
     QBaseIo *fan = fanCoil.addIo(13);
 
@@ -54,7 +56,8 @@ void TestQRegulationLink::construction()
     QCOMPARE(memoDrop.getAction(), 52);
     QCOMPARE(memoDrop.getOutputType(), 3);
 
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QRegulationLink read(nullptr, nullptr, 12, &sensor, &variable);
     QCOMPARE(read.getAction(), 50);
     QCOMPARE(read.getOv2Offset(), 12);
@@ -150,9 +153,11 @@ void TestQRegulationLink::outputTypes()
     QBaseIo *text = module.addIo(5);
     QBaseIo *gsm = module.addIo(33);
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     variable.setOv2Offset(6);
-    QVarSysObj varSys(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &varSys = *varSysHeld;
 
     QRegulationLink toIo(nullptr, sensor, out);
     QCOMPARE(toIo.ov2_getInputType(), 2);

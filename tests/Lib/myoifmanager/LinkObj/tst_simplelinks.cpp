@@ -17,6 +17,7 @@
 #include "LinkObj/qlinkiovarsys.h"
 #include "LinkObj/qlinkstring.h"
 #include "ModuleObj/mypyv06module.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamlinktext.h"
 #include "logcapture.h"
 #include "tst_qbaselink_fixture.h"
@@ -64,7 +65,8 @@ private slots:
 void TestSimpleLinks::varSysLink()
 {
     LinkTestModule module(1);
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     QLinkIoVarSys link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &dayNight);
     QVERIFY(link.isValid());
     QCOMPARE(link.getAction(), QBaseLinkDefs::CmdOnOff);
@@ -76,7 +78,8 @@ void TestSimpleLinks::varSysLink()
     QLinkIoVarSys fromText(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeTextInputIo), &dayNight);
     QCOMPARE(fromText.getActionList(), cmds({1, 2, 3, 7}));
 
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QLinkIoVarSys fromVariable(nullptr, nullptr, 0, &variable, &dayNight);
     QCOMPARE(fromVariable.getInputType(), int(QBaseLink::LinkObjectVariable));
     QCOMPARE(fromVariable.ov2_getInputType(), 2);
@@ -210,7 +213,8 @@ void TestSimpleLinks::variableCommands()
     QFETCH(Commands, commands);
     QFETCH(int, command);
     LinkTestModule module(1);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     variable.setTypeofVariable(quint8(variableType));
     QlinkIoVariable link(nullptr, nullptr, 0, module.addIo(inputType), &variable);
     QCOMPARE(link.getActionList(), commands);
@@ -223,7 +227,8 @@ void TestSimpleLinks::variableCommands()
 void TestSimpleLinks::variableRefreshAndInputs()
 {
     LinkTestModule module(1);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QlinkIoVariable link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &variable);
     QCOMPARE(link.getActionList(), cmds({1, 2, 3, 4, 7}));
     // a refresh follows the variable's type and keeps the command
@@ -232,8 +237,10 @@ void TestSimpleLinks::variableRefreshAndInputs()
     QCOMPARE(link.getActionList(), cmds({16, 17, 5, 15}));
     QCOMPARE(link.getAction(), QBaseLinkDefs::CmdOnOff);
 
-    QVarObj input;
-    QVarSysObj sysInput(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarObj> inputHeld;
+    QVarObj &input = *inputHeld;
+    LocalIo<QVarSysObj> sysInputHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &sysInput = *sysInputHeld;
     QCOMPARE(QlinkIoVariable(nullptr, nullptr, 0, &input, &variable).getInputType(), 5);
     QCOMPARE(QlinkIoVariable(nullptr, nullptr, 0, &sysInput, &variable).getInputType(), 8);
 }
@@ -260,7 +267,8 @@ void TestSimpleLinks::sceneLinks()
         QVERIFY(cap.contains("Unhandled output"));
     }
 
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QLinkIoAmbiance fromVariable(nullptr, nullptr, 0, &variable, &scene);
     QCOMPARE(fromVariable.getInputType(), 5);
     fromVariable.refreshActionList();
@@ -271,7 +279,8 @@ void TestSimpleLinks::textLinks()
 {
     LinkTestModule module(28);
     auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     QLinkString toVarSys(nullptr, nullptr, 0, text, &dayNight);
     QVERIFY(toVarSys.isValid());
     QCOMPARE(toVarSys.getLinkType(), 7);
@@ -365,7 +374,8 @@ void TestSimpleLinks::missingEndsMakeInvalidLinks()
     LinkTestModule module(1);
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     std::vector<std::function<QBaseLink *()>> makers = {
         [&] { return new QLinkIoVarSys(nullptr, nullptr, 0, push, nullptr); },
         [&] { return new QLinkIoMemo(nullptr, nullptr, 0, nullptr, &memo); },

@@ -16,6 +16,7 @@
 #include "LinkObj/qlinkperiodio.h"
 #include "LinkObj/qlinkperiodoutput.h"
 #include "LinkObj/qlinkstring.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamlinkcamera.h"
 #include "ParamObj/qparamlinkdmx.h"
 #include "ParamObj/qparamlinkir.h"
@@ -237,20 +238,23 @@ void TestTimeLinks::toVariables()
 {
     QHorlObj horl(5);
     QPeriodicObj event;
-    QVarObj flag;
+    LocalIo<QVarObj> flagHeld;
+    QVarObj &flag = *flagHeld;
     QLinkClockOutput toFlag(nullptr, nullptr, 0, &horl, &flag);
     QCOMPARE(toFlag.getActionList(), cmds({1, 2, 3, 7}));
     QCOMPARE(toFlag.getAction(), QBaseLinkDefs::CmdOff);
     QCOMPARE(toFlag.ov2_getOutputType(), 20);
     QCOMPARE(toFlag.getOutputVariable(), &flag);
 
-    QVarObj counter;
+    LocalIo<QVarObj> counterHeld;
+    QVarObj &counter = *counterHeld;
     counter.setTypeofVariable(QVarObj::VarValue);
     QLinkPeriodOutput toCounter(nullptr, nullptr, 0, &event, &counter);
     QCOMPARE(toCounter.getActionList(), cmds({16, 17, 5, 15}));
     QCOMPARE(toCounter.getAction(), QBaseLinkDefs::CmdIncrease);
 
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     QLinkClockOutput toVarSys(nullptr, nullptr, 0, &horl, &dayNight);
     QCOMPARE(toVarSys.ov2_getOutputType(), 22);
     QCOMPARE(toVarSys.getOutputVarSys(), &dayNight);
@@ -287,8 +291,10 @@ void TestTimeLinks::copies()
 
     // links to a memo, a variable or a system variable are copied with their output
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj flag;
-    QVarSysObj dayNight(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarObj> flagHeld;
+    QVarObj &flag = *flagHeld;
+    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &dayNight = *dayNightHeld;
     QLinkClockOutput toMemo(nullptr, nullptr, 0, &horl, &memo);
     std::unique_ptr<QBaseLink> memoCopy(toMemo.duplicateLink(&otherClock));
     QVERIFY(memoCopy);

@@ -11,6 +11,7 @@
 #include "ModuleObj/qkafo02module.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "ModuleObj/qozqmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamowej.h"
 #include "logcapture.h"
 #include "status/mystatusdata.h"
@@ -94,7 +95,8 @@ void TestClimateModules::sensorModuleIos()
     QVERIFY(!module.getSensorIo(1));
     QVERIFY(cap.contains(QStringLiteral("QTempio not found, offset out of range")));
     QCOMPARE(module.getIoTypeIndex(sensor), 0);
-    QTempIo stranger(nullptr, 0);
+    LocalIo<QTempIo> strangerHeld(nullptr, 0);
+    QTempIo &stranger = *strangerHeld;
     QCOMPARE(module.getIoTypeIndex(&stranger), -1);
     QCOMPARE(module.getIoTypeIndex(nullptr), -1);
     QKafo01Module plain(0x0A000001, QVersionNumber(1));

@@ -11,6 +11,7 @@
 #include "ModuleObj/qdimmodule.h"
 #include "ModuleObj/tmodule.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovstream.h"
 
@@ -48,6 +49,8 @@ class CountedDimIo : public QDimIo
 {
 public:
     CountedDimIo(QBaseModule *m, quint8 i) : QDimIo(m, i) { ++g_liveDimmers; }
+
+protected:
     ~CountedDimIo() override { --g_liveDimmers; }
 };
 
@@ -76,7 +79,8 @@ private slots:
 
 void TestColourModules::rgbwRecordAndText()
 {
-    MyRgbwIo io(nullptr, 0);
+    LocalIo<MyRgbwIo> ioHeld(nullptr, 0);
+    MyRgbwIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 46);
     SParamLedColor rec;
     QVERIFY(io.ov2_getParamTable(6, reinterpret_cast<qintptr>(&rec), nullptr));
@@ -90,7 +94,8 @@ void TestColourModules::rgbwRecordAndText()
 
 void TestColourModules::rgbwStatusChanges()
 {
-    MyRgbwIo io(nullptr, 0);
+    LocalIo<MyRgbwIo> ioHeld(nullptr, 0);
+    MyRgbwIo &io = *ioHeld;
     QVERIFY(io.setStatus(rgbw(0, 0, 0, 0)));
     QVERIFY(!io.setStatus(rgbw(0, 0, 0, 0)));
     QVERIFY(!io.setStatus(rgbw(0, 0, 0, 0, 0, 9)));
@@ -121,7 +126,8 @@ void TestColourModules::rgbwConditions()
     QFETCH(int, action);
     QFETCH(QByteArray, data);
     QFETCH(int, result);
-    MyRgbwIo io(nullptr, 0);
+    LocalIo<MyRgbwIo> ioHeld(nullptr, 0);
+    MyRgbwIo &io = *ioHeld;
     io.setStatus(rgbw(10, 0, 200, 0));
     LogCapture cap;
     QCOMPARE(int(io.isStatusMatches(MyCondition::EnumConditionAction(action), data)), result);
@@ -236,7 +242,7 @@ void TestColourModules::ovezkFreesBothModes()
         QList<QBaseIo *> dimmers;
         for (int i = 0; i < 4; ++i)
             dimmers.append(QBaseIo::make<CountedDimIo>(&m, quint8(i)));
-        m.setIoList(dimmers);
+        MyOifManagerTestAccess::setIoList(m, dimmers);
         QCOMPARE(m.getIoCount(), 4);
         m.setCurrentMode(MyOvezk01Module::RgbwMode); // the dimmers stay with the module
         QCOMPARE(m.getIoCount(), 1);
@@ -268,7 +274,7 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
     QList<QBaseIo *> dimmers;
     for (int i = 0; i < 4; ++i)
         dimmers.append(QBaseIo::make<QDimIo>(&m, quint8(i)));
-    m.setIoList(dimmers);
+    MyOifManagerTestAccess::setIoList(m, dimmers);
     QCOMPARE(m.getIo(3), dimmers.at(3));
     QVERIFY(accessMatchesList());
 
@@ -280,7 +286,8 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
 
 void TestColourModules::xwIoRecordAndGroups()
 {
-    MyXwIo io(nullptr, 3);
+    LocalIo<MyXwIo> ioHeld(nullptr, 3);
+    MyXwIo &io = *ioHeld;
     QCOMPARE(io.getName(), QString("OXW 3"));
     QVERIFY(io.addToHwGroup(64));
     QCOMPARE(io.getGroupMask(), quint64(1) << 63);
@@ -295,7 +302,8 @@ void TestColourModules::xwIoRecordAndGroups()
     raw[13] = 2;
     raw[14] = 9;
     rec.setBytes(raw);
-    MyXwIo back(nullptr, 0);
+    LocalIo<MyXwIo> backHeld(nullptr, 0);
+    MyXwIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QVERIFY(back.isAway());
     QCOMPARE(int(back.getMaxCurrent()), 0);

@@ -13,6 +13,7 @@
 #include "ModuleObj/qzev04module.h"
 #include "ModuleObj/qziq01module.h"
 #include "ModuleObj/qziq02module.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparambx.h"
 #include "Tools/myovenum.h"
 #include "logcapture.h"
@@ -126,7 +127,8 @@ void TestKeyModules::yokaLayoutAndLookups()
     log.clear();
     QCOMPARE(yoka.getIoTypeIndex(other.getSensorIo(0)), -1);
     QCOMPARE(log.count(), 0);
-    QTorIo relay(nullptr, 0);
+    LocalIo<QTorIo> relayHeld(nullptr, 0);
+    QTorIo &relay = *relayHeld;
     QCOMPARE(yoka.getIoTypeIndex(&relay), -1);
     QVERIFY(log.contains("Type of Io not handled in MyYoka0xBaseModule 1"));
 }

@@ -47,14 +47,14 @@ MyXwIo *xwWithMask(MyJoqew01Module &m, quint64 mask)
 {
     auto *io = QBaseIo::make<MyXwIo>(&m, quint8(m.getIoCount()));
     io->setGroupMask(mask);
-    m.addIo(io);
+    MyOifManagerTestAccess::addIo(m, io);
     return io;
 }
 
 QDaliIo *daliOn(QIntDaliModule &m)
 {
     auto *io = QBaseIo::make<QDaliIo>(&m, quint8(m.getIoCount()));
-    m.addDaliIo(io);
+    MyOifManagerTestAccess::addDaliIo(m, io);
     return io;
 }
 
@@ -122,7 +122,7 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
     QCOMPARE(m.getIoCount(), 9);
     QCOMPARE(m.getOutputCount(), 8);
     auto *added = QBaseIo::make<QDmxIo>(&m, 9);
-    QCOMPARE(m.addDmxIo(added), -1);
+    QCOMPARE(MyOifManagerTestAccess::addDmxIo(m, added), -1);
     QBaseIo::discard(added);
     QCOMPARE(m.getIoCount(), 9);
 
@@ -180,9 +180,10 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
     QVERIFY(one.getStatusData(0).getValueList().isEmpty());
     QCOMPARE(one.getIo(0), static_cast<QBaseIo *>(nullptr));
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(one.addDmxIo(QBaseIo::make<QDmxIo>(&one, quint8(i))), i);
-    QDmxIo extra(&one, 8);
-    QCOMPARE(one.addDmxIo(&extra), -1);
+        QCOMPARE(MyOifManagerTestAccess::addDmxIo(one, QBaseIo::make<QDmxIo>(&one, quint8(i))), i);
+    LocalIo<QDmxIo> extraHeld(&one, 8);
+    QDmxIo &extra = *extraHeld;
+    QCOMPARE(MyOifManagerTestAccess::addDmxIo(one, &extra), -1);
     QCOMPARE(one.getIoCountOfKind(29), 0);
     QCOMPARE(one.getIoTypeIndex(third), -1);
 }
@@ -235,7 +236,7 @@ void TestLightingModules::dmxMemoChecks()
     QDmxModule one(0x34000001, QVersionNumber(2));
     MyKyb02Module two(0x4A000001, QVersionNumber(2));
     QDmxIo *a = QBaseIo::make<QDmxIo>(&one, 0);
-    one.addDmxIo(a);
+    MyOifManagerTestAccess::addDmxIo(one, a);
     QDmxIo *rgb = two.addItem(MyOvEnum::DMX_IO_RGB, 1);
     QDmxIo *rgbwi = two.addItem(MyOvEnum::DMX_IO_RGBWI, 10);
     QDmxIo *single = two.addItem(MyOvEnum::DMX_IO_CHANNEL, 20);
@@ -285,15 +286,16 @@ void TestLightingModules::lightBusAddIoRefusals()
 {
     MyJoqew01Module m(0x5A000001, QVersionNumber(2));
     LogCapture cap;
-    QVERIFY(!m.addIo(nullptr));
+    QVERIFY(!MyOifManagerTestAccess::addIo(m, nullptr));
     QVERIFY(cap.containsPart("null light-bus device refused"));
     MyXwIo *first = xwWithMask(m, 0);
-    QVERIFY(m.addIo(first));
+    QVERIFY(MyOifManagerTestAccess::addIo(m, first));
     QCOMPARE(m.getIoCount(), 1);
     for (int i = 1; i < 64; ++i)
         xwWithMask(m, 0);
-    MyXwIo extra(&m, 64);
-    QVERIFY(!m.addIo(&extra));
+    LocalIo<MyXwIo> extraHeld(&m, 64);
+    MyXwIo &extra = *extraHeld;
+    QVERIFY(!MyOifManagerTestAccess::addIo(m, &extra));
     QVERIFY(cap.containsPart("light-bus device refused"));
     QCOMPARE(m.getIoCount(), 64);
 
@@ -343,7 +345,7 @@ void TestLightingModules::daliModule()
     a->setSerialNumber(7);
     QCOMPARE(m.findDaliIo(42, 7), a);
     QCOMPARE(m.findDaliIo(42, 8), static_cast<QDaliIo *>(nullptr));
-    m.setDaliIoList({c, b, a});
+    MyOifManagerTestAccess::setDaliIoList(m, {c, b, a});
     QCOMPARE(int(c->getIoIndex()), 0);
     QCOMPARE(m.getIoTypeIndex(a), 2);
     QCOMPARE(int(a->getIoIndex()), 2);
@@ -358,9 +360,10 @@ void TestLightingModules::daliModule()
 
     for (int i = 3; i < 64; ++i)
         daliOn(m);
-    QDaliIo extra(&m, 64);
+    LocalIo<QDaliIo> extraHeld(&m, 64);
+    QDaliIo &extra = *extraHeld;
     QTest::ignoreMessage(QtWarningMsg, "Maximum allowed DALI slaves reached, abort");
-    QVERIFY(!m.addDaliIo(&extra));
+    QVERIFY(!MyOifManagerTestAccess::addDaliIo(m, &extra));
 }
 
 void TestLightingModules::daliMemoGroupsAcrossInstallation()

@@ -13,6 +13,7 @@
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "../tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ void TestModuleSearches::moduleWithoutIos()
     FakeIo *io = other.addIo(QBaseIoDefs::TypeTorIo);
     QTempIo *sensor = other.add<QTempIo>();
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QVERIFY(m.searchLinksWithIo(io).isEmpty());
     QVERIFY(m.searchLinksWithMemo(&memo).isEmpty());
     QVERIFY(m.searchLinksWithVariable(&variable).isEmpty());
@@ -72,8 +74,10 @@ void TestModuleSearches::outputSearchesFindOnlyTheirSort()
     QInputIo *second = m.add<QInputIo>();
     FakeIo *relay = m.addIo(QBaseIoDefs::TypeTorIo);
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable;
-    QVarSysObj varSys(QVarSysObj::VARSYS_DAY_NIGHT);
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
+    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
+    QVarSysObj &varSys = *varSysHeld;
     QAmbScene scene(nullptr, nullptr, nullptr);
     QZoneObj zone;
     MyCloudNotificationObj notif;
@@ -122,8 +126,10 @@ void TestModuleSearches::conditionSearches()
     FakeIo *tested = m.addIo(QBaseIoDefs::TypeTorIo);
     QMemoObj memo(QMemoObj::MemoMixed);
     QMemoObj otherMemo(QMemoObj::MemoMixed);
-    QVarObj variable;
-    QVarSysObj varSys(QVarSysObj::VARSYS_SIMULATION);
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
+    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_SIMULATION);
+    QVarSysObj &varSys = *varSysHeld;
 
     QBaseLink *twice = linkFrom(push, oif.CreateNewLinkItem(push, relay));
     twice->addCondition(MyCondition(&memo));
@@ -158,7 +164,8 @@ void TestModuleSearches::regulationSearches()
     FakeIo *window = m.addIo(QBaseIoDefs::TypeInputIo);
     QTempIo *second = m.add<QTempIo>();
     QMemoObj memo(QMemoObj::MemoMixed);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
 
     auto *toValve = new QRegulationLink(&oif, sensor, valve);
     toValve->addCondition(MyCondition(window));

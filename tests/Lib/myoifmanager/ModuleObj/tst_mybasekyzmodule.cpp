@@ -9,6 +9,7 @@
 #include "ModuleObj/mykyz02module.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // The environment sensor modules OKYZ01 and OKYZ02.
 class TestMyBaseKyzModule : public QObject
@@ -111,15 +112,18 @@ void TestMyBaseKyzModule::sensorIo()
     QVERIFY(!m.getSensorIo(-1));
     QCOMPARE(log.messages(), QStringList({"QTempio not found, offset out of range",
                                           "QTempio not found, offset out of range"}));
-    MyLuxIo stranger(nullptr, 0);
+    LocalIo<MyLuxIo> strangerHeld(nullptr, 0);
+    MyLuxIo &stranger = *strangerHeld;
     QCOMPARE(m.getIoTypeIndex(&stranger), -1);
     QVERIFY(log.contains("Type of Io not handled in MyKyz02Module 36"));
     MyKyz01Module one(kKyz01, QVersionNumber(1, 0));
-    MyCo2Io co2(nullptr, 0);
+    LocalIo<MyCo2Io> co2Held(nullptr, 0);
+    MyCo2Io &co2 = *co2Held;
     QCOMPARE(one.getIoTypeIndex(&co2), -1);
     QVERIFY(log.contains("Type of Io not handled in myKyz01 module 39"));
     QCOMPARE(one.getIoTypeIndex(nullptr), -1);
-    MyLuxIo foreignLux(nullptr, 0);
+    LocalIo<MyLuxIo> foreignLuxHeld(nullptr, 0);
+    MyLuxIo &foreignLux = *foreignLuxHeld;
     QCOMPARE(one.getIoTypeIndex(&foreignLux), -1);
 }
 

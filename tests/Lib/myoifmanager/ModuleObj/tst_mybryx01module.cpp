@@ -5,6 +5,7 @@
 #include "ModuleObj/myfoyl01module.h"
 #include "ModuleObj/qmoduleclasstable.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // The wind sensor module and the sensor module without IOs.
 class TestMyBryx01Module : public QObject
@@ -62,7 +63,8 @@ void TestMyBryx01Module::windModule()
     QVERIFY(m->isUpdatable());
 
     LogCapture log;
-    MyWindIo stranger(nullptr, 0);
+    LocalIo<MyWindIo> strangerHeld(nullptr, 0);
+    MyWindIo &stranger = *strangerHeld;
     stranger.setTypeIo(QBaseIoDefs::TypeLuxIo);
     QCOMPARE(m->getIoTypeIndex(&stranger), -1);
     QVERIFY(log.contains("Type of Io not handled in MyBryx01Module 36"));

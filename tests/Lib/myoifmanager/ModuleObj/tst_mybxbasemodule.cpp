@@ -36,6 +36,9 @@ MyStatusData status(const QBaseModule &m, int kind, const MyStatusData::ValueLis
 class LedIo : public QTorIo {
 public:
     LedIo(QBaseModule *module, quint8 index) : QTorIo(module, index) { setTypeIo(QBaseIoDefs::TypeLedIndicatorIo); }
+
+protected:
+    ~LedIo() override = default;
 };
 
 class FourKeys : public MyBxBaseModule {

@@ -56,7 +56,7 @@ void TestMyHuv03Module::daliOutputsFollowBuiltIns()
     MyHuv03Module m(kLow, QVersionNumber(15));
     const QList<QDaliIo *> ios = daliIos(m, 3);
     for (QDaliIo *io : ios)
-        QVERIFY(m.addDaliIo(io));
+        QVERIFY(MyOifManagerTestAccess::addDaliIo(m, io));
     QCOMPARE(m.getIoCount(), 29);
     QCOMPARE(m.getOutputCount(), 64);
     QCOMPARE(m.getIoCountOfKind(29), 3);
@@ -74,13 +74,13 @@ void TestMyHuv03Module::addDaliIoRefusals()
 {
     MyHuv03Module m(kLow, QVersionNumber(15));
     LogCapture cap;
-    QVERIFY(!m.addDaliIo(nullptr));
+    QVERIFY(!MyOifManagerTestAccess::addDaliIo(m, nullptr));
     const QList<QDaliIo *> ios = daliIos(m, 65);
     for (int i = 0; i < 64; ++i)
-        QVERIFY(m.addDaliIo(ios.at(i)));
+        QVERIFY(MyOifManagerTestAccess::addDaliIo(m, ios.at(i)));
     // a second copy would be deleted twice
-    QVERIFY(!m.addDaliIo(ios.at(3)));
-    QVERIFY(!m.addDaliIo(ios.at(64)));
+    QVERIFY(!MyOifManagerTestAccess::addDaliIo(m, ios.at(3)));
+    QVERIFY(!MyOifManagerTestAccess::addDaliIo(m, ios.at(64)));
     QVERIFY(cap.contains(QStringLiteral("Maximum allowed DALI slaves reached, abort")));
     QCOMPARE(m.getDaliIoList().size(), 64);
     QBaseIo::discard(ios.at(64));   // refused, so still ours
@@ -191,7 +191,7 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     auto *relay = QBaseIo::make<QTorIo>(&m, 0);
     auto *second = QBaseIo::make<QTorIo>(&m, 1);
     auto *dali = QBaseIo::make<QDaliIo>(&m, 2);
-    m.addDynamicIos({relay, dali, second});
+    MyOifManagerTestAccess::addDynamicIos(m, {relay, dali, second});
     QCOMPARE(m.getIoCount(), 3);
     // getIo answers the IOs getIoCount counts, in the order of the dynamic list
     QList<QBaseIo *> walked;
@@ -208,7 +208,8 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     QBaseIo::discard(MyOifManagerTestAccess::takeDynamicIo(m, relay));
     QCOMPARE(m.getIoTypeIndex(second), 0);
     QCOMPARE(m.getIo(m.getIoCount() - 1), m.getDynamicIos().last());
-    QTorIo stranger(nullptr, 0);
+    LocalIo<QTorIo> strangerHeld(nullptr, 0);
+    QTorIo &stranger = *strangerHeld;
     QCOMPARE(m.getIoTypeIndex(&stranger), -1);
     // an IO whose kind changed is no longer one of its old kind's list
     second->setTypeIo(QBaseIoDefs::TypeDimIo);

@@ -17,6 +17,7 @@
 #include "ModuleObj/qout10vmodule.h"
 #include "ModuleObj/qwyzjomodule.h"
 #include "ModuleObj/qwyzmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamanaloginput.h"
 #include "ParamObj/qparamsound.h"
 #include "ParamObj/qparamwyzjo.h"
@@ -229,7 +230,8 @@ void TestOutputModules::amplifierStatusAndTexts()
     const MyStatusData same = amp.updateStatus(update(18, 0, QVariant::fromValue(st)));
     QCOMPARE(same.getStatusType(), 0);
     QCOMPARE(same.getAddress(), quint32(0));
-    QSoundIo lone(nullptr, 0);
+    LocalIo<QSoundIo> loneHeld(nullptr, 0);
+    QSoundIo &lone = *loneHeld;
     lone.setStatus(st);
     QCOMPARE(lone.getStatusText(), QString("40%"));
 
@@ -252,7 +254,8 @@ void TestOutputModules::amplifierStatusAndTexts()
     ls->clearStations();
     QCOMPARE(ls->getStationText(true), QString("101.70 MHz"));
 
-    QIrEmitIo emitter(nullptr, 0);
+    LocalIo<QIrEmitIo> emitterHeld(nullptr, 0);
+    QIrEmitIo &emitter = *emitterHeld;
     QVERIFY(!amp.isUsingIo(&emitter));
     amp.getParamSound()->setEmitter(1, &emitter);
     QCOMPARE(amp.getModuleUsingIo(&emitter), static_cast<QBaseModule *>(&amp));
@@ -284,14 +287,16 @@ void TestOutputModules::irReceiverStatus()
     io->setLongPush(33, true);
     QVERIFY(cap.containsPart("key out of range :"));
     SData32 rec;
-    QIrIo fresh(nullptr, 0);
+    LocalIo<QIrIo> freshHeld(nullptr, 0);
+    QIrIo &fresh = *freshHeld;
     QVERIFY(fresh.ov2_getParamTable(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(rec.bytes(), QByteArray::fromHex("01020000") + QByteArray(32, '\0'));
 }
 
 void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
 {
-    QIrIo io(nullptr, 0);
+    LocalIo<QIrIo> ioHeld(nullptr, 0);
+    QIrIo &io = *ioHeld;
     auto link = [&io](quint8 key, int event) {
         auto *l = new StubLink;
         l->setTouche(key);
@@ -304,7 +309,8 @@ void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
     QVERIFY(!io.getLongPushValue(asking, 5));
     link(5, 4); // end of a long push of the same key
     QVERIFY(io.getLongPushValue(asking, 5));
-    QInputIo plain(nullptr, 0);
+    LocalIo<QInputIo> plainHeld(nullptr, 0);
+    QInputIo &plain = *plainHeld;
     QVERIFY(!plain.getLongPushValue(asking, 5));
 }
 

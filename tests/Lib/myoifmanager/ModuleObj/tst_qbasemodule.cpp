@@ -465,8 +465,10 @@ void TestQBaseModule::dynamicIos()
     QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeTorIo), 0);
     // An IO outside the dynamic lists is refused: of a kind the module holds
     // none of, of a kind it holds, or one of its own built-in IOs.
-    QTorIo stray(&module, 9);
-    QDimIo strayDim(&module, 10);
+    LocalIo<QTorIo> strayHeld(&module, 9);
+    QTorIo &stray = *strayHeld;
+    LocalIo<QDimIo> strayDimHeld(&module, 10);
+    QDimIo &strayDim = *strayDimHeld;
     QBaseIo *builtIn = module.getIo(0);
     QVERIFY(builtIn && !module.isDynamicIo(builtIn));
     for (QBaseIo *io : {static_cast<QBaseIo *>(&stray), static_cast<QBaseIo *>(&strayDim), builtIn}) {
@@ -484,7 +486,7 @@ void TestQBaseModule::dynamicIos()
     QCOMPARE(module.getIo(0), builtIn);
     QCOMPARE(builtIn->getParentModule(), static_cast<QBaseModule *>(&module));
 
-    module.addDynamicIo(tor);
+    MyOifManagerTestAccess::addDynamicIo(module, tor);
     MyOifManagerTestAccess::deleteDynamicIo(module, dim);
     QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{tor}));
 }
@@ -544,7 +546,7 @@ void TestQBaseModule::nullDynamicIo()
 {
     QKujModule module(kRelay | 2, QVersionNumber(3));
     LogCapture cap;
-    module.addDynamicIo(nullptr);
+    MyOifManagerTestAccess::addDynamicIo(module, nullptr);
     QVERIFY(!MyOifManagerTestAccess::takeDynamicIo(module, nullptr));
     QCOMPARE(cap.messages(QtWarningMsg), (QStringList{"Given IO is nullptr", "Given IO is nullptr"}));
     QCOMPARE(module.getDynamicIoCount(), 0);

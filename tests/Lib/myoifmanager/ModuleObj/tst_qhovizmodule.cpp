@@ -9,6 +9,7 @@
 #include "ModuleObj/qhoviz01module.h"
 #include "ModuleObj/qjemvot02module.h"
 #include "ModuleObj/qkew04module.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamhoviz.h"
 #include "ParamObj/qparamhovizout.h"
 #include "Tools/hoviz_menu_generator/myhovizmenumain.h"
@@ -129,7 +130,8 @@ void TestQHovizModule::tileKindsAndIcons()
     QCOMPARE(tile(mono, 1)->getNodeIconOn(), QStringLiteral(":/Icons/HoVizFan"));
 
     QKew04Module other(0x0F000009, QVersionNumber(1));
-    QHovizOutIo foreign(&other, 0);
+    LocalIo<QHovizOutIo> foreignHeld(&other, 0);
+    QHovizOutIo &foreign = *foreignHeld;
     foreign.setNodeIconOff(QStringLiteral("x"));
     foreign.setHovizOutType(9);
     QCOMPARE(foreign.getHovizOutType(), 9);

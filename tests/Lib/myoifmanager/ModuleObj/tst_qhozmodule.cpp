@@ -6,6 +6,7 @@
 #include "IoObj/qinputio.h"
 #include "ModuleObj/qhozmodule.h"
 #include "ModuleObj/tmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qbaseparam.h"
 #include "ParamObj/qparamhoz.h"
 #include "Tools/myovenum.h"
@@ -169,7 +170,8 @@ void TestQHozModule::displayRecord()
     display->setTextAlignment(1, QHozDisplayIo::ALIGN_RIGHT);
     display->setLabelCount(3);
     QVERIFY(display->ov2_getParamTable(50, qintptr(&rec), nullptr));
-    QHozDisplayIo back(&m, 6);
+    LocalIo<QHozDisplayIo> backHeld(&m, 6);
+    QHozDisplayIo &back = *backHeld;
     QVERIFY(back.ov2_setParamFromStruct(50, qintptr(&rec), nullptr));
     QCOMPARE(back.getLabelText(2), QString(71, QLatin1Char('x')));
     QCOMPARE(back.getAlignment(1), QHozDisplayIo::ALIGN_RIGHT);
@@ -189,7 +191,8 @@ void TestQHozModule::displayRepairsRecord()
         SParam256 rec;
         rec.bytes()[220] = char(count);
         rec.bytes()[222] = 5;
-        QHozDisplayIo io(&m, 6);
+        LocalIo<QHozDisplayIo> ioHeld(&m, 6);
+        QHozDisplayIo &io = *ioHeld;
         LogCapture cap;
         QVERIFY(io.ov2_setParamFromStruct(50, qintptr(&rec), nullptr));
         QCOMPARE(int(io.getLabelCount()), 1);
@@ -197,7 +200,8 @@ void TestQHozModule::displayRepairsRecord()
         QVERIFY(cap.contains(QStringLiteral("Error in text alignement for OhozLabel -> reset to center")));
         QCOMPARE(io.getAlignment(1), QHozDisplayIo::ALIGN_CENTER);
     }
-    QHozDisplayIo io(&m, 6);
+    LocalIo<QHozDisplayIo> ioHeld(&m, 6);
+    QHozDisplayIo &io = *ioHeld;
     QVERIFY(!io.ov2_setParamFromStruct(50, 0, nullptr));
 }
 

@@ -12,6 +12,7 @@
 #include "ModuleObj/myparamrecordio.h"
 #include "ModuleObj/qokvo02module.h"
 #include "ModuleObj/tmodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamokvo.h"
 #include "Tools/myovenum.h"
 #include "logcapture.h"
@@ -142,7 +143,8 @@ void TestQOkvo02Module::ioLayout()
     QCOMPARE(m.getIoTypeIndex(m.getIo(12)), 2);
     QCOMPARE(m.getIoTypeIndex(lock), 0);
     QCOMPARE(m.getIoTypeIndex(nullptr), -1);
-    QTorIo foreign(nullptr, 20);
+    LocalIo<QTorIo> foreignHeld(nullptr, 20);
+    QTorIo &foreign = *foreignHeld;
     QCOMPARE(m.getIoTypeIndex(&foreign), -1);
     QCOMPARE(m.getParamTypeOv2(), 51);
 }
@@ -299,7 +301,10 @@ void TestQOkvo02Module::sensorLayoutRemoval()
 {
     QOkvo02Module module(kOkvo04, QVersionNumber(1), QVersionNumber(1));
     QOkvo02Module screen(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    QTempIo a(&module, 30), b(&module, 31);
+    LocalIo<QTempIo> aHeld(&module, 30);
+    QTempIo &a = *aHeld;
+    LocalIo<QTempIo> bHeld(&module, 31);
+    QTempIo &b = *bHeld;
     QZoneObj zone;
     // a copy of A placed twice must leave with the first
     screen.setSensorLayout({new MyAbstractObject(&a), new MyAbstractObject(&zone), new MyAbstractObject(&b),

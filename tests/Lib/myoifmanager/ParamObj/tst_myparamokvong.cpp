@@ -2,6 +2,7 @@
 
 #include "IoObj/qtempio.h"
 #include "ModuleObj/myokvo05module.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamokvong.h"
 #include "logcapture.h"
 
@@ -236,7 +237,8 @@ void TestMyParamOkvoNg::displayedSensor()
     QCOMPARE(p.getDisplayedSensorType(), 8);
     QCOMPARE(p.getDisplayedSensorIndex(), 0);
 
-    QTempIo orphan(nullptr, 0);
+    LocalIo<QTempIo> orphanHeld(nullptr, 0);
+    QTempIo &orphan = *orphanHeld;
     LogCapture log;
     p.setDisplayedSensor(&orphan);
     QVERIFY(log.containsPart(QStringLiteral("Given temperature sensor has no parent module")));
@@ -244,7 +246,8 @@ void TestMyParamOkvoNg::displayedSensor()
     QCOMPARE(p.getDisplayedSensorIndex(), -1);
 
     // a sensor its module does not list cannot be placed
-    QTempIo stray(&screen, 30);
+    LocalIo<QTempIo> strayHeld(&screen, 30);
+    QTempIo &stray = *strayHeld;
     p.setDisplayedSensor(&stray);
     QVERIFY(log.containsPart(QStringLiteral("Unable to get IO Offset of given temperature sensor")));
     QVERIFY(!p.getDisplayedSensor());

@@ -1259,7 +1259,7 @@ bool build(MyOifManager &oif)
         auto *io = QBaseIo::make<MyXwIo>(joqew, quint8(joqew->getIoCount()));
         io->setSerial((quint32(0x51) << 24) | quint32(0x100 + d));
         io->setVersion(QVersionNumber(2));
-        if (!joqew->addIo(io))
+        if (!MyOifManagerTestAccess::addIo(*joqew, io))
             return false;
     }
     auto *dali = dynamic_cast<QIntDaliModule *>(addModule(oif, T(63), ++number));
@@ -1268,7 +1268,7 @@ bool build(MyOifManager &oif)
     for (int d = 0; d < 2; ++d) {
         auto *io = QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()));
         io->setShortAddress(quint8(d));
-        if (!dali->addDaliIo(io))
+        if (!MyOifManagerTestAccess::addDaliIo(*dali, io))
             return false;
     }
     QBaseModule *modbus = addModule(oif, T(241), ++number);
@@ -1389,7 +1389,7 @@ QList<EmptyRow> emptyRows()
                          auto *off = QBaseIo::make<QDmxIo>(module, 1);
                          off->setBaseAddress(30);
                          off->setChannelEnabled(0, false);
-                         return module->addDmxIo(on) >= 0 && module->addDmxIo(off) >= 0;
+                         return MyOifManagerTestAccess::addDmxIo(*module, on) >= 0 && MyOifManagerTestAccess::addDmxIo(*module, off) >= 0;
                      },
                      [dmx](MyOifManager &oif) { return dmxOutputs(moduleOf(oif, dmx)); }};
     // modules that a scan or the menu adds without IOs
@@ -1601,7 +1601,7 @@ void TestModelRoundTrip::dmxModuleWithMoreOutputsThanTheMenuAddsOpens()
     auto *module = dynamic_cast<QDmxModule *>(addModule(built, T(52), kEmptyNumber + 0x40));
     QVERIFY(module);
     for (int i = 0; i < QDmxModule::kMaxOutputs; ++i)
-        QVERIFY(module->addDmxIo(QBaseIo::make<QDmxIo>(module, quint8(i))) >= 0);
+        QVERIFY(MyOifManagerTestAccess::addDmxIo(*module, QBaseIo::make<QDmxIo>(module, quint8(i))) >= 0);
     QVERIFY(module->createDmxIo(nullptr, nullptr));
     const quint32 serial = module->getSerial();
     QCOMPARE(dmxOutputs(module).left(10), QStringLiteral("9 outputs "));

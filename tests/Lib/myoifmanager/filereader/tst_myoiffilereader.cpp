@@ -509,7 +509,7 @@ private slots:
         QIntDaliModule *dali = dynamic_cast<QIntDaliModule *>(oif.getModuleBySerial((63u << 24) | 0x31));
         QVERIFY(dali);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(dali->addDaliIo(QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()))));
+            QVERIFY(MyOifManagerTestAccess::addDaliIo(*dali, QBaseIo::make<QDaliIo>(dali, quint8(dali->getIoCount()))));
         auto *hall = new QMemoObj(QMemoObj::MemoDali);
         hall->setName("Hall");
         hall->addIo(dali->getIoAt(0));
@@ -753,7 +753,7 @@ private slots:
         QVERIFY(dimmer);
         // four dimmer outputs, each named
         const QList<QBaseIo *> colour = dimmer->getIoList();
-        dimmer->setIoList({});
+        MyOifManagerTestAccess::setIoList(*dimmer, {});
         QBaseIo::discardAll(colour);
         dimmer->setCurrentMode(MyOvezk01Module::Classic4Channel);
         MyOifManagerTestAccess::createIos(*dimmer);
@@ -910,7 +910,7 @@ private slots:
         for (quint32 d = 0; d < 2; ++d) {
             auto *driver = QBaseIo::make<MyXwIo>(joqew, quint8(d));
             driver->setSerial(0x51000100 + d);
-            QVERIFY(joqew->addIo(driver));
+            QVERIFY(MyOifManagerTestAccess::addIo(*joqew, driver));
         }
         QList<QByteArray> lines = saveBytes(built).split('\n');
         {
@@ -950,7 +950,7 @@ private slots:
             driver->setSerial(serial);
             driver->setName(QStringLiteral("Driver %1").arg(serial & 0xFF));
             driver->setConso(quint16(10 + (serial & 0xFF)));
-            return joqew->addIo(driver);
+            return MyOifManagerTestAccess::addIo(*joqew, driver);
         };
         for (quint8 d = 0; d < 3; ++d)
             QVERIFY(addDriver(d, 0x51000100 + d));

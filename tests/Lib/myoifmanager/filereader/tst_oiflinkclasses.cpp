@@ -35,6 +35,7 @@
 #include "filereader/ovtable.h"
 #include "myoifmanager.h"
 #include "oiffilebytes.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -135,13 +136,13 @@ struct Site {
         for (QBaseModule *module : first.getModuleList()) {
             if (auto *daliModule = dynamic_cast<QIntDaliModule *>(module)) {
                 for (int k = 0; k < 2; ++k)
-                    daliModule->addDaliIo(QBaseIo::make<QDaliIo>(daliModule, quint8(k)));
+                    MyOifManagerTestAccess::addDaliIo(*daliModule, QBaseIo::make<QDaliIo>(daliModule, quint8(k)));
             } else if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
-                dmx->addDmxIo(QBaseIo::make<QDmxIo>(dmx, 0));
+                MyOifManagerTestAccess::addDmxIo(*dmx, QBaseIo::make<QDmxIo>(dmx, 0));
             } else if (auto *driver = dynamic_cast<MyJoqew01Module *>(module)) {
                 auto *device = QBaseIo::make<MyXwIo>(driver, 0);
                 device->setSerial(0x51000042);
-                driver->addIo(device);
+                MyOifManagerTestAccess::addIo(*driver, device);
             } else if (auto *gsmModule = dynamic_cast<QGsmModule *>(module)) {
                 gsmModule->addInput(QStringLiteral("LIGHTS ON"));
             }

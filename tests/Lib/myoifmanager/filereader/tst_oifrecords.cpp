@@ -6,6 +6,7 @@
 #include "IoObj/qvarobj.h"
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/qbasemodule.h"
+#include "oiftestaccess.h"
 #include "ParamObj/myparamlinkaccessctrl.h"
 #include "filereader/myoifqtdatarecords.h"
 #include "filereader/myoifrecordstream.h"
@@ -332,7 +333,8 @@ private slots:
         QCOMPARE(t.createActListFromObject(none, &oif), 0);
 
         QAmbGroupObj group;
-        QVarObj variable;
+        LocalIo<QVarObj> variableHeld;
+        QVarObj &variable = *variableHeld;
         group.addIo(module->getIo(2));
         group.addIo(&variable);
         QAmbScene *first = group.addNewScene();

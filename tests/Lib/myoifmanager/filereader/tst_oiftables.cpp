@@ -1913,7 +1913,7 @@ private slots:
         for (int k = 0; k < 2; ++k) {
             auto *io = QBaseIo::make<QDaliIo>(dali, quint8(k));
             io->setName(QStringLiteral("Dali %1").arg(k));
-            QVERIFY(dali->addDaliIo(io));
+            QVERIFY(MyOifManagerTestAccess::addDaliIo(*dali, io));
         }
         auto *dmx = dynamic_cast<QDmxModule *>(a.getModuleList().at(0));
         auto *driver = dynamic_cast<MyJoqew01Module *>(a.getModuleList().at(2));
@@ -1921,12 +1921,12 @@ private slots:
         for (int k = 0; k < 2; ++k) {
             auto *io = QBaseIo::make<QDmxIo>(dmx, quint8(k));
             io->setName(QStringLiteral("Dmx %1").arg(k));
-            QCOMPARE(dmx->addDmxIo(io), k);
+            QCOMPARE(MyOifManagerTestAccess::addDmxIo(*dmx, io), k);
         }
         for (int k = 0; k < MyJoqew01Module::kMaxDevices; ++k) {
             auto *io = QBaseIo::make<MyXwIo>(driver, quint8(k));
             io->setName(QStringLiteral("Lb %1").arg(k));
-            QVERIFY(driver->addIo(io));
+            QVERIFY(MyOifManagerTestAccess::addIo(*driver, io));
         }
         addMaster(a);
         MyOifManager b;

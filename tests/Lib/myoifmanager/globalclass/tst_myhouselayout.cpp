@@ -7,6 +7,7 @@
 #include "globalclass/myroomobject.h"
 #include "logcapture.h"
 #include "../tst_myoifmanager_fixture.h"
+#include "oiftestaccess.h"
 
 class TestMyHouseLayout : public QObject
 {
@@ -133,7 +134,8 @@ void TestMyHouseLayout::placedObjects()
     FakeModule module(0x09000001);
     FakeIo *io = module.addIo(QBaseIoDefs::TypeDimIo, 1);
     QMemoObj follower(QMemoObj::MemoFollower);
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     layout.addObject(io, 2);
     layout.addObject(&follower, 2);
     layout.addObject(&variable, 3);

@@ -8,6 +8,7 @@
 #include "globalclass/qnodedata.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 
 class TestQNodeData : public QObject {
     Q_OBJECT
@@ -40,7 +41,8 @@ void TestQNodeData::metaTypeIsRegisteredWithTheInstallation()
 void TestQNodeData::ioWithoutParentModule()
 {
     LogCapture log;
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     QNodeData node(&io);
     QVERIFY(log.contains("no parent for io"));
     QCOMPARE(node.getNodeType(), 19);
@@ -170,7 +172,8 @@ void TestQNodeData::copiesShareTheCell()
 
 void TestQNodeData::typedGettersCheckTheKind()
 {
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     QNodeData node(&variable);
     QCOMPARE(node.getNodeType(), 15);
     QCOMPARE(node.getDataType(), QNodeData::DataVariable);
@@ -216,7 +219,8 @@ void TestQNodeData::textOfNodesWithoutObject()
 
 void TestQNodeData::variableNodeText()
 {
-    QVarObj variable;
+    LocalIo<QVarObj> variableHeld;
+    QVarObj &variable = *variableHeld;
     variable.setName(QStringLiteral("Away"));
     QCOMPARE(QNodeData(&variable).getNodeText(false, false), QStringLiteral("Away"));
     QCOMPARE(QNodeData(7, static_cast<QBaseIo *>(&variable), 0).getNodeText(false, false), QStringLiteral("Away"));

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "IoObj/mypowersupplyio.h"
+#include "oiftestaccess.h"
 #include "ovstream.h"
 #include "status/mystatusdata.h"
 
@@ -53,7 +54,8 @@ private slots:
 
 void TestMyPowerSupplyIoStatus::roundTripAndRegistration()
 {
-    MyPowerSupplyIo io(nullptr, 0); // registers the record
+    LocalIo<MyPowerSupplyIo> ioHeld(nullptr, 0); // registers the record
+    MyPowerSupplyIo &io = *ioHeld;
     QVERIFY(QMetaType::type("MyPowerSupplyIoStatus") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("QList<MyPowerSupplyIoStatus>") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("MyPowerSupplyIoStatus::PowerSupplyAlarmCode") != QMetaType::UnknownType);
@@ -170,7 +172,8 @@ void TestMyPowerSupplyIoStatus::dmxListRefusesHugeCount()
 
 void TestMyPowerSupplyIoStatus::ioTextAndChanges()
 {
-    MyPowerSupplyIo io(nullptr, 0);
+    LocalIo<MyPowerSupplyIo> ioHeld(nullptr, 0);
+    MyPowerSupplyIo &io = *ioHeld;
     QCOMPARE(int(io.getTypeIo()), 51);
     QVERIFY(io.isHiddenInHouseLayout());
     QCOMPARE(io.getStatusText(), QString::fromUtf8("Load: - % | Voltage: - V | Temperature: - °C"));
@@ -190,7 +193,8 @@ void TestMyPowerSupplyIoStatus::ioTextAndChanges()
 
 void TestMyPowerSupplyIoStatus::ioKindsOneToSeven()
 {
-    MyPowerSupplyIo io(nullptr, 0);
+    LocalIo<MyPowerSupplyIo> ioHeld(nullptr, 0);
+    MyPowerSupplyIo &io = *ioHeld;
     QVERIFY(!io.setPowerSupplyStatus(status(MyPowerSupplyIoStatus::UpdateInfo, 1000, 7, 9, 8)));
     QCOMPARE(int(io.getInfoValue()), 1000);
     QCOMPARE(int(io.getInfoByte1()), 7);
@@ -212,7 +216,8 @@ void TestMyPowerSupplyIoStatus::ioKindsOneToSeven()
 
 void TestMyPowerSupplyIoStatus::ioResetKeepsTemperature()
 {
-    MyPowerSupplyIo io(nullptr, 0);
+    LocalIo<MyPowerSupplyIo> ioHeld(nullptr, 0);
+    MyPowerSupplyIo &io = *ioHeld;
     io.setPowerSupplyStatus(status(MyPowerSupplyIoStatus::UpdateAll, 5, 238, 31, 45));
     io.resetStatus();
     QCOMPARE(io.getStatusText(), QString::fromUtf8("Load: - % | Voltage: - V | Temperature: - °C"));
@@ -223,7 +228,8 @@ void TestMyPowerSupplyIoStatus::ioResetKeepsTemperature()
 
 void TestMyPowerSupplyIoStatus::ioStreamVersion()
 {
-    MyPowerSupplyIo io(nullptr, 0);
+    LocalIo<MyPowerSupplyIo> ioHeld(nullptr, 0);
+    MyPowerSupplyIo &io = *ioHeld;
     QByteArray bytes;
     {
         QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -231,7 +237,8 @@ void TestMyPowerSupplyIoStatus::ioStreamVersion()
         io.serializeParam(s);
     }
     QVERIFY(bytes.startsWith(QByteArray::fromHex("00000001")));
-    MyPowerSupplyIo back(nullptr, 0);
+    LocalIo<MyPowerSupplyIo> backHeld(nullptr, 0);
+    MyPowerSupplyIo &back = *backHeld;
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "oiftestaccess.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuhvac.h"
 
 #include "IoObj/myfanio.h"
@@ -46,7 +47,8 @@ void TestMyHovizFanMenus::fanCoilSetPoints()
 {
     QJemvot02Module m(0x29000202, QVersionNumber(3));
     QFanModule fan(0x27000002, QVersionNumber(1));
-    QTempIo sensor(nullptr, 0);
+    LocalIo<QTempIo> sensorHeld(nullptr, 0);
+    QTempIo &sensor = *sensorHeld;
     sensor.setModeRegul(3);
     sensor.setHeatSetPoint(20);
     sensor.setCoolSetPoint(26);
@@ -85,7 +87,8 @@ void TestMyHovizFanMenus::fanCoilModeTexts()
 {
     QJemvot02Module m(0x29000202, QVersionNumber(3));
     QFanModule fan(0x27000002, QVersionNumber(1));
-    QTempIo sensor(nullptr, 0);
+    LocalIo<QTempIo> sensorHeld(nullptr, 0);
+    QTempIo &sensor = *sensorHeld;
     sensor.setModeRegul(0);
     sensor.setCurrentModeTemp(MyOvEnum::ModeAuto, true, false);
     fan.setRegulationSensor(&sensor);
@@ -110,7 +113,8 @@ void TestMyHovizFanMenus::fanPageSpeed()
 {
     QJemvot02Module m(0x29000203, QVersionNumber(3));
     m.setPictureList(pictures(MyHovizMenuFanIo::getImageNameList()));
-    MyFanIo fan(nullptr, 0);
+    LocalIo<MyFanIo> fanHeld(nullptr, 0);
+    MyFanIo &fan = *fanHeld;
     tile(m, 0)->setHovizOutType(9);
     tile(m, 0)->setLinkedIo(&fan);
     int counter = 4;

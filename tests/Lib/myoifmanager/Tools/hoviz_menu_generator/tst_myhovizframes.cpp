@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "IoObj/qtorio.h"
+#include "oiftestaccess.h"
 #include "Tools/hoviz_menu_generator/myhovizframe.h"
 #include "Tools/hoviz_menu_generator/myhovizmenu.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
@@ -127,7 +128,8 @@ void TestMyHovizFrames::debugTextOfANewFrame()
 
 void TestMyHovizFrames::menuIndexesEachIoOnce()
 {
-    QTorIo io(nullptr, 0);
+    LocalIo<QTorIo> ioHeld(nullptr, 0);
+    QTorIo &io = *ioHeld;
     MyHovizMenu menu(MyHovizMenu::MenuMain);
     const MyHovizMenu::FramePtr f = frameWith(4, &io);
     menu.addFrame(f);
@@ -141,7 +143,8 @@ void TestMyHovizFrames::menuIndexesEachIoOnce()
 
 void TestMyHovizFrames::layoutPagesAndMenuBehindFrames()
 {
-    QTorIo sensor(nullptr, 1);
+    LocalIo<QTorIo> sensorHeld(nullptr, 1);
+    QTorIo &sensor = *sensorHeld;
     MyHovizScreenLayout layout;
     LogCapture log;
     layout.addMenu(MyHovizScreenLayout::MenuPtr(), nullptr, 0);

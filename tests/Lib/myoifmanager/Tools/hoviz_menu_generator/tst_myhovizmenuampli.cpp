@@ -5,6 +5,7 @@
 #include "IoObj/qsoundio.h"
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qjemvot02module.h"
+#include "oiftestaccess.h"
 #include "ParamObj/qparamsound.h"
 #include "Tools/hoviz_menu_generator/myhovizmenuampli.h"
 #include "hovizpages.h"
@@ -88,7 +89,8 @@ void TestMyHovizMenuAmpli::helpersAndWrongIo()
     QCOMPARE(MyHovizMenuAmpli::volumeText(nullptr), QStringLiteral("-"));
 
     QJemvot02Module m(0x29000303, QVersionNumber(3));
-    QDimIo dim(nullptr, 0);
+    LocalIo<QDimIo> dimHeld(nullptr, 0);
+    QDimIo &dim = *dimHeld;
     tile(m, 0)->setHovizOutType(3);
     tile(m, 0)->setLinkedIo(&dim);
     LogCapture log;

@@ -123,7 +123,8 @@ void TestMyHovizMenuHvac::missingPartsGiveAnEmptyPage()
     QFETCH(int, missing);
     QFETCH(QString, message);
     Fixture f;
-    QTempIo looseSensor(nullptr, 0);
+    LocalIo<QTempIo> looseSensorHeld(nullptr, 0);
+    QTempIo &looseSensor = *looseSensorHeld;
     if (missing == QBaseIoDefs::TypeFanIo)
         tile(f.lcd, 0)->setLinkedIo(fanOf(f.airco));
     else if (missing == QBaseIoDefs::TypeTempIo)

@@ -4,6 +4,7 @@
 #include "IoObj/qtempio.h"
 #include "ModuleObj/qhoviz01module.h"
 #include "ModuleObj/qjemvot02module.h"
+#include "oiftestaccess.h"
 #include "Tools/hoviz_menu_generator/myhovizmenutemp.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 #include "Tools/myovenum.h"
@@ -48,7 +49,8 @@ void TestMyHovizMenuTemp::heatingTexts()
 {
     QJemvot02Module m(0x29000101, QVersionNumber(3));
     onlyTile(m, 2);
-    QTempIo sensor(nullptr, 0);
+    LocalIo<QTempIo> sensorHeld(nullptr, 0);
+    QTempIo &sensor = *sensorHeld;
     setSensor(sensor, 1);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -84,7 +86,8 @@ void TestMyHovizMenuTemp::modeTextsOfANewPage()
     QFETCH(QString, regulationText);
     QJemvot02Module m(0x29000105, QVersionNumber(3));
     onlyTile(m, 2);
-    QTempIo sensor(nullptr, 0);
+    LocalIo<QTempIo> sensorHeld(nullptr, 0);
+    QTempIo &sensor = *sensorHeld;
     setSensor(sensor, regulation);
     sensor.setCurrentModeTemp(MyOvEnum::ModeTemperature(temperatureMode), true, true);
     tile(m, 0)->setLinkedIo(&sensor);
@@ -98,7 +101,8 @@ void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
 {
     QJemvot02Module m(0x29000102, QVersionNumber(3));
     onlyTile(m, 2);
-    QTempIo sensor(nullptr, 0);
+    LocalIo<QTempIo> sensorHeld(nullptr, 0);
+    QTempIo &sensor = *sensorHeld;
     setSensor(sensor, 3);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -112,7 +116,8 @@ void TestMyHovizMenuTemp::frostLocksTheButtons()
 {
     QJemvot02Module m(0x29000103, QVersionNumber(3));
     onlyTile(m, 2);
-    QTempIo sensor(nullptr, 0);
+    LocalIo<QTempIo> sensorHeld(nullptr, 0);
+    QTempIo &sensor = *sensorHeld;
     setSensor(sensor, 2);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -132,7 +137,8 @@ void TestMyHovizMenuTemp::frostLocksTheButtons()
 
 void TestMyHovizMenuTemp::unknownRegulationMode()
 {
-    QTempIo sensor(nullptr, 0);
+    LocalIo<QTempIo> sensorHeld(nullptr, 0);
+    QTempIo &sensor = *sensorHeld;
     setSensor(sensor, 9);
     QCOMPARE(MyHovizMenuTemp::regulationModeText(&sensor), QString());
     QCOMPARE(MyHovizMenuTemp::setPointText(&sensor), QStringLiteral("20.0/26.0"));
@@ -183,8 +189,10 @@ void TestMyHovizMenuTemp::shownPageIsTheFirstInOutputOrder()
 {
     // one tile visible, two thermostat outputs on two sensors: one menu kind
     QJemvot02Module m(0x29000106, QVersionNumber(3));
-    QTempIo first(nullptr, 0);
-    QTempIo second(nullptr, 1);
+    LocalIo<QTempIo> firstHeld(nullptr, 0);
+    QTempIo &first = *firstHeld;
+    LocalIo<QTempIo> secondHeld(nullptr, 1);
+    QTempIo &second = *secondHeld;
     for (int i = 0; i < 6; ++i)
         tile(m, i)->setHovizOutType(i == 0 || i == 2 ? 2 : 0);
     tile(m, 0)->setLinkedIo(&first);
