@@ -49,7 +49,7 @@
 //   sub-task checks what its writes did itself and is not probed. A frame
 //   that goes once is probed too where its answer or a refusal would be,
 //   byte for byte, one its module gave an earlier frame that a bus could
-//   still repeat (`answerMayBeARepeat` below): a second PUK code's
+//   still repeat (`mayTakeARepeat` below): a second PUK code's
 //   acknowledgement is the first one's, and after the probes it is its own.
 // - An answer read in the event-loop pass its frame was written in was in
 //   this program before the frame left it (`setJustSent`): it is an earlier
