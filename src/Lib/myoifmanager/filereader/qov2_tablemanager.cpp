@@ -38,6 +38,17 @@ QByteArray tableTextUpToNul(const QByteArray &bytes, int max)
     return nul < 0 ? field : field.left(nul);
 }
 
+// A text taken from a line as a save writes it: a carriage return inside a
+// line (only its end is the line's) becomes a space, as the writer makes of
+// any line end in a text. Kept, it would be written one way in the line and
+// another in the hexadecimal records that repeat the text (a touch screen's
+// room names), and the next open would read another name.
+QByteArray lineText(QByteArray text)
+{
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return text;
+}
+
 // Takes `width` hexadecimal digits from the front of `src` (fewer when it is
 // shorter) and removes them whether or not they form a number; a field that
 // is no number gives 0.
@@ -296,7 +307,8 @@ bool qOV2_TableManager::readTable(quint8 table, quint8 version, const QByteArray
     }
     if (h < t->recordSize && 2 * h < line.size()) {
         const int tail = qMin(line.size() - 2 * h, t->recordSize - h);
-        std::copy(line.constBegin() + 2 * h, line.constBegin() + 2 * h + tail, record.begin() + h);
+        const QByteArray text = lineText(line.mid(2 * h, tail));
+        std::copy(text.constBegin(), text.constEnd(), record.begin() + h);
     }
     if (int(version) > t->version)
         return false;
@@ -330,7 +342,7 @@ bool qOV2_TableManager::readFields(quint8 table, const QByteArray &line, const c
             OvBytes::putLe32(record, offset, takeHex(src, 8));
             break;
         case 't': {
-            const QByteArray text = tableTextUpToNul(src, qMin(textMax, t->recordSize - offset));
+            const QByteArray text = lineText(tableTextUpToNul(src, qMin(textMax, t->recordSize - offset)));
             std::copy(text.constBegin(), text.constEnd(), record.begin() + offset);
             break;
         }
@@ -486,7 +498,7 @@ bool qOV2_TableManager::readTextes(const QByteArray &line, quint8)
     QByteArray record(128, '\0');
     QByteArray src = line;
     record[0] = char(takeHex(src, 2));
-    const QByteArray text = src.left(127);
+    const QByteArray text = lineText(src.left(127));
     std::copy(text.constBegin(), text.constEnd(), record.begin() + 1);
     return AddInTable(OvTableTextes, record) >= 0;
 }
@@ -505,7 +517,7 @@ bool qOV2_TableManager::readContact(const QByteArray &line, quint8 version)
     const int pipe = src.indexOf('|');
     if (pipe >= 0) {
         const QByteArray field = src.left(pipe);
-        const QByteArray number = QString::fromUtf8(tableTextUpToNul(field, field.size()))
+        const QByteArray number = QString::fromUtf8(lineText(tableTextUpToNul(field, field.size())))
                                       .toUtf8()
                                       .left(OvTextFields::kContactNumber.width);
         std::copy(number.constBegin(), number.constEnd(), record.begin() + OvTextFields::kContactNumber.offset);
@@ -513,7 +525,7 @@ bool qOV2_TableManager::readContact(const QByteArray &line, quint8 version)
     }
     // a contact line keeps 63 bytes of the name, whatever its record holds
     const int end = src.indexOf('|');
-    const QByteArray name = tableTextUpToNul(end >= 0 ? src.left(end) : src, OvTextFields::kNameChars);
+    const QByteArray name = lineText(tableTextUpToNul(end >= 0 ? src.left(end) : src, OvTextFields::kNameChars));
     std::copy(name.constBegin(), name.constEnd(), record.begin() + OvTextFields::kContactName.offset);
     return AddInTable(OvTableContact, record) >= 0;
 }

@@ -32,6 +32,7 @@ private slots:
     void olderFileShowsEveryFloorAndRoom();
     void screenRoomRecordNamingNoRoomIsSkipped_data();
     void screenRoomRecordNamingNoRoomIsSkipped();
+    void aCarriageReturnInARoomNameSavesTheSameTwice();
 };
 
 namespace {
@@ -467,3 +468,28 @@ void TestOifScreens::screenRoomRecordNamingNoRoomIsSkipped()
 
 QTEST_GUILESS_MAIN(TestOifScreens)
 #include "tst_oifscreens.moc"
+
+// Another writer's room line holding a carriage return inside it (only the
+// line's end is one): the touch screens repeat the room's name in their own
+// records, which a save writes whole, while the room's line takes a space
+// for it. The name is read as the save writes it, so a second save writes
+// what the first did.
+void TestOifScreens::aCarriageReturnInARoomNameSavesTheSameTwice()
+{
+    MyOifManager a;
+    build(a);
+    addMaster(a);
+    MyHouseLayout &house = a.getHouseLayout();
+    house.addnewRoom(QStringLiteral("Kitchen x"), house.addnewFloor(QStringLiteral("Ground"))->getId());
+    QByteArray file = saveOifBytes(a);
+    QCOMPARE(file.count("Kitchen x\r\n"), 1);
+    file.replace("Kitchen x\r\n", "Kitchen\rx\r\n");
+
+    MyOifManager b;
+    QVERIFY(openOifBytes(b, file));
+    QCOMPARE(b.getHouseLayout().getAllRooms().last()->getName(), QStringLiteral("Kitchen x"));
+    const QByteArray once = saveOifBytes(b);
+    MyOifManager c;
+    QVERIFY(openOifBytes(c, once));
+    QCOMPARE(saveOifBytes(c), once);
+}

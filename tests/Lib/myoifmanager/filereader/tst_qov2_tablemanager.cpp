@@ -131,6 +131,47 @@ private slots:
         QCOMPARE(MyOifFileReader::recordLine(OvTableContact, contact), QByteArray(" 1 0 0 0 01 2|X Y |"));
     }
 
+    // A carriage return inside a line's text (only the line's end is one)
+    // is read as the space a save writes for it, in every table whose
+    // records end in a text and in the older line forms.
+    void aCarriageReturnInALineIsReadAsTheSpaceASaveWrites_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QByteArray>("line");
+        for (int number = 0; number < 256; ++number) {
+            const OvTableInfo *info = OvTables::info(quint8(number));
+            if (!info || !info->sectionName || !info->hasList || info->textLength <= 0
+                || info->textOffset >= info->recordSize)
+                continue;
+            QByteArray record(info->recordSize, '\0');
+            record[0] = 1;
+            record.replace(info->textOffset, 3, "A B");
+            QByteArray line = MyOifFileReader::recordLine(quint8(number), record);
+            QVERIFY(line.endsWith("A B"));
+            line.replace(line.size() - 2, 1, "\r");
+            QTest::newRow(info->sectionName) << number << info->version << line;
+        }
+        QTest::newRow("a module line of version 4") << int(OvTableModules) << 4
+            << QByteArray("0100" "03001234" "0002" "0003" "0000" "0007" "0000" "00" "00" "00" "A\rB");
+        QTest::newRow("a texts line") << int(OvTableTextes) << 1 << QByteArray(" 1A\rB");
+        QTest::newRow("a contact's name") << int(OvTableContact) << 2 << QByteArray(" 1 0 0 1 0+32|A\rB|");
+    }
+
+    void aCarriageReturnInALineIsReadAsTheSpaceASaveWrites()
+    {
+        QFETCH(int, table);
+        QFETCH(int, version);
+        QFETCH(QByteArray, line);
+        qOV2_TableManager t;
+        QVERIFY(t.readLine(quint8(table), quint8(version), line));
+        QCOMPARE(t.GetTableCount(quint8(table)), 1);
+        const QByteArray *record = t.getItemInOif(quint8(table), 0);
+        QVERIFY(record);
+        QVERIFY(!record->contains('\r'));
+        QVERIFY(record->contains("A B"));
+    }
+
     void olderModuleFormEqualsCurrent()
     {
         const QByteArray module = moduleRecord(2, 0x03001234, 3, 7, "Hall");
