@@ -11,6 +11,7 @@
 #include "ToolsForms/mycontactform.h"
 #include "ToolsForms/myphonelineeditdelegate.h"
 #include "silentdialogs.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ struct Contact {
 // A GSM module with three contacts, the second one used by an SMS output,
 // and the contact dialog open on it.
 struct Book {
-    QGsmModule module{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    LocalModule<QGsmModule> moduleHeld{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    QGsmModule &module = *moduleHeld;
     SilentDialogs dialogs;
     QScopedPointer<MyContactForm> form;
 

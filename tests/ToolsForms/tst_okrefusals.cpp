@@ -34,7 +34,8 @@ struct RefusalRow {
 
 // A GSM module whose contact book holds Ann, sent to by an SMS output.
 struct Book {
-    QGsmModule module{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    LocalModule<QGsmModule> moduleHeld{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    QGsmModule &module = *moduleHeld;
     SilentDialogs dialogs;
     QScopedPointer<MyContactForm> form;
 

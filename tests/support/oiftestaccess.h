@@ -28,29 +28,37 @@
 #include "myreferencecheck.h"
 #include "myreferenceindex.h"
 
-// An IO a test makes for itself, outside any installation, and frees as the
-// block it is declared in ends (IOs are made by QBaseIo::make and none lives
-// on the stack). The test binds a reference to it:
+// An IO or a module a test makes for itself, outside any installation, and
+// frees as the block it is declared in ends (IOs are made by QBaseIo::make,
+// modules by QBaseModule::make, and none lives on the stack). The test binds
+// a reference to it:
 //     LocalIo<QTorIo> relayHeld(nullptr, 0);
 //     QTorIo &relay = *relayHeld;
-template <typename T>
-class LocalIo
+//     LocalModule<QTorModule> moduleHeld(serial, version);
+//     QTorModule &module = *moduleHeld;
+template <typename Root, typename T>
+class LocalObject
 {
 public:
     template <typename... Args>
-    explicit LocalIo(Args &&...args) : m_io(QBaseIo::make<T>(std::forward<Args>(args)...))
+    explicit LocalObject(Args &&...args) : m_object(Root::template make<T>(std::forward<Args>(args)...))
     {
     }
-    ~LocalIo() { QBaseIo::discard(m_io); }
-    LocalIo(const LocalIo &) = delete;
-    LocalIo &operator=(const LocalIo &) = delete;
+    ~LocalObject() { Root::discard(m_object); }
+    LocalObject(const LocalObject &) = delete;
+    LocalObject &operator=(const LocalObject &) = delete;
 
-    T &operator*() const { return *m_io; }
-    T *operator->() const { return m_io; }
+    T &operator*() const { return *m_object; }
+    T *operator->() const { return m_object; }
+    T *get() const { return m_object; }
 
 private:
-    T *const m_io;
+    T *const m_object;
 };
+template <typename T>
+using LocalIo = LocalObject<QBaseIo, T>;
+template <typename T>
+using LocalModule = LocalObject<QBaseModule, T>;
 
 struct MyOifManagerTestAccess {
     // The installation no longer lists the module; the caller frees it.

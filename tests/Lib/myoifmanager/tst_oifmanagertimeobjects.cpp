@@ -280,7 +280,8 @@ void TestOifManagerTimeObjects::cameraListReplaced()
 void TestOifManagerTimeObjects::linkFactory()
 {
     MyOifManager oif;
-    FakeModule module(0x01000001);
+    LocalModule<FakeModule> moduleHeld(0x01000001);
+    FakeModule &module = *moduleHeld;
     FakeIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     FakeIo *relay = module.addIo(QBaseIoDefs::TypeTorIo);
     LocalIo<QTextInputIo> textInputHeld(&module, 2, QStringLiteral("RS"));

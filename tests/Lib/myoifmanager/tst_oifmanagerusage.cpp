@@ -696,9 +696,12 @@ void TestOifManagerUsage::hardwareGroupsDropped()
 
 void TestOifManagerUsage::luaModbusItemCount()
 {
-    MyAircoModbusModule first(0xF3000001, QVersionNumber(1));
-    MyAircoModbusModule second(0xF3000002, QVersionNumber(1));
-    FakeModule plain(0x01000003);
+    LocalModule<MyAircoModbusModule> firstHeld(0xF3000001, QVersionNumber(1));
+    MyAircoModbusModule &first = *firstHeld;
+    LocalModule<MyAircoModbusModule> secondHeld(0xF3000002, QVersionNumber(1));
+    MyAircoModbusModule &second = *secondHeld;
+    LocalModule<FakeModule> plainHeld(0x01000003);
+    FakeModule &plain = *plainHeld;
     const int perDevice = first.getLuaModbusItemList().size();
     QVERIFY(perDevice > 0);
     const QList<QBaseModule *> modules{&first, &plain, &second};

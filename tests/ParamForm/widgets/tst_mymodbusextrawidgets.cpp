@@ -143,7 +143,8 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
     QFETCH(bool, middleEnabled);
     QFETCH(QList<int>, savedKinds);
 
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> deviceHeld(241u << 24 | 1, QVersionNumber(1));
+    MyGenModbusModule &device = *deviceHeld;
     LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
     MyAnalogInModbusIo &io = *ioHeld;
     io.setMinimum(min);
@@ -179,7 +180,8 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
 
 void TestMyModbusExtraWidgets::analogLimitsBoundTheScale()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> deviceHeld(241u << 24 | 1, QVersionNumber(1));
+    MyGenModbusModule &device = *deviceHeld;
     LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
     MyAnalogInModbusIo &io = *ioHeld;
     io.setMinimum(0.f);
@@ -199,7 +201,8 @@ void TestMyModbusExtraWidgets::analogLimitsBoundTheScale()
 
 void TestMyModbusExtraWidgets::analogBandColoursAndUnknownKind()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> deviceHeld(241u << 24 | 1, QVersionNumber(1));
+    MyGenModbusModule &device = *deviceHeld;
     LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
     MyAnalogInModbusIo &io = *ioHeld;
     io.setMinimum(0.f);
@@ -225,7 +228,8 @@ void TestMyModbusExtraWidgets::rangeKindsAreOfferedWhereLookedUp()
     QVERIFY(ts.load(QStringLiteral(TRANSLATION_SOURCE)));
     LookupRecorder recorder;
     QCoreApplication::installTranslator(&recorder);
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> deviceHeld(241u << 24 | 1, QVersionNumber(1));
+    MyGenModbusModule &device = *deviceHeld;
     LocalIo<MyAnalogInModbusIo> analogHeld(&device, 0);
     MyAnalogInModbusIo &analog = *analogHeld;
     LocalIo<MyPercentInModbusIo> percentHeld(&device, 1);
@@ -249,7 +253,8 @@ void TestMyModbusExtraWidgets::rangeKindsAreOfferedWhereLookedUp()
 
 void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> deviceHeld(241u << 24 | 1, QVersionNumber(1));
+    MyGenModbusModule &device = *deviceHeld;
     LocalIo<MyPercentInModbusIo> ioHeld(&device, 0);
     MyPercentInModbusIo &io = *ioHeld;
     io.setScreenScale(40, 40, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning, MyOvEnum::ScaleRangeCritical);
@@ -273,7 +278,8 @@ void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
 
 void TestMyModbusExtraWidgets::fanAndVanesRoundTrip()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> deviceHeld(241u << 24 | 1, QVersionNumber(1));
+    MyGenModbusModule &device = *deviceHeld;
     LocalIo<MyFanModbusIo> fanHeld(&device, 0);
     MyFanModbusIo &fan = *fanHeld;
     fan.setMaxSpeed(3);
@@ -342,7 +348,8 @@ void TestMyModbusExtraWidgets::hvacTemperatureNarrowsTheSensor()
     QFETCH(double, increment);
     QFETCH(QList<double>, expected);
 
-    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> deviceHeld(243u << 24 | 1, QVersionNumber(1));
+    MyAircoModbusModule &device = *deviceHeld;
     auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
     QVERIFY(temp && temp->getParamSensor());
     temp->setFlag(ownLimits);
@@ -370,7 +377,8 @@ void TestMyModbusExtraWidgets::hvacTemperatureNarrowsTheSensor()
 
 void TestMyModbusExtraWidgets::hvacStepNeverReachesZero()
 {
-    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> deviceHeld(243u << 24 | 1, QVersionNumber(1));
+    MyAircoModbusModule &device = *deviceHeld;
     auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
     MyTempModbusHvacIoExtraWidget w(nullptr, temp);
     auto *step = child<QDoubleSpinBox>(w, "SpinboxStep");
@@ -400,7 +408,8 @@ void TestMyModbusExtraWidgets::hvacUntouchedSaveKeepsTheDevice()
     QFETCH(double, minHeat);
     QFETCH(double, increment);
     QFETCH(QString, shown);
-    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> deviceHeld(243u << 24 | 1, QVersionNumber(1));
+    MyAircoModbusModule &device = *deviceHeld;
     auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
     QVERIFY(temp && temp->getParamSensor());
     temp->setFlag(true);

@@ -23,6 +23,8 @@ public:
 
 protected:
     int snapshotKind() const override { return QBaseIoDefs::TypeDmxIo; }
+
+    ~MyKyb02Module() override = default;
 };
 
 #endif // MYKYB02MODULE_H

@@ -31,7 +31,6 @@ public:
     // For the installation file reader, which then adds the contacts and
     // the SMS IOs of the file.
     QGsmModule(const TModule *record, const QTextCodec *codec);
-    ~QGsmModule() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -122,6 +121,9 @@ private:
     QString m_imei;
     QString m_operator;
     QString m_errorText;
+
+protected:
+    ~QGsmModule() override;
 };
 
 #endif // QGSMMODULE_H

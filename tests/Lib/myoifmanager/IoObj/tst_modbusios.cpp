@@ -248,7 +248,8 @@ void TestModbusIos::itemListKeepsLastOfAKind()
 
 void TestModbusIos::slaveIdOutsideModbusModule()
 {
-    QDimModule module(0xF0000001, QVersionNumber(1));
+    LocalModule<QDimModule> moduleHeld(0xF0000001, QVersionNumber(1));
+    QDimModule &module = *moduleHeld;
     LocalIo<MyTorModbusIo> ioHeld(&module, 0);
     MyTorModbusIo &io = *ioHeld;
     LogCapture log;

@@ -314,7 +314,8 @@ void TestClimateIos::swingStream()
 
 void TestClimateIos::dynamicIoKinds()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QVERIFY(dynamic_cast<QTempIo *>(module.createDynamicIo(8, 0)));
     QVERIFY(dynamic_cast<MyOwejComboIo *>(module.createDynamicIo(12, 1)));
     QVERIFY(dynamic_cast<MyFanIo *>(module.createDynamicIo(13, 2)));

@@ -22,7 +22,11 @@ public:
         for (int i = 0; i < outputs; ++i)
             m_ios.append(QBaseIo::make<QTorIo>(this, quint8(i)));
     }
+
+protected:
     ~TestModule() override { freeIos(m_ios); }
+
+public:
     QString getNodeIcon() const override { return QString(); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }
@@ -72,7 +76,8 @@ private slots:
 
 void TestQBaseIo::texts()
 {
-    TestModule module(0x01000123);
+    LocalModule<TestModule> moduleHeld(0x01000123);
+    TestModule &module = *moduleHeld;
     QTorIo *out = module.tor(1);
     out->setName(QStringLiteral("Hall"));
     QCOMPARE(out->getAbsoluteAdrInString(true), QStringLiteral("0x000123-2"));
@@ -80,7 +85,8 @@ void TestQBaseIo::texts()
     QCOMPARE(out->getIoText(false, true, false), QStringLiteral("Hall [0x000123-2]"));
     QCOMPARE(out->getIoText(true, true, false), QStringLiteral("Hall [0x000123-2]"));   // no status text
     // positions of two and three digits, and an IO the module does not list
-    TestModule large(0x01000007, 120);
+    LocalModule<TestModule> largeHeld(0x01000007, 120);
+    TestModule &large = *largeHeld;
     QCOMPARE(large.tor(11)->getAbsoluteAdrInString(false), QStringLiteral("7-12"));
     QCOMPARE(large.tor(119)->getAbsoluteAdrInString(true), QStringLiteral("0x000007-120"));
     LocalIo<QTorIo> strayHeld(&large, 0);
@@ -103,7 +109,8 @@ void TestQBaseIo::texts()
 
 void TestQBaseIo::awayModule()
 {
-    TestModule module(0x09000001);
+    LocalModule<TestModule> moduleHeld(0x09000001);
+    TestModule &module = *moduleHeld;
     QTorIo *out = module.tor(0);
     out->setOnState(1);
     QCOMPARE(out->getNodeIcon(true), QStringLiteral(":/Icons/TorBipOn"));
@@ -192,7 +199,8 @@ void TestQBaseIo::typeModuleOfParent()
     QCOMPARE(int(loose.getTypeModuleOfParent()), 0);
     QVERIFY(cap.contains(QStringLiteral("IO has no parent module ! 3")));
 
-    TestModule module(0x09000001);
+    LocalModule<TestModule> moduleHeld(0x09000001);
+    TestModule &module = *moduleHeld;
     QCOMPARE(int(module.tor(0)->getTypeModuleOfParent()), 9);
 }
 
@@ -216,7 +224,8 @@ void TestQBaseIo::tinRoundTrip()
 {
     QFETCH(bool, withCodec);
     const QTextCodec *codec = withCodec ? OvBytes::codecForCodePage(1252) : nullptr;
-    TestModule module(0x01000005);
+    LocalModule<TestModule> moduleHeld(0x01000005);
+    TestModule &module = *moduleHeld;
     module.setOv2Offset(17);
     QTorIo *out = module.tor(1);
     out->setName(QString::fromUtf8("Séjour €"));

@@ -202,7 +202,8 @@ void TestQDimIo::optionsStream_data()
 void TestQDimIo::optionsStream()
 {
     QFETCH(int, major);
-    QDimModule module(0x09000001, QVersionNumber(major, 0));
+    LocalModule<QDimModule> moduleHeld(0x09000001, QVersionNumber(major, 0));
+    QDimModule &module = *moduleHeld;
     auto *dim = dynamic_cast<QDimIo *>(module.getIo(0));
     QVERIFY(dim);
     auto *param = static_cast<QParamDimmer *>(dim->getParam());
@@ -214,7 +215,8 @@ void TestQDimIo::optionsStream()
     // IO version, the options form (1), then the nine option bytes
     QCOMPARE(bytes.left(17), QByteArray("\0\0\0\1\0\0\0\1\0\x05\x64\0\x64\x1E\0\0\x02", 17));
 
-    QDimModule reopened(0x09000002, QVersionNumber(major, 0));
+    LocalModule<QDimModule> reopenedHeld(0x09000002, QVersionNumber(major, 0));
+    QDimModule &reopened = *reopenedHeld;
     QBaseIo &back = *reopened.getIo(0);
     QDataStream r(bytes);
     OvStream::prepare(r);
@@ -246,7 +248,8 @@ void TestQDimIo::newestGenerationInEarlierFiles()
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
     bytes[7] = 2;
 
-    QDimModule module(0x09000001, QVersionNumber(46, 0));
+    LocalModule<QDimModule> moduleHeld(0x09000001, QVersionNumber(46, 0));
+    QDimModule &module = *moduleHeld;
     QBaseIo *dim = module.getIo(0);
     LogCapture cap;
     QDataStream r(bytes);
@@ -277,7 +280,8 @@ void TestQDimIo::streamLevelsTheRecordHolds_data()
 void TestQDimIo::streamLevelsTheRecordHolds()
 {
     QFETCH(int, major);
-    QDimModule source(0x09000001, QVersionNumber(45, 0));
+    LocalModule<QDimModule> sourceHeld(0x09000001, QVersionNumber(45, 0));
+    QDimModule &source = *sourceHeld;
     auto *param = static_cast<QParamDimmer *>(source.getIo(0)->getParam());
     param->setValMemo(3);
     param->setValAux(0);
@@ -286,7 +290,8 @@ void TestQDimIo::streamLevelsTheRecordHolds()
     param->setBoost(30);
     QByteArray bytes = ioParamStream(*source.getIo(0));
 
-    QDimModule module(0x09000002, QVersionNumber(major, 0));
+    LocalModule<QDimModule> moduleHeld(0x09000002, QVersionNumber(major, 0));
+    QDimModule &module = *moduleHeld;
     QBaseIo *dim = module.getIo(0);
     QDataStream r(bytes);
     OvStream::prepare(r);
@@ -359,7 +364,8 @@ void TestQDimIo::newerDimmerModules_data()
 void TestQDimIo::newerDimmerModules()
 {
     QFETCH(int, major);
-    QDimModule module(0x09000001, QVersionNumber(major, 0));
+    LocalModule<QDimModule> moduleHeld(0x09000001, QVersionNumber(major, 0));
+    QDimModule &module = *moduleHeld;
     QDimIo *dim = dynamic_cast<QDimIo *>(module.getIo(0));
     QVERIFY(dim);
     QTEST(dim->getParamTableOv2(), "table");

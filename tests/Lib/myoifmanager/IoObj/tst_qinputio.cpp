@@ -17,7 +17,11 @@ public:
         setModuleType(QBaseModuleDefs::ModuleType(serial >> 24));
         m_input = QBaseIo::make<QInputIo>(this, 0);
     }
+
+protected:
     ~InputModule() override { freeIo(m_input); }
+
+public:
     QString getNodeIcon() const override { return QString(); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }
@@ -128,12 +132,14 @@ void TestQInputIo::pushSequence()
 
 void TestQInputIo::repeatedReleaseOnColourPushButton()
 {
-    InputModule colour(0x29000001);   // the colour LCD push button reports every release
+    LocalModule<InputModule> colourHeld(0x29000001);   // the colour LCD push button reports every release
+    InputModule &colour = *colourHeld;
     QVERIFY(colour.input()->setPushStatus(push(2)));
     QVERIFY(colour.input()->setPushStatus(push(2)));
     QVERIFY(!colour.input()->setPushStatus(push(2, false)));
 
-    InputModule other(0x02000001);
+    LocalModule<InputModule> otherHeld(0x02000001);
+    InputModule &other = *otherHeld;
     QVERIFY(other.input()->setPushStatus(push(2)));
     QVERIFY(!other.input()->setPushStatus(push(2)));
 

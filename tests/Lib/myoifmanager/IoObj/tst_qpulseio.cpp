@@ -141,7 +141,8 @@ void TestQPulseIo::combinationMembers()
 
 void TestQPulseIo::combinationReadsItsInputs()
 {
-    QPulseModule module(0x3D000005, QVersionNumber(1));
+    LocalModule<QPulseModule> moduleHeld(0x3D000005, QVersionNumber(1));
+    QPulseModule &module = *moduleHeld;
     auto *second = static_cast<QPulseIo *>(module.getIo(1));
     second->setCombinationSign(2);
     auto *combination = static_cast<QPulseCombinationIo *>(module.getIo(3));

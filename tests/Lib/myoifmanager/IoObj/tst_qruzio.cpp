@@ -189,7 +189,8 @@ void TestQRuzIo::timerCommands()
     QFETCH(int, tempo);
     QFETCH(int, linkCommand);
     QFETCH(bool, handled);
-    MyPyv06Module module(0x58000005, QVersionNumber(8, 1));
+    LocalModule<MyPyv06Module> moduleHeld(0x58000005, QVersionNumber(8, 1));
+    MyPyv06Module &module = *moduleHeld;
     module.setSmartDetectorTempo(quint16(tempo));
     auto *motion = static_cast<QRuzIo *>(module.getIoOfKind(QBaseIoDefs::TypeRuzIo, 0));
     auto *lux = module.getIoOfKind(QBaseIoDefs::TypeLuxIo, 0);
@@ -209,7 +210,8 @@ void TestQRuzIo::timerCommands()
     QCOMPARE(QBaseLink::isInputHandleTempoCmd(lux), handled);
 
     // the first detector has no smart timer: it always takes timer commands
-    QRuzModule first(0x18000001, QVersionNumber(3, 0));
+    LocalModule<QRuzModule> firstHeld(0x18000001, QVersionNumber(3, 0));
+    QRuzModule &first = *firstHeld;
     auto *plain = static_cast<QRuzIo *>(first.getIo(0));
     QVERIFY(!plain->isSmartRuz());
     QVERIFY(plain->isHandleTempoCmd());

@@ -418,7 +418,8 @@ void TestQTempIo::regulationState()
 
 void TestQTempIo::legacyRecord()
 {
-    LinkTestModule airco(243);
+    LocalModule<LinkTestModule> aircoHeld(243);
+    LinkTestModule &airco = *aircoHeld;
     QTempIo *io = airco.add(QBaseIo::make<QTempIo>(&airco, 0));
     SParamTempSensor rec;
     io->getParamSensor()->setHysteresis(0.8);
@@ -450,7 +451,8 @@ void TestQTempIo::legacyRecord()
     QVERIFY(plain.getParamOv2Offset(offset));
     QCOMPARE(offset, 17);
 
-    LinkTestModule modbus(71);
+    LocalModule<LinkTestModule> modbusHeld(71);
+    LinkTestModule &modbus = *modbusHeld;
     QTempIo *device = modbus.add(QBaseIo::make<QTempIo>(&modbus, 0));
     cap.clear();
     QCOMPARE(device->getAbsoluteAdrInString(false), QStringLiteral("???"));
@@ -660,7 +662,8 @@ void TestQTempIo::automaticModeReadsProfile()
 
 void TestQTempIo::regulationLinks()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *out = module.addIo(1);
     QCOMPARE(sensor->getNumberOfRegulationLink(), 0);
@@ -728,7 +731,8 @@ void TestQTempIo::moveRegulationLink()
     QFETCH(QChar, target);
     QFETCH(QString, result);
     QFETCH(bool, ok);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *out = module.addIo(1);
     QHash<QChar, QRegulationLink *> byName;

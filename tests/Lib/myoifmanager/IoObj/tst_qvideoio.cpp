@@ -55,7 +55,8 @@ void TestQVideoIo::statusText()
 
 void TestQVideoIo::resetAndStream()
 {
-    MyOkvo05Module screen((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<MyOkvo05Module> screenHeld((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &screen = *screenHeld;
     LocalIo<QVideoIo> ioHeld(&screen, 11);
     QVideoIo &io = *ioHeld;
     QCOMPARE(io.getName(), QStringLiteral("OKVO05 video"));

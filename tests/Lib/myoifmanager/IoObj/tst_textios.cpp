@@ -109,7 +109,8 @@ void TestTextIos::classSettings()
 
 void TestTextIos::singleInputAsDynamicIo()
 {
-    LinkTestModule module(43);
+    LocalModule<LinkTestModule> moduleHeld(43);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *io = module.createDynamicIo(QBaseIoDefs::TypeSingleInputIo, 0);
     QVERIFY(dynamic_cast<QSingleInputIo *>(io));
 }

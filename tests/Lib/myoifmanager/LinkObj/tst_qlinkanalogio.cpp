@@ -109,7 +109,8 @@ void TestQLinkAnalogIo::newLinks()
     QFETCH(Commands, actions);
     QFETCH(int, command);
     Inputs inputs;
-    LinkTestModule module(moduleType);
+    LocalModule<LinkTestModule> moduleHeld(moduleType);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *output = module.addIo(outputType);
     QScopedPointer<QLinkAnalogIo> link(QLinkAnalogIo::create(nullptr, nullptr, 0, inputs.byType(inputType), output));
     QVERIFY(link);
@@ -135,7 +136,8 @@ void TestQLinkAnalogIo::newLinks()
 void TestQLinkAnalogIo::unhandledOutputs()
 {
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *rgbw = module.addIo(46);
     LogCapture log;
     QLinkAnalogIo pressureLink(nullptr, nullptr, 0, &inputs.pressure, rgbw);
@@ -153,10 +155,12 @@ void TestQLinkAnalogIo::unhandledOutputs()
 void TestQLinkAnalogIo::refreshAndTimer()
 {
     // a light sensor of a smart detector whose timer runs: no timer command
-    MyPyv06Module detector(0x58000001, QVersionNumber(8, 0));
+    LocalModule<MyPyv06Module> detectorHeld(0x58000001, QVersionNumber(8, 0));
+    MyPyv06Module &detector = *detectorHeld;
     detector.setSmartDetectorTempo(30);
     auto *lux = static_cast<MyLuxIo *>(detector.getIoOfKind(36, 0));
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *relay = module.addIo(1);
     QBaseIo *dmx = module.addIo(25);
     QLinkAnalogIo link(nullptr, nullptr, 0, lux, relay);
@@ -189,7 +193,8 @@ void TestQLinkAnalogIo::recordBytes()
     const int id = installation.getGlobalData()->addFunction(function);
 
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *dimmer = module.addIo(3);
     QLinkAnalogIo link(&installation, nullptr, 0, &inputs.in10V, dimmer);
     link.setInputData1(40);
@@ -225,7 +230,8 @@ void TestQLinkAnalogIo::missingFunctionWritesNoReference()
     const int goneId = installation.getGlobalData()->addFunction(gone);
 
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QLinkAnalogIo link(&installation, nullptr, 0, &inputs.in10V, module.addIo(3));
     link.setInputEvent(QBaseLink::EventAnalogFunction);
     link.setExtraData(44, goneId);
@@ -244,7 +250,8 @@ void TestQLinkAnalogIo::missingFunctionWritesNoReference()
 void TestQLinkAnalogIo::parameterTables()
 {
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *led = module.addIo(10);
     QLinkAnalogIo link(nullptr, nullptr, 0, &inputs.humidity, led);
 
@@ -307,7 +314,8 @@ void TestQLinkAnalogIo::descriptions()
     QFETCH(bool, windDirection);
     QFETCH(QString, threshold);
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *relay = module.addIo(1);
     relay->setName("Lamp");
     QScopedPointer<QLinkAnalogIo> link(QLinkAnalogIo::create(nullptr, nullptr, 0, inputs.byType(inputType), relay));
@@ -329,7 +337,8 @@ void TestQLinkAnalogIo::functionDescriptions()
     function.setName("Curve");
     const int id = installation.getGlobalData()->addFunction(function);
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *dimmer = module.addIo(3);
     QLinkAnalogIo link(&installation, nullptr, 0, &inputs.in10V, dimmer);
     const QString output = link.getOutputLinkText(false, false);
@@ -361,7 +370,8 @@ void TestQLinkAnalogIo::copiesAndReplacement()
     Inputs inputs;
     LocalIo<MyCo2Io> otherCo2Held{nullptr, 9};
     MyCo2Io &otherCo2 = *otherCo2Held;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *relay = module.addIo(1);
     QBaseIo *otherRelay = module.addIo(1);
     QLinkAnalogIo link(nullptr, nullptr, 0, &inputs.co2, relay);
@@ -401,7 +411,8 @@ void TestQLinkAnalogIo::factory()
 {
     MyOifManager installation;
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *relay = module.addIo(1);
     for (int type : {21, 36, 37, 38, 39, 41}) {
         QScopedPointer<QBaseLink> link(installation.CreateNewLinkItem(inputs.byType(type), relay));

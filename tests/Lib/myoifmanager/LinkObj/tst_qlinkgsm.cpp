@@ -47,7 +47,8 @@ constexpr quint32 kGsm = (20u << 24) | 1;
 
 void TestQLinkGsm::ioOutputs()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     LocalIo<QDmxIo> dmxHeld(&gsm, 0);
     QDmxIo &dmx = *dmxHeld;
@@ -76,9 +77,11 @@ void TestQLinkGsm::ioOutputs()
 
 void TestQLinkGsm::fanDependsOnModule()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("FAN"));
-    QOzqModule ozq((23u << 24) | 2, QVersionNumber(1));
+    LocalModule<QOzqModule> ozqHeld((23u << 24) | 2, QVersionNumber(1));
+    QOzqModule &ozq = *ozqHeld;
     LocalIo<MyFanIo> ozqFanHeld(&ozq, 0);
     MyFanIo &ozqFan = *ozqFanHeld;
     LocalIo<MyFanIo> otherFanHeld(&gsm, 0);
@@ -92,7 +95,8 @@ void TestQLinkGsm::fanDependsOnModule()
 
 void TestQLinkGsm::memoWithoutCommands()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     QMemoObj memo(QMemoObj::MemoXw);
     LogCapture cap;
@@ -111,7 +115,8 @@ void TestQLinkGsm::memoWithoutCommands()
 
 void TestQLinkGsm::variableTypeChangeRefreshes()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     LocalIo<QVarObj> varHeld;
     QVarObj &var = *varHeld;
@@ -128,7 +133,8 @@ void TestQLinkGsm::variableTypeChangeRefreshes()
 
 void TestQLinkGsm::sceneAndGsmOutput()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     QGsmOutput *out = gsm.addOutput(QStringLiteral("ACK"));
     QLinkGsm toSms(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(out));
@@ -139,7 +145,8 @@ void TestQLinkGsm::sceneAndGsmOutput()
 
 void TestQLinkGsm::refusedEnds()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     LocalIo<QInputIo> pushHeld(&gsm, 0);
     QInputIo &push = *pushHeld;
     LocalIo<QTorIo> relayHeld(&gsm, 1);
@@ -154,7 +161,8 @@ void TestQLinkGsm::refusedEnds()
 
 void TestQLinkGsm::duplicateKeepsGsmInput()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
     LocalIo<QInputIo> pushHeld(&gsm, 0);
@@ -171,7 +179,8 @@ void TestQLinkGsm::duplicateKeepsGsmInput()
 
 void TestQLinkGsm::replaceIoNeverTakesInput()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
     QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
     LocalIo<QTorIo> relayHeld(&gsm, 1);
@@ -198,7 +207,8 @@ void TestQLinkGsm::replaceIoNeverTakesInput()
 
 void TestQLinkGsm::temperatureZone()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
     QGsmInput *in = gsm.addInput(QStringLiteral("WARM"));
     QGsmInput *other = gsm.addInput(QStringLiteral("COLD"));
     LocalIo<QInputIo> pushHeld(&gsm, 0);

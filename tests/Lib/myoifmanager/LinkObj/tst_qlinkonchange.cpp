@@ -78,7 +78,8 @@ void TestQLinkOnChange::newLinkToIo()
     QFETCH(int, outputType);
     QFETCH(Commands, actions);
     QFETCH(int, command);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *output = module.addIo(outputType);
     LogCapture cap;
@@ -94,7 +95,8 @@ void TestQLinkOnChange::newLinkToIo()
 
 void TestQLinkOnChange::variables()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     LocalIo<QVarObj> booleanHeld;
     QVarObj &boolean = *booleanHeld;
@@ -118,7 +120,8 @@ void TestQLinkOnChange::variables()
 
 void TestQLinkOnChange::memosAndScenes()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QMemoObj shutters(QMemoObj::MemoShutters);
     QLinkOnChange toMemo(nullptr, nullptr, 0, parent, &shutters);
@@ -152,7 +155,8 @@ void TestQLinkOnChange::nodeIcons()
 {
     QFETCH(QString, output);
     QFETCH(bool, on);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *relay = module.addIo(1);
     QBaseIo *dimmer = module.addIo(3);
@@ -216,7 +220,8 @@ void TestQLinkOnChange::refresh()
     QFETCH(int, outputType);
     QFETCH(int, memoType);
     QFETCH(Commands, actions);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     std::unique_ptr<QMemoObj> memo;
     std::unique_ptr<QLinkOnChange> link;
@@ -235,7 +240,8 @@ void TestQLinkOnChange::refresh()
 void TestQLinkOnChange::migratedEvent()
 {
     MyOifManager oif;
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     parent->setName(QStringLiteral("Kitchen light"));
     QBaseIo *output = module.addIo(3);
@@ -259,7 +265,8 @@ void TestQLinkOnChange::migratedEvent()
 
 void TestQLinkOnChange::tableNumbers()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QLinkOnChange toGsm(nullptr, nullptr, 0, parent, module.addIo(33));
     QCOMPARE(toGsm.ov2_getOutputType(), 29);
@@ -281,7 +288,8 @@ void TestQLinkOnChange::tableNumbers()
 
 void TestQLinkOnChange::duplicateAndReplace()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *other = module.addIo(1);
     QBaseIo *output = module.addIo(3);
@@ -310,7 +318,8 @@ void TestQLinkOnChange::duplicateAndReplace()
 
 void TestQLinkOnChange::descriptions()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *output = module.addIo(3);
     output->setName(QStringLiteral("Lamp"));
@@ -328,7 +337,8 @@ void TestQLinkOnChange::descriptions()
 void TestQLinkOnChange::factory()
 {
     MyOifManager oif;
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *dimmer = module.addIo(3);
     std::unique_ptr<QBaseLink> toIo(oif.CreateNewLinkItem(parent, dimmer));

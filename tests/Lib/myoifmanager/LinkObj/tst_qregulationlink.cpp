@@ -29,8 +29,10 @@ private slots:
 
 void TestQRegulationLink::construction()
 {
-    LinkTestModule relay(3);
-    LinkTestModule fanCoil(39);
+    LocalModule<LinkTestModule> relayHeld(3);
+    LinkTestModule &relay = *relayHeld;
+    LocalModule<LinkTestModule> fanCoilHeld(39);
+    LinkTestModule &fanCoil = *fanCoilHeld;
     LocalIo<QTempIo> sensorHeld(&relay, 0);
     QTempIo &sensor = *sensorHeld;
     QBaseIo *out = relay.addIo(1);
@@ -145,7 +147,8 @@ void TestQRegulationLink::actions()
 
 void TestQRegulationLink::outputTypes()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     sensor->setOv2Offset(21);
     QBaseIo *out = module.addIo(1);
@@ -178,7 +181,8 @@ void TestQRegulationLink::outputTypes()
 
 void TestQRegulationLink::descriptions()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.setName(QStringLiteral("Ground floor"));
@@ -196,7 +200,8 @@ void TestQRegulationLink::descriptions()
 
 void TestQRegulationLink::duplicate()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QTempIo *other = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *out = module.addIo(1);
@@ -226,7 +231,8 @@ void TestQRegulationLink::duplicate()
 
 void TestQRegulationLink::conditions()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *out = module.addIo(1);
     QRegulationLink link(nullptr, nullptr, out);
     QVERIFY(link.areAllConditionsMet());
@@ -243,7 +249,8 @@ void TestQRegulationLink::conditions()
 
 void TestQRegulationLink::conditionsHtmlEscaped()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *out = module.addIo(1);
     out->setName(QStringLiteral("Hall <b>&</b>"));
     QRegulationLink link(nullptr, nullptr, out);
@@ -261,7 +268,8 @@ void TestQRegulationLink::conditionsHtmlEscaped()
 
 void TestQRegulationLink::replaceIo()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QTempIo *sensor2 = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *out = module.addIo(1);

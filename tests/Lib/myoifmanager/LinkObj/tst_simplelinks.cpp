@@ -64,7 +64,8 @@ private slots:
 
 void TestSimpleLinks::varSysLink()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
     QVarSysObj &dayNight = *dayNightHeld;
     QLinkIoVarSys link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &dayNight);
@@ -121,7 +122,8 @@ void TestSimpleLinks::memoCommands()
     QFETCH(Commands, made);
     QFETCH(int, command);
     QFETCH(Commands, refreshed);
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QMemoObj memo{QMemoObj::EnumMemoType(memoType)};
     QLinkIoMemo link(nullptr, nullptr, 0, module.addIo(inputType), &memo);
     QVERIFY(link.isValid());
@@ -135,7 +137,8 @@ void TestSimpleLinks::memoCommands()
 void TestSimpleLinks::memoTimerOfSmartMotion()
 {
     // a smart motion detector with its own timer offers no timer on refresh
-    MyPyv06Module detector(0x58000005, QVersionNumber(8, 1));
+    LocalModule<MyPyv06Module> detectorHeld(0x58000005, QVersionNumber(8, 1));
+    MyPyv06Module &detector = *detectorHeld;
     detector.setSmartDetectorTempo(30);
     QBaseIo *motion = detector.getIoOfKind(QBaseIoDefs::TypeRuzIo, 0);
     QMemoObj dimmers(QMemoObj::MemoDimmers);
@@ -155,7 +158,8 @@ void TestSimpleLinks::memoTimerOfSmartMotion()
 
 void TestSimpleLinks::memoLinkDetails()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QMemoObj mixed(QMemoObj::MemoMixed);
     mixed.addIo(module.addIo(QBaseIoDefs::TypeOutputC8Io));
     // a mixed memo with an LED output offers blinking
@@ -212,7 +216,8 @@ void TestSimpleLinks::variableCommands()
     QFETCH(int, inputType);
     QFETCH(Commands, commands);
     QFETCH(int, command);
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     variable.setTypeofVariable(quint8(variableType));
@@ -226,7 +231,8 @@ void TestSimpleLinks::variableCommands()
 
 void TestSimpleLinks::variableRefreshAndInputs()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     QlinkIoVariable link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &variable);
@@ -277,7 +283,8 @@ void TestSimpleLinks::sceneLinks()
 
 void TestSimpleLinks::textLinks()
 {
-    LinkTestModule module(28);
+    LocalModule<LinkTestModule> moduleHeld(28);
+    LinkTestModule &module = *moduleHeld;
     auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
     LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
     QVarSysObj &dayNight = *dayNightHeld;
@@ -318,7 +325,8 @@ void TestSimpleLinks::textLinks()
 
 void TestSimpleLinks::textLinkDescription()
 {
-    LinkTestModule module(28);
+    LocalModule<LinkTestModule> moduleHeld(28);
+    LinkTestModule &module = *moduleHeld;
     auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
     QBaseIo *relay = module.addIo(QBaseIoDefs::TypeTorIo);
     relay->setName(QStringLiteral("T"));
@@ -337,7 +345,8 @@ void TestSimpleLinks::textLinkDescription()
 
 void TestSimpleLinks::notificationLink()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     MyCloudNotificationObj notif;
     notif.setName(QStringLiteral("Alarm"));
     notif.setTitle(QStringLiteral("Home"));
@@ -354,7 +363,8 @@ void TestSimpleLinks::notificationLink()
 
 void TestSimpleLinks::onChangeToNotification()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     MyCloudNotificationObj notif;
     const TLink rec = recordWithCommand(2);
     QLinkOnChange link(nullptr, &rec, 1, module.addIo(QBaseIoDefs::TypeTorIo), &notif);
@@ -371,7 +381,8 @@ void TestSimpleLinks::onChangeToNotification()
 
 void TestSimpleLinks::missingEndsMakeInvalidLinks()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     QMemoObj memo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> variableHeld;
@@ -438,7 +449,8 @@ void TestSimpleLinks::actionSerialisation()
 
 void TestSimpleLinks::actionLists()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QCOMPARE(MyAction::getActionList(nullptr), QList<int>());
     QCOMPARE(MyAction::getActionList(module.addIo(QBaseIoDefs::TypeDaliIo)), (QList<int>{2, 3, 5}));
     QCOMPARE(MyAction::getActionList(module.addIo(QBaseIoDefs::TypeWyzIo)), (QList<int>{10, 11}));

@@ -112,7 +112,8 @@ void TestLightingModules::dmxRecordCountIsBounded()
 // installer can add; only a full IO number space refuses one.
 void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
 {
-    QDmxModule m(0x34000001, QVersionNumber(2));
+    LocalModule<QDmxModule> mHeld(0x34000001, QVersionNumber(2));
+    QDmxModule &m = *mHeld;
     for (int i = 0; i < 9; ++i) {
         TIn rec = ioRecord(i);
         QDmxIo *io = m.createDmxIo(&rec, nullptr);
@@ -139,7 +140,8 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
 
 void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
+    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
+    MyKyb02Module &m = *mHeld;
     for (int i = 0; i < 3; ++i)
         QVERIFY(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
     QVERIFY(MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1))));
@@ -148,7 +150,8 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
     QCOMPARE(int(added->getBaseAddress()), 512);
     QCOMPARE(int(m.addItem(MyOvEnum::DMX_IO_RGB, 1)->getIoIndex()), 3);
 
-    QDmxModule one(0x34000001, QVersionNumber(2));
+    LocalModule<QDmxModule> oneHeld(0x34000001, QVersionNumber(2));
+    QDmxModule &one = *oneHeld;
     TIn r0 = ioRecord(0), r1 = ioRecord(1);
     one.createDmxIo(&r0, nullptr);
     one.createDmxIo(&r1, nullptr);
@@ -160,7 +163,8 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
 
 void TestLightingModules::dmxStatusKeyedByIoIndex()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
+    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
+    MyKyb02Module &m = *mHeld;
     m.addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
     m.addItem(MyOvEnum::DMX_IO_CHANNEL, 2);
     QDmxIo *third = m.addItem(MyOvEnum::DMX_IO_CHANNEL, 3);
@@ -176,7 +180,8 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
     QVERIFY(m.updateStatus(update(25, 2, channels({}))).getValueList().isEmpty());
     QVERIFY(m.updateStatus(update(25, 2, channels({{0, 77}}))).getValueList().isEmpty());
 
-    QDmxModule one(0x34000001, QVersionNumber(2));
+    LocalModule<QDmxModule> oneHeld(0x34000001, QVersionNumber(2));
+    QDmxModule &one = *oneHeld;
     QVERIFY(one.getStatusData(0).getValueList().isEmpty());
     QCOMPARE(one.getIo(0), static_cast<QBaseIo *>(nullptr));
     for (int i = 0; i < 8; ++i)
@@ -190,7 +195,8 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
 
 void TestLightingModules::kyb02AddItem()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
+    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
+    MyKyb02Module &m = *mHeld;
     QVERIFY(!m.addItem(MyOvEnum::DMX_IO_OTHER, 1));
     QVERIFY(!m.addItem(MyOvEnum::DMX_IO_UNDEFINED, 1));
     QCOMPARE(m.getIoCount(), 0);
@@ -204,7 +210,8 @@ void TestLightingModules::kyb02AddItem()
 
 void TestLightingModules::dmxMemoMask()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
+    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
+    MyKyb02Module &m = *mHeld;
     QList<QDmxIo *> outs;
     for (int i = 0; i <= 40; ++i)
         outs.append(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
@@ -221,7 +228,8 @@ void TestLightingModules::dmxMemoMask()
     QCOMPARE(memo.getHardwareGroupMask(&m), QByteArray(8, '\0'));
 
     // an index past the 64 bits of the mask is skipped, not shifted
-    MyKyb02Module wide(0x4A000002, QVersionNumber(2));
+    LocalModule<MyKyb02Module> wideHeld(0x4A000002, QVersionNumber(2));
+    MyKyb02Module &wide = *wideHeld;
     TIn rec = ioRecord(70);
     wide.createIoFromRecord(&rec, nullptr);
     QMemoObj farMemo(QMemoObj::MemoDmx);
@@ -233,8 +241,10 @@ void TestLightingModules::dmxMemoMask()
 
 void TestLightingModules::dmxMemoChecks()
 {
-    QDmxModule one(0x34000001, QVersionNumber(2));
-    MyKyb02Module two(0x4A000001, QVersionNumber(2));
+    LocalModule<QDmxModule> oneHeld(0x34000001, QVersionNumber(2));
+    QDmxModule &one = *oneHeld;
+    LocalModule<MyKyb02Module> twoHeld(0x4A000001, QVersionNumber(2));
+    MyKyb02Module &two = *twoHeld;
     QDmxIo *a = QBaseIo::make<QDmxIo>(&one, 0);
     MyOifManagerTestAccess::addDmxIo(one, a);
     QDmxIo *rgb = two.addItem(MyOvEnum::DMX_IO_RGB, 1);
@@ -276,7 +286,8 @@ void TestLightingModules::freeHwGroup()
 {
     QFETCH(QList<quint64>, masks);
     QFETCH(int, free);
-    MyJoqew01Module m(0x5A000001, QVersionNumber(2));
+    LocalModule<MyJoqew01Module> mHeld(0x5A000001, QVersionNumber(2));
+    MyJoqew01Module &m = *mHeld;
     for (quint64 mask : masks)
         xwWithMask(m, mask);
     QCOMPARE(m.getFreeHwGroup(), free);
@@ -284,7 +295,8 @@ void TestLightingModules::freeHwGroup()
 
 void TestLightingModules::lightBusAddIoRefusals()
 {
-    MyJoqew01Module m(0x5A000001, QVersionNumber(2));
+    LocalModule<MyJoqew01Module> mHeld(0x5A000001, QVersionNumber(2));
+    MyJoqew01Module &m = *mHeld;
     LogCapture cap;
     QVERIFY(!MyOifManagerTestAccess::addIo(m, nullptr));
     QVERIFY(cap.containsPart("null light-bus device refused"));
@@ -313,8 +325,10 @@ void TestLightingModules::lightBusAddIoRefusals()
 
 void TestLightingModules::lightBusMemoGroups()
 {
-    MyJoqew01Module a(0x5A000001, QVersionNumber(2));
-    MyJoqew01Module b(0x5A000002, QVersionNumber(2));
+    LocalModule<MyJoqew01Module> aHeld(0x5A000001, QVersionNumber(2));
+    MyJoqew01Module &a = *aHeld;
+    LocalModule<MyJoqew01Module> bHeld(0x5A000002, QVersionNumber(2));
+    MyJoqew01Module &b = *bHeld;
     MyXwIo *a0 = xwWithMask(a, 0b1); // group 1 taken already
     MyXwIo *a1 = xwWithMask(a, 0);
     MyXwIo *b0 = xwWithMask(b, 0);
@@ -333,7 +347,8 @@ void TestLightingModules::lightBusMemoGroups()
 
 void TestLightingModules::daliModule()
 {
-    QIntDaliModule m(0x3F000001, QVersionNumber(2));
+    LocalModule<QIntDaliModule> mHeld(0x3F000001, QVersionNumber(2));
+    QIntDaliModule &m = *mHeld;
     QCOMPARE(m.getFirstFreeGroup(), 1);
     QDaliIo *a = daliOn(m);
     QDaliIo *b = daliOn(m);

@@ -44,8 +44,10 @@ private slots:
 void TestModuleSearches::moduleWithoutIos()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
-    KindModule other(0x01000002);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
+    LocalModule<KindModule> otherHeld(0x01000002);
+    KindModule &other = *otherHeld;
     FakeIo *io = other.addIo(QBaseIoDefs::TypeTorIo);
     QTempIo *sensor = other.add<QTempIo>();
     QMemoObj memo(QMemoObj::MemoMixed);
@@ -68,7 +70,8 @@ void TestModuleSearches::moduleWithoutIos()
 void TestModuleSearches::outputSearchesFindOnlyTheirSort()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QInputIo *first = m.add<QInputIo>();
     m.addEmptyPosition();
     QInputIo *second = m.add<QInputIo>();
@@ -106,7 +109,8 @@ void TestModuleSearches::outputSearchesFindOnlyTheirSort()
 void TestModuleSearches::nullLinkIsLoggedAndSkipped()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QInputIo *push = m.add<QInputIo>();
     FakeIo *relay = m.addIo(QBaseIoDefs::TypeTorIo);
     push->linkList().append(nullptr);
@@ -120,7 +124,8 @@ void TestModuleSearches::nullLinkIsLoggedAndSkipped()
 void TestModuleSearches::conditionSearches()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QInputIo *push = m.add<QInputIo>();
     FakeIo *relay = m.addIo(QBaseIoDefs::TypeTorIo);
     FakeIo *tested = m.addIo(QBaseIoDefs::TypeTorIo);
@@ -158,7 +163,8 @@ void TestModuleSearches::conditionSearches()
 void TestModuleSearches::regulationSearches()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QTempIo *sensor = m.add<QTempIo>();
     FakeIo *valve = m.addIo(QBaseIoDefs::TypeTorIo);
     FakeIo *window = m.addIo(QBaseIoDefs::TypeInputIo);
@@ -192,7 +198,8 @@ void TestModuleSearches::regulationSearches()
 void TestModuleSearches::nonSensorOfTemperatureKind()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     m.addIo(QBaseIoDefs::TypeTempIo);   // of the kind, but no sensor
     QTempIo *sensor = m.add<QTempIo>();
     FakeIo *valve = m.addIo(QBaseIoDefs::TypeTorIo);
@@ -216,7 +223,8 @@ void TestModuleSearches::nonSensorOfTemperatureKind()
 
 void TestModuleSearches::slaveSensors()
 {
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QTempIo *master = m.add<QTempIo>();
     QTempIo *slave = m.add<QTempIo>();
     QTempIo *self = m.add<QTempIo>();

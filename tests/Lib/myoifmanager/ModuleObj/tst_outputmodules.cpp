@@ -78,7 +78,8 @@ private slots:
 
 void TestOutputModules::shutterStatus()
 {
-    QWyzModule four(0x07000001, QVersionNumber(2));
+    LocalModule<QWyzModule> fourHeld(0x07000001, QVersionNumber(2));
+    QWyzModule &four = *fourHeld;
     MyStatusData s;
     s.setStatusType(6);
     s.appendValue(0, wyz(2));
@@ -88,7 +89,8 @@ void TestOutputModules::shutterStatus()
     QCOMPARE(static_cast<QWyzIo *>(four.getIo(0))->getWyzOutputStatus(), 4);
     QCOMPARE(four.getIo(0)->getName(), QString("Shutter WYZ 1"));
 
-    QFoykModule foyk(0x22000001, QVersionNumber(2));
+    LocalModule<QFoykModule> foykHeld(0x22000001, QVersionNumber(2));
+    QFoykModule &foyk = *foykHeld;
     QVERIFY(foyk.updateStatus(update(6, 2, wyz(3))).getValueList().isEmpty());
     QVERIFY(!four.updateStatus(update(6, 2, wyz(3))).getValueList().isEmpty());
 
@@ -96,7 +98,8 @@ void TestOutputModules::shutterStatus()
     QVERIFY(four.updateStatus(update(6, 1, QVariant(4))).getValueList().isEmpty());
     QVERIFY(cap.containsPart("bad QVariant format"));
 
-    QWyzjoModule jo(0x1E000001, QVersionNumber(2));
+    LocalModule<QWyzjoModule> joHeld(0x1E000001, QVersionNumber(2));
+    QWyzjoModule &jo = *joHeld;
     const MyStatusData snap = jo.getStatusData(0);
     QCOMPARE(snap.getStatusType(), 7);
     QCOMPARE(snap.getValueList().size(), 1);
@@ -105,10 +108,14 @@ void TestOutputModules::shutterStatus()
 
 void TestOutputModules::shutterIoTypeIndexOfAnotherModule()
 {
-    QWyzModule a(0x07000001, QVersionNumber(2));
-    QWyzModule b(0x07000002, QVersionNumber(2));
-    QFoykModule foyk(0x22000001, QVersionNumber(2));
-    QIrEmitModule emitter(0x25000001, QVersionNumber(2));
+    LocalModule<QWyzModule> aHeld(0x07000001, QVersionNumber(2));
+    QWyzModule &a = *aHeld;
+    LocalModule<QWyzModule> bHeld(0x07000002, QVersionNumber(2));
+    QWyzModule &b = *bHeld;
+    LocalModule<QFoykModule> foykHeld(0x22000001, QVersionNumber(2));
+    QFoykModule &foyk = *foykHeld;
+    LocalModule<QIrEmitModule> emitterHeld(0x25000001, QVersionNumber(2));
+    QIrEmitModule &emitter = *emitterHeld;
     QCOMPARE(a.getIoTypeIndex(a.getIo(3)), 3);
     QCOMPARE(a.getIoTypeIndex(b.getIo(3)), -1);
     QCOMPARE(foyk.getIoTypeIndex(a.getIo(1)), -1);
@@ -119,13 +126,15 @@ void TestOutputModules::shutterIoTypeIndexOfAnotherModule()
 
 void TestOutputModules::shutterParamRecord()
 {
-    QWyzjoModule jo(0x1E000001, QVersionNumber(2));
+    LocalModule<QWyzjoModule> joHeld(0x1E000001, QVersionNumber(2));
+    QWyzjoModule &jo = *joHeld;
     QCOMPARE(jo.getParamTypeOv2(), 13);
     jo.getParamWyzjo()->setRiseTime(600);
     SData16 rec;
     QVERIFY(jo.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().mid(8, 2).toHex(), QByteArray("2ee0"));
-    QWyzjoModule back(0x1E000002, QVersionNumber(2));
+    LocalModule<QWyzjoModule> backHeld(0x1E000002, QVersionNumber(2));
+    QWyzjoModule &back = *backHeld;
     QTest::ignoreMessage(QtDebugMsg, "WARNING Can't test version of param table");
     QVERIFY(back.setParamFromStruct(13, reinterpret_cast<qintptr>(&rec), 0, nullptr));
     QCOMPARE(int(back.getParamWyzjo()->getRiseTime()), 600);
@@ -134,7 +143,8 @@ void TestOutputModules::shutterParamRecord()
 
 void TestOutputModules::out10VStatus()
 {
-    QOut10VModule m(0x24000001, QVersionNumber(2));
+    LocalModule<QOut10VModule> mHeld(0x24000001, QVersionNumber(2));
+    QOut10VModule &m = *mHeld;
     QOut10VIo *io = static_cast<QOut10VIo *>(m.getIo(0));
     QCOMPARE(m.updateStatus(update(23, 0, QVariant(150))).getValueList().size(), 1);
     QCOMPARE(io->getLevel(), quint8(100));
@@ -159,7 +169,8 @@ void TestOutputModules::out10VStatus()
 
 void TestOutputModules::in10VTemperature()
 {
-    QIn10VModule m(0x1F000001, QVersionNumber(2));
+    LocalModule<QIn10VModule> mHeld(0x1F000001, QVersionNumber(2));
+    QIn10VModule &m = *mHeld;
     QCOMPARE(m.getSensorIo(0), static_cast<QBaseIo *>(nullptr));
     QCOMPARE(m.getIoOfKind(8, 0), static_cast<QBaseIo *>(nullptr));
     QVERIFY(m.setConfigurationType(In10VTypes::TypeIn10VSensor));
@@ -184,7 +195,8 @@ void TestOutputModules::in10VTemperature()
     raw[21] = char(0xFF);
     raw[4] = 1;
     rec.setBytes(raw);
-    QIn10VModule back(0x1F000002, QVersionNumber(2));
+    LocalModule<QIn10VModule> backHeld(0x1F000002, QVersionNumber(2));
+    QIn10VModule &back = *backHeld;
     QVERIFY(back.setConfigurationType(In10VTypes::TypeIn10VSensor));
     QVERIFY(back.fillParamFromStruct(&rec, nullptr));
     QCOMPARE(back.getConfigurationType(), In10VTypes::TypeIn10VIo);
@@ -194,7 +206,8 @@ void TestOutputModules::in10VTemperature()
 
 void TestOutputModules::in10VRefusesHidingLinkedIo()
 {
-    QIn10VModule m(0x1F000001, QVersionNumber(2));
+    LocalModule<QIn10VModule> mHeld(0x1F000001, QVersionNumber(2));
+    QIn10VModule &m = *mHeld;
     m.getIn10VIo()->addLink(new StubLink, false);
     QTest::ignoreMessage(QtDebugMsg, "Error: links present, unable to set in TypeIn10VSensor mode");
     QVERIFY(!m.setConfigurationType(In10VTypes::TypeIn10VSensor));
@@ -210,7 +223,8 @@ void TestOutputModules::in10VRefusesHidingLinkedIo()
 
 void TestOutputModules::amplifierStatusAndTexts()
 {
-    QAmpliModule amp(0x23000001, QVersionNumber(12));
+    LocalModule<QAmpliModule> ampHeld(0x23000001, QVersionNumber(12));
+    QAmpliModule &amp = *ampHeld;
     QVERIFY(amp.isStm32Updatable());
     QCOMPARE(amp.getIo(3)->getName(), QString("LS 4"));
     QCOMPARE(amp.getIoOfKind(18, 4), static_cast<QBaseIo *>(nullptr));
@@ -267,7 +281,8 @@ void TestOutputModules::amplifierStatusAndTexts()
 
 void TestOutputModules::irReceiverStatus()
 {
-    QIrModule m(0x0D000001, QVersionNumber(2));
+    LocalModule<QIrModule> mHeld(0x0D000001, QVersionNumber(2));
+    QIrModule &m = *mHeld;
     MyOvEnum::TelecoPushStatusEvent ev;
     ev.first = 1;
     ev.second = 9;
@@ -316,7 +331,8 @@ void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
 
 void TestOutputModules::irEmitterTableOfOneCode()
 {
-    QIrEmitModule m(0x25000001, QVersionNumber(2));
+    LocalModule<QIrEmitModule> mHeld(0x25000001, QVersionNumber(2));
+    QIrEmitModule &m = *mHeld;
     MyCodeIrClass code;
     const quint16 values[] = {5, 7, 0, 9};
     code.setRawCode(values, 4);
@@ -332,7 +348,8 @@ void TestOutputModules::irEmitterTableOfOneCode()
 void TestOutputModules::irEmitterTableStopsAt128()
 {
     MyOifManager installation;
-    QIrEmitModule m(0x25000001, QVersionNumber(2));
+    LocalModule<QIrEmitModule> mHeld(0x25000001, QVersionNumber(2));
+    QIrEmitModule &m = *mHeld;
     QIrEmitIo *first = static_cast<QIrEmitIo *>(m.getIo(0));
     QIrEmitIo *second = static_cast<QIrEmitIo *>(m.getIo(1));
     QList<MyCodeIrClass *> refs;

@@ -95,7 +95,8 @@ void TestQGsmModule::generalReport()
     QFETCH(int, flags);
     QFETCH(int, battery);
     QFETCH(bool, clamped);
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QVERIFY(m.decodeStatus(bytes));
     QVERIFY(cap.containsPart(QStringLiteral("T:")));
@@ -109,7 +110,8 @@ void TestQGsmModule::generalReport()
 
 void TestQGsmModule::textReports()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QVERIFY(!m.decodeStatus(QByteArray()));
     QVERIFY(cap.contains(QStringLiteral("Error decodeStatus no data")));
@@ -145,7 +147,8 @@ void TestQGsmModule::signalReading()
 {
     QFETCH(QByteArray, digits);
     QFETCH(int, shown);
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QVERIFY(m.decodeStatus(report({0, 7, '1', '5'})));
     LogCapture cap;
     QVERIFY(m.decodeStatus(report({0, 7, quint8(digits.at(0)), quint8(digits.at(1))})));
@@ -170,7 +173,8 @@ void TestQGsmModule::errorText()
 {
     QFETCH(QString, error);
     QFETCH(QString, message);
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QCOMPARE(m.getErrorText(), QString());
     QVERIFY(m.decodeStatus(report({0, 4}) + error.toLatin1()));
     LogCapture cap;
@@ -180,7 +184,8 @@ void TestQGsmModule::errorText()
 
 void TestQGsmModule::taskText()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QCOMPARE(m.getGsmTasktText(), QString());
     QVERIFY(cap.contains(QStringLiteral("Unhandled task 255")));
@@ -192,7 +197,8 @@ void TestQGsmModule::taskText()
 
 void TestQGsmModule::contacts()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QVERIFY(!m.addContact(contact("3247000000")));
     QVERIFY(!m.addContact(contact("")));
@@ -209,7 +215,8 @@ void TestQGsmModule::contacts()
 
 void TestQGsmModule::contactUsedByOutputIsKept()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QVERIFY(m.addContact(contact("+32470000001", "Ann")));
     sContactItem *ann = m.getContact(0);
     QGsmOutput *out = m.addOutput(QStringLiteral("ALARM"), ann);
@@ -231,7 +238,8 @@ void TestQGsmModule::contactFromRecord()
     rec.replace(1, 12, "+32470000009");
     rec[28] = 1;
     rec.replace(32, 5, "J\xE9r\xF4me");
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     sContactItem *first = m.addContactFromRecord(rec, nullptr);
     QCOMPARE(first->phoneNumber, QStringLiteral("+32470000009"));
     QCOMPARE(first->name, QString::fromUtf8("J\xC3\xA9r\xC3\xB4me"));
@@ -247,7 +255,8 @@ void TestQGsmModule::contactFromRecord()
 
 void TestQGsmModule::iosByPosition()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QGsmInput *in0 = m.addInput(QStringLiteral("ON"));
     QGsmInput *in1 = m.addInput(QStringLiteral("OFF"));
     QGsmOutput *out = m.addOutput(QStringLiteral("DONE"));
@@ -270,7 +279,8 @@ void TestQGsmModule::iosByPosition()
 
 void TestQGsmModule::deleteInputTakesItsLinks()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QGsmInput *in = m.addInput(QStringLiteral("ON"));
     QGsmInput *other = m.addInput(QStringLiteral("OFF"));
     g_liveLinks = 0;
@@ -289,8 +299,10 @@ void TestQGsmModule::deleteInputTakesItsLinks()
 
 void TestQGsmModule::deleteRefusals()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
-    QGsmModule other(kSerial + 1, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
+    LocalModule<QGsmModule> otherHeld(kSerial + 1, QVersionNumber(1));
+    QGsmModule &other = *otherHeld;
     QGsmOutput *foreign = other.addOutput(QStringLiteral("X"));
     QGsmInput *foreignIn = other.addInput(QStringLiteral("X"));
     LogCapture cap;
@@ -308,7 +320,8 @@ void TestQGsmModule::deleteRefusals()
 
 void TestQGsmModule::smsTexts()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     for (const char *text : {"ON", "", "OFF", "ON"})
         m.addInput(QString::fromLatin1(text));
     QCOMPARE(m.getInputSmsTexts(), (QStringList{"ON", "OFF"}));
@@ -318,7 +331,8 @@ void TestQGsmModule::smsTexts()
 
 void TestQGsmModule::gsmIoNamesAndConditions()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QVERIFY(m.addContact(contact("+32470000001")));
     QVERIFY(m.addContact(contact("+32470000002", "Bob")));
     QVERIFY(m.addContact(contact("+32470000003", "Bob")));
@@ -344,7 +358,8 @@ void TestQGsmModule::gsmIoNamesAndConditions()
 
 void TestQGsmModule::paramRecord()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QParamGsm *p = m.getParamGsm();
     QCOMPARE(p->getUnderSupplyMessage(), QStringLiteral("GSM module under supply"));
     p->setPinCode(QStringLiteral("123456"));
@@ -356,7 +371,8 @@ void TestQGsmModule::paramRecord()
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().left(5), QByteArray("\x01\x05\x00\x00\x03", 5));
     QCOMPARE(rec.bytes().mid(6, 6), QByteArray("123456"));
-    QGsmModule back(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> backHeld(kSerial, QVersionNumber(1));
+    QGsmModule &back = *backHeld;
     QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     const QParamGsm *q = back.getParamGsm();
     QCOMPARE(q->getPinCode(), p->getPinCode());
@@ -368,7 +384,8 @@ void TestQGsmModule::paramRecord()
 
 void TestQGsmModule::paramRecordRefusals()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     m.getParamGsm()->setPinCode(QStringLiteral("1111"));
     SOptGSM unused;
     LogCapture cap;
@@ -385,7 +402,8 @@ void TestQGsmModule::paramRecordRefusals()
 void TestQGsmModule::builtFromRecord()
 {
     TModule rec;
-    QGsmModule m(&rec, nullptr);
+    LocalModule<QGsmModule> mHeld(&rec, nullptr);
+    QGsmModule &m = *mHeld;
     QCOMPARE(int(m.getModuleType()), 20);
     QVERIFY(m.getGsmInIo() && m.getGsmOutIo());
     QCOMPARE(m.getNodeIcon(), QStringLiteral(":/Icons/GsmIco"));

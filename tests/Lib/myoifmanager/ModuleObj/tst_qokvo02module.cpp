@@ -88,7 +88,8 @@ void TestQOkvo02Module::modelFromSerial()
     QFETCH(bool, logged);
     const quint32 serial = (quint32(highByte) << 24) | 5;
     LogCapture log;
-    QOkvo02Module m(serial, QVersionNumber(1), QVersionNumber(2, 1));
+    LocalModule<QOkvo02Module> mHeld(serial, QVersionNumber(1), QVersionNumber(2, 1));
+    QOkvo02Module &m = *mHeld;
     QCOMPARE(int(m.getModuleType()), type);
     QCOMPARE(m.getIoCount(), 25);
     QCOMPARE(log.containsPart(QStringLiteral("Error, Can not find a modtype matching the given serial")), logged);
@@ -105,18 +106,21 @@ void TestQOkvo02Module::modelFromRecord()
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, kOkvo04);
     OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, 55);
-    QOkvo02Module okvo04(&rec, nullptr);
+    LocalModule<QOkvo02Module> okvo04Held(&rec, nullptr);
+    QOkvo02Module &okvo04 = *okvo04Held;
     QCOMPARE(int(okvo04.getModuleType()), 55);
     QCOMPARE(okvo04.getDefaultVersion(), QVersionNumber(0, 0, 0));
     OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, 50);
-    QOkvo02Module okvo02(&rec, nullptr);
+    LocalModule<QOkvo02Module> okvo02Held(&rec, nullptr);
+    QOkvo02Module &okvo02 = *okvo02Held;
     QCOMPARE(int(okvo02.getModuleType()), 50);
     QVERIFY(okvo02.isUseDefaultLayout());
 }
 
 void TestQOkvo02Module::ioLayout()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     QSet<int> indexes;
     for (int i = 0; i < 25; ++i) {
         QBaseIo *io = m.getIo(i);
@@ -171,7 +175,8 @@ void TestQOkvo02Module::ioOfKind()
     QFETCH(int, kind);
     QFETCH(int, index);
     QFETCH(int, ioIndex);
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     QBaseIo *io = m.getIoOfKind(quint32(kind), index);
     if (ioIndex < 0)
         QVERIFY(!io);
@@ -181,8 +186,10 @@ void TestQOkvo02Module::ioOfKind()
 
 void TestQOkvo02Module::ledPairs()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module other(kOkvo02 + 1, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
+    LocalModule<QOkvo02Module> otherHeld(kOkvo02 + 1, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &other = *otherHeld;
     QCOMPARE(m.getLedIOInput(m.getIo(2)), m.getIo(12));
     QCOMPARE(m.getInputOfLedFollow(m.getIo(12)), m.getIo(2));
     QVERIFY(!m.getInputOfLedFollow(other.getIo(12)));
@@ -192,7 +199,8 @@ void TestQOkvo02Module::ledPairs()
 
 void TestQOkvo02Module::statusUpdate()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     m.setAway(true);
     LogCapture log;
     MyStatusData answer = m.updateStatus(
@@ -215,13 +223,15 @@ void TestQOkvo02Module::statusUpdate()
 
 void TestQOkvo02Module::statusData()
 {
-    QOkvo02Module okvo02(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> okvo02Held(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &okvo02 = *okvo02Held;
     QCOMPARE(okvo02.getStatusData(16).getAddress(), 0u);
     QVERIFY(okvo02.getStatusData(16).getValueList().isEmpty());
     QCOMPARE(keys(okvo02.getStatusData(2)), (QList<int>{10, 11, 12, 13, 20}));
     QCOMPARE(keys(okvo02.getStatusData(1)), (QList<int>{0, 1, 2, 3}));
 
-    QOkvo02Module okvo04(kOkvo04, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> okvo04Held(kOkvo04, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &okvo04 = *okvo04Held;
     okvo04.updateStatus(status(kOkvo04, 0, {{19, QVariant::fromValue(MyOvEnum::DoorStationStatuses(0x11))}}));
     const MyStatusData all = okvo04.getStatusData(0);
     QCOMPARE(all.getStatusType(), 0);
@@ -235,21 +245,24 @@ void TestQOkvo02Module::statusData()
 
 void TestQOkvo02Module::versionsAndVirtual()
 {
-    QOkvo02Module m(kOkvo02, QOkvo02Module::createVirtualVersion(), QVersionNumber(0, 0, 0));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QOkvo02Module::createVirtualVersion(), QVersionNumber(0, 0, 0));
+    QOkvo02Module &m = *mHeld;
     QVERIFY(m.isVirtualModule());
     QVERIFY(!m.isUpdatable());
     QVERIFY(!m.isFtpUpdatable());
     m.setSubVersion(QVersionNumber(3, 2));
     m.setSubVersion(QVersionNumber());
     QCOMPARE(m.getDefaultVersion(), QVersionNumber(3, 2));
-    QOkvo02Module real(kOkvo02, QVersionNumber(4, 1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> realHeld(kOkvo02, QVersionNumber(4, 1), QVersionNumber(1));
+    QOkvo02Module &real = *realHeld;
     QVERIFY(real.isFtpUpdatable());
     QVERIFY(real.isIpModule());
 }
 
 void TestQOkvo02Module::parameterRecord()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     m.getParamOkvo()->setSpeakerVolume(44);
     STKVO_Param rec;
     QVERIFY(m.fillOv2Table(&rec, nullptr));
@@ -277,7 +290,8 @@ void TestQOkvo02Module::parameterRecord()
 
 void TestQOkvo02Module::fileList()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     using Kind = MyBaseIpModule::FileTransfertFileType;
     auto files = m.getDestFileList(false, {Kind::FileOsUpdate, Kind::FileDudEva});
     QCOMPARE(files.size(), 2);
@@ -299,8 +313,10 @@ void TestQOkvo02Module::fileList()
 
 void TestQOkvo02Module::sensorLayoutRemoval()
 {
-    QOkvo02Module module(kOkvo04, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module screen(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> moduleHeld(kOkvo04, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &module = *moduleHeld;
+    LocalModule<QOkvo02Module> screenHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = *screenHeld;
     LocalIo<QTempIo> aHeld(&module, 30);
     QTempIo &a = *aHeld;
     LocalIo<QTempIo> bHeld(&module, 31);
@@ -333,7 +349,8 @@ void TestQOkvo02Module::sensorLayoutRemoval()
 
 void TestQOkvo02Module::clockLayoutRemovesEveryCopy()
 {
-    QOkvo02Module screen(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> screenHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = *screenHeld;
     QHorlObj first(0), second(0);
     screen.setClockLayout({&first, &second, &first});
     screen.deleteInClockLayout(&first);

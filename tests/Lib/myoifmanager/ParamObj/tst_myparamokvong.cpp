@@ -228,7 +228,8 @@ void TestMyParamOkvoNg::backlightVersionOneMatchesTwo()
 
 void TestMyParamOkvoNg::displayedSensor()
 {
-    MyOkvo05Module screen((85u << 24) | 4, QVersionNumber(1), QVersionNumber(2));
+    LocalModule<MyOkvo05Module> screenHeld((85u << 24) | 4, QVersionNumber(1), QVersionNumber(2));
+    MyOkvo05Module &screen = *screenHeld;
     QTempIo *own = static_cast<QTempIo *>(screen.getSensorIo(0));
     MyParamOkvoNg p;
     p.setDisplayedSensor(own);

@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 namespace {
 SParamJEX recordWithModes(quint8 byte12)
@@ -35,8 +36,10 @@ private slots:
 
 void TestQParamBx::soundDefaultFollowsOwnerType()
 {
-    QZev02Module zev(0x2A000001, QVersionNumber(1));
-    QKew04Module kew(0x0F000001, QVersionNumber(1));
+    LocalModule<QZev02Module> zevHeld(0x2A000001, QVersionNumber(1));
+    QZev02Module &zev = *zevHeld;
+    LocalModule<QKew04Module> kewHeld(0x0F000001, QVersionNumber(1));
+    QKew04Module &kew = *kewHeld;
     QCOMPARE(QParamBx(&zev).getSoundMode(), QParamBx::Tick);
     QCOMPARE(QParamBx(&kew).getSoundMode(), QParamBx::NoSound);
     QCOMPARE(QParamBx().getSoundMode(), QParamBx::NoSound);
@@ -46,8 +49,10 @@ void TestQParamBx::soundDefaultFollowsOwnerType()
 
 void TestQParamBx::soundBitsWrittenOnlyForSoundModules()
 {
-    QZev02Module zev(0x2A000001, QVersionNumber(1));
-    QKew04Module kew(0x0F000001, QVersionNumber(1));
+    LocalModule<QZev02Module> zevHeld(0x2A000001, QVersionNumber(1));
+    QZev02Module &zev = *zevHeld;
+    LocalModule<QKew04Module> kewHeld(0x0F000001, QVersionNumber(1));
+    QKew04Module &kew = *kewHeld;
     QParamBx withSound(&zev);
     withSound.setSoundMode(QParamBx::Beep);
     withSound.setNightIntensityMode(QParamBacklight::UserNight);

@@ -2233,6 +2233,9 @@ private slots:
         public:
             using FakeModule::FakeModule;
             int getParamTypeOv2() const override { return 13; }
+
+        protected:
+            ~NoParamModule() override = default;
         };
         MyOifManager a;
         a.addModule(QBaseModule::make<NoParamModule>((2u << 24) | 7));

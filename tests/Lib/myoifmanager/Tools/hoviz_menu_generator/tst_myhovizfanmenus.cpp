@@ -30,8 +30,10 @@ private slots:
 
 void TestMyHovizFanMenus::fanCoilWithoutSensorGivesAnEmptyPage()
 {
-    QJemvot02Module m(0x29000201, QVersionNumber(3));
-    QFanModule fan(0x27000001, QVersionNumber(1));
+    LocalModule<QJemvot02Module> mHeld(0x29000201, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
+    LocalModule<QFanModule> fanHeld(0x27000001, QVersionNumber(1));
+    QFanModule &fan = *fanHeld;
     tile(m, 0)->setHovizOutType(6);
     tile(m, 0)->setLinkedIo(fan.getComboIo());
     LogCapture log;
@@ -45,8 +47,10 @@ void TestMyHovizFanMenus::fanCoilWithoutSensorGivesAnEmptyPage()
 
 void TestMyHovizFanMenus::fanCoilSetPoints()
 {
-    QJemvot02Module m(0x29000202, QVersionNumber(3));
-    QFanModule fan(0x27000002, QVersionNumber(1));
+    LocalModule<QJemvot02Module> mHeld(0x29000202, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
+    LocalModule<QFanModule> fanHeld(0x27000002, QVersionNumber(1));
+    QFanModule &fan = *fanHeld;
     LocalIo<QTempIo> sensorHeld(nullptr, 0);
     QTempIo &sensor = *sensorHeld;
     sensor.setModeRegul(3);
@@ -85,8 +89,10 @@ public:
 // themselves and refreshed with its own texts.
 void TestMyHovizFanMenus::fanCoilModeTexts()
 {
-    QJemvot02Module m(0x29000202, QVersionNumber(3));
-    QFanModule fan(0x27000002, QVersionNumber(1));
+    LocalModule<QJemvot02Module> mHeld(0x29000202, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
+    LocalModule<QFanModule> fanHeld(0x27000002, QVersionNumber(1));
+    QFanModule &fan = *fanHeld;
     LocalIo<QTempIo> sensorHeld(nullptr, 0);
     QTempIo &sensor = *sensorHeld;
     sensor.setModeRegul(0);
@@ -111,7 +117,8 @@ void TestMyHovizFanMenus::fanCoilModeTexts()
 
 void TestMyHovizFanMenus::fanPageSpeed()
 {
-    QJemvot02Module m(0x29000203, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000203, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     m.setPictureList(pictures(MyHovizMenuFanIo::getImageNameList()));
     LocalIo<MyFanIo> fanHeld(nullptr, 0);
     MyFanIo &fan = *fanHeld;
@@ -141,7 +148,8 @@ void TestMyHovizFanMenus::fanPageSpeed()
 
 void TestMyHovizFanMenus::fanPageNeedsAFan()
 {
-    QJemvot02Module m(0x29000204, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000204, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     tile(m, 0)->setHovizOutType(9);
     tile(m, 0)->setLinkedIo(m.getTemperatureSensor());
     LogCapture log;

@@ -29,8 +29,10 @@ private slots:
 
 void TestMyHovizMenuAmpli::framesAndSourceButtons()
 {
-    QJemvot02Module m(0x29000301, QVersionNumber(3));
-    QAmpliModule ampli(0x23000001, QVersionNumber(1));
+    LocalModule<QJemvot02Module> mHeld(0x29000301, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
+    LocalModule<QAmpliModule> ampliHeld(0x23000001, QVersionNumber(1));
+    QAmpliModule &ampli = *ampliHeld;
     for (int i = 0; i < QParamSound::kSourceCount; ++i)
         ampli.getParamSound()->setSourceEnabled(i, false);
     QSoundIo *sound = soundOf(ampli);
@@ -52,8 +54,10 @@ void TestMyHovizMenuAmpli::framesAndSourceButtons()
 
 void TestMyHovizMenuAmpli::stationButtonsFollowTheTuner()
 {
-    QJemvot02Module m(0x29000302, QVersionNumber(3));
-    QAmpliModule ampli(0x23000002, QVersionNumber(1));
+    LocalModule<QJemvot02Module> mHeld(0x29000302, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
+    LocalModule<QAmpliModule> ampliHeld(0x23000002, QVersionNumber(1));
+    QAmpliModule &ampli = *ampliHeld;
     QSoundIo *sound = soundOf(ampli);
     MySoundIoStatus status;
     status.setSource(1);
@@ -78,7 +82,8 @@ void TestMyHovizMenuAmpli::stationButtonsFollowTheTuner()
 
 void TestMyHovizMenuAmpli::helpersAndWrongIo()
 {
-    QAmpliModule ampli(0x23000003, QVersionNumber(1));
+    LocalModule<QAmpliModule> ampliHeld(0x23000003, QVersionNumber(1));
+    QAmpliModule &ampli = *ampliHeld;
     QSoundIo *sound = soundOf(ampli);
     MySoundIoStatus status;
     status.setVolume(0);
@@ -88,7 +93,8 @@ void TestMyHovizMenuAmpli::helpersAndWrongIo()
     QCOMPARE(MyHovizMenuAmpli::iconName(nullptr), QStringLiteral("fan_06_off"));
     QCOMPARE(MyHovizMenuAmpli::volumeText(nullptr), QStringLiteral("-"));
 
-    QJemvot02Module m(0x29000303, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000303, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     LocalIo<QDimIo> dimHeld(nullptr, 0);
     QDimIo &dim = *dimHeld;
     tile(m, 0)->setHovizOutType(3);

@@ -47,7 +47,8 @@ private slots:
 
 void TestMyHovizMenuTemp::heatingTexts()
 {
-    QJemvot02Module m(0x29000101, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000101, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LocalIo<QTempIo> sensorHeld(nullptr, 0);
     QTempIo &sensor = *sensorHeld;
@@ -84,7 +85,8 @@ void TestMyHovizMenuTemp::modeTextsOfANewPage()
     QFETCH(int, regulation);
     QFETCH(QString, temperatureText);
     QFETCH(QString, regulationText);
-    QJemvot02Module m(0x29000105, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000105, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LocalIo<QTempIo> sensorHeld(nullptr, 0);
     QTempIo &sensor = *sensorHeld;
@@ -99,7 +101,8 @@ void TestMyHovizMenuTemp::modeTextsOfANewPage()
 
 void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
 {
-    QJemvot02Module m(0x29000102, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000102, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LocalIo<QTempIo> sensorHeld(nullptr, 0);
     QTempIo &sensor = *sensorHeld;
@@ -114,7 +117,8 @@ void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
 
 void TestMyHovizMenuTemp::frostLocksTheButtons()
 {
-    QJemvot02Module m(0x29000103, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000103, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LocalIo<QTempIo> sensorHeld(nullptr, 0);
     QTempIo &sensor = *sensorHeld;
@@ -148,7 +152,8 @@ void TestMyHovizMenuTemp::unknownRegulationMode()
 
 void TestMyHovizMenuTemp::outputTakesTheModuleSensor()
 {
-    QJemvot02Module m(0x29000104, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000104, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LogCapture log;
     int counter = -1;
@@ -160,7 +165,8 @@ void TestMyHovizMenuTemp::outputTakesTheModuleSensor()
 
 void TestMyHovizMenuTemp::moduleWithoutSensorGivesAnEmptyPage()
 {
-    QHoViz01Module m(0x26000101, QVersionNumber(254));
+    LocalModule<QHoViz01Module> mHeld(0x26000101, QVersionNumber(254));
+    QHoViz01Module &m = *mHeld;
     onlyTile(m, 2);
     LogCapture log;
     int counter = -1;
@@ -175,7 +181,8 @@ void TestMyHovizMenuTemp::moduleWithoutSensorGivesAnEmptyPage()
 
 void TestMyHovizMenuTemp::singleThermostatIsTheOnlyPage()
 {
-    QJemvot02Module m(0x29000105, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000105, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LogCapture log;
     const QSharedPointer<MyHovizScreenLayout> layout = m.rebuildScreenLayout();
@@ -188,7 +195,8 @@ void TestMyHovizMenuTemp::singleThermostatIsTheOnlyPage()
 void TestMyHovizMenuTemp::shownPageIsTheFirstInOutputOrder()
 {
     // one tile visible, two thermostat outputs on two sensors: one menu kind
-    QJemvot02Module m(0x29000106, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000106, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     LocalIo<QTempIo> firstHeld(nullptr, 0);
     QTempIo &first = *firstHeld;
     LocalIo<QTempIo> secondHeld(nullptr, 1);
