@@ -12,6 +12,7 @@
 #include "ToolsForms/myphonelineeditdelegate.h"
 #include "silentdialogs.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ void TestMyContactForm::okWithoutSelectionStillWrites()
 void TestMyContactForm::usedContactCannotBeDeleted()
 {
     Book book;
-    book.module.addOutput(QStringLiteral("Alarm"), book.module.getContact(1));
+    MyOifChanges::addSmsOutput(&book.module, QStringLiteral("Alarm"), book.module.getContact(1));
     book.select(1);
     book.click("pushButtonDelete");
     QVERIFY(!book.view()->isRowHidden(1));

@@ -17,6 +17,7 @@
 #include "scriptedprompts.h"
 #include "silentdialogs.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct Book {
         ann.accept = 1;
         ann.name = QStringLiteral("Ann");
         module.addContact(ann);
-        module.addOutput(QStringLiteral("Alarm"), module.getContact(0));
+        MyOifChanges::addSmsOutput(&module, QStringLiteral("Alarm"), module.getContact(0));
         form.reset(new MyContactForm(nullptr, &module, &dialogs));
     }
     QTableView *view() const { return form->findChild<QTableView *>(QStringLiteral("tableViewGsmList")); }

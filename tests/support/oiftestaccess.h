@@ -135,6 +135,12 @@ struct MyOifManagerTestAccess {
     static bool deleteInput(QGsmModule &gsm, QBaseIo *io) { return gsm.deleteInput(io); }
     static bool deleteOutput(QGsmModule &gsm, QBaseIo *io) { return gsm.deleteOutput(io); }
     static bool deleteInputOfLink(QGsmModule &gsm, QBaseLink *link) { return gsm.deleteInputOfLink(link); }
+    // The file reader's way of making a sent text, from the record's bytes.
+    static QGsmOutput *addOutput(QGsmModule &gsm, const char *text, const QTextCodec *codec, int length,
+                                 sContactItem *contact)
+    {
+        return gsm.addOutput(text, codec, length, contact);
+    }
     static QBaseIo *takeDynamicIo(QBaseModule &module, QBaseIo *io) { return module.takeDynamicIo(io); }
     static void deleteDynamicIo(QBaseModule &module, QBaseIo *io) { module.deleteDynamicIo(io); }
     static void deleteDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.deleteDynamicIos(ios); }

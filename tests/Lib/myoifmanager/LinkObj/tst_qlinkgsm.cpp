@@ -16,6 +16,7 @@
 #include "ModuleObj/qozqmodule.h"
 #include "logcapture.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 class TestQLinkGsm : public QObject {
     Q_OBJECT
@@ -49,7 +50,7 @@ void TestQLinkGsm::ioOutputs()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
     LocalIo<QDmxIo> dmxHeld(&gsm, 0);
     QDmxIo &dmx = *dmxHeld;
     QLinkGsm toDmx(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&dmx));
@@ -79,7 +80,7 @@ void TestQLinkGsm::fanDependsOnModule()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("FAN"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("FAN"));
     LocalModule<QOzqModule> ozqHeld((23u << 24) | 2, QVersionNumber(1));
     QOzqModule &ozq = *ozqHeld;
     LocalIo<MyFanIo> ozqFanHeld(&ozq, 0);
@@ -97,7 +98,7 @@ void TestQLinkGsm::memoWithoutCommands()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
     QMemoObj memo(QMemoObj::MemoXw);
     LogCapture cap;
     QLinkGsm link(nullptr, nullptr, 0, in, &memo);
@@ -117,7 +118,7 @@ void TestQLinkGsm::variableTypeChangeRefreshes()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
     LocalIo<QVarObj> varHeld;
     QVarObj &var = *varHeld;
     var.setTypeofVariable(0);
@@ -135,8 +136,8 @@ void TestQLinkGsm::sceneAndGsmOutput()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QGsmOutput *out = gsm.addOutput(QStringLiteral("ACK"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&gsm, QStringLiteral("ACK"));
     QLinkGsm toSms(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(out));
     QCOMPARE(toSms.getActionList(), cmds({19}));
     QCOMPARE(toSms.ov2_getOutputType(), 29);
@@ -154,7 +155,7 @@ void TestQLinkGsm::refusedEnds()
     LogCapture cap;
     QLinkGsm fromPush(nullptr, nullptr, 0, &push, static_cast<QBaseIo *>(&relay));
     QVERIFY(!fromPush.isValid());
-    QLinkGsm noOutput(nullptr, nullptr, 0, gsm.addInput(QStringLiteral("X")), static_cast<QBaseIo *>(nullptr));
+    QLinkGsm noOutput(nullptr, nullptr, 0, MyOifChanges::addSmsInput(&gsm, QStringLiteral("X")), static_cast<QBaseIo *>(nullptr));
     QVERIFY(!noOutput.isValid());
     QCOMPARE(cap.messages(), (QStringList{"Error. Unable to convert QBaseIo to QGsmInput", "Error. Output is null"}));
 }
@@ -163,8 +164,8 @@ void TestQLinkGsm::duplicateKeepsGsmInput()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("OFF"));
     LocalIo<QInputIo> pushHeld(&gsm, 0);
     QInputIo &push = *pushHeld;
     LocalIo<QTorIo> relayHeld(&gsm, 1);
@@ -181,8 +182,8 @@ void TestQLinkGsm::replaceIoNeverTakesInput()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("OFF"));
     LocalIo<QTorIo> relayHeld(&gsm, 1);
     QTorIo &relay = *relayHeld;
     LocalIo<QTorIo> relay2Held(&gsm, 2);
@@ -209,8 +210,8 @@ void TestQLinkGsm::temperatureZone()
 {
     LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
     QGsmModule &gsm = *gsmHeld;
-    QGsmInput *in = gsm.addInput(QStringLiteral("WARM"));
-    QGsmInput *other = gsm.addInput(QStringLiteral("COLD"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("WARM"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("COLD"));
     LocalIo<QInputIo> pushHeld(&gsm, 0);
     QInputIo &push = *pushHeld;
     QZoneObj zone;

@@ -13,6 +13,7 @@
 #include "myoifmanager.h"
 #include "ovbytes.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -143,12 +144,12 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
     LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
     MyKyb02Module &m = *mHeld;
     for (int i = 0; i < 3; ++i)
-        QVERIFY(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+        QVERIFY(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QVERIFY(MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1))));
-    QDmxIo *added = m.addItem(MyOvEnum::DMX_IO_CHANNEL, 600);
+    QDmxIo *added = MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 600);
     QCOMPARE(int(added->getIoIndex()), 1);
     QCOMPARE(int(added->getBaseAddress()), 512);
-    QCOMPARE(int(m.addItem(MyOvEnum::DMX_IO_RGB, 1)->getIoIndex()), 3);
+    QCOMPARE(int(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1)->getIoIndex()), 3);
 
     LocalModule<QDmxModule> oneHeld(0x34000001, QVersionNumber(2));
     QDmxModule &one = *oneHeld;
@@ -165,9 +166,9 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
 {
     LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
     MyKyb02Module &m = *mHeld;
-    m.addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
-    m.addItem(MyOvEnum::DMX_IO_CHANNEL, 2);
-    QDmxIo *third = m.addItem(MyOvEnum::DMX_IO_CHANNEL, 3);
+    MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 1);
+    MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 2);
+    QDmxIo *third = MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 3);
     MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1)));
     // the output with IO index 2 now stands at list position 1
     QVERIFY(!m.updateStatus(update(25, 2, channels({{0, 77}}))).getValueList().isEmpty());
@@ -197,13 +198,13 @@ void TestLightingModules::kyb02AddItem()
 {
     LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
     MyKyb02Module &m = *mHeld;
-    QVERIFY(!m.addItem(MyOvEnum::DMX_IO_OTHER, 1));
-    QVERIFY(!m.addItem(MyOvEnum::DMX_IO_UNDEFINED, 1));
+    QVERIFY(!MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_OTHER, 1));
+    QVERIFY(!MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_UNDEFINED, 1));
     QCOMPARE(m.getIoCount(), 0);
     for (int i = 0; i < 64; ++i)
-        QVERIFY(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+        QVERIFY(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QTest::ignoreMessage(QtDebugMsg, "max dmxio reached !!!");
-    QVERIFY(!m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+    QVERIFY(!MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QTest::ignoreMessage(QtDebugMsg, "Qdmxio is null");
     QVERIFY(!MyOifManagerTestAccess::removeIo(m, nullptr));
 }
@@ -214,7 +215,7 @@ void TestLightingModules::dmxMemoMask()
     MyKyb02Module &m = *mHeld;
     QList<QDmxIo *> outs;
     for (int i = 0; i <= 40; ++i)
-        outs.append(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+        outs.append(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QMemoObj memo(QMemoObj::MemoDmx);
     memo.addIo(outs.at(3));
     memo.addIo(outs.at(40));
@@ -247,9 +248,9 @@ void TestLightingModules::dmxMemoChecks()
     MyKyb02Module &two = *twoHeld;
     QDmxIo *a = QBaseIo::make<QDmxIo>(&one, 0);
     MyOifManagerTestAccess::addDmxIo(one, a);
-    QDmxIo *rgb = two.addItem(MyOvEnum::DMX_IO_RGB, 1);
-    QDmxIo *rgbwi = two.addItem(MyOvEnum::DMX_IO_RGBWI, 10);
-    QDmxIo *single = two.addItem(MyOvEnum::DMX_IO_CHANNEL, 20);
+    QDmxIo *rgb = MyOifChanges::addDmxOutput(&two, MyOvEnum::DMX_IO_RGB, 1);
+    QDmxIo *rgbwi = MyOifChanges::addDmxOutput(&two, MyOvEnum::DMX_IO_RGBWI, 10);
+    QDmxIo *single = MyOifChanges::addDmxOutput(&two, MyOvEnum::DMX_IO_CHANNEL, 20);
 
     QMemoObj mixedModels(QMemoObj::MemoDmx);
     mixedModels.addIo(a);

@@ -9,6 +9,7 @@
 #include "ParamObj/qparamgsm.h"
 #include "logcapture.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 class TestQGsmModule : public QObject {
     Q_OBJECT
@@ -219,7 +220,7 @@ void TestQGsmModule::contactUsedByOutputIsKept()
     QGsmModule &m = *mHeld;
     QVERIFY(m.addContact(contact("+32470000001", "Ann")));
     sContactItem *ann = m.getContact(0);
-    QGsmOutput *out = m.addOutput(QStringLiteral("ALARM"), ann);
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&m, QStringLiteral("ALARM"), ann);
     QVERIFY(m.isContactUsed(ann));
     LogCapture cap;
     QVERIFY(!m.deleteContact(ann));
@@ -257,9 +258,9 @@ void TestQGsmModule::iosByPosition()
 {
     LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
     QGsmModule &m = *mHeld;
-    QGsmInput *in0 = m.addInput(QStringLiteral("ON"));
-    QGsmInput *in1 = m.addInput(QStringLiteral("OFF"));
-    QGsmOutput *out = m.addOutput(QStringLiteral("DONE"));
+    QGsmInput *in0 = MyOifChanges::addSmsInput(&m, QStringLiteral("ON"));
+    QGsmInput *in1 = MyOifChanges::addSmsInput(&m, QStringLiteral("OFF"));
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&m, QStringLiteral("DONE"));
     QCOMPARE(m.getIoCount(), 3);
     QCOMPARE(m.getIo(2), out);
     QVERIFY(!m.getIo(3));
@@ -281,8 +282,8 @@ void TestQGsmModule::deleteInputTakesItsLinks()
 {
     LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
     QGsmModule &m = *mHeld;
-    QGsmInput *in = m.addInput(QStringLiteral("ON"));
-    QGsmInput *other = m.addInput(QStringLiteral("OFF"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&m, QStringLiteral("ON"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&m, QStringLiteral("OFF"));
     g_liveLinks = 0;
     for (int i = 0; i < 3; ++i)
         in->addLink(new CountedLink(in), false);
@@ -303,8 +304,8 @@ void TestQGsmModule::deleteRefusals()
     QGsmModule &m = *mHeld;
     LocalModule<QGsmModule> otherHeld(kSerial + 1, QVersionNumber(1));
     QGsmModule &other = *otherHeld;
-    QGsmOutput *foreign = other.addOutput(QStringLiteral("X"));
-    QGsmInput *foreignIn = other.addInput(QStringLiteral("X"));
+    QGsmOutput *foreign = MyOifChanges::addSmsOutput(&other, QStringLiteral("X"));
+    QGsmInput *foreignIn = MyOifChanges::addSmsInput(&other, QStringLiteral("X"));
     LogCapture cap;
     QVERIFY(!MyOifManagerTestAccess::deleteInput(m, nullptr));
     QVERIFY(!MyOifManagerTestAccess::deleteInput(m, m.getGsmInIo()));
@@ -323,9 +324,9 @@ void TestQGsmModule::smsTexts()
     LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
     QGsmModule &m = *mHeld;
     for (const char *text : {"ON", "", "OFF", "ON"})
-        m.addInput(QString::fromLatin1(text));
+        MyOifChanges::addSmsInput(&m, QString::fromLatin1(text));
     QCOMPARE(m.getInputSmsTexts(), (QStringList{"ON", "OFF"}));
-    m.addOutput("ALARM\0junk", nullptr, 10, nullptr);
+    MyOifManagerTestAccess::addOutput(m, "ALARM\0junk", nullptr, 10, nullptr);
     QCOMPARE(m.getOutputSmsTexts(), QStringList{"ALARM"});
 }
 
@@ -336,11 +337,11 @@ void TestQGsmModule::gsmIoNamesAndConditions()
     QVERIFY(m.addContact(contact("+32470000001")));
     QVERIFY(m.addContact(contact("+32470000002", "Bob")));
     QVERIFY(m.addContact(contact("+32470000003", "Bob")));
-    QGsmInput *in = m.addInput(QStringLiteral("ON"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&m, QStringLiteral("ON"));
     QCOMPARE(in->getName(), QStringLiteral("ON"));
     in->setSmsText(QStringLiteral("LIGHT"));
     QCOMPARE(in->getName(), QStringLiteral("LIGHT"));
-    QGsmOutput *out = m.addOutput(QStringLiteral("DONE"));
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&m, QStringLiteral("DONE"));
     QCOMPARE(out->getName(), QStringLiteral("Gsm"));
     out->setSmsText(QStringLiteral("OK"));
     QCOMPARE(out->getName(), QStringLiteral("Gsm"));
