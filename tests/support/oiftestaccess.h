@@ -9,7 +9,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
@@ -30,12 +33,13 @@
 
 // An IO or a module a test makes for itself, outside any installation, and
 // frees as the block it is declared in ends (IOs are made by QBaseIo::make,
-// modules by QBaseModule::make, and none lives on the stack). The test binds
-// a reference to it:
+// modules by QBaseModule::make, and none lives on the stack). A block that
+// makes several makes them through LocalObjects, below; one made alone binds
+// a reference to its holder:
 //     LocalIo<QTorIo> relayHeld(nullptr, 0);
 //     QTorIo &relay = *relayHeld;
-//     LocalModule<QTorModule> moduleHeld(serial, version);
-//     QTorModule &module = *moduleHeld;
+//     LocalModule<QDimModule> dimmerHeld(serial, version);
+//     QDimModule &dimmer = *dimmerHeld;
 template <typename Root, typename T>
 class LocalObject
 {
@@ -59,6 +63,37 @@ template <typename T>
 using LocalIo = LocalObject<QBaseIo, T>;
 template <typename T>
 using LocalModule = LocalObject<QBaseModule, T>;
+
+// The IOs and modules a test makes for itself in one block, each in one
+// line. They go with the LocalObjects, the last made first: as the block
+// ends, after what the block declares after the LocalObjects.
+//     LocalObjects local;
+//     QTorIo &relay = local.make<QTorIo>(nullptr, 0);
+//     QDimModule &dimmer = local.make<QDimModule>(serial, version);
+class LocalObjects
+{
+public:
+    LocalObjects() = default;
+    ~LocalObjects()
+    {
+        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
+            (*it)();
+    }
+    LocalObjects(const LocalObjects &) = delete;
+    LocalObjects &operator=(const LocalObjects &) = delete;
+
+    template <typename T, typename... Args>
+    T &make(Args &&...args)
+    {
+        using Root = typename std::conditional<std::is_base_of<QBaseIo, T>::value, QBaseIo, QBaseModule>::type;
+        T *made = Root::template make<T>(std::forward<Args>(args)...);
+        m_made.push_back([made] { Root::discard(made); });
+        return *made;
+    }
+
+private:
+    std::vector<std::function<void()>> m_made;
+};
 
 struct MyOifManagerTestAccess {
     // The installation no longer lists the module; the caller frees it.

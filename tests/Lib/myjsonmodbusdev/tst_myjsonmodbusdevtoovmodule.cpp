@@ -260,8 +260,8 @@ void TestMyJsonModbusDevToOvModule::genericRefusesKindsItCannotHold()
     QVERIFY(m_log->contains(QStringLiteral("IoType not handled for generic module: 1")));
 
     // a given one stays with the caller, as far as it was filled
-    LocalModule<MyGenModbusModule> moduleHeld(0xF1000001, QVersionNumber(1, 0, 0));
-    MyGenModbusModule &module = *moduleHeld;
+    LocalObjects local;
+    MyGenModbusModule &module = local.make<MyGenModbusModule>(0xF1000001, QVersionNumber(1, 0, 0));
     MyGenModbusModule *given = &module;
     QVERIFY(!MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(countsOnly({D::IoFan, D::IoRelay}), &given));
     QCOMPARE(given, &module);
@@ -273,8 +273,7 @@ void TestMyJsonModbusDevToOvModule::genericRefusesKindsItCannotHold()
     MyJsonModbusComCfg cfg;
     cfg.databits = 5;
     dev.setComCfg(cfg);
-    LocalModule<MyGenModbusModule> otherHeld(0xF1000002, QVersionNumber(1, 0, 0));
-    MyGenModbusModule &other = *otherHeld;
+    MyGenModbusModule &other = local.make<MyGenModbusModule>(0xF1000002, QVersionNumber(1, 0, 0));
     MyGenModbusModule *target = &other;
     QVERIFY(!MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(dev, &target));
     QCOMPARE(other.getModbusParam()->getComConfig().getConfigType(), MyModbusComConfigItem::ConfigNone);

@@ -317,10 +317,9 @@ void TestMySendHovizImageManager::screensaverBytesAndAddresses()
 {
     HovizImageDb db;
     const quint32 saver = db.add(QStringLiteral("saver.bmp"), QSize(3, 2), Qt::red);
-    LocalModule<QHoViz01Module> monoHeld(kMono, QVersionNumber(2));
-    QHoViz01Module &mono = *monoHeld;
-    LocalModule<QJemvot02Module> colourHeld(kColour, QVersionNumber(3));
-    QJemvot02Module &colour = *colourHeld;
+    LocalObjects local;
+    QHoViz01Module &mono = local.make<QHoViz01Module>(kMono, QVersionNumber(2));
+    QJemvot02Module &colour = local.make<QJemvot02Module>(kColour, QVersionNumber(3));
     MySendHovizImageManager manager(db.manager());
     QVERIFY(manager.getScreenSaverByteArray(&mono).isEmpty()); // a clock, not a picture
     setScreensaver(mono, int(saver));

@@ -70,10 +70,9 @@ TestEngineFtp::Run TestEngineFtp::upload(const QByteArray &ethAnswer, bool lan, 
     SimBusModule *sim = f.addSimModule(kGateway, 2);
     sim->lanConnected = lan;
     sim->ethAnswerOverride = ethAnswer;
-    LocalModule<MyHuv02Module> gatewayHeld(kGateway, QVersionNumber(2));
-    MyHuv02Module &gateway = *gatewayHeld;
-    LocalModule<QDimModule> dimmerHeld(kGateway, QVersionNumber(2)); // a bus module without network interface
-    QDimModule &dimmer = *dimmerHeld;
+    LocalObjects local;
+    MyHuv02Module &gateway = local.make<MyHuv02Module>(kGateway, QVersionNumber(2));
+    QDimModule &dimmer = local.make<QDimModule>(kGateway, QVersionNumber(2)); // a bus module without network interface
     QBaseModule &module = ipModule ? static_cast<QBaseModule &>(gateway) : dimmer;
     f.engine().setFtpPort(ftpPort);
     QFile file(filePath);

@@ -479,10 +479,9 @@ void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()
 void TestEngineRetry::frameCopyAndOutputTimers()
 {
     EngineFixture f;
-    LocalModule<QDimModule> carrierHeld(0x5A000001, QVersionNumber(1));
-    QDimModule &carrier = *carrierHeld;
-    LocalModule<QDimModule> targetHeld(0x5B000002, QVersionNumber(1));
-    QDimModule &target = *targetHeld;
+    LocalObjects local;
+    QDimModule &carrier = local.make<QDimModule>(0x5A000001, QVersionNumber(1));
+    QDimModule &target = local.make<QDimModule>(0x5B000002, QVersionNumber(1));
     MyFrameDec sent;
     LogCapture log;
     // link down: the timer question sends nothing and still reports success

@@ -231,12 +231,10 @@ void TestEngineSubTasks::failedSendEndsAtOnce()
     carrierSim->addRelayed(new SimBusModule(kLightBusSerial, 3, carrierSim));
     f.addSimModule(kArmSerial, 40);
     f.addSimModule(kIrSerial, 1);
-    LocalModule<QDimModule> armHeld(kArmSerial, QVersionNumber(40));
-    QDimModule &arm = *armHeld;
-    LocalModule<QDimModule> carrierHeld(kCarrierSerial, QVersionNumber(10));
-    QDimModule &carrier = *carrierHeld;
-    LocalModule<TestIrEmitter> emitterHeld(kIrSerial, 2);
-    TestIrEmitter &emitter = *emitterHeld;
+    LocalObjects local;
+    QDimModule &arm = local.make<QDimModule>(kArmSerial, QVersionNumber(40));
+    QDimModule &carrier = local.make<QDimModule>(kCarrierSerial, QVersionNumber(10));
+    TestIrEmitter &emitter = local.make<TestIrEmitter>(kIrSerial, 2);
     f.engine().failSendNumber = 2;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
@@ -352,10 +350,9 @@ void TestEngineSubTasks::sendDuringASubTaskIsRefused()
     SimBusModule *other = f.addSimModule(kEspSerial, 5);
     // the first body write goes unanswered: the upload waits for its resend
     sim->failAt(E::COWRITEMEM, 1, Failure::NoAnswer);
-    LocalModule<QDimModule> moduleHeld(kArmSerial, QVersionNumber(40));
-    QDimModule &module = *moduleHeld;
-    LocalModule<QDimModule> otherModuleHeld(kEspSerial, QVersionNumber(5));
-    QDimModule &otherModule = *otherModuleHeld;
+    LocalObjects local;
+    QDimModule &module = local.make<QDimModule>(kArmSerial, QVersionNumber(40));
+    QDimModule &otherModule = local.make<QDimModule>(kEspSerial, QVersionNumber(5));
     const QByteArray image = randomImage(256 + 2 * f.engine().getBufLen(), 16);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);

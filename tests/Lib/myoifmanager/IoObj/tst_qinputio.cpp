@@ -132,20 +132,18 @@ void TestQInputIo::pushSequence()
 
 void TestQInputIo::repeatedReleaseOnColourPushButton()
 {
-    LocalModule<InputModule> colourHeld(0x29000001);   // the colour LCD push button reports every release
-    InputModule &colour = *colourHeld;
+    LocalObjects local;
+    InputModule &colour = local.make<InputModule>(0x29000001);   // the colour LCD push button reports every release
     QVERIFY(colour.input()->setPushStatus(push(2)));
     QVERIFY(colour.input()->setPushStatus(push(2)));
     QVERIFY(!colour.input()->setPushStatus(push(2, false)));
 
-    LocalModule<InputModule> otherHeld(0x02000001);
-    InputModule &other = *otherHeld;
+    InputModule &other = local.make<InputModule>(0x02000001);
     QVERIFY(other.input()->setPushStatus(push(2)));
     QVERIFY(!other.input()->setPushStatus(push(2)));
 
     // after a reset the same push counts again
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     QVERIFY(input.setPushStatus(push(1)));
     QVERIFY(!input.setPushStatus(push(1)));
     input.resetStatus();
@@ -180,8 +178,8 @@ void TestQInputIo::conditions()
 
 void TestQInputIo::paramRecord()
 {
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     input.setInverted(true);
     input.setLongPushSelected(true);
     QByteArray param(2, '\x55');
@@ -189,8 +187,7 @@ void TestQInputIo::paramRecord()
     QCOMPARE(param, QByteArray("\x01\x01", 2));
     QVERIFY(!input.ov2_getParamTable(2, reinterpret_cast<qintptr>(&param), nullptr));
 
-    LocalIo<QInputIo> backHeld(nullptr, 0);
-    QInputIo &back = *backHeld;
+    QInputIo &back = local.make<QInputIo>(nullptr, 0);
     param = QByteArray("\x07\x08", 2);
     QVERIFY(!back.ov2_setParamFromStruct(1, reinterpret_cast<qintptr>(&param), nullptr));
     QVERIFY(!back.isInverted());
@@ -236,8 +233,8 @@ void TestQInputIo::otherLongPushLinks()
 
 void TestQInputIo::stream()
 {
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     input.setIoSubType(1);
     QByteArray bytes;
     {
@@ -246,8 +243,7 @@ void TestQInputIo::stream()
         input.serializeParam(s);
     }
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\4", 8));
-    LocalIo<QInputIo> backHeld(nullptr, 0);
-    QInputIo &back = *backHeld;
+    QInputIo &back = local.make<QInputIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

@@ -535,8 +535,8 @@ void TestQBaseLink::fanSpeeds()
 
 void TestQBaseLink::smsAndSourceTexts()
 {
-    LocalModule<LinkTestModule> moduleHeld(2);
-    LinkTestModule &module = *moduleHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(2);
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
 
     // an SMS names its text and its recipient, by name or else by number
@@ -545,8 +545,7 @@ void TestQBaseLink::smsAndSourceTexts()
     sContactItem contact;
     contact.name = QStringLiteral("Anna");
     contact.phoneNumber = QStringLiteral("+3212");
-    LocalIo<QGsmOutput> smsHeld(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
-    QGsmOutput &sms = *smsHeld;
+    QGsmOutput &sms = local.make<QGsmOutput>(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
     QLinkIoIo toSms(nullptr, nullptr, 0, push, &sms);
     toSms.setAction(QBaseLinkDefs::CmdSendSms);
     QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to Anna"));
@@ -587,8 +586,8 @@ void TestQBaseLink::fillInputTable()
 
 void TestQBaseLink::ov2Offsets()
 {
-    LocalModule<LinkTestModule> moduleHeld(1);
-    LinkTestModule &module = *moduleHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     QBaseIo *in = module.addIo(QBaseIoDefs::TypeInputIo);
     in->setOv2Offset(40);
     LocalIo<QVarObj> varHeld;
@@ -599,8 +598,7 @@ void TestQBaseLink::ov2Offsets()
     QCOMPARE(toVar.ov2_getOutputOffset(), 3);
     QCOMPARE(toVar.getOutputLinkText(false, false), var.getNameAndStatus(false));
 
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkIoIo toVarSys(nullptr, nullptr, 0, in, &dayNight);
     QCOMPARE(toVarSys.ov2_getOutputType(), 22);
     QCOMPARE(toVarSys.ov2_getOutputOffset(), 9);

@@ -48,11 +48,10 @@ constexpr quint32 kGsm = (20u << 24) | 1;
 
 void TestQLinkGsm::ioOutputs()
 {
-    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
-    QGsmModule &gsm = *gsmHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
     QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
-    LocalIo<QDmxIo> dmxHeld(&gsm, 0);
-    QDmxIo &dmx = *dmxHeld;
+    QDmxIo &dmx = local.make<QDmxIo>(&gsm, 0);
     QLinkGsm toDmx(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&dmx));
     QVERIFY(toDmx.isValid());
     QCOMPARE(toDmx.getLinkType(), 8);
@@ -62,15 +61,13 @@ void TestQLinkGsm::ioOutputs()
     QCOMPARE(toDmx.ov2_getInputType(), 29);
     QCOMPARE(toDmx.ov2_getOutputType(), 2);
 
-    LocalIo<MyTorBasicTempoIo> tempoHeld(&gsm, 1, 5);
-    MyTorBasicTempoIo &tempo = *tempoHeld;
+    MyTorBasicTempoIo &tempo = local.make<MyTorBasicTempoIo>(&gsm, 1, 5);
     QLinkGsm toTempo(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&tempo));
     QCOMPARE(int(toTempo.getAction()), 7);
     toTempo.refreshActionList();
     QCOMPARE(toTempo.getActionList(), cmds({7}));
 
-    LocalIo<QTorIo> relayHeld(&gsm, 2);
-    QTorIo &relay = *relayHeld;
+    QTorIo &relay = local.make<QTorIo>(&gsm, 2);
     QLinkGsm toRelay(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     QCOMPARE(toRelay.getActionList(), cmds({1, 2, 3, 7}));
     QCOMPARE(int(toRelay.getAction()), 2);
@@ -78,15 +75,12 @@ void TestQLinkGsm::ioOutputs()
 
 void TestQLinkGsm::fanDependsOnModule()
 {
-    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
-    QGsmModule &gsm = *gsmHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
     QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("FAN"));
-    LocalModule<QOzqModule> ozqHeld((23u << 24) | 2, QVersionNumber(1));
-    QOzqModule &ozq = *ozqHeld;
-    LocalIo<MyFanIo> ozqFanHeld(&ozq, 0);
-    MyFanIo &ozqFan = *ozqFanHeld;
-    LocalIo<MyFanIo> otherFanHeld(&gsm, 0);
-    MyFanIo &otherFan = *otherFanHeld;
+    QOzqModule &ozq = local.make<QOzqModule>((23u << 24) | 2, QVersionNumber(1));
+    MyFanIo &ozqFan = local.make<MyFanIo>(&ozq, 0);
+    MyFanIo &otherFan = local.make<MyFanIo>(&gsm, 0);
     QLinkGsm a(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&ozqFan));
     QLinkGsm b(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&otherFan));
     QCOMPARE(a.getActionList(), cmds({5, 16, 17, 3}));
@@ -146,12 +140,10 @@ void TestQLinkGsm::sceneAndGsmOutput()
 
 void TestQLinkGsm::refusedEnds()
 {
-    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
-    QGsmModule &gsm = *gsmHeld;
-    LocalIo<QInputIo> pushHeld(&gsm, 0);
-    QInputIo &push = *pushHeld;
-    LocalIo<QTorIo> relayHeld(&gsm, 1);
-    QTorIo &relay = *relayHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
+    QInputIo &push = local.make<QInputIo>(&gsm, 0);
+    QTorIo &relay = local.make<QTorIo>(&gsm, 1);
     LogCapture cap;
     QLinkGsm fromPush(nullptr, nullptr, 0, &push, static_cast<QBaseIo *>(&relay));
     QVERIFY(!fromPush.isValid());
@@ -162,14 +154,12 @@ void TestQLinkGsm::refusedEnds()
 
 void TestQLinkGsm::duplicateKeepsGsmInput()
 {
-    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
-    QGsmModule &gsm = *gsmHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
     QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
     QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("OFF"));
-    LocalIo<QInputIo> pushHeld(&gsm, 0);
-    QInputIo &push = *pushHeld;
-    LocalIo<QTorIo> relayHeld(&gsm, 1);
-    QTorIo &relay = *relayHeld;
+    QInputIo &push = local.make<QInputIo>(&gsm, 0);
+    QTorIo &relay = local.make<QTorIo>(&gsm, 1);
     QLinkGsm link(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     QScopedPointer<QBaseLink> fromPush(link.duplicateLink(&push));
     QCOMPARE(fromPush->getInputIo(), in);
@@ -180,22 +170,19 @@ void TestQLinkGsm::duplicateKeepsGsmInput()
 
 void TestQLinkGsm::replaceIoNeverTakesInput()
 {
-    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
-    QGsmModule &gsm = *gsmHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
     QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
     QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("OFF"));
-    LocalIo<QTorIo> relayHeld(&gsm, 1);
-    QTorIo &relay = *relayHeld;
-    LocalIo<QTorIo> relay2Held(&gsm, 2);
-    QTorIo &relay2 = *relay2Held;
+    QTorIo &relay = local.make<QTorIo>(&gsm, 1);
+    QTorIo &relay2 = local.make<QTorIo>(&gsm, 2);
     QLinkGsm link(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     link.replaceIo(in, other);
     QCOMPARE(link.getInputIo(), in);
     link.replaceIo(&relay, &relay2);
     QCOMPARE(link.getOutputIo(), &relay2);
     // an IO of another legacy type is refused, and the warning names both IOs
-    LocalIo<QInputIo> pushHeld(&gsm, 3);
-    QInputIo &push = *pushHeld;
+    QInputIo &push = local.make<QInputIo>(&gsm, 3);
     LogCapture cap;
     link.replaceIo(&relay2, &push);
     QCOMPARE(link.getOutputIo(), &relay2);
@@ -208,12 +195,11 @@ void TestQLinkGsm::replaceIoNeverTakesInput()
 
 void TestQLinkGsm::temperatureZone()
 {
-    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
-    QGsmModule &gsm = *gsmHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
     QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("WARM"));
     QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("COLD"));
-    LocalIo<QInputIo> pushHeld(&gsm, 0);
-    QInputIo &push = *pushHeld;
+    QInputIo &push = local.make<QInputIo>(&gsm, 0);
     QZoneObj zone;
     MyLinkGsmTemperatureZone link(nullptr, nullptr, 0, in, &zone);
     QVERIFY(link.isValid());

@@ -128,10 +128,9 @@ void TestQLinkIoIo::actionTable()
     QFETCH(int, command);
     QFETCH(Cmds, refreshed);
 
-    LocalModule<LinkTestModule> inputsHeld(kPlainModule);
-    LinkTestModule &inputs = *inputsHeld;
-    LocalModule<LinkTestModule> outputsHeld(moduleType, 0x34);
-    LinkTestModule &outputs = *outputsHeld;
+    LocalObjects local;
+    LinkTestModule &inputs = local.make<LinkTestModule>(kPlainModule);
+    LinkTestModule &outputs = local.make<LinkTestModule>(moduleType, 0x34);
     QLinkIoIo link(nullptr, nullptr, 0, inputs.addIo(input), outputs.addIo(output));
     QVERIFY(link.isValid());
     QCOMPARE(link.getLinkType(), int(QBaseLink::LinkClassIoIo));
@@ -145,12 +144,10 @@ void TestQLinkIoIo::actionTable()
 // commands, also when made one after the other, and again after a refresh.
 void TestQLinkIoIo::linksOfOneRowKeepTheirOwnLists()
 {
-    LocalModule<LinkTestModule> inputsHeld(kPlainModule);
-    LinkTestModule &inputs = *inputsHeld;
-    LocalModule<LinkTestModule> outputsHeld(kPlainModule, 0x34);
-    LinkTestModule &outputs = *outputsHeld;
-    LocalModule<LinkTestModule> gestureOutputsHeld(3, 0x35);
-    LinkTestModule &gestureOutputs = *gestureOutputsHeld;
+    LocalObjects local;
+    LinkTestModule &inputs = local.make<LinkTestModule>(kPlainModule);
+    LinkTestModule &outputs = local.make<LinkTestModule>(kPlainModule, 0x34);
+    LinkTestModule &gestureOutputs = local.make<LinkTestModule>(3, 0x35);
     QBaseIo *push = inputs.addIo(QBaseIoDefs::TypeInputIo);
     QBaseIo *access = inputs.addIo(QBaseIoDefs::TypeAccessControlIo);
     QBaseIo *relay = outputs.addIo(1);

@@ -265,8 +265,8 @@ void TestQLinkOnChange::migratedEvent()
 
 void TestQLinkOnChange::tableNumbers()
 {
-    LocalModule<LinkTestModule> moduleHeld(3);
-    LinkTestModule &module = *moduleHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(3);
     QBaseIo *parent = module.addIo(1);
     QLinkOnChange toGsm(nullptr, nullptr, 0, parent, module.addIo(33));
     QCOMPARE(toGsm.ov2_getOutputType(), 29);
@@ -279,8 +279,7 @@ void TestQLinkOnChange::tableNumbers()
     QLinkOnChange fromPush(nullptr, nullptr, 0, module.addIo(2), parent);
     QCOMPARE(fromPush.ov2_getInputType(), 255);
     QVERIFY(cap.contains(QStringLiteral("unexpected type of input in on change link")));
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkOnChange toVarSys(nullptr, nullptr, 0, parent, static_cast<QBaseIo *>(&varSys));
     QCOMPARE(toVarSys.ov2_getOutputType(), 22);
     QCOMPARE(toVarSys.getOutputVarSys(), &varSys);

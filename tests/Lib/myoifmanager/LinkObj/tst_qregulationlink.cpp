@@ -29,12 +29,10 @@ private slots:
 
 void TestQRegulationLink::construction()
 {
-    LocalModule<LinkTestModule> relayHeld(3);
-    LinkTestModule &relay = *relayHeld;
-    LocalModule<LinkTestModule> fanCoilHeld(39);
-    LinkTestModule &fanCoil = *fanCoilHeld;
-    LocalIo<QTempIo> sensorHeld(&relay, 0);
-    QTempIo &sensor = *sensorHeld;
+    LocalObjects local;
+    LinkTestModule &relay = local.make<LinkTestModule>(3);
+    LinkTestModule &fanCoil = local.make<LinkTestModule>(39);
+    QTempIo &sensor = local.make<QTempIo>(&relay, 0);
     QBaseIo *out = relay.addIo(1);
     QBaseIo *fan = fanCoil.addIo(13);
 
@@ -147,8 +145,8 @@ void TestQRegulationLink::actions()
 
 void TestQRegulationLink::outputTypes()
 {
-    LocalModule<LinkTestModule> moduleHeld(3);
-    LinkTestModule &module = *moduleHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(3);
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     sensor->setOv2Offset(21);
     QBaseIo *out = module.addIo(1);
@@ -159,8 +157,7 @@ void TestQRegulationLink::outputTypes()
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     variable.setOv2Offset(6);
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
 
     QRegulationLink toIo(nullptr, sensor, out);
     QCOMPARE(toIo.ov2_getInputType(), 2);

@@ -64,10 +64,9 @@ private slots:
 
 void TestSimpleLinks::varSysLink()
 {
-    LocalModule<LinkTestModule> moduleHeld(1);
-    LinkTestModule &module = *moduleHeld;
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkIoVarSys link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &dayNight);
     QVERIFY(link.isValid());
     QCOMPARE(link.getAction(), QBaseLinkDefs::CmdOnOff);
@@ -231,8 +230,8 @@ void TestSimpleLinks::variableCommands()
 
 void TestSimpleLinks::variableRefreshAndInputs()
 {
-    LocalModule<LinkTestModule> moduleHeld(1);
-    LinkTestModule &module = *moduleHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     QlinkIoVariable link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &variable);
@@ -245,8 +244,7 @@ void TestSimpleLinks::variableRefreshAndInputs()
 
     LocalIo<QVarObj> inputHeld;
     QVarObj &input = *inputHeld;
-    LocalIo<QVarSysObj> sysInputHeld(QVarSysObj::VARSYS_SIMULATION);
-    QVarSysObj &sysInput = *sysInputHeld;
+    QVarSysObj &sysInput = local.make<QVarSysObj>(QVarSysObj::VARSYS_SIMULATION);
     QCOMPARE(QlinkIoVariable(nullptr, nullptr, 0, &input, &variable).getInputType(), 5);
     QCOMPARE(QlinkIoVariable(nullptr, nullptr, 0, &sysInput, &variable).getInputType(), 8);
 }
@@ -283,11 +281,10 @@ void TestSimpleLinks::sceneLinks()
 
 void TestSimpleLinks::textLinks()
 {
-    LocalModule<LinkTestModule> moduleHeld(28);
-    LinkTestModule &module = *moduleHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(28);
     auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkString toVarSys(nullptr, nullptr, 0, text, &dayNight);
     QVERIFY(toVarSys.isValid());
     QCOMPARE(toVarSys.getLinkType(), 7);

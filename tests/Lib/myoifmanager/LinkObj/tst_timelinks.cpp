@@ -280,8 +280,8 @@ void TestTimeLinks::toNotification()
 
 void TestTimeLinks::copies()
 {
-    LocalModule<LinkTestModule> moduleHeld(1);
-    LinkTestModule &module = *moduleHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     QHorlObj horl(5);
     QHorlObj otherClock(5);
     QPeriodicObj event;
@@ -297,8 +297,7 @@ void TestTimeLinks::copies()
     QMemoObj memo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> flagHeld;
     QVarObj &flag = *flagHeld;
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkClockOutput toMemo(nullptr, nullptr, 0, &horl, &memo);
     std::unique_ptr<QBaseLink> memoCopy(toMemo.duplicateLink(&otherClock));
     QVERIFY(memoCopy);

@@ -77,8 +77,8 @@ void TestClimateModules::classTable()
 
 void TestClimateModules::sensorModuleIos()
 {
-    LocalModule<QKafo02Module> moduleHeld(0x0B000012, QVersionNumber(1));
-    QKafo02Module &module = *moduleHeld;
+    LocalObjects local;
+    QKafo02Module &module = local.make<QKafo02Module>(0x0B000012, QVersionNumber(1));
     QTempIo *sensor = dynamic_cast<QTempIo *>(module.getIo(0));
     QVERIFY(sensor);
     QCOMPARE(sensor->getNodeIconOff(), QStringLiteral(":/Icons/T2Ico"));
@@ -96,12 +96,10 @@ void TestClimateModules::sensorModuleIos()
     QVERIFY(!module.getSensorIo(1));
     QVERIFY(cap.contains(QStringLiteral("QTempio not found, offset out of range")));
     QCOMPARE(module.getIoTypeIndex(sensor), 0);
-    LocalIo<QTempIo> strangerHeld(nullptr, 0);
-    QTempIo &stranger = *strangerHeld;
+    QTempIo &stranger = local.make<QTempIo>(nullptr, 0);
     QCOMPARE(module.getIoTypeIndex(&stranger), -1);
     QCOMPARE(module.getIoTypeIndex(nullptr), -1);
-    LocalModule<QKafo01Module> plainHeld(0x0A000001, QVersionNumber(1));
-    QKafo01Module &plain = *plainHeld;
+    QKafo01Module &plain = local.make<QKafo01Module>(0x0A000001, QVersionNumber(1));
     QCOMPARE(plain.getIo(0)->getNodeIconOn(), QStringLiteral(":/Icons/T1Ico"));
 }
 
@@ -272,8 +270,8 @@ void TestClimateModules::fanCoilParameters()
 
 void TestClimateModules::fanCoilSensorClearedWithLink()
 {
-    LocalModule<QFanModule> fanCoilHeld(0x27000005, QVersionNumber(1));
-    QFanModule &fanCoil = *fanCoilHeld;
+    LocalObjects local;
+    QFanModule &fanCoil = local.make<QFanModule>(0x27000005, QVersionNumber(1));
     QBaseIo *output = fanCoil.getIo(0);
     {
         auto *sensorModule = QBaseModule::make<QKafo02Module>(0x0B000001, QVersionNumber(1));
@@ -290,8 +288,7 @@ void TestClimateModules::fanCoilSensorClearedWithLink()
         QBaseModule::discard(sensorModule);
         QVERIFY(!fanCoil.getRegulationSensor());
     }
-    LocalModule<QKafo01Module> sensorModuleHeld(0x0A000001, QVersionNumber(1));
-    QKafo01Module &sensorModule = *sensorModuleHeld;
+    QKafo01Module &sensorModule = local.make<QKafo01Module>(0x0A000001, QVersionNumber(1));
     auto *sensor = static_cast<QTempIo *>(sensorModule.getIo(0));
     auto *link = new QRegulationLink(nullptr, sensor, output);
     auto *second = new QRegulationLink(nullptr, sensor, output);

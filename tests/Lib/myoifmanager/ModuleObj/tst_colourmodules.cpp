@@ -164,8 +164,8 @@ void TestColourModules::ovezkSecondRecordKeepsFourOutputs()
 {
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, 0x5C000001);
-    LocalModule<MyOvezk01Module> mHeld(&rec, nullptr);
-    MyOvezk01Module &m = *mHeld;
+    LocalObjects local;
+    MyOvezk01Module &m = local.make<MyOvezk01Module>(&rec, nullptr);
     QCOMPARE(m.getIoCount(), 0);
     const QByteArray mode("\xA1\x00", 2);
     QVERIFY(m.setParamFromStruct(0, reinterpret_cast<qintptr>(&mode), 0, nullptr));
@@ -175,8 +175,7 @@ void TestColourModules::ovezkSecondRecordKeepsFourOutputs()
 
     const QByteArray bad("\x00\x00", 2);
     LogCapture cap;
-    LocalModule<MyOvezk01Module> freshHeld(&rec, nullptr);
-    MyOvezk01Module &fresh = *freshHeld;
+    MyOvezk01Module &fresh = local.make<MyOvezk01Module>(&rec, nullptr);
     QVERIFY(fresh.setParamFromStruct(0, reinterpret_cast<qintptr>(&bad), 0, nullptr));
     QVERIFY(cap.containsPart("Unhandled mode"));
     QVERIFY(cap.containsPart("already in this mode "));
@@ -188,8 +187,8 @@ void TestColourModules::ovezkStatus()
 {
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, 0x5C000001);
-    LocalModule<MyOvezk01Module> mHeld(&rec, nullptr);
-    MyOvezk01Module &m = *mHeld;
+    LocalObjects local;
+    MyOvezk01Module &m = local.make<MyOvezk01Module>(&rec, nullptr);
     const QByteArray mode("\xA1\x00", 2);
     m.setParamFromStruct(0, reinterpret_cast<qintptr>(&mode), 0, nullptr);
     QVERIFY(m.updateStatus(update(3, 4, QVariant(5))).getValueList().isEmpty());
@@ -207,8 +206,7 @@ void TestColourModules::ovezkStatus()
     QVERIFY(m.getStatusData(1).getValueList().isEmpty());
     QCOMPARE(m.getIoCountOfKind(7), 0);
 
-    LocalModule<MyOvezk01Module> colourHeld(0x5C000002, QVersionNumber(2));
-    MyOvezk01Module &colour = *colourHeld;
+    MyOvezk01Module &colour = local.make<MyOvezk01Module>(0x5C000002, QVersionNumber(2));
     QCOMPARE(colour.getOutputCount(), 1);
     QVERIFY(colour.updateStatus(update(3, 0, QVariant(1))).getValueList().isEmpty());
     QCOMPARE(colour.updateStatus(update(46, 0, QVariant::fromValue(rgbw(1, 2, 3, 4)))).getValueList().size(), 1);
@@ -217,8 +215,8 @@ void TestColourModules::ovezkStatus()
 
 void TestColourModules::ovezkInlineByte()
 {
-    LocalModule<MyOvezk01Module> mHeld(0x5C000001, QVersionNumber(2));
-    MyOvezk01Module &m = *mHeld;
+    LocalObjects local;
+    MyOvezk01Module &m = local.make<MyOvezk01Module>(0x5C000001, QVersionNumber(2));
     quint8 inlineBytes[2] = {0, 0};
     QVERIFY(m.fillOv2Table(inlineBytes, nullptr));
     QCOMPARE(int(inlineBytes[0]), 163);
@@ -231,8 +229,7 @@ void TestColourModules::ovezkInlineByte()
         OvStream::prepare(s);
         m.serializeParam(s);
     }
-    LocalModule<MyOvezk01Module> backHeld(0x5C000002, QVersionNumber(2));
-    MyOvezk01Module &back = *backHeld;
+    MyOvezk01Module &back = local.make<MyOvezk01Module>(0x5C000002, QVersionNumber(2));
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -294,8 +291,8 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
 
 void TestColourModules::xwIoRecordAndGroups()
 {
-    LocalIo<MyXwIo> ioHeld(nullptr, 3);
-    MyXwIo &io = *ioHeld;
+    LocalObjects local;
+    MyXwIo &io = local.make<MyXwIo>(nullptr, 3);
     QCOMPARE(io.getName(), QString("OXW 3"));
     QVERIFY(io.addToHwGroup(64));
     QCOMPARE(io.getGroupMask(), quint64(1) << 63);
@@ -310,8 +307,7 @@ void TestColourModules::xwIoRecordAndGroups()
     raw[13] = 2;
     raw[14] = 9;
     rec.setBytes(raw);
-    LocalIo<MyXwIo> backHeld(nullptr, 0);
-    MyXwIo &back = *backHeld;
+    MyXwIo &back = local.make<MyXwIo>(nullptr, 0);
     QVERIFY(back.ov2_setParamFromStruct(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QVERIFY(back.isAway());
     QCOMPARE(int(back.getMaxCurrent()), 0);
@@ -330,13 +326,12 @@ void TestColourModules::xwIoRecordAndGroups()
 
 void TestColourModules::oyukModule()
 {
-    LocalModule<MyOyuk0xModule> mHeld(0x5E000001, QVersionNumber(2));
-    MyOyuk0xModule &m = *mHeld;
+    LocalObjects local;
+    MyOyuk0xModule &m = local.make<MyOyuk0xModule>(0x5E000001, QVersionNumber(2));
     QCOMPARE(int(m.getModuleType()), 94);
     QCOMPARE(m.getIoCount(), 1);
     QCOMPARE(m.getIoOfKind(51, 1), static_cast<QBaseIo *>(nullptr));
-    LocalModule<MyOyuk0xModule> oddHeld(0x60000001, QVersionNumber(2));
-    MyOyuk0xModule &odd = *oddHeld;
+    MyOyuk0xModule &odd = local.make<MyOyuk0xModule>(0x60000001, QVersionNumber(2));
     QCOMPARE(int(odd.getModuleType()), 255);
 
     MyPowerSupplyIoStatus st;

@@ -62,8 +62,8 @@ private slots:
 
 void TestKeyModules::inputModuleBuildsItsInputs()
 {
-    LocalModule<QKew08Module> kewHeld(0x01000005, QVersionNumber(1));
-    QKew08Module &kew = *kewHeld;
+    LocalObjects local;
+    QKew08Module &kew = local.make<QKew08Module>(0x01000005, QVersionNumber(1));
     QCOMPARE(kew.getIoCount(), 8);
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(kew.getIo(i)->getName(), QStringLiteral("Input KEW8 %1").arg(i + 1));
@@ -74,8 +74,7 @@ void TestKeyModules::inputModuleBuildsItsInputs()
     QVERIFY(!kew.getIoOfKind(10, 0));
     QCOMPARE(kew.getNodeIcon(), QStringLiteral(":/Icons/Kew08Off"));
 
-    LocalModule<QKew20Module> bigHeld(0x46000001, QVersionNumber(1));
-    QKew20Module &big = *bigHeld;
+    QKew20Module &big = local.make<QKew20Module>(0x46000001, QVersionNumber(1));
     QVERIFY(!big.getIo(20));
     QCOMPARE(big.getIo(19), big.getInputIo(19));
     QVERIFY(big.getIo(19));
@@ -111,8 +110,8 @@ void TestKeyModules::inputModuleStatus()
 
 void TestKeyModules::yokaLayoutAndLookups()
 {
-    LocalModule<QYoka06Module> yokaHeld(0x4F000001, QVersionNumber(1));
-    QYoka06Module &yoka = *yokaHeld;
+    LocalObjects local;
+    QYoka06Module &yoka = local.make<QYoka06Module>(0x4F000001, QVersionNumber(1));
     QCOMPARE(yoka.getIoCount(), 13);
     for (int i = 0; i < 13; ++i)
         QCOMPARE(int(yoka.getIo(i)->getIoIndex()), i);
@@ -127,29 +126,26 @@ void TestKeyModules::yokaLayoutAndLookups()
     QVERIFY(!yoka.getIo(13));
     QVERIFY(log.contains("Io not found, offset out of range 1"));
 
-    LocalModule<QYoka01Module> otherHeld(0x4C000001, QVersionNumber(1));
-    QYoka01Module &other = *otherHeld;
+    QYoka01Module &other = local.make<QYoka01Module>(0x4C000001, QVersionNumber(1));
     log.clear();
     QCOMPARE(yoka.getIoTypeIndex(other.getSensorIo(0)), -1);
     QCOMPARE(log.count(), 0);
-    LocalIo<QTorIo> relayHeld(nullptr, 0);
-    QTorIo &relay = *relayHeld;
+    QTorIo &relay = local.make<QTorIo>(nullptr, 0);
     QCOMPARE(yoka.getIoTypeIndex(&relay), -1);
     QVERIFY(log.contains("Type of Io not handled in MyYoka0xBaseModule 1"));
 }
 
 void TestKeyModules::yokaStatusKeys()
 {
-    LocalModule<QYoka01Module> oneHeld(0x4C000002, QVersionNumber(1));
-    QYoka01Module &one = *oneHeld;
+    LocalObjects local;
+    QYoka01Module &one = local.make<QYoka01Module>(0x4C000002, QVersionNumber(1));
     const MyStatusData all = one.getStatusData(0);
     QCOMPARE(all.getStatusType(), 0);
     QCOMPARE(keysOf(all), (QList<int>{0, 1, 2}));
     QVERIFY(all.getValueList().at(2).second.canConvert<MytemperatureFullUpdateType>());
     QCOMPARE(one.getStatusData(3).getValueList().size(), 0);
 
-    LocalModule<QYoka04Module> fourHeld(0x4E000001, QVersionNumber(1));
-    QYoka04Module &four = *fourHeld;
+    QYoka04Module &four = local.make<QYoka04Module>(0x4E000001, QVersionNumber(1));
     const MyStatusData leds = four.getStatusData(2);
     QCOMPARE(leds.getStatusType(), 15);
     QCOMPARE(keysOf(leds), (QList<int>{4, 5, 6, 7}));
@@ -180,10 +176,9 @@ void TestKeyModules::yokaRejectsBadValues()
 void TestKeyModules::countOfAnotherKindByFamily()
 {
     // a kind without a list: -1 on the LED line, 0 on the two-colour line
-    LocalModule<QZev04Module> zevHeld(0x3C000001, QVersionNumber(1));
-    QZev04Module &zev = *zevHeld;
-    LocalModule<QZiq02Module> ziqHeld(0x42000001, QVersionNumber(1));
-    QZiq02Module &ziq = *ziqHeld;
+    LocalObjects local;
+    QZev04Module &zev = local.make<QZev04Module>(0x3C000001, QVersionNumber(1));
+    QZiq02Module &ziq = local.make<QZiq02Module>(0x42000001, QVersionNumber(1));
     QCOMPARE(zev.getIoCountOfKind(8), -1);
     QCOMPARE(zev.getIoCountOfKind(15), -1);
     QCOMPARE(zev.getIoCountOfKind(3), -1);
@@ -197,10 +192,9 @@ void TestKeyModules::countOfAnotherKindByFamily()
 
 void TestKeyModules::pushFlagAndPastEndByFamily()
 {
-    LocalModule<QZev04Module> zevHeld(0x3C000002, QVersionNumber(1));
-    QZev04Module &zev = *zevHeld;
-    LocalModule<QZiq02Module> ziqHeld(0x42000002, QVersionNumber(1));
-    QZiq02Module &ziq = *ziqHeld;
+    LocalObjects local;
+    QZev04Module &zev = local.make<QZev04Module>(0x3C000002, QVersionNumber(1));
+    QZiq02Module &ziq = local.make<QZiq02Module>(0x42000002, QVersionNumber(1));
     MyOvEnum::InputPushStatusEvent on;
     on.status = MyOvEnum::DEB_COURT;
     on.flag = true;
@@ -223,16 +217,15 @@ void TestKeyModules::pushFlagAndPastEndByFamily()
     QVERIFY(log.contains("Io not found, offset out of range 2"));
 
     QVERIFY(ziq.getInputIo(0)->isHiddenInHouseLayout() == false);
-    LocalModule<QZiq01Module> singleHeld(0x41000001, QVersionNumber(1));
-    QZiq01Module &single = *singleHeld;
+    QZiq01Module &single = local.make<QZiq01Module>(0x41000001, QVersionNumber(1));
     QVERIFY(single.getInputIo(0)->isHiddenInHouseLayout());
     QCOMPARE(single.getInputIo(0)->getName(), QStringLiteral("Input %1 1").arg(single.getReferenceName()));
 }
 
 void TestKeyModules::ledFollowAndParameterTable()
 {
-    LocalModule<QZev04Module> zevHeld(0x3C000003, QVersionNumber(1));
-    QZev04Module &zev = *zevHeld;
+    LocalObjects local;
+    QZev04Module &zev = local.make<QZev04Module>(0x3C000003, QVersionNumber(1));
     QCOMPARE(int(zev.getOutputIo(3)->getIoIndex()), 7);
     QCOMPARE(zev.getInputOfLedFollow(zev.getOutputIo(3)), zev.getInputIo(3));
     QCOMPARE(zev.getLedIOInput(zev.getInputIo(2)), zev.getOutputIo(2));
@@ -240,8 +233,7 @@ void TestKeyModules::ledFollowAndParameterTable()
     LogCapture log;
     QVERIFY(!zev.getInputOfLedFollow(zev.getInputIo(0)));
     QVERIFY(log.contains("No output selected"));
-    LocalModule<QZiq02Module> ziqHeld(0x42000003, QVersionNumber(1));
-    QZiq02Module &ziq = *ziqHeld;
+    QZiq02Module &ziq = local.make<QZiq02Module>(0x42000003, QVersionNumber(1));
     QVERIFY(!ziq.getInputOfLedFollow(ziq.getInputIo(0)));
     QVERIFY(log.contains("output is not a QOutputC8Io *"));
     QCOMPARE(ziq.getInputOfLedFollow(ziq.getOutputIo(1)), ziq.getInputIo(1));

@@ -141,8 +141,8 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
 
 void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
 {
-    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
-    MyKyb02Module &m = *mHeld;
+    LocalObjects local;
+    MyKyb02Module &m = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
     for (int i = 0; i < 3; ++i)
         QVERIFY(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QVERIFY(MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1))));
@@ -151,8 +151,7 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
     QCOMPARE(int(added->getBaseAddress()), 512);
     QCOMPARE(int(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1)->getIoIndex()), 3);
 
-    LocalModule<QDmxModule> oneHeld(0x34000001, QVersionNumber(2));
-    QDmxModule &one = *oneHeld;
+    QDmxModule &one = local.make<QDmxModule>(0x34000001, QVersionNumber(2));
     TIn r0 = ioRecord(0), r1 = ioRecord(1);
     one.createDmxIo(&r0, nullptr);
     one.createDmxIo(&r1, nullptr);
@@ -164,8 +163,8 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
 
 void TestLightingModules::dmxStatusKeyedByIoIndex()
 {
-    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
-    MyKyb02Module &m = *mHeld;
+    LocalObjects local;
+    MyKyb02Module &m = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
     MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 1);
     MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 2);
     QDmxIo *third = MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 3);
@@ -181,14 +180,12 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
     QVERIFY(m.updateStatus(update(25, 2, channels({}))).getValueList().isEmpty());
     QVERIFY(m.updateStatus(update(25, 2, channels({{0, 77}}))).getValueList().isEmpty());
 
-    LocalModule<QDmxModule> oneHeld(0x34000001, QVersionNumber(2));
-    QDmxModule &one = *oneHeld;
+    QDmxModule &one = local.make<QDmxModule>(0x34000001, QVersionNumber(2));
     QVERIFY(one.getStatusData(0).getValueList().isEmpty());
     QCOMPARE(one.getIo(0), static_cast<QBaseIo *>(nullptr));
     for (int i = 0; i < 8; ++i)
         QCOMPARE(MyOifManagerTestAccess::addDmxIo(one, QBaseIo::make<QDmxIo>(&one, quint8(i))), i);
-    LocalIo<QDmxIo> extraHeld(&one, 8);
-    QDmxIo &extra = *extraHeld;
+    QDmxIo &extra = local.make<QDmxIo>(&one, 8);
     QCOMPARE(MyOifManagerTestAccess::addDmxIo(one, &extra), -1);
     QCOMPARE(one.getIoCountOfKind(29), 0);
     QCOMPARE(one.getIoTypeIndex(third), -1);
@@ -211,8 +208,8 @@ void TestLightingModules::kyb02AddItem()
 
 void TestLightingModules::dmxMemoMask()
 {
-    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
-    MyKyb02Module &m = *mHeld;
+    LocalObjects local;
+    MyKyb02Module &m = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
     QList<QDmxIo *> outs;
     for (int i = 0; i <= 40; ++i)
         outs.append(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
@@ -229,8 +226,7 @@ void TestLightingModules::dmxMemoMask()
     QCOMPARE(memo.getHardwareGroupMask(&m), QByteArray(8, '\0'));
 
     // an index past the 64 bits of the mask is skipped, not shifted
-    LocalModule<MyKyb02Module> wideHeld(0x4A000002, QVersionNumber(2));
-    MyKyb02Module &wide = *wideHeld;
+    MyKyb02Module &wide = local.make<MyKyb02Module>(0x4A000002, QVersionNumber(2));
     TIn rec = ioRecord(70);
     wide.createIoFromRecord(&rec, nullptr);
     QMemoObj farMemo(QMemoObj::MemoDmx);
@@ -242,10 +238,9 @@ void TestLightingModules::dmxMemoMask()
 
 void TestLightingModules::dmxMemoChecks()
 {
-    LocalModule<QDmxModule> oneHeld(0x34000001, QVersionNumber(2));
-    QDmxModule &one = *oneHeld;
-    LocalModule<MyKyb02Module> twoHeld(0x4A000001, QVersionNumber(2));
-    MyKyb02Module &two = *twoHeld;
+    LocalObjects local;
+    QDmxModule &one = local.make<QDmxModule>(0x34000001, QVersionNumber(2));
+    MyKyb02Module &two = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
     QDmxIo *a = QBaseIo::make<QDmxIo>(&one, 0);
     MyOifManagerTestAccess::addDmxIo(one, a);
     QDmxIo *rgb = MyOifChanges::addDmxOutput(&two, MyOvEnum::DMX_IO_RGB, 1);
@@ -296,8 +291,8 @@ void TestLightingModules::freeHwGroup()
 
 void TestLightingModules::lightBusAddIoRefusals()
 {
-    LocalModule<MyJoqew01Module> mHeld(0x5A000001, QVersionNumber(2));
-    MyJoqew01Module &m = *mHeld;
+    LocalObjects local;
+    MyJoqew01Module &m = local.make<MyJoqew01Module>(0x5A000001, QVersionNumber(2));
     LogCapture cap;
     QVERIFY(!MyOifManagerTestAccess::addIo(m, nullptr));
     QVERIFY(cap.containsPart("null light-bus device refused"));
@@ -306,8 +301,7 @@ void TestLightingModules::lightBusAddIoRefusals()
     QCOMPARE(m.getIoCount(), 1);
     for (int i = 1; i < 64; ++i)
         xwWithMask(m, 0);
-    LocalIo<MyXwIo> extraHeld(&m, 64);
-    MyXwIo &extra = *extraHeld;
+    MyXwIo &extra = local.make<MyXwIo>(&m, 64);
     QVERIFY(!MyOifManagerTestAccess::addIo(m, &extra));
     QVERIFY(cap.containsPart("light-bus device refused"));
     QCOMPARE(m.getIoCount(), 64);
@@ -326,10 +320,9 @@ void TestLightingModules::lightBusAddIoRefusals()
 
 void TestLightingModules::lightBusMemoGroups()
 {
-    LocalModule<MyJoqew01Module> aHeld(0x5A000001, QVersionNumber(2));
-    MyJoqew01Module &a = *aHeld;
-    LocalModule<MyJoqew01Module> bHeld(0x5A000002, QVersionNumber(2));
-    MyJoqew01Module &b = *bHeld;
+    LocalObjects local;
+    MyJoqew01Module &a = local.make<MyJoqew01Module>(0x5A000001, QVersionNumber(2));
+    MyJoqew01Module &b = local.make<MyJoqew01Module>(0x5A000002, QVersionNumber(2));
     MyXwIo *a0 = xwWithMask(a, 0b1); // group 1 taken already
     MyXwIo *a1 = xwWithMask(a, 0);
     MyXwIo *b0 = xwWithMask(b, 0);
@@ -348,8 +341,8 @@ void TestLightingModules::lightBusMemoGroups()
 
 void TestLightingModules::daliModule()
 {
-    LocalModule<QIntDaliModule> mHeld(0x3F000001, QVersionNumber(2));
-    QIntDaliModule &m = *mHeld;
+    LocalObjects local;
+    QIntDaliModule &m = local.make<QIntDaliModule>(0x3F000001, QVersionNumber(2));
     QCOMPARE(m.getFirstFreeGroup(), 1);
     QDaliIo *a = daliOn(m);
     QDaliIo *b = daliOn(m);
@@ -376,8 +369,7 @@ void TestLightingModules::daliModule()
 
     for (int i = 3; i < 64; ++i)
         daliOn(m);
-    LocalIo<QDaliIo> extraHeld(&m, 64);
-    QDaliIo &extra = *extraHeld;
+    QDaliIo &extra = local.make<QDaliIo>(&m, 64);
     QTest::ignoreMessage(QtWarningMsg, "Maximum allowed DALI slaves reached, abort");
     QVERIFY(!MyOifManagerTestAccess::addDaliIo(m, &extra));
 }

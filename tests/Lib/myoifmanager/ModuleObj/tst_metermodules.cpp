@@ -122,12 +122,10 @@ void TestMeterModules::statusUpdates()
 // An IO of another module must not pass for one of ours by its own index.
 void TestMeterModules::ioIndexOfForeignIo()
 {
-    LocalModule<QTriElecModule> triHeld(kTriSerial, QVersionNumber(1));
-    QTriElecModule &tri = *triHeld;
-    LocalModule<QMonElecModule> monHeld(kMonSerial, QVersionNumber(1));
-    QMonElecModule &mon = *monHeld;
-    LocalModule<QPulseModule> pulseHeld(kPulseSerial, QVersionNumber(1));
-    QPulseModule &pulse = *pulseHeld;
+    LocalObjects local;
+    QTriElecModule &tri = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
+    QMonElecModule &mon = local.make<QMonElecModule>(kMonSerial, QVersionNumber(1));
+    QPulseModule &pulse = local.make<QPulseModule>(kPulseSerial, QVersionNumber(1));
     QCOMPARE(tri.getIoTypeIndex(tri.getIo(0)), 0);
     QCOMPARE(tri.getIoTypeIndex(mon.getIo(0)), -1);
     QCOMPARE(mon.getIoTypeIndex(tri.getIo(0)), -1);
@@ -138,8 +136,8 @@ void TestMeterModules::ioIndexOfForeignIo()
 
 void TestMeterModules::triStreamVersions()
 {
-    LocalModule<QTriElecModule> moduleHeld(kTriSerial, QVersionNumber(1));
-    QTriElecModule &module = *moduleHeld;
+    LocalObjects local;
+    QTriElecModule &module = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
     QByteArray current;
     {
         QDataStream out(&current, QIODevice::WriteOnly);
@@ -152,8 +150,7 @@ void TestMeterModules::triStreamVersions()
     }
     QCOMPARE(current.mid(4), base);
 
-    LocalModule<QTriElecModule> backHeld(kTriSerial, QVersionNumber(1));
-    QTriElecModule &back = *backHeld;
+    QTriElecModule &back = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
     QDataStream in(current);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -164,8 +161,7 @@ void TestMeterModules::triStreamVersions()
     if (old.size() >= 4 && old.left(4) != QByteArray::fromHex("00000001"))
         QSKIP("the base stream does not start with an int32 1");
     LogCapture log;
-    LocalModule<QTriElecModule> oldModuleHeld(kTriSerial, QVersionNumber(1));
-    QTriElecModule &oldModule = *oldModuleHeld;
+    QTriElecModule &oldModule = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
     QDataStream oldIn(old);
     oldModule.deSerializeParam(oldIn);
     QCOMPARE(oldIn.status(), QDataStream::Ok);

@@ -190,8 +190,8 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
             ios << m.getIo(i);
         return ios;
     };
-    LocalModule<MyGenModbusModule> genHeld(kGen, QVersionNumber(1));
-    MyGenModbusModule &gen = *genHeld;
+    LocalObjects local;
+    MyGenModbusModule &gen = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     QBaseIo *relay = gen.createDynamicIo(1, 0);
     QBaseIo *sensor = gen.createDynamicIo(8, 1);
     QBaseIo *status = gen.createDynamicIo(55, 2);
@@ -208,8 +208,7 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{nullptr, fan, status}));
 
     // the air conditioner's IOs are its list in kind order, by position
-    LocalModule<MyAircoModbusModule> aircoHeld(kAirco, QVersionNumber(1));
-    MyAircoModbusModule &airco = *aircoHeld;
+    MyAircoModbusModule &airco = local.make<MyAircoModbusModule>(kAirco, QVersionNumber(1));
     QBaseIo *fanSpeed = airco.getIo(1);
     QBaseIo *vanes = airco.getIo(2);
     QBaseIo *state = airco.getIo(3);
@@ -260,16 +259,15 @@ void TestModbusModules::genStatusData()
 
 void TestModbusModules::deviceStream()
 {
-    LocalModule<MyGenModbusModule> mHeld(kGen, QVersionNumber(1));
-    MyGenModbusModule &m = *mHeld;
+    LocalObjects local;
+    MyGenModbusModule &m = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     m.setSlaveId(17);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         m.serializeParam(out);
     }
-    LocalModule<MyGenModbusModule> backHeld(kGen, QVersionNumber(1));
-    MyGenModbusModule &back = *backHeld;
+    MyGenModbusModule &back = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -277,8 +275,7 @@ void TestModbusModules::deviceStream()
 
     QByteArray v2 = bytes;
     v2[3] = 2;
-    LocalModule<MyGenModbusModule> otherHeld(kGen, QVersionNumber(1));
-    MyGenModbusModule &other = *otherHeld;
+    MyGenModbusModule &other = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     other.setSlaveId(5);
     LogCapture log;
     QDataStream in2(v2);
@@ -292,15 +289,13 @@ void TestModbusModules::deviceStream()
 
 void TestModbusModules::interfaceHandsDownSerialSettings()
 {
-    LocalModule<MyVoxAl02Module> voxHeld(kVox, QVersionNumber(1));
-    MyVoxAl02Module &vox = *voxHeld;
+    LocalObjects local;
+    MyVoxAl02Module &vox = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     QCOMPARE(vox.getMaxDynamicIo(), 64);
     QCOMPARE(vox.getIoCount(), 0);
     QCOMPARE(vox.getParam().getUpdatePeriod(), quint16(10));
-    LocalModule<MyGenModbusModule> aHeld(kGen, QVersionNumber(1));
-    MyGenModbusModule &a = *aHeld;
-    LocalModule<MyAircoModbusModule> bHeld(kAirco, QVersionNumber(1));
-    MyAircoModbusModule &b = *bHeld;
+    MyGenModbusModule &a = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
+    MyAircoModbusModule &b = local.make<MyAircoModbusModule>(kAirco, QVersionNumber(1));
     a.setSlaveId(3);
     b.setSlaveId(3);
     b.getModbusParam()->getComConfig().setTcpConfig(MyModbusSlaveTcpConfigItem());
@@ -323,8 +318,8 @@ void TestModbusModules::interfaceHandsDownSerialSettings()
 
 void TestModbusModules::interfaceStream()
 {
-    LocalModule<MyVoxAl02Module> voxHeld(kVox, QVersionNumber(1));
-    MyVoxAl02Module &vox = *voxHeld;
+    LocalObjects local;
+    MyVoxAl02Module &vox = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     MyParamVoxAl02Module param;
     param.setUpdatePeriod(150);
     vox.setParam(param);
@@ -333,23 +328,20 @@ void TestModbusModules::interfaceStream()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         vox.serializeParam(out);
     }
-    LocalModule<MyVoxAl02Module> backHeld(kVox, QVersionNumber(1));
-    MyVoxAl02Module &back = *backHeld;
+    MyVoxAl02Module &back = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(back.getParam().isSlowUpdate());
 
     bytes[3] = 2;
-    LocalModule<MyVoxAl02Module> otherHeld(kVox, QVersionNumber(1));
-    MyVoxAl02Module &other = *otherHeld;
+    MyVoxAl02Module &other = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     LogCapture log;
     QDataStream in2(bytes);
     other.deSerializeParam(in2);
     QCOMPARE(other.getParam().getUpdatePeriod(), quint16(10));
     QVERIFY(log.contains(QStringLiteral("Unexpected version, unable to read param")));
-    LocalModule<MyVoxAl02Module> virtualVoxHeld(kVox, QVersionNumber(250));
-    MyVoxAl02Module &virtualVox = *virtualVoxHeld;
+    MyVoxAl02Module &virtualVox = local.make<MyVoxAl02Module>(kVox, QVersionNumber(250));
     QVERIFY(!virtualVox.isUpdatable());
     QVERIFY(!virtualVox.isStm32Updatable());
 }
@@ -368,8 +360,8 @@ void TestModbusModules::firstGenerationInterface()
 
 void TestModbusModules::rtdNetRecord()
 {
-    LocalModule<QZevOveModule> mHeld(0x47000005, QVersionNumber(1));
-    QZevOveModule &m = *mHeld;
+    LocalObjects local;
+    QZevOveModule &m = local.make<QZevOveModule>(0x47000005, QVersionNumber(1));
     QCOMPARE(m.getDeviceKind(), 1);
     QVERIFY(m.setModBusAdr(63));
     LogCapture log;
@@ -384,8 +376,7 @@ void TestModbusModules::rtdNetRecord()
     QCOMPARE(b.left(8), QByteArray::fromHex("010b000001050001"));
     QCOMPARE(b.mid(8), QByteArray(124, '\0'));
 
-    LocalModule<QZevOveModule> backHeld(0x47000006, QVersionNumber(1));
-    QZevOveModule &back = *backHeld;
+    QZevOveModule &back = local.make<QZevOveModule>(0x47000006, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, reinterpret_cast<qintptr>(&rec), 1, nullptr));
     QCOMPARE(back.getModBusAdr(), quint8(5));
     QVERIFY(back.getOptionFlag());
@@ -404,8 +395,8 @@ void TestModbusModules::rtdNetRecord()
 
 void TestModbusModules::rtdNetLookups()
 {
-    LocalModule<QZevOveModule> mHeld(0x47000007, QVersionNumber(1));
-    QZevOveModule &m = *mHeld;
+    LocalObjects local;
+    QZevOveModule &m = local.make<QZevOveModule>(0x47000007, QVersionNumber(1));
     m.setName(QStringLiteral("Salon"));
     m.setModBusAdr(5);
     QCOMPARE(m.getModuleDescription(true, true), QStringLiteral("Salon[Address MODBUS :5]"));
@@ -414,8 +405,7 @@ void TestModbusModules::rtdNetLookups()
     QCOMPARE(m.getIoOfKind(0, 2), m.getIo(2));
     QCOMPARE(m.getIoTypeIndex(m.getIo(2)), 1);
     QCOMPARE(m.getIoTypeIndex(m.getIo(0)), 0);
-    LocalModule<QModBusModule> otherHeld(0x35000004, QVersionNumber(1));
-    QModBusModule &other = *otherHeld;
+    QModBusModule &other = local.make<QModBusModule>(0x35000004, QVersionNumber(1));
     QCOMPARE(m.getIoTypeIndex(other.getIo(0)), -1);
     QCOMPARE(m.getIo(1)->getName(), QStringLiteral("RTD_NET fan speed"));
 }

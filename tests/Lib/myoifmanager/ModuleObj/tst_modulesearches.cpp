@@ -44,10 +44,9 @@ private slots:
 void TestModuleSearches::moduleWithoutIos()
 {
     MyOifManager oif;
-    LocalModule<KindModule> mHeld(0x01000001);
-    KindModule &m = *mHeld;
-    LocalModule<KindModule> otherHeld(0x01000002);
-    KindModule &other = *otherHeld;
+    LocalObjects local;
+    KindModule &m = local.make<KindModule>(0x01000001);
+    KindModule &other = local.make<KindModule>(0x01000002);
     FakeIo *io = other.addIo(QBaseIoDefs::TypeTorIo);
     QTempIo *sensor = other.add<QTempIo>();
     QMemoObj memo(QMemoObj::MemoMixed);
@@ -70,8 +69,8 @@ void TestModuleSearches::moduleWithoutIos()
 void TestModuleSearches::outputSearchesFindOnlyTheirSort()
 {
     MyOifManager oif;
-    LocalModule<KindModule> mHeld(0x01000001);
-    KindModule &m = *mHeld;
+    LocalObjects local;
+    KindModule &m = local.make<KindModule>(0x01000001);
     QInputIo *first = m.add<QInputIo>();
     m.addEmptyPosition();
     QInputIo *second = m.add<QInputIo>();
@@ -79,8 +78,7 @@ void TestModuleSearches::outputSearchesFindOnlyTheirSort()
     QMemoObj memo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QAmbScene scene(nullptr, nullptr, nullptr);
     QZoneObj zone;
     MyCloudNotificationObj notif;
@@ -124,8 +122,8 @@ void TestModuleSearches::nullLinkIsLoggedAndSkipped()
 void TestModuleSearches::conditionSearches()
 {
     MyOifManager oif;
-    LocalModule<KindModule> mHeld(0x01000001);
-    KindModule &m = *mHeld;
+    LocalObjects local;
+    KindModule &m = local.make<KindModule>(0x01000001);
     QInputIo *push = m.add<QInputIo>();
     FakeIo *relay = m.addIo(QBaseIoDefs::TypeTorIo);
     FakeIo *tested = m.addIo(QBaseIoDefs::TypeTorIo);
@@ -133,8 +131,7 @@ void TestModuleSearches::conditionSearches()
     QMemoObj otherMemo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_SIMULATION);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_SIMULATION);
 
     QBaseLink *twice = linkFrom(push, oif.CreateNewLinkItem(push, relay));
     twice->addCondition(MyCondition(&memo));

@@ -29,8 +29,8 @@ const QList<Kind> kAllKinds{MyBaseIpModule::FileDudEva, MyBaseIpModule::FileDude
 
 void TestMyBaseJywModule::construction()
 {
-    LocalModule<MyJyw01Module> oneHeld(12345, QVersionNumber(2));
-    MyJyw01Module &one = *oneHeld;
+    LocalObjects local;
+    MyJyw01Module &one = local.make<MyJyw01Module>(12345, QVersionNumber(2));
     QCOMPARE(one.getSerial(), (72u << 24) | 12345);
     QCOMPARE(one.getParam()->getServiceOptions(), 0x15);
     QVERIFY(one.getEthCfg().getDhcp());
@@ -40,8 +40,7 @@ void TestMyBaseJywModule::construction()
 
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, (93u << 24) | 5);
-    LocalModule<MyJyw02Module> twoHeld(&rec, nullptr);
-    MyJyw02Module &two = *twoHeld;
+    MyJyw02Module &two = local.make<MyJyw02Module>(&rec, nullptr);
     QCOMPARE(int(two.getModuleType()), 93);
     QCOMPARE(two.getParam()->getServiceOptions(), 0x15);
     QVERIFY(two.isCloudSupported());

@@ -104,8 +104,8 @@ void TestMyBaseKyzModule::lookupsByKind()
 
 void TestMyBaseKyzModule::sensorIo()
 {
-    LocalModule<MyKyz02Module> mHeld(kKyz02, QVersionNumber(1, 0));
-    MyKyz02Module &m = *mHeld;
+    LocalObjects local;
+    MyKyz02Module &m = local.make<MyKyz02Module>(kKyz02, QVersionNumber(1, 0));
     QCOMPARE(int(m.getIo(0)->getTypeIo()), 39);
     QCOMPARE(m.getSensorIo(0), m.getIo(1));
     LogCapture log;
@@ -113,19 +113,15 @@ void TestMyBaseKyzModule::sensorIo()
     QVERIFY(!m.getSensorIo(-1));
     QCOMPARE(log.messages(), QStringList({"QTempio not found, offset out of range",
                                           "QTempio not found, offset out of range"}));
-    LocalIo<MyLuxIo> strangerHeld(nullptr, 0);
-    MyLuxIo &stranger = *strangerHeld;
+    MyLuxIo &stranger = local.make<MyLuxIo>(nullptr, 0);
     QCOMPARE(m.getIoTypeIndex(&stranger), -1);
     QVERIFY(log.contains("Type of Io not handled in MyKyz02Module 36"));
-    LocalModule<MyKyz01Module> oneHeld(kKyz01, QVersionNumber(1, 0));
-    MyKyz01Module &one = *oneHeld;
-    LocalIo<MyCo2Io> co2Held(nullptr, 0);
-    MyCo2Io &co2 = *co2Held;
+    MyKyz01Module &one = local.make<MyKyz01Module>(kKyz01, QVersionNumber(1, 0));
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 0);
     QCOMPARE(one.getIoTypeIndex(&co2), -1);
     QVERIFY(log.contains("Type of Io not handled in myKyz01 module 39"));
     QCOMPARE(one.getIoTypeIndex(nullptr), -1);
-    LocalIo<MyLuxIo> foreignLuxHeld(nullptr, 0);
-    MyLuxIo &foreignLux = *foreignLuxHeld;
+    MyLuxIo &foreignLux = local.make<MyLuxIo>(nullptr, 0);
     QCOMPARE(one.getIoTypeIndex(&foreignLux), -1);
 }
 
@@ -171,8 +167,8 @@ void TestMyBaseKyzModule::statusEntries()
 
 void TestMyBaseKyzModule::statusKinds()
 {
-    LocalModule<MyKyz01Module> mHeld(kKyz01, QVersionNumber(1, 0));
-    MyKyz01Module &m = *mHeld;
+    LocalObjects local;
+    MyKyz01Module &m = local.make<MyKyz01Module>(kKyz01, QVersionNumber(1, 0));
     LogCapture log;
     // kind 37 with key 0 is the humidity IO
     MyStatusData out = m.updateStatus(status(kKyz01, 37, {{0, QVariant(44.0)}}));
@@ -192,8 +188,7 @@ void TestMyBaseKyzModule::statusKinds()
     QVERIFY(out.getValueList().isEmpty());
     QCOMPARE(out.getAddress(), kKyz01 + 1);
 
-    LocalModule<MyKyz02Module> twoHeld(kKyz02, QVersionNumber(1, 0));
-    MyKyz02Module &two = *twoHeld;
+    MyKyz02Module &two = local.make<MyKyz02Module>(kKyz02, QVersionNumber(1, 0));
     out = two.updateStatus(status(kKyz02, 0, {{0, QVariant(850.0)}, {2, QVariant(40.0)}}));
     QCOMPARE(out.getValueList().size(), 2);
     QCOMPARE(static_cast<MyCo2Io *>(two.getIo(0))->getCo2(), 850.0);
@@ -204,8 +199,8 @@ void TestMyBaseKyzModule::statusKinds()
 
 void TestMyBaseKyzModule::statusData()
 {
-    LocalModule<MyKyz01Module> mHeld(kKyz01, QVersionNumber(1, 0));
-    MyKyz01Module &m = *mHeld;
+    LocalObjects local;
+    MyKyz01Module &m = local.make<MyKyz01Module>(kKyz01, QVersionNumber(1, 0));
     m.updateStatus(status(kKyz01, 0, {{1, QVariant(50.0)}, {2, QVariant(1000.0)}, {3, QVariant(300)}}));
     const MyStatusData temperature = m.getStatusData(4);
     QCOMPARE(temperature.getValueList().size(), 1);
@@ -222,8 +217,7 @@ void TestMyBaseKyzModule::statusData()
     QVERIFY(m.getStatusData(2).getValueList().isEmpty());
     QCOMPARE(m.getStatusData(2).getAddress(), quint32(0));
 
-    LocalModule<MyKyz02Module> twoHeld(kKyz02, QVersionNumber(1, 0));
-    MyKyz02Module &two = *twoHeld;
+    MyKyz02Module &two = local.make<MyKyz02Module>(kKyz02, QVersionNumber(1, 0));
     const MyStatusData twoOthers = two.getStatusData(1);
     QCOMPARE(twoOthers.getValueList().size(), 2);
     QCOMPARE(twoOthers.getValueList().at(0).first, 0);

@@ -83,19 +83,16 @@ void TestMyBaseRuzModule::factoryAndIdentity()
     QCOMPARE(MyPyv07Module::getStaticIcon(), QString(":/Icons/RuzIcoOff"));
     QCOMPARE(QRuzModule::getStaticNodeIcon(), QString(":/Icons/RuzIcoOff"));
 
-    LocalModule<MyPyv06Module> sixHeld(kPyv06, QVersionNumber(8, 0));
-    MyPyv06Module &six = *sixHeld;
-    LocalModule<MyPyv07Module> sevenHeld(kPyv07, QVersionNumber(8, 0));
-    MyPyv07Module &seven = *sevenHeld;
+    LocalObjects local;
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
+    MyPyv07Module &seven = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QVERIFY(six.hasOutputs());
     QVERIFY(!seven.hasOutputs());
     QCOMPARE(six.getSensitivity(), quint8(50));
     QVERIFY(six.isUpdatable() && six.isStm32Updatable());
-    LocalModule<MyPyv06Module> virtualSixHeld(kPyv06, QVersionNumber(200, 0));
-    MyPyv06Module &virtualSix = *virtualSixHeld;
+    MyPyv06Module &virtualSix = local.make<MyPyv06Module>(kPyv06, QVersionNumber(200, 0));
     QVERIFY(!virtualSix.isUpdatable());
-    LocalModule<QRuzModule> firstHeld(0x18000001, QVersionNumber(3, 0));
-    QRuzModule &first = *firstHeld;
+    QRuzModule &first = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     QVERIFY(!first.isUpdatable());
 }
 
@@ -219,27 +216,25 @@ void TestMyBaseRuzModule::statusData()
 void TestMyBaseRuzModule::smartMarks()
 {
     auto smart = [](const QBaseModule &m) { return static_cast<QRuzIo *>(m.getIo(0))->isSmartRuz(); };
-    LocalModule<MyPyv06Module> sixHeld(kPyv06, QVersionNumber(7, 9));
-    MyPyv06Module &six = *sixHeld;
+    LocalObjects local;
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(7, 9));
     QVERIFY(!smart(six));
     six.setVersion(QVersionNumber(8, 0));
     QVERIFY(smart(six));
     six.setVersion(QVersionNumber(7, 0));
     QVERIFY(smart(six));   // a lower version leaves the mark
 
-    LocalModule<MyPyv07Module> sevenHeld(kPyv07, QVersionNumber(7, 9));
-    MyPyv07Module &seven = *sevenHeld;
+    MyPyv07Module &seven = local.make<MyPyv07Module>(kPyv07, QVersionNumber(7, 9));
     seven.setVersion(QVersionNumber(8, 0));
     QVERIFY(!smart(seven));
-    LocalModule<MyPyv07Module> newerHeld(kPyv07, QVersionNumber(8, 0));
-    MyPyv07Module &newer = *newerHeld;
+    MyPyv07Module &newer = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QVERIFY(smart(newer));
 }
 
 void TestMyBaseRuzModule::streamRoundTrips()
 {
-    LocalModule<MyPyv06Module> sixHeld(kPyv06, QVersionNumber(8, 0));
-    MyPyv06Module &six = *sixHeld;
+    LocalObjects local;
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     six.setSensitivity(80);
     six.setLuxDisableActive(true);
     six.setLuxDisableLevel(40000);
@@ -249,8 +244,7 @@ void TestMyBaseRuzModule::streamRoundTrips()
     const QByteArray bytes = streamOf(six);
     QCOMPARE(bytes.left(8), QByteArray::fromHex("00000001" "00000001"));
 
-    LocalModule<MyPyv06Module> backHeld(kPyv06, QVersionNumber(8, 0));
-    MyPyv06Module &back = *backHeld;
+    MyPyv06Module &back = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -262,14 +256,12 @@ void TestMyBaseRuzModule::streamRoundTrips()
     QCOMPARE(back.getSmartDetectorTempo(), quint16(600));
     QCOMPARE(back.getSmartDetectorPreavis(), quint16(30));
 
-    LocalModule<MyPyv07Module> sevenHeld(kPyv07, QVersionNumber(8, 0));
-    MyPyv07Module &seven = *sevenHeld;
+    MyPyv07Module &seven = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     seven.setSensitivity(12);
     seven.setSmartDetectorTempo(90);
     const QByteArray sevenBytes = streamOf(seven);
     QCOMPARE(sevenBytes.left(4), QByteArray::fromHex("00000002"));
-    LocalModule<MyPyv07Module> sevenBackHeld(kPyv07, QVersionNumber(8, 0));
-    MyPyv07Module &sevenBack = *sevenBackHeld;
+    MyPyv07Module &sevenBack = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QDataStream sevenIn(sevenBytes);
     sevenBack.deSerializeParam(sevenIn);
     QVERIFY(sevenIn.atEnd());
@@ -284,8 +276,8 @@ void TestMyBaseRuzModule::pyv07FlatVersion()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << qint32(1) << true << qint16(300) << qint16(20) << qint8(70) << qint16(120) << qint16(10);
     }
-    LocalModule<MyPyv07Module> mHeld(kPyv07, QVersionNumber(8, 0));
-    MyPyv07Module &m = *mHeld;
+    LocalObjects local;
+    MyPyv07Module &m = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QDataStream in(bytes);
     m.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -298,8 +290,7 @@ void TestMyBaseRuzModule::pyv07FlatVersion()
 
     // cut short: nothing of the block is taken
     LogCapture log;
-    LocalModule<MyPyv07Module> cutHeld(kPyv07, QVersionNumber(8, 0));
-    MyPyv07Module &cut = *cutHeld;
+    MyPyv07Module &cut = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QDataStream shortIn(bytes.left(bytes.size() - 1));
     cut.deSerializeParam(shortIn);
     QCOMPARE(cut.getSensitivity(), quint8(50));
@@ -315,8 +306,8 @@ void TestMyBaseRuzModule::unknownVersions()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << qint32(2) << qint8(10);
     }
-    LocalModule<QRuzModule> firstHeld(0x18000001, QVersionNumber(3, 0));
-    QRuzModule &first = *firstHeld;
+    LocalObjects local;
+    QRuzModule &first = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     first.setSensitivity(33);
     QDataStream in(bytes);
     first.deSerializeParam(in);
@@ -331,8 +322,7 @@ void TestMyBaseRuzModule::unknownVersions()
         QDataStream out(&inner, QIODevice::WriteOnly);
         out << qint32(1) << qint32(1) << qint8(1) << qint16(5) << qint16(6) << qint16(7) << qint16(8) << qint32(9);
     }
-    LocalModule<MyPyv06Module> sixHeld(kPyv06, QVersionNumber(8, 0));
-    MyPyv06Module &six = *sixHeld;
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     QDataStream innerIn(inner);
     six.deSerializeParam(innerIn);
     QCOMPARE(six.getSmartDetectorTempo(), quint16(7));
@@ -340,8 +330,7 @@ void TestMyBaseRuzModule::unknownVersions()
     QVERIFY(log.contains("Unexpected version, unable to read param"));
 
     log.clear();
-    LocalModule<MyPyv06Module> emptyHeld(kPyv06, QVersionNumber(8, 0));
-    MyPyv06Module &empty = *emptyHeld;
+    MyPyv06Module &empty = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     QDataStream none(QByteArray{});
     empty.deSerializeParam(none);
     QCOMPARE(log.messages(QtWarningMsg).size(), 1);
@@ -377,8 +366,8 @@ void TestMyBaseRuzModule::legacyRecords()
 
 void TestMyBaseRuzModule::firstDetector()
 {
-    LocalModule<QRuzModule> mHeld(0x18000001, QVersionNumber(3, 0));
-    QRuzModule &m = *mHeld;
+    LocalObjects local;
+    QRuzModule &m = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     QCOMPARE(m.getIoCount(), 1);
     QCOMPARE(m.getInputIo(0), m.getIo(0));
     QVERIFY(!m.getInputIo(1));
@@ -395,8 +384,7 @@ void TestMyBaseRuzModule::firstDetector()
 
     const QByteArray bytes = streamOf(m);
     QCOMPARE(bytes.left(9), QByteArray::fromHex("00000001" "00000001" "4b"));
-    LocalModule<QRuzModule> backHeld(0x18000001, QVersionNumber(3, 0));
-    QRuzModule &back = *backHeld;
+    QRuzModule &back = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QVERIFY(in.atEnd());

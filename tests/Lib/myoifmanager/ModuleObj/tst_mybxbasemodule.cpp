@@ -151,8 +151,8 @@ void TestMyBxBaseModule::inputNamesAndIndexes()
 
 void TestMyBxBaseModule::ledNamesAndIndexes()
 {
-    LocalModule<QB2Module> mHeld(3u << 24 | 1, QVersionNumber(4));
-    QB2Module &m = *mHeld;
+    LocalObjects local;
+    QB2Module &m = local.make<QB2Module>(3u << 24 | 1, QVersionNumber(4));
     QCOMPARE(m.getIoCount(), 4);
     QCOMPARE(m.getIo(2)->getName(), QStringLiteral("Output OVEQ02 1"));
     QCOMPARE(m.getIo(3)->getName(), QStringLiteral("Output OVEQ02 2"));
@@ -162,8 +162,7 @@ void TestMyBxBaseModule::ledNamesAndIndexes()
     QCOMPARE(m.getIoOfKind(1, 1), m.getIo(3));
     QCOMPARE(m.getOutputIo(1), m.getIo(3));
     QCOMPARE(m.getIoTypeIndex(m.getIo(3)), 1);
-    LocalModule<QB1Module> oneHeld(2u << 24 | 1, QVersionNumber(2));
-    QB1Module &one = *oneHeld;
+    QB1Module &one = local.make<QB1Module>(2u << 24 | 1, QVersionNumber(2));
     QCOMPARE(one.getIo(1)->getName(), QStringLiteral("Output OVEQ01"));
 }
 
@@ -289,8 +288,8 @@ void TestMyBxBaseModule::ledStatus()
 
 void TestMyBxBaseModule::ledKeysReadBack()
 {
-    LocalModule<FourKeys> sourceHeld(4u << 24 | 9);
-    FourKeys &source = *sourceHeld;
+    LocalObjects local;
+    FourKeys &source = local.make<FourKeys>(4u << 24 | 9);
     source.updateStatus(status(source, 10, {{0, false}, {1, true}, {2, false}, {3, true}}));
 
     // a built entry carries the LED's IO index, under the LED kind too, while
@@ -300,8 +299,7 @@ void TestMyBxBaseModule::ledKeysReadBack()
     QCOMPARE(leds.getStatusType(), 10);
     QCOMPARE(leds.getAddress(), source.getSerial());
     QCOMPARE(leds.getValueList(), (MyStatusData::ValueList{{4, false}, {5, true}, {6, false}, {7, true}}));
-    LocalModule<FourKeys> copyHeld(4u << 24 | 9);
-    FourKeys &copy = *copyHeld;
+    FourKeys &copy = local.make<FourKeys>(4u << 24 | 9);
     LogCapture cap;
     QVERIFY(copy.updateStatus(leds).getValueList().isEmpty());
     QCOMPARE(cap.messages(),
@@ -313,8 +311,7 @@ void TestMyBxBaseModule::ledKeysReadBack()
     QCOMPARE(all.getValueList().size(), 8);
     QCOMPARE(all.getValueList().at(4).first, 4);
     QCOMPARE(all.getValueList().at(7), MyStatusData::Entry(7, true));
-    LocalModule<FourKeys> secondHeld(4u << 24 | 9);
-    FourKeys &second = *secondHeld;
+    FourKeys &second = local.make<FourKeys>(4u << 24 | 9);
     second.updateStatus(all);
     QVERIFY(second.getOutputIo(3)->isStatusOn());
 }
@@ -369,10 +366,9 @@ void TestMyBxBaseModule::snapshotKinds()
 
 void TestMyBxBaseModule::ledFollow()
 {
-    LocalModule<QB4Module> mHeld(4u << 24 | 9, QVersionNumber(4));
-    QB4Module &m = *mHeld;
-    LocalModule<QKujModule> relaysHeld(6u << 24 | 1, QVersionNumber(2));
-    QKujModule &relays = *relaysHeld;
+    LocalObjects local;
+    QB4Module &m = local.make<QB4Module>(4u << 24 | 9, QVersionNumber(4));
+    QKujModule &relays = local.make<QKujModule>(6u << 24 | 1, QVersionNumber(2));
     LogCapture cap;
     QVERIFY(!m.getInputOfLedFollow(m.getInputIo(0)));
     QVERIFY(!m.getInputOfLedFollow(nullptr));
@@ -380,18 +376,15 @@ void TestMyBxBaseModule::ledFollow()
     QVERIFY(!m.getLedIOInput(relays.getIo(0)));
     QCOMPARE(cap.messages(), (QStringList{"No output selected", "No output selected", "No input selected",
                                           "No input selected"}));
-    LocalModule<QB4Module> otherHeld(4u << 24 | 10, QVersionNumber(4));
-    QB4Module &other = *otherHeld;
+    QB4Module &other = local.make<QB4Module>(4u << 24 | 10, QVersionNumber(4));
     cap.clear();
     QVERIFY(!m.getLedIOInput(other.getInputIo(1)));
     QCOMPARE(cap.messages(), QStringList{"Input not found;"});
-    LocalModule<FourKeys> ledsHeld(4u << 24 | 11);
-    FourKeys &leds = *ledsHeld;
+    FourKeys &leds = local.make<FourKeys>(4u << 24 | 11);
     QCOMPARE(leds.getInputOfLedFollow(leds.getIo(6)), leds.getInputIo(2));
     QCOMPARE(leds.getLedIOInput(leds.getInputIo(2)), leds.getIo(6));
     QCOMPARE(int(leds.getIo(6)->getIoIndex()), 6);
-    LocalModule<FourKeys> otherLedsHeld(4u << 24 | 12);
-    FourKeys &otherLeds = *otherLedsHeld;
+    FourKeys &otherLeds = local.make<FourKeys>(4u << 24 | 12);
     cap.clear();
     QVERIFY(!leds.getInputOfLedFollow(otherLeds.getIo(6)));
     QCOMPARE(cap.messages(), QStringList{"Input not found;"});
@@ -442,8 +435,8 @@ void TestMyBxBaseModule::keyLedsAreIndicators()
 
 void TestMyBxBaseModule::keyLedStatusRoundTrip()
 {
-    LocalModule<QB4Module> sourceHeld(4u << 24 | 9, QVersionNumber(5));
-    QB4Module &source = *sourceHeld;
+    LocalObjects local;
+    QB4Module &source = local.make<QB4Module>(4u << 24 | 9, QVersionNumber(5));
     // the first state ever received is a change, even when it is off
     MyStatusData out = source.updateStatus(status(source, 10, {{0, false}, {1, true}, {2, false}, {3, true}}));
     QCOMPARE(out.getValueList().size(), 4);
@@ -455,8 +448,7 @@ void TestMyBxBaseModule::keyLedStatusRoundTrip()
     const MyStatusData leds = source.getStatusData(2);
     QCOMPARE(leds.getStatusType(), 10);
     QCOMPARE(leds.getValueList(), (MyStatusData::ValueList{{4, false}, {5, true}, {6, false}, {7, true}}));
-    LocalModule<QB4Module> secondHeld(4u << 24 | 9, QVersionNumber(5));
-    QB4Module &second = *secondHeld;
+    QB4Module &second = local.make<QB4Module>(4u << 24 | 9, QVersionNumber(5));
     second.updateStatus(source.getStatusData(0));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(second.getOutputIo(i)->isStatusOn(), source.getOutputIo(i)->isStatusOn());

@@ -118,12 +118,11 @@ void TestMyDoorBirdModule::tooManyIosAreCapped()
 void TestMyDoorBirdModule::nullArgumentsGiveInvalidModule()
 {
     LogCapture cap;
-    LocalModule<MyDoorBirdModule> noItemHeld(kSerial, QSharedPointer<MyDoorBirdItem>());
-    MyDoorBirdModule &noItem = *noItemHeld;
+    LocalObjects local;
+    MyDoorBirdModule &noItem = local.make<MyDoorBirdModule>(kSerial, QSharedPointer<MyDoorBirdItem>());
     QVERIFY(!noItem.isValid());
     QCOMPARE(noItem.getIoCount(), 0);
-    LocalModule<MyDoorBirdModule> noRecordHeld(nullptr, item(1, 1), nullptr);
-    MyDoorBirdModule &noRecord = *noRecordHeld;
+    MyDoorBirdModule &noRecord = local.make<MyDoorBirdModule>(nullptr, item(1, 1), nullptr);
     QVERIFY(!noRecord.isValid());
     QCOMPARE(cap.messages(QtCriticalMsg).size(), 2);
 }
@@ -165,8 +164,8 @@ void TestMyDoorBirdModule::statusEchoesOnlyChanges()
 
 void TestMyDoorBirdModule::statusDataRoundTrip()
 {
-    LocalModule<MyDoorBirdModule> mHeld(kSerial, item(1, 1));
-    MyDoorBirdModule &m = *mHeld;
+    LocalObjects local;
+    MyDoorBirdModule &m = local.make<MyDoorBirdModule>(kSerial, item(1, 1));
     const MyStatusData all = m.getStatusData(0);
     QCOMPARE(all.getAddress(), kSerial);
     QList<int> keys;
@@ -175,8 +174,7 @@ void TestMyDoorBirdModule::statusDataRoundTrip()
     QCOMPARE(keys, (QList<int>{1, 3, 0, 2, 4, 4}));
     QVERIFY(m.getStatusData(5).getValueList().isEmpty());
     QCOMPARE(m.getStatusData(5).getAddress(), 0u);
-    LocalModule<MyDoorBirdModule> backHeld(kSerial, item(1, 1));
-    MyDoorBirdModule &back = *backHeld;
+    MyDoorBirdModule &back = local.make<MyDoorBirdModule>(kSerial, item(1, 1));
     QVERIFY(back.updateStatus(m.getStatusData(2)).getValueList().isEmpty());
 }
 
@@ -185,8 +183,8 @@ void TestMyDoorBirdModule::statusDataRoundTrip()
 void TestMyDoorBirdModule::itemInTheStreamedStatusMovesTheCamera()
 {
     QSharedPointer<MyDoorBirdItem> bird = item(1, 1);
-    LocalModule<MyDoorBirdModule> senderHeld(kSerial, item(1, 1));
-    MyDoorBirdModule &sender = *senderHeld;
+    LocalObjects local;
+    MyDoorBirdModule &sender = local.make<MyDoorBirdModule>(kSerial, item(1, 1));
     static_cast<MyDoorBirdItem *>(sender.getDoorStationItem().data())->setHost(QStringLiteral("127.0.0.9"));
     QByteArray bytes;
     {
@@ -200,8 +198,7 @@ void TestMyDoorBirdModule::itemInTheStreamedStatusMovesTheCamera()
     in >> status;
     QCOMPARE(in.status(), QDataStream::Ok);
 
-    LocalModule<MyDoorBirdModule> mHeld(kSerial, bird);
-    MyDoorBirdModule &m = *mHeld;
+    MyDoorBirdModule &m = local.make<MyDoorBirdModule>(kSerial, bird);
     const QUrl before = static_cast<QCamIo *>(m.getIo(4))->getCameraObj()->getUrl();
     const MyStatusData answer = m.updateStatus(status);
     QCOMPARE(bird->getHost(), QStringLiteral("127.0.0.9"));
@@ -214,8 +211,8 @@ void TestMyDoorBirdModule::itemInTheStreamedStatusMovesTheCamera()
 
 void TestMyDoorBirdModule::paramStreamVersions()
 {
-    LocalModule<MyDoorBirdModule> mHeld(kSerial, item(0, 0));
-    MyDoorBirdModule &m = *mHeld;
+    LocalObjects local;
+    MyDoorBirdModule &m = local.make<MyDoorBirdModule>(kSerial, item(0, 0));
     m.getParam()->setAllowAbortCall(true);
     QByteArray bytes;
     {
@@ -230,15 +227,13 @@ void TestMyDoorBirdModule::paramStreamVersions()
         target.deSerializeParam(s);
         return s.status();
     };
-    LocalModule<MyDoorBirdModule> backHeld(kSerial, item(0, 0));
-    MyDoorBirdModule &back = *backHeld;
+    MyDoorBirdModule &back = local.make<MyDoorBirdModule>(kSerial, item(0, 0));
     QCOMPARE(read(bytes, back), QDataStream::Ok);
     QVERIFY(back.getParam()->isAllowAbortCall());
 
     QByteArray v3 = bytes;
     v3[3] = 3;
-    LocalModule<MyDoorBirdModule> otherHeld(kSerial, item(0, 0));
-    MyDoorBirdModule &other = *otherHeld;
+    MyDoorBirdModule &other = local.make<MyDoorBirdModule>(kSerial, item(0, 0));
     LogCapture cap;
     read(v3, other);
     QVERIFY(cap.containsPart(QStringLiteral("Unexpected param version for MyDoorStationModule")));

@@ -122,8 +122,8 @@ void TestMyEthModule::timeoutZeroClearsSessions()
 
 void TestMyEthModule::writtenRecordRoundTrip()
 {
-    LocalModule<MyQol02Module> mHeld(1, QVersionNumber(1));
-    MyQol02Module &m = *mHeld;
+    LocalObjects local;
+    MyQol02Module &m = local.make<MyQol02Module>(1, QVersionNumber(1));
     MyParamEth p;
     p.setPassword(QStringLiteral("abcdefghijkl"));
     p.setSessionTimeout(20);
@@ -140,8 +140,7 @@ void TestMyEthModule::writtenRecordRoundTrip()
     QCOMPARE(int(quint8(b[50])), 17);
     QCOMPARE(b.mid(52), QByteArray(80, '\0'));
 
-    LocalModule<MyQol02Module> backHeld(1, QVersionNumber(1));
-    MyQol02Module &back = *backHeld;
+    MyQol02Module &back = local.make<MyQol02Module>(1, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     QCOMPARE(back.getParam()->getPassword(), p.getPassword());
     QCOMPARE(back.getParam()->getServiceItems().mid(0, 2), p.getServiceItems());
@@ -151,8 +150,8 @@ void TestMyEthModule::setParamCopiesTheWholeRecord()
 {
     // the module keeps what it is given; the record written from it holds the
     // first four services and the first 12 bytes of the password
-    LocalModule<MyQol02Module> mHeld(1, QVersionNumber(1));
-    MyQol02Module &m = *mHeld;
+    LocalObjects local;
+    MyQol02Module &m = local.make<MyQol02Module>(1, QVersionNumber(1));
     MyParamEth five;
     for (int type = 0; type < 4; ++type)
         five.setServiceItem(item(type, 6, 1, "10.0.0.1"));
@@ -166,8 +165,7 @@ void TestMyEthModule::setParamCopiesTheWholeRecord()
     SData127 rec;
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().mid(6, 12), QByteArray("thirteen-cha"));
-    LocalModule<MyQol02Module> backHeld(1, QVersionNumber(1));
-    MyQol02Module &back = *backHeld;
+    MyQol02Module &back = local.make<MyQol02Module>(1, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     QCOMPARE(back.getParam()->getServiceItems(), five.getServiceItems().mid(0, 4));
 }
@@ -191,8 +189,8 @@ void TestMyEthModule::ios()
 {
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, (43u << 24) | 9);
-    LocalModule<MyQol02Module> twoHeld(&rec, nullptr);
-    MyQol02Module &two = *twoHeld;
+    LocalObjects local;
+    MyQol02Module &two = local.make<MyQol02Module>(&rec, nullptr);
     QCOMPARE(two.getIoCount(), 1);
     QVERIFY(two.getIoOfKind(QBaseIoDefs::TypeTextInputIo, 0));
     QVERIFY(!two.getIoOfKind(0, 0));
@@ -200,8 +198,7 @@ void TestMyEthModule::ios()
     QCOMPARE(two.getIoTypeIndex(two.getIo(0)), 0);
     QCOMPARE(two.getIo(0)->getName(), QStringLiteral("OQOL02 In"));
 
-    LocalModule<MyQol03Module> threeHeld(9, QVersionNumber(1));
-    MyQol03Module &three = *threeHeld;
+    MyQol03Module &three = local.make<MyQol03Module>(9, QVersionNumber(1));
     QCOMPARE(three.getSerial(), (44u << 24) | 9);
     QVERIFY(three.getIoOfKind(0, 0));
     QCOMPARE(three.getIoOfKind(QBaseIoDefs::TypeSingleInputIo, 0), three.getIo(0));

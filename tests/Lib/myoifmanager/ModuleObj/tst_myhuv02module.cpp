@@ -306,8 +306,8 @@ void TestMyHuv02Module::networkRecord()
     OvBytes::putLe32(b, 11, QHostAddress(QStringLiteral("255.255.255.0")).toIPv4Address());
     OvBytes::putLe32(b, 15, QHostAddress(QStringLiteral("192.168.0.1")).toIPv4Address());
     OvBytes::putLe32(b, 19, QHostAddress(QStringLiteral("8.8.4.4")).toIPv4Address());
-    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
-    MyHuv02Module &m = *mHeld;
+    LocalObjects local;
+    MyHuv02Module &m = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     QVERIFY(m.setParamFromStruct(28, qintptr(&rec), 0, nullptr));
     QVERIFY(!m.getEthCfg().getDhcp());
     QCOMPARE(m.getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.0.16")));
@@ -319,8 +319,7 @@ void TestMyHuv02Module::networkRecord()
     QVERIFY(m.fillOv2Table(&written, nullptr));
     QCOMPARE(written.bytes().left(23), b.left(23));
     QCOMPARE(written.bytes().mid(23), QByteArray(109, '\0'));
-    LocalModule<MyHuv02Module> backHeld(kSerial, QVersionNumber(15));
-    MyHuv02Module &back = *backHeld;
+    MyHuv02Module &back = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     QVERIFY(back.setParamFromStruct(28, qintptr(&written), 1, nullptr));
     QCOMPARE(back.getEthCfg(), m.getEthCfg());
     QCOMPARE(back.getServiceOptions(), m.getServiceOptions());
@@ -356,8 +355,8 @@ void TestMyHuv02Module::subVersion()
 
 void TestMyHuv02Module::streamRoundTrip()
 {
-    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
-    MyHuv02Module &m = *mHeld;
+    LocalObjects local;
+    MyHuv02Module &m = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     MyParamPeriodicReset reset;
     reset.setEnabled(true);
     reset.setPeriod(7, MyParamPeriodicReset::Months);
@@ -366,8 +365,7 @@ void TestMyHuv02Module::streamRoundTrip()
     m.setBuiltIn(true);
     const QByteArray bytes = streamOf(m);
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\x02\0\0\0\x01", 8));
-    LocalModule<MyHuv02Module> backHeld(kSerial, QVersionNumber(15));
-    MyHuv02Module &back = *backHeld;
+    MyHuv02Module &back = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     QCOMPARE(readInto(back, bytes), QDataStream::Ok);
     QVERIFY(back.getPeriodicReset() == reset);
     QVERIFY(back.isBuiltIn());
@@ -501,8 +499,8 @@ void TestMyHuv02Module::snapshot()
 
 void TestMyHuv02Module::ledStatus()
 {
-    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
-    MyHuv02Module &m = *mHeld;
+    LocalObjects local;
+    MyHuv02Module &m = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     MyStatusData out = m.updateStatus(status(kSerial, 10, {{0, false}, {1, true}}));
     QCOMPARE(out.getValueList().size(), 2);
     QVERIFY(!m.getIo(24)->isStatusOn());
@@ -511,8 +509,7 @@ void TestMyHuv02Module::ledStatus()
     QVERIFY(!m.updateStatus(status(kSerial, 0, {{24, true}})).getValueList().isEmpty());
 
     // the snapshot's LED entries read back into another master under kind 0
-    LocalModule<MyHuv02Module> copyHeld(kSerial, QVersionNumber(15));
-    MyHuv02Module &copy = *copyHeld;
+    MyHuv02Module &copy = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     copy.updateStatus(m.getStatusData(2));
     QVERIFY(copy.getIo(24)->isStatusOn());
     QVERIFY(copy.getIo(25)->isStatusOn());

@@ -194,8 +194,8 @@ void TestMyHuv03Module::huv04HasNoIos()
 
 void TestMyHuv03Module::huv04WalksItsDynamicIos()
 {
-    LocalModule<MyHuv04Module> mHeld(kLow, QVersionNumber(15));
-    MyHuv04Module &m = *mHeld;
+    LocalObjects local;
+    MyHuv04Module &m = local.make<MyHuv04Module>(kLow, QVersionNumber(15));
     auto *relay = QBaseIo::make<QTorIo>(&m, 0);
     auto *second = QBaseIo::make<QTorIo>(&m, 1);
     auto *dali = QBaseIo::make<QDaliIo>(&m, 2);
@@ -216,8 +216,7 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     QBaseIo::discard(MyOifManagerTestAccess::takeDynamicIo(m, relay));
     QCOMPARE(m.getIoTypeIndex(second), 0);
     QCOMPARE(m.getIo(m.getIoCount() - 1), m.getDynamicIos().last());
-    LocalIo<QTorIo> strangerHeld(nullptr, 0);
-    QTorIo &stranger = *strangerHeld;
+    QTorIo &stranger = local.make<QTorIo>(nullptr, 0);
     QCOMPARE(m.getIoTypeIndex(&stranger), -1);
     // an IO whose kind changed is no longer one of its old kind's list
     second->setTypeIo(QBaseIoDefs::TypeDimIo);

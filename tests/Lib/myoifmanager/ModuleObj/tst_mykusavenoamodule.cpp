@@ -44,8 +44,8 @@ private slots:
 
 void TestMyKusavenoaModule::newModule()
 {
-    LocalModule<MyKusavenoaModule> mHeld(0x66000001, QVersionNumber(1));
-    MyKusavenoaModule &m = *mHeld;
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000001, QVersionNumber(1));
     QCOMPARE(int(m.getModuleType()), 102);
     QCOMPARE(m.getIoCount(), 1);
     QCOMPARE(m.getSensorIo(0)->getName(), QStringLiteral("Sensor %1").arg(m.getReferenceName()));
@@ -53,15 +53,14 @@ void TestMyKusavenoaModule::newModule()
     QCOMPARE(m.getParamTypeOv2(), 0);
     QVERIFY(m.hasVersionedParam());
     QVERIFY(m.isUpdatable());
-    LocalModule<MyKusavenoaModule> virtualOneHeld(0x66000002, QVersionNumber(200));
-    MyKusavenoaModule &virtualOne = *virtualOneHeld;
+    MyKusavenoaModule &virtualOne = local.make<MyKusavenoaModule>(0x66000002, QVersionNumber(200));
     QVERIFY(!virtualOne.isUpdatable());
 }
 
 void TestMyKusavenoaModule::streamRoundTrip()
 {
-    LocalModule<MyKusavenoaModule> mHeld(0x66000003, QVersionNumber(1));
-    MyKusavenoaModule &m = *mHeld;
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000003, QVersionNumber(1));
     m.setScreensaverDelay(120);
     m.setScreensaverType(1);
     m.setDateFormat(2);
@@ -71,8 +70,7 @@ void TestMyKusavenoaModule::streamRoundTrip()
     m.getBacklightParam()->setSoundMode(QParamBx::Beep);
     const QByteArray bytes = streamOf(m);
     QCOMPARE(qint32(OvBytes::getBe32(bytes, 0)), 3);
-    LocalModule<MyKusavenoaModule> backHeld(0x66000004, QVersionNumber(1));
-    MyKusavenoaModule &back = *backHeld;
+    MyKusavenoaModule &back = local.make<MyKusavenoaModule>(0x66000004, QVersionNumber(1));
     QCOMPARE(readInto(back, bytes), QDataStream::Ok);
     QCOMPARE(int(back.getScreensaverDelay()), 120);
     QCOMPARE(int(back.getScreensaverType()), 1);
@@ -103,13 +101,12 @@ void TestMyKusavenoaModule::streamValidation()
     QFETCH(int, touchBack);
     QFETCH(int, typeBack);
     QFETCH(int, dateBack);
-    LocalModule<MyKusavenoaModule> mHeld(0x66000005, QVersionNumber(1));
-    MyKusavenoaModule &m = *mHeld;
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000005, QVersionNumber(1));
     m.setTouchSensitivity(quint16(touch));
     m.setScreensaverType(quint8(type));
     m.setDateFormat(quint8(dateFormat));
-    LocalModule<MyKusavenoaModule> backHeld(0x66000006, QVersionNumber(1));
-    MyKusavenoaModule &back = *backHeld;
+    MyKusavenoaModule &back = local.make<MyKusavenoaModule>(0x66000006, QVersionNumber(1));
     QCOMPARE(readInto(back, streamOf(m)), QDataStream::Ok);
     QCOMPARE(int(back.getTouchSensitivity()), touchBack);
     QCOMPARE(int(back.getScreensaverType()), typeBack);
@@ -120,13 +117,12 @@ void TestMyKusavenoaModule::streamValidation()
 
 void TestMyKusavenoaModule::olderAndUnknownVersions()
 {
-    LocalModule<MyKusavenoaModule> mHeld(0x66000007, QVersionNumber(1));
-    MyKusavenoaModule &m = *mHeld;
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000007, QVersionNumber(1));
     m.setScreensaverDelay(77);
     QByteArray v4 = streamOf(m);
     OvBytes::putBe32(v4, 0, 4);
-    LocalModule<MyKusavenoaModule> backHeld(0x66000008, QVersionNumber(1));
-    MyKusavenoaModule &back = *backHeld;
+    MyKusavenoaModule &back = local.make<MyKusavenoaModule>(0x66000008, QVersionNumber(1));
     LogCapture log;
     QVERIFY(readInto(back, v4) != QDataStream::Ok);
     QVERIFY(log.containsPart("Unexpected class version unable to read param ! Got class version :  4"));
@@ -158,8 +154,7 @@ void TestMyKusavenoaModule::olderAndUnknownVersions()
     QByteArray v2 = streamOf(m);
     OvBytes::putBe32(v2, 0, 2);
     v2.truncate(20);
-    LocalModule<MyKusavenoaModule> untouchedHeld(0x66000009, QVersionNumber(1));
-    MyKusavenoaModule &untouched = *untouchedHeld;
+    MyKusavenoaModule &untouched = local.make<MyKusavenoaModule>(0x66000009, QVersionNumber(1));
     log.clear();
     QVERIFY(readInto(untouched, v2) != QDataStream::Ok);
     QVERIFY(log.containsPart("Error while retreiving data status "));

@@ -58,8 +58,8 @@ void TestMyOkvo05Module::initTestCase() { MyOvEnum::registerMetaTypes(); }
 
 void TestMyOkvo05Module::construction()
 {
-    LocalModule<MyOkvo05Module> fromSerialHeld(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
-    MyOkvo05Module &fromSerial = *fromSerialHeld;
+    LocalObjects local;
+    MyOkvo05Module &fromSerial = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
     QCOMPARE(int(fromSerial.getModuleType()), 85);
     QCOMPARE(fromSerial.getIoCount(), 12);
     QCOMPARE(fromSerial.getParam().getTouchVolume(), quint8(20));
@@ -75,15 +75,13 @@ void TestMyOkvo05Module::construction()
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, kScreen);
     OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, 7);
-    LocalModule<MyOkvo05Module> fromRecordHeld(&rec, nullptr);
-    MyOkvo05Module &fromRecord = *fromRecordHeld;
+    MyOkvo05Module &fromRecord = local.make<MyOkvo05Module>(&rec, nullptr);
     QCOMPARE(int(fromRecord.getModuleType()), 85);
     QCOMPARE(fromRecord.getParam().getTouchVolume(), quint8(10));
     QCOMPARE(fromRecord.getDefaultVersion(), QVersionNumber(7));
 
     LogCapture log;
-    LocalModule<MyOkvo05Module> unknownHeld(0xEE000001, QVersionNumber(1), QVersionNumber(1));
-    MyOkvo05Module &unknown = *unknownHeld;
+    MyOkvo05Module &unknown = local.make<MyOkvo05Module>(0xEE000001, QVersionNumber(1), QVersionNumber(1));
     QVERIFY(log.containsPart(QStringLiteral("Error, Can not find a modtype matching the given serial")));
     QCOMPARE(int(unknown.getModuleType()), 85);
     QCOMPARE(unknown.getIoCount(), 12);
@@ -121,10 +119,9 @@ void TestMyOkvo05Module::serialVersion()
 
 void TestMyOkvo05Module::ioLookups()
 {
-    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
-    MyOkvo05Module &m = *mHeld;
-    LocalModule<MyOkvo05Module> otherHeld(kScreen + 1, QVersionNumber(1), QVersionNumber(1));
-    MyOkvo05Module &other = *otherHeld;
+    LocalObjects local;
+    MyOkvo05Module &m = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &other = local.make<MyOkvo05Module>(kScreen + 1, QVersionNumber(1), QVersionNumber(1));
     QCOMPARE(int(m.getIo(8)->getTypeIo()), 8);
     QCOMPARE(int(m.getIo(11)->getTypeIo()), 31);
     QVERIFY(!m.getIo(12));
@@ -216,8 +213,8 @@ void TestMyOkvo05Module::statusData()
 
 void TestMyOkvo05Module::streamRoundTrip()
 {
-    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
-    MyOkvo05Module &m = *mHeld;
+    LocalObjects local;
+    MyOkvo05Module &m = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
     MyParamOkvoNg p = m.getParam();
     p.setTouchVolume(70);
     p.setUseDefaultLayout(false);
@@ -228,8 +225,7 @@ void TestMyOkvo05Module::streamRoundTrip()
     QDataStream out(&bytes, QIODevice::WriteOnly);
     m.serializeParam(out);
 
-    LocalModule<MyOkvo05Module> backHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
-    MyOkvo05Module &back = *backHeld;
+    MyOkvo05Module &back = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(1));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

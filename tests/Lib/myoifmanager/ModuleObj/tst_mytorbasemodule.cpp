@@ -100,10 +100,9 @@ void TestMyTorBaseModule::members()
 
 void TestMyTorBaseModule::ledModuleHidesItsIos()
 {
-    LocalModule<QLedModule> ledHeld(14u << 24 | 1, QVersionNumber(2));
-    QLedModule &led = *ledHeld;
-    LocalModule<QKujModule> kujHeld(6u << 24 | 1, QVersionNumber(2));
-    QKujModule &kuj = *kujHeld;
+    LocalObjects local;
+    QLedModule &led = local.make<QLedModule>(14u << 24 | 1, QVersionNumber(2));
+    QKujModule &kuj = local.make<QKujModule>(6u << 24 | 1, QVersionNumber(2));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(output(led, i)->isHiddenInHouseLayout());
         QVERIFY(!output(kuj, i)->isHiddenInHouseLayout());
@@ -116,8 +115,8 @@ void TestMyTorBaseModule::ledModuleHidesItsIos()
 
 void TestMyTorBaseModule::ioQueries()
 {
-    LocalModule<MyOxj02Module> mHeld(106u << 24 | 1, QVersionNumber(2));
-    MyOxj02Module &m = *mHeld;
+    LocalObjects local;
+    MyOxj02Module &m = local.make<MyOxj02Module>(106u << 24 | 1, QVersionNumber(2));
     QVERIFY(!m.getIo(-1));
     QVERIFY(!m.getIo(8));
     QVERIFY(!m.getIoOfKind(2, 0));
@@ -129,10 +128,8 @@ void TestMyTorBaseModule::ioQueries()
     QCOMPARE(m.getIoCountOfKind(0), 8);
     QCOMPARE(m.getIoCountOfKind(2), 0);
     QCOMPARE(m.getIoTypeIndex(m.getIo(6)), 6);
-    LocalModule<MyOxj02Module> otherHeld(106u << 24 | 2, QVersionNumber(2));
-    MyOxj02Module &other = *otherHeld;
-    LocalModule<QDimModule> dimmerHeld(9u << 24 | 1, QVersionNumber(37));
-    QDimModule &dimmer = *dimmerHeld;
+    MyOxj02Module &other = local.make<MyOxj02Module>(106u << 24 | 2, QVersionNumber(2));
+    QDimModule &dimmer = local.make<QDimModule>(9u << 24 | 1, QVersionNumber(37));
     QCOMPARE(m.getIoTypeIndex(other.getIo(6)), -1);
     QCOMPARE(m.getIoTypeIndex(dimmer.getIo(0)), -1);
     QCOMPARE(m.getIoTypeIndex(nullptr), -1);

@@ -78,8 +78,8 @@ private slots:
 
 void TestOutputModules::shutterStatus()
 {
-    LocalModule<QWyzModule> fourHeld(0x07000001, QVersionNumber(2));
-    QWyzModule &four = *fourHeld;
+    LocalObjects local;
+    QWyzModule &four = local.make<QWyzModule>(0x07000001, QVersionNumber(2));
     MyStatusData s;
     s.setStatusType(6);
     s.appendValue(0, wyz(2));
@@ -89,8 +89,7 @@ void TestOutputModules::shutterStatus()
     QCOMPARE(static_cast<QWyzIo *>(four.getIo(0))->getWyzOutputStatus(), 4);
     QCOMPARE(four.getIo(0)->getName(), QString("Shutter WYZ 1"));
 
-    LocalModule<QFoykModule> foykHeld(0x22000001, QVersionNumber(2));
-    QFoykModule &foyk = *foykHeld;
+    QFoykModule &foyk = local.make<QFoykModule>(0x22000001, QVersionNumber(2));
     QVERIFY(foyk.updateStatus(update(6, 2, wyz(3))).getValueList().isEmpty());
     QVERIFY(!four.updateStatus(update(6, 2, wyz(3))).getValueList().isEmpty());
 
@@ -98,8 +97,7 @@ void TestOutputModules::shutterStatus()
     QVERIFY(four.updateStatus(update(6, 1, QVariant(4))).getValueList().isEmpty());
     QVERIFY(cap.containsPart("bad QVariant format"));
 
-    LocalModule<QWyzjoModule> joHeld(0x1E000001, QVersionNumber(2));
-    QWyzjoModule &jo = *joHeld;
+    QWyzjoModule &jo = local.make<QWyzjoModule>(0x1E000001, QVersionNumber(2));
     const MyStatusData snap = jo.getStatusData(0);
     QCOMPARE(snap.getStatusType(), 7);
     QCOMPARE(snap.getValueList().size(), 1);
@@ -108,14 +106,11 @@ void TestOutputModules::shutterStatus()
 
 void TestOutputModules::shutterIoTypeIndexOfAnotherModule()
 {
-    LocalModule<QWyzModule> aHeld(0x07000001, QVersionNumber(2));
-    QWyzModule &a = *aHeld;
-    LocalModule<QWyzModule> bHeld(0x07000002, QVersionNumber(2));
-    QWyzModule &b = *bHeld;
-    LocalModule<QFoykModule> foykHeld(0x22000001, QVersionNumber(2));
-    QFoykModule &foyk = *foykHeld;
-    LocalModule<QIrEmitModule> emitterHeld(0x25000001, QVersionNumber(2));
-    QIrEmitModule &emitter = *emitterHeld;
+    LocalObjects local;
+    QWyzModule &a = local.make<QWyzModule>(0x07000001, QVersionNumber(2));
+    QWyzModule &b = local.make<QWyzModule>(0x07000002, QVersionNumber(2));
+    QFoykModule &foyk = local.make<QFoykModule>(0x22000001, QVersionNumber(2));
+    QIrEmitModule &emitter = local.make<QIrEmitModule>(0x25000001, QVersionNumber(2));
     QCOMPARE(a.getIoTypeIndex(a.getIo(3)), 3);
     QCOMPARE(a.getIoTypeIndex(b.getIo(3)), -1);
     QCOMPARE(foyk.getIoTypeIndex(a.getIo(1)), -1);
@@ -126,15 +121,14 @@ void TestOutputModules::shutterIoTypeIndexOfAnotherModule()
 
 void TestOutputModules::shutterParamRecord()
 {
-    LocalModule<QWyzjoModule> joHeld(0x1E000001, QVersionNumber(2));
-    QWyzjoModule &jo = *joHeld;
+    LocalObjects local;
+    QWyzjoModule &jo = local.make<QWyzjoModule>(0x1E000001, QVersionNumber(2));
     QCOMPARE(jo.getParamTypeOv2(), 13);
     jo.getParamWyzjo()->setRiseTime(600);
     SData16 rec;
     QVERIFY(jo.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().mid(8, 2).toHex(), QByteArray("2ee0"));
-    LocalModule<QWyzjoModule> backHeld(0x1E000002, QVersionNumber(2));
-    QWyzjoModule &back = *backHeld;
+    QWyzjoModule &back = local.make<QWyzjoModule>(0x1E000002, QVersionNumber(2));
     QTest::ignoreMessage(QtDebugMsg, "WARNING Can't test version of param table");
     QVERIFY(back.setParamFromStruct(13, reinterpret_cast<qintptr>(&rec), 0, nullptr));
     QCOMPARE(int(back.getParamWyzjo()->getRiseTime()), 600);
@@ -169,8 +163,8 @@ void TestOutputModules::out10VStatus()
 
 void TestOutputModules::in10VTemperature()
 {
-    LocalModule<QIn10VModule> mHeld(0x1F000001, QVersionNumber(2));
-    QIn10VModule &m = *mHeld;
+    LocalObjects local;
+    QIn10VModule &m = local.make<QIn10VModule>(0x1F000001, QVersionNumber(2));
     QCOMPARE(m.getSensorIo(0), static_cast<QBaseIo *>(nullptr));
     QCOMPARE(m.getIoOfKind(8, 0), static_cast<QBaseIo *>(nullptr));
     QVERIFY(m.setConfigurationType(In10VTypes::TypeIn10VSensor));
@@ -195,8 +189,7 @@ void TestOutputModules::in10VTemperature()
     raw[21] = char(0xFF);
     raw[4] = 1;
     rec.setBytes(raw);
-    LocalModule<QIn10VModule> backHeld(0x1F000002, QVersionNumber(2));
-    QIn10VModule &back = *backHeld;
+    QIn10VModule &back = local.make<QIn10VModule>(0x1F000002, QVersionNumber(2));
     QVERIFY(back.setConfigurationType(In10VTypes::TypeIn10VSensor));
     QVERIFY(back.fillParamFromStruct(&rec, nullptr));
     QCOMPARE(back.getConfigurationType(), In10VTypes::TypeIn10VIo);
@@ -223,8 +216,8 @@ void TestOutputModules::in10VRefusesHidingLinkedIo()
 
 void TestOutputModules::amplifierStatusAndTexts()
 {
-    LocalModule<QAmpliModule> ampHeld(0x23000001, QVersionNumber(12));
-    QAmpliModule &amp = *ampHeld;
+    LocalObjects local;
+    QAmpliModule &amp = local.make<QAmpliModule>(0x23000001, QVersionNumber(12));
     QVERIFY(amp.isStm32Updatable());
     QCOMPARE(amp.getIo(3)->getName(), QString("LS 4"));
     QCOMPARE(amp.getIoOfKind(18, 4), static_cast<QBaseIo *>(nullptr));
@@ -244,8 +237,7 @@ void TestOutputModules::amplifierStatusAndTexts()
     const MyStatusData same = amp.updateStatus(update(18, 0, QVariant::fromValue(st)));
     QCOMPARE(same.getStatusType(), 0);
     QCOMPARE(same.getAddress(), quint32(0));
-    LocalIo<QSoundIo> loneHeld(nullptr, 0);
-    QSoundIo &lone = *loneHeld;
+    QSoundIo &lone = local.make<QSoundIo>(nullptr, 0);
     lone.setStatus(st);
     QCOMPARE(lone.getStatusText(), QString("40%"));
 
@@ -268,8 +260,7 @@ void TestOutputModules::amplifierStatusAndTexts()
     ls->clearStations();
     QCOMPARE(ls->getStationText(true), QString("101.70 MHz"));
 
-    LocalIo<QIrEmitIo> emitterHeld(nullptr, 0);
-    QIrEmitIo &emitter = *emitterHeld;
+    QIrEmitIo &emitter = local.make<QIrEmitIo>(nullptr, 0);
     QVERIFY(!amp.isUsingIo(&emitter));
     amp.getParamSound()->setEmitter(1, &emitter);
     QCOMPARE(amp.getModuleUsingIo(&emitter), static_cast<QBaseModule *>(&amp));
@@ -281,8 +272,8 @@ void TestOutputModules::amplifierStatusAndTexts()
 
 void TestOutputModules::irReceiverStatus()
 {
-    LocalModule<QIrModule> mHeld(0x0D000001, QVersionNumber(2));
-    QIrModule &m = *mHeld;
+    LocalObjects local;
+    QIrModule &m = local.make<QIrModule>(0x0D000001, QVersionNumber(2));
     MyOvEnum::TelecoPushStatusEvent ev;
     ev.first = 1;
     ev.second = 9;
@@ -302,16 +293,15 @@ void TestOutputModules::irReceiverStatus()
     io->setLongPush(33, true);
     QVERIFY(cap.containsPart("key out of range :"));
     SData32 rec;
-    LocalIo<QIrIo> freshHeld(nullptr, 0);
-    QIrIo &fresh = *freshHeld;
+    QIrIo &fresh = local.make<QIrIo>(nullptr, 0);
     QVERIFY(fresh.ov2_getParamTable(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(rec.bytes(), QByteArray::fromHex("01020000") + QByteArray(32, '\0'));
 }
 
 void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
 {
-    LocalIo<QIrIo> ioHeld(nullptr, 0);
-    QIrIo &io = *ioHeld;
+    LocalObjects local;
+    QIrIo &io = local.make<QIrIo>(nullptr, 0);
     auto link = [&io](quint8 key, int event) {
         auto *l = new StubLink;
         l->setTouche(key);
@@ -324,8 +314,7 @@ void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
     QVERIFY(!io.getLongPushValue(asking, 5));
     link(5, 4); // end of a long push of the same key
     QVERIFY(io.getLongPushValue(asking, 5));
-    LocalIo<QInputIo> plainHeld(nullptr, 0);
-    QInputIo &plain = *plainHeld;
+    QInputIo &plain = local.make<QInputIo>(nullptr, 0);
     QVERIFY(!plain.getLongPushValue(asking, 5));
 }
 

@@ -182,8 +182,8 @@ void TestQBaseModule::newModuleIsNamedByModel()
 void TestQBaseModule::fromRecord()
 {
     const TModule rec = record(kDimmer | 0x123456, 41, QByteArray("Salle \xE0 manger"), 0xC0, 12);
-    LocalModule<QDimModule> dimmerHeld(&rec, OvBytes::codecForCodePage(1252));
-    QDimModule &dimmer = *dimmerHeld;
+    LocalObjects local;
+    QDimModule &dimmer = local.make<QDimModule>(&rec, OvBytes::codecForCodePage(1252));
     QVERIFY(dimmer.isValid());
     QCOMPARE(dimmer.getSerial(), kDimmer | 0x123456);
     QCOMPARE(dimmer.getVersion(), QVersionNumber(41));
@@ -194,14 +194,12 @@ void TestQBaseModule::fromRecord()
     QCOMPARE(dimmer.getModuleType(), QBaseModuleDefs::TypeOjoq01);
 
     const TModule unnamed = record(kDimmer | 2, 41, QByteArray());
-    LocalModule<QDimModule> emptyHeld(&unnamed, nullptr);
-    QDimModule &empty = *emptyHeld;
+    QDimModule &empty = local.make<QDimModule>(&unnamed, nullptr);
     QCOMPARE(empty.getName(), QString());
 
     // without a codec the name is read as UTF-8
     const TModule utf8 = record(kDimmer | 3, 41, QString::fromUtf8("Séjour").toUtf8());
-    LocalModule<QDimModule> fromUtf8Held(&utf8, nullptr);
-    QDimModule &fromUtf8 = *fromUtf8Held;
+    QDimModule &fromUtf8 = local.make<QDimModule>(&utf8, nullptr);
     QCOMPARE(fromUtf8.getName(), QString::fromUtf8("Séjour"));
 }
 
@@ -240,13 +238,11 @@ void TestQBaseModule::flagsByte()
 
 void TestQBaseModule::setSerialRekeysBuiltInChildren()
 {
-    LocalModule<QKujModule> parentHeld(kRelay | 0x10, QVersionNumber(3));
-    QKujModule &parent = *parentHeld;
-    LocalModule<QDimModule> builtInHeld(kDimmer | 0x10, QVersionNumber(37));
-    QDimModule &builtIn = *builtInHeld;
+    LocalObjects local;
+    QKujModule &parent = local.make<QKujModule>(kRelay | 0x10, QVersionNumber(3));
+    QDimModule &builtIn = local.make<QDimModule>(kDimmer | 0x10, QVersionNumber(37));
     builtIn.setBuiltIn(true);
-    LocalModule<QDimModule> otherHeld(kDimmer | 0x99, QVersionNumber(37));
-    QDimModule &other = *otherHeld;
+    QDimModule &other = local.make<QDimModule>(kDimmer | 0x99, QVersionNumber(37));
     parent.addChild(&builtIn);
     parent.addChild(&other);
 
@@ -265,10 +261,9 @@ void TestQBaseModule::setSerialRekeysBuiltInChildren()
 // Both are what the file keeps of the tie.
 void TestQBaseModule::setSerialKeepsParentAndChildrenLinked()
 {
-    LocalModule<QKujModule> parentHeld(kRelay | 0xFFFFFF, QVersionNumber(3));
-    QKujModule &parent = *parentHeld;
-    LocalModule<QDimModule> childHeld(kDimmer | 0xFFFFFF, QVersionNumber(37));
-    QDimModule &child = *childHeld;
+    LocalObjects local;
+    QKujModule &parent = local.make<QKujModule>(kRelay | 0xFFFFFF, QVersionNumber(3));
+    QDimModule &child = local.make<QDimModule>(kDimmer | 0xFFFFFF, QVersionNumber(37));
     child.setParentModule(&parent);
 
     parent.setSerial(kRelay | 0x21);
@@ -282,12 +277,10 @@ void TestQBaseModule::setSerialKeepsParentAndChildrenLinked()
 
 void TestQBaseModule::parentAndChildren()
 {
-    LocalModule<QKujModule> firstHeld(kRelay | 1, QVersionNumber(3));
-    QKujModule &first = *firstHeld;
-    LocalModule<QKujModule> secondHeld(kRelay | 2, QVersionNumber(3));
-    QKujModule &second = *secondHeld;
-    LocalModule<QDimModule> childHeld(kDimmer | 5, QVersionNumber(37));
-    QDimModule &child = *childHeld;
+    LocalObjects local;
+    QKujModule &first = local.make<QKujModule>(kRelay | 1, QVersionNumber(3));
+    QKujModule &second = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &child = local.make<QDimModule>(kDimmer | 5, QVersionNumber(37));
     child.setParentModule(&first);
     QCOMPARE(child.getParent(), QBaseModule::ParentPair(kRelay | 1, &first));
     QVERIFY(first.hasChildOfType(QBaseModuleDefs::TypeOjoq01));
@@ -307,14 +300,11 @@ void TestQBaseModule::parentAndChildren()
 
 void TestQBaseModule::streamRoundTrip()
 {
-    LocalModule<QKujModule> parentHeld(kRelay | 1, QVersionNumber(3));
-    QKujModule &parent = *parentHeld;
-    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
-    QKujModule &module = *moduleHeld;
-    LocalModule<QDimModule> aHeld(kDimmer | 7, QVersionNumber(37));
-    QDimModule &a = *aHeld;
-    LocalModule<QDimModule> bHeld(kDimmer | 3, QVersionNumber(37));
-    QDimModule &b = *bHeld;
+    LocalObjects local;
+    QKujModule &parent = local.make<QKujModule>(kRelay | 1, QVersionNumber(3));
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &a = local.make<QDimModule>(kDimmer | 7, QVersionNumber(37));
+    QDimModule &b = local.make<QDimModule>(kDimmer | 3, QVersionNumber(37));
     module.setParentModule(&parent);
     module.addChild(&a);
     module.addChild(&b);
@@ -328,8 +318,7 @@ void TestQBaseModule::streamRoundTrip()
     // children in serial order, so the same installation always gives the same bytes
     QCOMPARE(bytes, baseStream(1, qint32(kRelay | 1), {qint32(kDimmer | 3), qint32(kDimmer | 7)}, 1));
 
-    LocalModule<QKujModule> backHeld(kRelay | 2, QVersionNumber(3));
-    QKujModule &back = *backHeld;
+    QKujModule &back = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
     QDataStream s(bytes);
     OvStream::prepare(s);
     back.deSerializeParam(s);
@@ -357,10 +346,9 @@ void TestQBaseModule::streamVersions()
     QFETCH(QByteArray, bytes);
     QFETCH(int, children);
     QFETCH(QString, message);
-    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
-    QKujModule &module = *moduleHeld;
-    LocalModule<QDimModule> existingHeld(kDimmer | 1, QVersionNumber(37));
-    QDimModule &existing = *existingHeld;
+    LocalObjects local;
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &existing = local.make<QDimModule>(kDimmer | 1, QVersionNumber(37));
     module.addChild(&existing);
     LogCapture cap;
     QDataStream s(bytes);
@@ -383,10 +371,9 @@ void TestQBaseModule::streamVersions()
 
 void TestQBaseModule::streamBoundsChildCount()
 {
-    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
-    QKujModule &module = *moduleHeld;
-    LocalModule<QDimModule> existingHeld(kDimmer | 1, QVersionNumber(37));
-    QDimModule &existing = *existingHeld;
+    LocalObjects local;
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &existing = local.make<QDimModule>(kDimmer | 1, QVersionNumber(37));
     module.addChild(&existing);
     QDataStream s(baseStream(1, 77, {11}, 0, 0x7FFFFFFF));
     OvStream::prepare(s);
@@ -420,8 +407,8 @@ void TestQBaseModule::streamCarriesAVersionTheRecordCannot()
     QFETCH(QVersionNumber, version);
     QFETCH(QByteArray, bytes);
     QFETCH(QVersionNumber, readBack);
-    LocalModule<QDimModule> moduleHeld(kDimmer | 7, QVersionNumber(37));
-    QDimModule &module = *moduleHeld;
+    LocalObjects local;
+    QDimModule &module = local.make<QDimModule>(kDimmer | 7, QVersionNumber(37));
     module.setVersion(version);
     QByteArray written;
     {
@@ -434,8 +421,7 @@ void TestQBaseModule::streamCarriesAVersionTheRecordCannot()
     // read by a module of the record: the first number, all the record keeps
     TModule rec;
     OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, quint16(version.majorVersion()));
-    LocalModule<QDimModule> backHeld(&rec, nullptr);
-    QDimModule &back = *backHeld;
+    QDimModule &back = local.make<QDimModule>(&rec, nullptr);
     QDataStream s(bytes);
     OvStream::prepare(s);
     back.deSerializeParam(s);
@@ -479,8 +465,8 @@ void TestQBaseModule::damagedFirmwareVersionIsNotTaken()
 
 void TestQBaseModule::dynamicIos()
 {
-    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
-    QKujModule &module = *moduleHeld;
+    LocalObjects local;
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
     QBaseIo *dim = module.createDynamicIo(QBaseIoDefs::TypeDimIo, 4);
     QBaseIo *tor = module.createDynamicIo(QBaseIoDefs::TypeTorIo, 5);
     QVERIFY(dim && tor);
@@ -496,10 +482,8 @@ void TestQBaseModule::dynamicIos()
     QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeTorIo), 0);
     // An IO outside the dynamic lists is refused: of a kind the module holds
     // none of, of a kind it holds, or one of its own built-in IOs.
-    LocalIo<QTorIo> strayHeld(&module, 9);
-    QTorIo &stray = *strayHeld;
-    LocalIo<QDimIo> strayDimHeld(&module, 10);
-    QDimIo &strayDim = *strayDimHeld;
+    QTorIo &stray = local.make<QTorIo>(&module, 9);
+    QDimIo &strayDim = local.make<QDimIo>(&module, 10);
     QBaseIo *builtIn = module.getIo(0);
     QVERIFY(builtIn && !module.isDynamicIo(builtIn));
     for (QBaseIo *io : {static_cast<QBaseIo *>(&stray), static_cast<QBaseIo *>(&strayDim), builtIn}) {

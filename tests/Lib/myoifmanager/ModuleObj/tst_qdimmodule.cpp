@@ -62,8 +62,8 @@ void TestQDimModule::outputs()
 
 void TestQDimModule::ioQueries()
 {
-    LocalModule<QDimModule> mHeld(kSerial, QVersionNumber(37));
-    QDimModule &m = *mHeld;
+    LocalObjects local;
+    QDimModule &m = local.make<QDimModule>(kSerial, QVersionNumber(37));
     QVERIFY(!m.getIoOfKind(3, 8));
     QVERIFY(!m.getIoOfKind(3, -1));
     QVERIFY(!m.getIoOfKind(1, 0));
@@ -76,8 +76,7 @@ void TestQDimModule::ioQueries()
     QCOMPARE(m.getIoCountOfKind(1), 0);
     QCOMPARE(m.getIoTypeIndex(m.getIo(5)), 5);
     QCOMPARE(m.getIoTypeIndex(nullptr), -1);
-    LocalModule<QDimModule> otherHeld(kSerial + 1, QVersionNumber(37));
-    QDimModule &other = *otherHeld;
+    QDimModule &other = local.make<QDimModule>(kSerial + 1, QVersionNumber(37));
     QCOMPARE(m.getIoTypeIndex(other.getIo(5)), -1);
 }
 

@@ -300,10 +300,9 @@ void TestQGsmModule::deleteInputTakesItsLinks()
 
 void TestQGsmModule::deleteRefusals()
 {
-    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
-    QGsmModule &m = *mHeld;
-    LocalModule<QGsmModule> otherHeld(kSerial + 1, QVersionNumber(1));
-    QGsmModule &other = *otherHeld;
+    LocalObjects local;
+    QGsmModule &m = local.make<QGsmModule>(kSerial, QVersionNumber(1));
+    QGsmModule &other = local.make<QGsmModule>(kSerial + 1, QVersionNumber(1));
     QGsmOutput *foreign = MyOifChanges::addSmsOutput(&other, QStringLiteral("X"));
     QGsmInput *foreignIn = MyOifChanges::addSmsInput(&other, QStringLiteral("X"));
     LogCapture cap;
@@ -359,8 +358,8 @@ void TestQGsmModule::gsmIoNamesAndConditions()
 
 void TestQGsmModule::paramRecord()
 {
-    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
-    QGsmModule &m = *mHeld;
+    LocalObjects local;
+    QGsmModule &m = local.make<QGsmModule>(kSerial, QVersionNumber(1));
     QParamGsm *p = m.getParamGsm();
     QCOMPARE(p->getUnderSupplyMessage(), QStringLiteral("GSM module under supply"));
     p->setPinCode(QStringLiteral("123456"));
@@ -372,8 +371,7 @@ void TestQGsmModule::paramRecord()
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().left(5), QByteArray("\x01\x05\x00\x00\x03", 5));
     QCOMPARE(rec.bytes().mid(6, 6), QByteArray("123456"));
-    LocalModule<QGsmModule> backHeld(kSerial, QVersionNumber(1));
-    QGsmModule &back = *backHeld;
+    QGsmModule &back = local.make<QGsmModule>(kSerial, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     const QParamGsm *q = back.getParamGsm();
     QCOMPARE(q->getPinCode(), p->getPinCode());

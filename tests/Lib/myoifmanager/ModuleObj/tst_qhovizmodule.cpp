@@ -53,8 +53,8 @@ private slots:
 
 void TestQHovizModule::ioTableBySensor()
 {
-    LocalModule<QHoViz01Module> withoutHeld(0x26000001, QVersionNumber(254));
-    QHoViz01Module &without = *withoutHeld;
+    LocalObjects local;
+    QHoViz01Module &without = local.make<QHoViz01Module>(0x26000001, QVersionNumber(254));
     QCOMPARE(without.getIoCount(), 14);
     QVERIFY(dynamic_cast<QDummyIo *>(without.getIo(6)));
     QVERIFY(!without.getSensorIo(0));
@@ -62,8 +62,7 @@ void TestQHovizModule::ioTableBySensor()
     QCOMPARE(without.getNodeIcon(), QStringLiteral(":/Icons/HoVizIcoOff"));
     QVERIFY(!without.hasTemperatureSensor());
 
-    LocalModule<QHoViz01Module> withHeld(0x26000002, QVersionNumber(255));
-    QHoViz01Module &with = *withHeld;
+    QHoViz01Module &with = local.make<QHoViz01Module>(0x26000002, QVersionNumber(255));
     QVERIFY(dynamic_cast<QTempIo *>(with.getIo(6)));
     QCOMPARE(with.getSensorIo(0), with.getIo(6));
     QCOMPARE(with.getIoCountOfKind(8), 1);
@@ -73,8 +72,7 @@ void TestQHovizModule::ioTableBySensor()
     QVERIFY(!with.getIoOfKind(20, 6));
     QCOMPARE(with.getIo(13)->getName(), QStringLiteral("backlight (dummy) %1 14").arg(with.getReferenceName()));
 
-    LocalModule<QJemvot02Module> colourHeld(0x29000001, QVersionNumber(3));
-    QJemvot02Module &colour = *colourHeld;
+    QJemvot02Module &colour = local.make<QJemvot02Module>(0x29000001, QVersionNumber(3));
     QCOMPARE(int(colour.getCollection()), 1);
     QCOMPARE(colour.getDefaultText(), QStringLiteral("Eggplant"));
     QVERIFY(colour.getModelByte());
@@ -122,24 +120,21 @@ void TestQHovizModule::pushTilesAreTheKeyTiles()
 
 void TestQHovizModule::tileKindsAndIcons()
 {
-    LocalModule<QJemvot02Module> colourHeld(0x29000003, QVersionNumber(3));
-    QJemvot02Module &colour = *colourHeld;
+    LocalObjects local;
+    QJemvot02Module &colour = local.make<QJemvot02Module>(0x29000003, QVersionNumber(3));
     tile(colour, 0)->setHovizOutType(4);
     QCOMPARE(tile(colour, 0)->getHovizOutType(), 0);
     QCOMPARE(tile(colour, 0)->getNodeIconOff(), QStringLiteral(":/Icons/JemvotOutOff"));
     QCOMPARE(tile(colour, 0)->getNodeIconOn(), QStringLiteral(":/Icons/JemvotOutOn"));
     QVERIFY(!tile(colour, 0)->isHovizOutTypeSet());
 
-    LocalModule<QHoViz01Module> monoHeld(0x26000003, QVersionNumber(1));
-    QHoViz01Module &mono = *monoHeld;
+    QHoViz01Module &mono = local.make<QHoViz01Module>(0x26000003, QVersionNumber(1));
     tile(mono, 1)->setHovizOutType(9);
     QCOMPARE(tile(mono, 1)->getNodeIconOff(), QStringLiteral(":/Icons/HoVizFan"));
     QCOMPARE(tile(mono, 1)->getNodeIconOn(), QStringLiteral(":/Icons/HoVizFan"));
 
-    LocalModule<QKew04Module> otherHeld(0x0F000009, QVersionNumber(1));
-    QKew04Module &other = *otherHeld;
-    LocalIo<QHovizOutIo> foreignHeld(&other, 0);
-    QHovizOutIo &foreign = *foreignHeld;
+    QKew04Module &other = local.make<QKew04Module>(0x0F000009, QVersionNumber(1));
+    QHovizOutIo &foreign = local.make<QHovizOutIo>(&other, 0);
     foreign.setNodeIconOff(QStringLiteral("x"));
     foreign.setHovizOutType(9);
     QCOMPARE(foreign.getHovizOutType(), 9);
@@ -184,10 +179,9 @@ void TestQHovizModule::tileIconsByKind()
     QFETCH(QString, monoOn);
     QFETCH(QString, colourOff);
     QFETCH(QString, colourOn);
-    LocalModule<QHoViz01Module> monoHeld(0x26000003, QVersionNumber(1));
-    QHoViz01Module &mono = *monoHeld;
-    LocalModule<QJemvot02Module> colourHeld(0x29000003, QVersionNumber(3));
-    QJemvot02Module &colour = *colourHeld;
+    LocalObjects local;
+    QHoViz01Module &mono = local.make<QHoViz01Module>(0x26000003, QVersionNumber(1));
+    QJemvot02Module &colour = local.make<QJemvot02Module>(0x29000003, QVersionNumber(3));
     for (int before : {2, 0}) {
         tile(mono, 0)->setHovizOutType(before);
         tile(colour, 0)->setHovizOutType(before);
@@ -229,8 +223,8 @@ void TestQHovizModule::tileReadCopiesColoursOnlyOnSuccess()
 
 void TestQHovizModule::recordBytesAndCollection()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000005, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000005, QVersionNumber(3));
     setKinds(m, {1, 2, 5, 6, 9, 10});
     m.getScreenParam()->setBgColor(QColor(9, 8, 7));
     SParamHOVIZ01 rec;
@@ -241,8 +235,7 @@ void TestQHovizModule::recordBytesAndCollection()
         QCOMPARE(tile(m, i)->getTileParam()->getBgColor(), QColor(9, 8, 7));
     QVERIFY(!m.fillOv2Table(static_cast<SParamHOVIZ01 *>(nullptr), nullptr));
 
-    LocalModule<QJemvot02Module> backHeld(0x29000006, QVersionNumber(3));
-    QJemvot02Module &back = *backHeld;
+    QJemvot02Module &back = local.make<QJemvot02Module>(0x29000006, QVersionNumber(3));
     LogCapture log;
     QVERIFY(back.setParamFromStruct(41, qintptr(&rec), 0, nullptr));
     QVERIFY(log.contains("WARNING Can't test version of param table"));
@@ -306,20 +299,18 @@ void TestQHovizModule::statusEntries()
 
 void TestQHovizModule::sensorOfAnotherModuleIsNotOurs()
 {
-    LocalModule<QJemvot02Module> aHeld(0x29000009, QVersionNumber(3));
-    QJemvot02Module &a = *aHeld;
-    LocalModule<QJemvot02Module> bHeld(0x2900000A, QVersionNumber(3));
-    QJemvot02Module &b = *bHeld;
+    LocalObjects local;
+    QJemvot02Module &a = local.make<QJemvot02Module>(0x29000009, QVersionNumber(3));
+    QJemvot02Module &b = local.make<QJemvot02Module>(0x2900000A, QVersionNumber(3));
     QCOMPARE(a.getIoTypeIndex(b.getTemperatureSensor()), -1);
     QCOMPARE(a.getIoTypeIndex(a.getTemperatureSensor()), 0);
 }
 
 void TestQHovizModule::linkedIoOfAnyTileIsUsed()
 {
-    LocalModule<QJemvot02Module> mHeld(0x2900000B, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QDimModule> dimHeld(0x09000001, QVersionNumber(1));
-    QDimModule &dim = *dimHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x2900000B, QVersionNumber(3));
+    QDimModule &dim = local.make<QDimModule>(0x09000001, QVersionNumber(1));
     QBaseIo *light = dim.getIo(0);
     QVERIFY(!m.isUsingIo(light));
     // kinds 7 and 8 have no page of their own, the tile still points at it
@@ -336,10 +327,9 @@ void TestQHovizModule::linkedIoOfAnyTileIsUsed()
 // own, without, and pointing at its own sensor.
 void TestQHovizModule::listedIosAreTheOnesItUses()
 {
-    LocalModule<QJemvot02Module> mHeld(0x2900000D, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QDimModule> dimHeld(0x09000002, QVersionNumber(1));
-    QDimModule &dim = *dimHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x2900000D, QVersionNumber(3));
+    QDimModule &dim = local.make<QDimModule>(0x09000002, QVersionNumber(1));
     setKinds(m, {2, 1, 7, 0, 8, 2});
     tile(m, 0)->setLinkedIo(m.getTemperatureSensor());
     tile(m, 1)->setLinkedIo(dim.getIo(0));
@@ -388,10 +378,9 @@ void TestQHovizModule::plainOutputAndClockGiveOnlyTheMainPage()
 
 void TestQHovizModule::mainTileShowsNameAndValue()
 {
-    LocalModule<QJemvot02Module> mHeld(0x2900000D, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QDimModule> dimHeld(0x09000002, QVersionNumber(1));
-    QDimModule &dim = *dimHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x2900000D, QVersionNumber(3));
+    QDimModule &dim = local.make<QDimModule>(0x09000002, QVersionNumber(1));
     QDimIo *light = dynamic_cast<QDimIo *>(dim.getIo(0));
     QVERIFY(light);
     QHovizOutIo *out = tile(m, 0);

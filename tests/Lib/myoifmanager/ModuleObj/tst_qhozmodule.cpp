@@ -64,10 +64,9 @@ void TestQHozModule::firstModelIos()
 
 void TestQHozModule::secondModelIos()
 {
-    LocalModule<QHoz02Module> mHeld(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz02Module &m = *mHeld;
-    LocalModule<QHoz01Module> otherHeld(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz01Module &other = *otherHeld;
+    LocalObjects local;
+    QHoz02Module &m = local.make<QHoz02Module>(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz01Module &other = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     QCOMPARE(m.getIoCount(), 7);
     QCOMPARE(int(m.getIo(6)->getIoIndex()), 11);
     QCOMPARE(m.getIo(6)->getName(), QStringLiteral("Door lock-2 OHOZ02"));
@@ -98,10 +97,9 @@ void TestQHozModule::fileList()
 
 void TestQHozModule::statusByModel()
 {
-    LocalModule<QHoz01Module> oneHeld(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz01Module &one = *oneHeld;
-    LocalModule<QHoz02Module> twoHeld(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz02Module &two = *twoHeld;
+    LocalObjects local;
+    QHoz01Module &one = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz02Module &two = local.make<QHoz02Module>(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
     const QVariant calling = QVariant::fromValue(MyOvEnum::DoorStationStatuses(MyOvEnum::DoorStationStatus(2)));
     // key 2 of kind 0 is the camera on the first model, the door lock on the second
     QCOMPARE(one.updateStatus(status(kHoz01, {MyStatusData::Entry(2, calling)})).getValueList().size(), 1);
@@ -137,8 +135,8 @@ void TestQHozModule::statusData()
 void TestQHozModule::subVersionAndRecord()
 {
     TModule rec;
-    LocalModule<QHoz01Module> mHeld(&rec, nullptr);
-    QHoz01Module &m = *mHeld;
+    LocalObjects local;
+    QHoz01Module &m = local.make<QHoz01Module>(&rec, nullptr);
     QCOMPARE(m.getDefaultVersion(), QVersionNumber(0, 0, 0));
     m.setSubVersion(QVersionNumber());
     QCOMPARE(m.getDefaultVersion(), QVersionNumber(0, 0, 0));
@@ -151,8 +149,7 @@ void TestQHozModule::subVersionAndRecord()
     QCOMPARE(m.getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.1.31")));
     SData127 written;
     QVERIFY(m.fillOv2Table(&written, nullptr));
-    LocalModule<QHoz01Module> backHeld(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz01Module &back = *backHeld;
+    QHoz01Module &back = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     LogCapture cap;
     QVERIFY(!back.setParamFromStruct(28, qintptr(&written), 0, nullptr));
     QVERIFY(!back.setParamFromStruct(13, qintptr(&written), 1, nullptr));
@@ -164,8 +161,8 @@ void TestQHozModule::subVersionAndRecord()
 
 void TestQHozModule::displayRecord()
 {
-    LocalModule<QHoz01Module> mHeld(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz01Module &m = *mHeld;
+    LocalObjects local;
+    QHoz01Module &m = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     QHozDisplayIo *display = m.getDisplayIo();
     SParam256 rec;
     QVERIFY(display->ov2_getParamTable(50, qintptr(&rec), nullptr));
@@ -180,8 +177,7 @@ void TestQHozModule::displayRecord()
     display->setTextAlignment(1, QHozDisplayIo::ALIGN_RIGHT);
     display->setLabelCount(3);
     QVERIFY(display->ov2_getParamTable(50, qintptr(&rec), nullptr));
-    LocalIo<QHozDisplayIo> backHeld(&m, 6);
-    QHozDisplayIo &back = *backHeld;
+    QHozDisplayIo &back = local.make<QHozDisplayIo>(&m, 6);
     QVERIFY(back.ov2_setParamFromStruct(50, qintptr(&rec), nullptr));
     QCOMPARE(back.getLabelText(2), QString(71, QLatin1Char('x')));
     QCOMPARE(back.getAlignment(1), QHozDisplayIo::ALIGN_RIGHT);
@@ -196,8 +192,8 @@ void TestQHozModule::displayRecord()
 
 void TestQHozModule::displayRepairsRecord()
 {
-    LocalModule<QHoz01Module> mHeld(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz01Module &m = *mHeld;
+    LocalObjects local;
+    QHoz01Module &m = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     for (int count : {0, 4}) {
         SParam256 rec;
         rec.bytes()[220] = char(count);
@@ -211,8 +207,7 @@ void TestQHozModule::displayRepairsRecord()
         QVERIFY(cap.contains(QStringLiteral("Error in text alignement for OhozLabel -> reset to center")));
         QCOMPARE(io.getAlignment(1), QHozDisplayIo::ALIGN_CENTER);
     }
-    LocalIo<QHozDisplayIo> ioHeld(&m, 6);
-    QHozDisplayIo &io = *ioHeld;
+    QHozDisplayIo &io = local.make<QHozDisplayIo>(&m, 6);
     QVERIFY(!io.ov2_setParamFromStruct(50, 0, nullptr));
 }
 

@@ -106,21 +106,20 @@ void TestQOkvo02Module::modelFromRecord()
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, kOkvo04);
     OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, 55);
-    LocalModule<QOkvo02Module> okvo04Held(&rec, nullptr);
-    QOkvo02Module &okvo04 = *okvo04Held;
+    LocalObjects local;
+    QOkvo02Module &okvo04 = local.make<QOkvo02Module>(&rec, nullptr);
     QCOMPARE(int(okvo04.getModuleType()), 55);
     QCOMPARE(okvo04.getDefaultVersion(), QVersionNumber(0, 0, 0));
     OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, 50);
-    LocalModule<QOkvo02Module> okvo02Held(&rec, nullptr);
-    QOkvo02Module &okvo02 = *okvo02Held;
+    QOkvo02Module &okvo02 = local.make<QOkvo02Module>(&rec, nullptr);
     QCOMPARE(int(okvo02.getModuleType()), 50);
     QVERIFY(okvo02.isUseDefaultLayout());
 }
 
 void TestQOkvo02Module::ioLayout()
 {
-    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module &m = *mHeld;
+    LocalObjects local;
+    QOkvo02Module &m = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
     QSet<int> indexes;
     for (int i = 0; i < 25; ++i) {
         QBaseIo *io = m.getIo(i);
@@ -147,8 +146,7 @@ void TestQOkvo02Module::ioLayout()
     QCOMPARE(m.getIoTypeIndex(m.getIo(12)), 2);
     QCOMPARE(m.getIoTypeIndex(lock), 0);
     QCOMPARE(m.getIoTypeIndex(nullptr), -1);
-    LocalIo<QTorIo> foreignHeld(nullptr, 20);
-    QTorIo &foreign = *foreignHeld;
+    QTorIo &foreign = local.make<QTorIo>(nullptr, 20);
     QCOMPARE(m.getIoTypeIndex(&foreign), -1);
     QCOMPARE(m.getParamTypeOv2(), 51);
 }
@@ -186,10 +184,9 @@ void TestQOkvo02Module::ioOfKind()
 
 void TestQOkvo02Module::ledPairs()
 {
-    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module &m = *mHeld;
-    LocalModule<QOkvo02Module> otherHeld(kOkvo02 + 1, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module &other = *otherHeld;
+    LocalObjects local;
+    QOkvo02Module &m = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &other = local.make<QOkvo02Module>(kOkvo02 + 1, QVersionNumber(1), QVersionNumber(1));
     QCOMPARE(m.getLedIOInput(m.getIo(2)), m.getIo(12));
     QCOMPARE(m.getInputOfLedFollow(m.getIo(12)), m.getIo(2));
     QVERIFY(!m.getInputOfLedFollow(other.getIo(12)));
@@ -223,15 +220,14 @@ void TestQOkvo02Module::statusUpdate()
 
 void TestQOkvo02Module::statusData()
 {
-    LocalModule<QOkvo02Module> okvo02Held(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module &okvo02 = *okvo02Held;
+    LocalObjects local;
+    QOkvo02Module &okvo02 = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
     QCOMPARE(okvo02.getStatusData(16).getAddress(), 0u);
     QVERIFY(okvo02.getStatusData(16).getValueList().isEmpty());
     QCOMPARE(keys(okvo02.getStatusData(2)), (QList<int>{10, 11, 12, 13, 20}));
     QCOMPARE(keys(okvo02.getStatusData(1)), (QList<int>{0, 1, 2, 3}));
 
-    LocalModule<QOkvo02Module> okvo04Held(kOkvo04, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module &okvo04 = *okvo04Held;
+    QOkvo02Module &okvo04 = local.make<QOkvo02Module>(kOkvo04, QVersionNumber(1), QVersionNumber(1));
     okvo04.updateStatus(status(kOkvo04, 0, {{19, QVariant::fromValue(MyOvEnum::DoorStationStatuses(0x11))}}));
     const MyStatusData all = okvo04.getStatusData(0);
     QCOMPARE(all.getStatusType(), 0);
@@ -245,16 +241,15 @@ void TestQOkvo02Module::statusData()
 
 void TestQOkvo02Module::versionsAndVirtual()
 {
-    LocalModule<QOkvo02Module> mHeld(kOkvo02, QOkvo02Module::createVirtualVersion(), QVersionNumber(0, 0, 0));
-    QOkvo02Module &m = *mHeld;
+    LocalObjects local;
+    QOkvo02Module &m = local.make<QOkvo02Module>(kOkvo02, QOkvo02Module::createVirtualVersion(), QVersionNumber(0, 0, 0));
     QVERIFY(m.isVirtualModule());
     QVERIFY(!m.isUpdatable());
     QVERIFY(!m.isFtpUpdatable());
     m.setSubVersion(QVersionNumber(3, 2));
     m.setSubVersion(QVersionNumber());
     QCOMPARE(m.getDefaultVersion(), QVersionNumber(3, 2));
-    LocalModule<QOkvo02Module> realHeld(kOkvo02, QVersionNumber(4, 1), QVersionNumber(1));
-    QOkvo02Module &real = *realHeld;
+    QOkvo02Module &real = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(4, 1), QVersionNumber(1));
     QVERIFY(real.isFtpUpdatable());
     QVERIFY(real.isIpModule());
 }
@@ -313,14 +308,11 @@ void TestQOkvo02Module::fileList()
 
 void TestQOkvo02Module::sensorLayoutRemoval()
 {
-    LocalModule<QOkvo02Module> moduleHeld(kOkvo04, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module &module = *moduleHeld;
-    LocalModule<QOkvo02Module> screenHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module &screen = *screenHeld;
-    LocalIo<QTempIo> aHeld(&module, 30);
-    QTempIo &a = *aHeld;
-    LocalIo<QTempIo> bHeld(&module, 31);
-    QTempIo &b = *bHeld;
+    LocalObjects local;
+    QOkvo02Module &module = local.make<QOkvo02Module>(kOkvo04, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QTempIo &a = local.make<QTempIo>(&module, 30);
+    QTempIo &b = local.make<QTempIo>(&module, 31);
     QZoneObj zone;
     // a copy of A placed twice must leave with the first
     screen.setSensorLayout({new MyAbstractObject(&a), new MyAbstractObject(&zone), new MyAbstractObject(&b),

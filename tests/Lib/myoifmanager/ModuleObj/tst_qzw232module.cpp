@@ -20,10 +20,9 @@ private slots:
 
 void TestQZw232Module::firstModelIos()
 {
-    LocalModule<QZw232_01Module> mHeld((22u << 24) | 3, QVersionNumber(1));
-    QZw232_01Module &m = *mHeld;
-    LocalModule<QZw232_02Module> otherHeld((28u << 24) | 4, QVersionNumber(1));
-    QZw232_02Module &other = *otherHeld;
+    LocalObjects local;
+    QZw232_01Module &m = local.make<QZw232_01Module>((22u << 24) | 3, QVersionNumber(1));
+    QZw232_02Module &other = local.make<QZw232_02Module>((28u << 24) | 4, QVersionNumber(1));
     QCOMPARE(m.getIoCount(), 2);
     QCOMPARE(int(m.getIo(0)->getIoIndex()), 0);
     QCOMPARE(int(m.getIo(1)->getIoIndex()), 1);
@@ -45,14 +44,13 @@ void TestQZw232Module::firstModelIos()
 
 void TestQZw232Module::firstModelRecord()
 {
-    LocalModule<QZw232_01Module> mHeld((22u << 24) | 3, QVersionNumber(1));
-    QZw232_01Module &m = *mHeld;
+    LocalObjects local;
+    QZw232_01Module &m = local.make<QZw232_01Module>((22u << 24) | 3, QVersionNumber(1));
     m.getParamRsBus()->setBaudRate(115200);
     SData16 rec;
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().mid(5, 4), QByteArray("\x00\xC2\x00\x01", 4));
-    LocalModule<QZw232_01Module> backHeld((22u << 24) | 3, QVersionNumber(1));
-    QZw232_01Module &back = *backHeld;
+    QZw232_01Module &back = local.make<QZw232_01Module>((22u << 24) | 3, QVersionNumber(1));
     LogCapture cap;
     QVERIFY(!back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     QVERIFY(!back.setParamFromStruct(13, qintptr(&rec), 0, nullptr));

@@ -36,10 +36,9 @@ private slots:
 
 void TestQParamBx::soundDefaultFollowsOwnerType()
 {
-    LocalModule<QZev02Module> zevHeld(0x2A000001, QVersionNumber(1));
-    QZev02Module &zev = *zevHeld;
-    LocalModule<QKew04Module> kewHeld(0x0F000001, QVersionNumber(1));
-    QKew04Module &kew = *kewHeld;
+    LocalObjects local;
+    QZev02Module &zev = local.make<QZev02Module>(0x2A000001, QVersionNumber(1));
+    QKew04Module &kew = local.make<QKew04Module>(0x0F000001, QVersionNumber(1));
     QCOMPARE(QParamBx(&zev).getSoundMode(), QParamBx::Tick);
     QCOMPARE(QParamBx(&kew).getSoundMode(), QParamBx::NoSound);
     QCOMPARE(QParamBx().getSoundMode(), QParamBx::NoSound);
@@ -49,10 +48,9 @@ void TestQParamBx::soundDefaultFollowsOwnerType()
 
 void TestQParamBx::soundBitsWrittenOnlyForSoundModules()
 {
-    LocalModule<QZev02Module> zevHeld(0x2A000001, QVersionNumber(1));
-    QZev02Module &zev = *zevHeld;
-    LocalModule<QKew04Module> kewHeld(0x0F000001, QVersionNumber(1));
-    QKew04Module &kew = *kewHeld;
+    LocalObjects local;
+    QZev02Module &zev = local.make<QZev02Module>(0x2A000001, QVersionNumber(1));
+    QKew04Module &kew = local.make<QKew04Module>(0x0F000001, QVersionNumber(1));
     QParamBx withSound(&zev);
     withSound.setSoundMode(QParamBx::Beep);
     withSound.setNightIntensityMode(QParamBacklight::UserNight);

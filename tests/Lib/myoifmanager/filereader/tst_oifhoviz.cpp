@@ -256,8 +256,8 @@ void TestOifHoviz::screenRecordRoundTripsByteIdentical()
     // the screen record of each collection, read into a fresh module and
     // written again
     for (const QJemvotCollection::EnumType collection : {QJemvotCollection::Custom, QJemvotCollection::Flat}) {
-        LocalModule<QJemvot02Module> originalHeld(kJemvot, QVersionNumber(1));
-        QJemvot02Module &original = *originalHeld;
+        LocalObjects local;
+        QJemvot02Module &original = local.make<QJemvot02Module>(kJemvot, QVersionNumber(1));
         original.setCollection(collection);
         QParamHoViz *screen = original.getScreenParam();
         screen->setPartitionColor(QColor(4, 5, 6));
@@ -265,8 +265,7 @@ void TestOifHoviz::screenRecordRoundTripsByteIdentical()
         QOv2TableRecord record(QByteArray(52, '\0'));
         QVERIFY(original.fillOv2Table(reinterpret_cast<SParamHOVIZ01 *>(&record), nullptr));
 
-        LocalModule<QJemvot02Module> reopenedHeld(kJemvot, QVersionNumber(1));
-        QJemvot02Module &reopened = *reopenedHeld;
+        QJemvot02Module &reopened = local.make<QJemvot02Module>(kJemvot, QVersionNumber(1));
         QOv2TableRecord copy(record.bytes());
         QVERIFY(reopened.setParamFromStruct(41, qintptr(&copy), 1, nullptr));
         QOv2TableRecord again(QByteArray(52, '\0'));

@@ -30,10 +30,9 @@ private slots:
 
 void TestMyHovizFanMenus::fanCoilWithoutSensorGivesAnEmptyPage()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000201, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QFanModule> fanHeld(0x27000001, QVersionNumber(1));
-    QFanModule &fan = *fanHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000201, QVersionNumber(3));
+    QFanModule &fan = local.make<QFanModule>(0x27000001, QVersionNumber(1));
     tile(m, 0)->setHovizOutType(6);
     tile(m, 0)->setLinkedIo(fan.getComboIo());
     LogCapture log;
@@ -47,12 +46,10 @@ void TestMyHovizFanMenus::fanCoilWithoutSensorGivesAnEmptyPage()
 
 void TestMyHovizFanMenus::fanCoilSetPoints()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000202, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QFanModule> fanHeld(0x27000002, QVersionNumber(1));
-    QFanModule &fan = *fanHeld;
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000202, QVersionNumber(3));
+    QFanModule &fan = local.make<QFanModule>(0x27000002, QVersionNumber(1));
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     sensor.setModeRegul(3);
     sensor.setHeatSetPoint(20);
     sensor.setCoolSetPoint(26);
@@ -89,12 +86,10 @@ public:
 // themselves and refreshed with its own texts.
 void TestMyHovizFanMenus::fanCoilModeTexts()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000202, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QFanModule> fanHeld(0x27000002, QVersionNumber(1));
-    QFanModule &fan = *fanHeld;
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000202, QVersionNumber(3));
+    QFanModule &fan = local.make<QFanModule>(0x27000002, QVersionNumber(1));
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     sensor.setModeRegul(0);
     sensor.setCurrentModeTemp(MyOvEnum::ModeAuto, true, false);
     fan.setRegulationSensor(&sensor);
@@ -117,11 +112,10 @@ void TestMyHovizFanMenus::fanCoilModeTexts()
 
 void TestMyHovizFanMenus::fanPageSpeed()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000203, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000203, QVersionNumber(3));
     m.setPictureList(pictures(MyHovizMenuFanIo::getImageNameList()));
-    LocalIo<MyFanIo> fanHeld(nullptr, 0);
-    MyFanIo &fan = *fanHeld;
+    MyFanIo &fan = local.make<MyFanIo>(nullptr, 0);
     tile(m, 0)->setHovizOutType(9);
     tile(m, 0)->setLinkedIo(&fan);
     int counter = 4;

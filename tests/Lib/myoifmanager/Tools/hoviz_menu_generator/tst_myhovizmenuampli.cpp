@@ -29,10 +29,9 @@ private slots:
 
 void TestMyHovizMenuAmpli::framesAndSourceButtons()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000301, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QAmpliModule> ampliHeld(0x23000001, QVersionNumber(1));
-    QAmpliModule &ampli = *ampliHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000301, QVersionNumber(3));
+    QAmpliModule &ampli = local.make<QAmpliModule>(0x23000001, QVersionNumber(1));
     for (int i = 0; i < QParamSound::kSourceCount; ++i)
         ampli.getParamSound()->setSourceEnabled(i, false);
     QSoundIo *sound = soundOf(ampli);
@@ -54,10 +53,9 @@ void TestMyHovizMenuAmpli::framesAndSourceButtons()
 
 void TestMyHovizMenuAmpli::stationButtonsFollowTheTuner()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000302, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalModule<QAmpliModule> ampliHeld(0x23000002, QVersionNumber(1));
-    QAmpliModule &ampli = *ampliHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000302, QVersionNumber(3));
+    QAmpliModule &ampli = local.make<QAmpliModule>(0x23000002, QVersionNumber(1));
     QSoundIo *sound = soundOf(ampli);
     MySoundIoStatus status;
     status.setSource(1);
@@ -82,8 +80,8 @@ void TestMyHovizMenuAmpli::stationButtonsFollowTheTuner()
 
 void TestMyHovizMenuAmpli::helpersAndWrongIo()
 {
-    LocalModule<QAmpliModule> ampliHeld(0x23000003, QVersionNumber(1));
-    QAmpliModule &ampli = *ampliHeld;
+    LocalObjects local;
+    QAmpliModule &ampli = local.make<QAmpliModule>(0x23000003, QVersionNumber(1));
     QSoundIo *sound = soundOf(ampli);
     MySoundIoStatus status;
     status.setVolume(0);
@@ -93,10 +91,8 @@ void TestMyHovizMenuAmpli::helpersAndWrongIo()
     QCOMPARE(MyHovizMenuAmpli::iconName(nullptr), QStringLiteral("fan_06_off"));
     QCOMPARE(MyHovizMenuAmpli::volumeText(nullptr), QStringLiteral("-"));
 
-    LocalModule<QJemvot02Module> mHeld(0x29000303, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalIo<QDimIo> dimHeld(nullptr, 0);
-    QDimIo &dim = *dimHeld;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000303, QVersionNumber(3));
+    QDimIo &dim = local.make<QDimIo>(nullptr, 0);
     tile(m, 0)->setHovizOutType(3);
     tile(m, 0)->setLinkedIo(&dim);
     LogCapture log;

@@ -47,11 +47,10 @@ private slots:
 
 void TestMyHovizMenuTemp::heatingTexts()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000101, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000101, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, 1);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -85,11 +84,10 @@ void TestMyHovizMenuTemp::modeTextsOfANewPage()
     QFETCH(int, regulation);
     QFETCH(QString, temperatureText);
     QFETCH(QString, regulationText);
-    LocalModule<QJemvot02Module> mHeld(0x29000105, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000105, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, regulation);
     sensor.setCurrentModeTemp(MyOvEnum::ModeTemperature(temperatureMode), true, true);
     tile(m, 0)->setLinkedIo(&sensor);
@@ -101,11 +99,10 @@ void TestMyHovizMenuTemp::modeTextsOfANewPage()
 
 void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000102, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000102, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, 3);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -117,11 +114,10 @@ void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
 
 void TestMyHovizMenuTemp::frostLocksTheButtons()
 {
-    LocalModule<QJemvot02Module> mHeld(0x29000103, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000103, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, 2);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -195,12 +191,10 @@ void TestMyHovizMenuTemp::singleThermostatIsTheOnlyPage()
 void TestMyHovizMenuTemp::shownPageIsTheFirstInOutputOrder()
 {
     // one tile visible, two thermostat outputs on two sensors: one menu kind
-    LocalModule<QJemvot02Module> mHeld(0x29000106, QVersionNumber(3));
-    QJemvot02Module &m = *mHeld;
-    LocalIo<QTempIo> firstHeld(nullptr, 0);
-    QTempIo &first = *firstHeld;
-    LocalIo<QTempIo> secondHeld(nullptr, 1);
-    QTempIo &second = *secondHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000106, QVersionNumber(3));
+    QTempIo &first = local.make<QTempIo>(nullptr, 0);
+    QTempIo &second = local.make<QTempIo>(nullptr, 1);
     for (int i = 0; i < 6; ++i)
         tile(m, i)->setHovizOutType(i == 0 || i == 2 ? 2 : 0);
     tile(m, 0)->setLinkedIo(&first);
