@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 #include "ModuleObj/qdimmodule.h"
 #include "mastersimulator.h"
@@ -166,7 +167,9 @@ int main(int argc, char **argv)
         out << "no session with the simulator\n";
         return 1;
     }
-    QDimModule module(kSerial, QVersionNumber(40));
+    // a module no installation holds, discarded as the run ends
+    const std::unique_ptr<QDimModule, QBaseModule::Discard> held(QBaseModule::make<QDimModule>(kSerial, QVersionNumber(40)));
+    QDimModule &module = *held;
     const int buf = engine.getBufLen();
     const QByteArray block = randomBytes(64 * 1024);
     const QByteArray image = randomBytes(256 * 1024);

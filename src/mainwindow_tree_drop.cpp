@@ -373,7 +373,7 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
             qWarning() << "Unable to convert QBaseModule to QGsmModule";
             return false;
         }
-        newGsmInput = gsmDest->addInput(QString());
+        newGsmInput = MyOifChanges::addSmsInput(gsmDest, QString());
         if (!newGsmInput) {
             qDebug() << "Unable to create gsmInput";
             return false;
@@ -512,7 +512,7 @@ bool MainWindow::dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *d
             qWarning() << "Unable to convert QBaseModule to QGsmModule";
             break;
         }
-        newGsmOutput = gsmSource->addOutput(QString());
+        newGsmOutput = MyOifChanges::addSmsOutput(gsmSource, QString());
         if (newGsmOutput)
             link = make(static_cast<QBaseIo *>(newGsmOutput));
         break;

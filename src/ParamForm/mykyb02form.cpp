@@ -121,7 +121,7 @@ void MyKyb02Form::accept()
     // installer moves it or changes its layout
     const bool placed = created || base != m_output->getBaseAddress() || layout != m_output->getDmxLayout();
     if (created) {
-        m_output = m_module->addItem(layout, quint16(base));
+        m_output = MyOifChanges::addDmxOutput(m_module, layout, quint16(base));
         if (!m_output) {
             ParamFormPrompts::current().warning(
                 nullptr, tr("Add a DMX slave"),

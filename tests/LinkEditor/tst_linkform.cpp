@@ -51,6 +51,7 @@
 #include "linkform.h"
 #include "myglobaldata.h"
 #include "ui_linkform.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ private:
     {
         for (QBaseModule *module : f.oif->getModuleList())
             if (auto *kyb02 = dynamic_cast<MyKyb02Module *>(module))
-                return kyb02->addItem(layout, 1);
+                return MyOifChanges::addDmxOutput(kyb02, layout, 1);
         return nullptr;
     }
 
@@ -939,7 +940,7 @@ private slots:
 
         QGsmModule *gsm = gsmModule();
         QVERIFY(gsm);
-        QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
+        QGsmOutput *output = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Alarm"));
         QVERIFY(output);
         QBaseLink *link = f.link(button(), output);
         QVERIFY(link);
@@ -975,7 +976,7 @@ private slots:
         alice.accept = 1;
         alice.name = QStringLiteral("Alice");
         QVERIFY(gsm->addContact(alice));
-        QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
+        QGsmOutput *output = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Alarm"));
         QVERIFY(output);
         QVERIFY(output->setContactByText(QStringLiteral("Alice")));
         QBaseLink *link = f.link(button(), output);
@@ -1043,7 +1044,7 @@ private slots:
             contact.name = entry.second;
             QVERIFY(gsm->addContact(contact));
         }
-        QGsmOutput *output = gsm->addOutput(QStringLiteral("Alarm"));
+        QGsmOutput *output = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Alarm"));
         QVERIFY(output && output->setContactByText(QStringLiteral("Alice")));
         QBaseLink *link = f.link(button(), output);
         QVERIFY(link);

@@ -53,6 +53,7 @@
 #include "../OHOVIZ/hovizimagedb.h"
 #include "paramformwindow.h"
 #include "windowtesthome.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
             MyOifManagerTestAccess::addDmxIo(*dmx, QBaseIo::make<QDmxIo>(dmx, 0));
     for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOkyb02))
         if (auto *dmx = dynamic_cast<MyKyb02Module *>(module); dmx && dmx->getIoCount() == 0)
-            dmx->addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
+            MyOifChanges::addDmxOutput(dmx, MyOvEnum::DMX_IO_CHANNEL, 1);
     // so do the DALI interface and the light-bus driver, from their bus
     for (QBaseModule *module : oif->getModulesOfType(QBaseModuleDefs::TypeOwoskefa01))
         if (auto *dali = dynamic_cast<QIntDaliModule *>(module); dali && dali->getDaliIoList().isEmpty())

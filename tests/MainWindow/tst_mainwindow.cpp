@@ -58,6 +58,7 @@
 #include "oifdbkeys.h"
 #include "../Sql/oifdbtestdb.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 // Answers the window's questions from a script and remembers what was asked.
 class ScriptedDialogs : public MainWindowDialogs {
@@ -1845,8 +1846,8 @@ void TestMainWindow::deleteLinkOfAGsmInputRemovesTheInput()
     auto *gsm = QBaseModule::make<QGsmModule>(0x1401, QVersionNumber(1, 0));
     oif->addModule(gsm);
     oif->updateModuleHashes();
-    QGsmInput *first = gsm->addInput(QStringLiteral("LIGHT ON"));
-    QGsmInput *second = gsm->addInput(QStringLiteral("LIGHT OFF"));
+    QGsmInput *first = MyOifChanges::addSmsInput(gsm, QStringLiteral("LIGHT ON"));
+    QGsmInput *second = MyOifChanges::addSmsInput(gsm, QStringLiteral("LIGHT OFF"));
     QVERIFY(first && second);
     // A plain IO link stands for the received-text link.
     QBaseLink *link = new QLinkIoIo(oif, nullptr, 0, second, oif->getModuleList().at(0)->getOutputIo(0));

@@ -14,6 +14,7 @@
 #include "status/mystatusdata.h"
 #include "ui_mainwindow.h"
 #include "windowmasterlink.h"
+#include "oiftestaccess.h"
 
 #include <QComboBox>
 #include <QTcpServer>
@@ -584,7 +585,7 @@ private slots:
         QCOMPARE(modules.size(), 1);
         QCOMPARE(modules.first()->getSerial(), 0x52000052u);
         QCOMPARE(modules.first()->getModuleType(), QBaseModuleDefs::ModuleType(MyOvComDevice::MODOHUV02));
-        QCOMPARE(modules.first()->getName(), MyHuv02Module(0x52000052, QVersionNumber()).getName());
+        QCOMPARE(modules.first()->getName(), LocalModule<MyHuv02Module>(0x52000052, QVersionNumber())->getName());
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('\n')));
         window.toggleConnectPort(false);
         QTRY_VERIFY(!window.engine()->isConnected());
@@ -676,7 +677,7 @@ private slots:
         QCOMPARE(modules.size(), 1);
         QCOMPARE(modules.first()->getSerial(), 0x52000052u);
         QCOMPARE(modules.first()->getModuleType(), QBaseModuleDefs::TypeOhuv02);
-        QCOMPARE(modules.first()->getName(), MyHuv02Module(0x52000052, QVersionNumber()).getName());
+        QCOMPARE(modules.first()->getName(), LocalModule<MyHuv02Module>(0x52000052, QVersionNumber())->getName());
         QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.join('\n')));
         QCOMPARE(dialogs.loginDialogs, 0);
         QCOMPARE(window.settings().getCustomComPortList().size(), 1);

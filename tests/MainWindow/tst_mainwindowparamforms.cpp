@@ -51,6 +51,7 @@
 #include "paramformwindow.h"
 #include "silentdialogs.h"
 #include "windowtesthome.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -652,7 +653,7 @@ void TestMainWindowParamForms::testEntryOfEveryDmxSlaveOpensTheDmxTest()
     } else {
         auto *second = dynamic_cast<MyKyb02Module *>(module);
         QVERIFY(second);
-        slave = second->addItem(MyOvEnum::EnumDmxIoType(slaveType), 1);
+        slave = MyOifChanges::addDmxOutput(second, MyOvEnum::EnumDmxIoType(slaveType), 1);
     }
     QVERIFY(slave);
     m_window->drawTrees();

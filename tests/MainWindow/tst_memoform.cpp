@@ -32,6 +32,7 @@
 #include "mytreewidget.h"
 #include "oiftestaccess.h"
 #include "silentdialogs.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ struct Site {
         MyOifManagerTestAccess::addDmxIo(*oldDmx, dmxOld);
         auto *newDmx = QBaseModule::make<MyKyb02Module>(serialOf(QBaseModuleDefs::TypeOkyb02, 1), QVersionNumber(2, 0));
         oif.addModule(newDmx);
-        dmxNew = newDmx->addItem(MyOvEnum::EnumDmxIoType(1), 1);
+        dmxNew = MyOifChanges::addDmxOutput(newDmx, MyOvEnum::EnumDmxIoType(1), 1);
         oif.setModified(false);
     }
     QBaseIo *relay(int i) const { return relays->getIo(i); }

@@ -42,6 +42,7 @@
 #include "mytreewidget.h"
 #include "ovclock.h"
 #include "ui_mainwindow.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -815,7 +816,7 @@ void TestMainWindowTrees::dmxOutputsAndMixedGroups()
     for (int i = 0; i < silent->getChannelList().size(); ++i)
         silent->setChannelEnabled(i, false);
     QVERIFY(MyOifManagerTestAccess::addDmxIo(*kyb01, silent) >= 0);
-    QDmxIo *out2 = kyb02->addItem(MyOvEnum::DMX_IO_RGB, 1);
+    QDmxIo *out2 = MyOifChanges::addDmxOutput(kyb02, MyOvEnum::DMX_IO_RGB, 1);
     QVERIFY(out2);
     QVERIFY(out1->getNumberOfActiveChannel() > 0);
     QCOMPARE(silent->getNumberOfActiveChannel(), 0);

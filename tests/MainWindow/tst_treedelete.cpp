@@ -25,6 +25,7 @@
 #include "ModuleObj/qzev04module.h"
 #include "mainwindow_objecteditors.h"
 #include "linkform.h"
+#include "myoifchanges.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -384,8 +385,8 @@ private slots:
         QVERIFY(gsm && screen);
         screen->setName(QStringLiteral("Hall screen"));
         const QString screenName = screen->getModuleDescription(false, false);
-        QGsmInput *shown = gsm->addInput(QStringLiteral("DOOR"));
-        QGsmInput *linked = gsm->addInput(QStringLiteral("LIGHTS"));
+        QGsmInput *shown = MyOifChanges::addSmsInput(gsm, QStringLiteral("DOOR"));
+        QGsmInput *linked = MyOifChanges::addSmsInput(gsm, QStringLiteral("LIGHTS"));
         const QString shownName = shown->getName();
         const QString linkedName = linked->getName();
         QBaseLink *link = TreeFixture::link(window, linked, w.f.relayOutput(0));
@@ -949,7 +950,7 @@ private:
         MyOifManager &oif;
         QTempIo *sensor = nullptr;
         QBaseLink *pushLink() const { return TreeFixture::link(window, f.button(), f.relayOutput(0)); }
-        QGsmInput *smsInput() const { return dynamic_cast<QGsmModule *>(f.gsm)->addInput(QStringLiteral("GATE")); }
+        QGsmInput *smsInput() const { return MyOifChanges::addSmsInput(dynamic_cast<QGsmModule *>(f.gsm), QStringLiteral("GATE")); }
     };
     struct Use {
         int nodeType = 0;

@@ -13,6 +13,7 @@
 #include "myglobaldata.h"
 #include "myofolkaztreemanager.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void TestMyOfolkazTreeManager::treeFollowsTheModuleAndTheInstallation()
 
 void TestMyOfolkazTreeManager::moduleWithoutEmittersGivesAnEmptyTree()
 {
-    QDmxModule other(0x34000001, QVersionNumber(1));
+    LocalModule<QDmxModule> otherHeld(0x34000001, QVersionNumber(1));
+    QDmxModule &other = *otherHeld;
     MyOifManager oif;
     QTreeWidget tree;
     MyOfolkazTreeManager manager(&other, &tree, &oif);

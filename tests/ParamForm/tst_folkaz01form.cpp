@@ -242,7 +242,8 @@ void TestFolkaz01Form::senderCheck()
     QFETCH(bool, other);
     QFETCH(bool, accepted);
     QFETCH(QString, log);
-    QIrEmitModule module(0x25000301, QVersionNumber(1));
+    LocalModule<QIrEmitModule> moduleHeld(0x25000301, QVersionNumber(1));
+    QIrEmitModule &module = *moduleHeld;
     module.setOv2Offset(0x0123);
     const quint32 own = addressSize == 0x10 ? module.getOv2Offset() : module.getSerial();
     LogCapture logs;

@@ -6,6 +6,7 @@
 
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mykyb02module.h"
+#include "myoifchanges.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ struct DmxBench {
     }
     QDmxIo *output(MyOvEnum::EnumDmxIoType layout, int base, const QString &name, int disabledChannel = -1)
     {
-        QDmxIo *io = module->addItem(layout, quint16(base));
+        QDmxIo *io = MyOifChanges::addDmxOutput(module, layout, quint16(base));
         if (io) {
             io->setName(name);
             if (disabledChannel >= 0)
@@ -259,7 +260,7 @@ void TestMyKyb02Form::fullModuleSaysSo()
     DmxBench b;
     QVERIFY(b.add());
     for (int i = 0; i < MyKyb02Module::kMaxOutputs; ++i)
-        QVERIFY(b.module->addItem(MyOvEnum::DMX_IO_CHANNEL, quint16(i + 1)));
+        QVERIFY(MyOifChanges::addDmxOutput(b.module, MyOvEnum::DMX_IO_CHANNEL, quint16(i + 1)));
     MyKyb02Form d(nullptr, b.module, nullptr, &b.f.oif());
     choose(d, MyOvEnum::DMX_IO_RGB, 200);
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);

@@ -11,6 +11,8 @@
 #include "ToolsForms/mycontactform.h"
 #include "ToolsForms/myphonelineeditdelegate.h"
 #include "silentdialogs.h"
+#include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ struct Contact {
 // A GSM module with three contacts, the second one used by an SMS output,
 // and the contact dialog open on it.
 struct Book {
-    QGsmModule module{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    LocalModule<QGsmModule> moduleHeld{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    QGsmModule &module = *moduleHeld;
     SilentDialogs dialogs;
     QScopedPointer<MyContactForm> form;
 
@@ -194,7 +197,7 @@ void TestMyContactForm::okWithoutSelectionStillWrites()
 void TestMyContactForm::usedContactCannotBeDeleted()
 {
     Book book;
-    book.module.addOutput(QStringLiteral("Alarm"), book.module.getContact(1));
+    MyOifChanges::addSmsOutput(&book.module, QStringLiteral("Alarm"), book.module.getContact(1));
     book.select(1);
     book.click("pushButtonDelete");
     QVERIFY(!book.view()->isRowHidden(1));

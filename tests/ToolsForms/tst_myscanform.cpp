@@ -716,7 +716,7 @@ private slots:
             auto *gsm = dynamic_cast<QGsmModule *>(f.addModule(QBaseModuleDefs::TypeOhyx01, 0x6B01, QVersionNumber(2)));
             QBaseModule *inputs = f.addModule(QBaseModuleDefs::TypeOkew08, 0x6B02, QVersionNumber(2));
             QVERIFY(gsm && inputs);
-            QGsmOutput *sms = gsm->addOutput(QStringLiteral("Door open"));
+            QGsmOutput *sms = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Door open"));
             QBaseIo *push = inputs->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
             link = f.oif->CreateNewLinkItem(push, sms);
             QVERIFY(link);

@@ -17,6 +17,7 @@
 #include "scriptedprompts.h"
 #include "silentdialogs.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ struct RefusalRow {
 
 // A GSM module whose contact book holds Ann, sent to by an SMS output.
 struct Book {
-    QGsmModule module{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    LocalModule<QGsmModule> moduleHeld{(quint32(QBaseModuleDefs::TypeOhyx01) << 24) | 0x000101, QVersionNumber(3, 0)};
+    QGsmModule &module = *moduleHeld;
     SilentDialogs dialogs;
     QScopedPointer<MyContactForm> form;
 
@@ -45,7 +47,7 @@ struct Book {
         ann.accept = 1;
         ann.name = QStringLiteral("Ann");
         module.addContact(ann);
-        module.addOutput(QStringLiteral("Alarm"), module.getContact(0));
+        MyOifChanges::addSmsOutput(&module, QStringLiteral("Alarm"), module.getContact(0));
         form.reset(new MyContactForm(nullptr, &module, &dialogs));
     }
     QTableView *view() const { return form->findChild<QTableView *>(QStringLiteral("tableViewGsmList")); }

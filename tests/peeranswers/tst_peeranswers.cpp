@@ -41,6 +41,7 @@
 #include "ModuleObj/qpulsemodule.h"
 #include "myframedecenum.h"
 #include "ParamObj/myparamglobal.h"
+#include "myoifchanges.h"
 
 using E = MyFrameDecEnum;
 
@@ -174,7 +175,7 @@ Shown lightBusDeviceVersion(ParamFormFixture &f, const QByteArray &answer)
 Shown dmxChannelValues(ParamFormFixture &f, const QByteArray &answer)
 {
     auto *module = f.addModule<MyKyb02Module>(QBaseModuleDefs::TypeOkyb02, 0x0301, QVersionNumber(2, 0));
-    QDmxIo *io = module ? module->addItem(MyOvEnum::DMX_IO_RGB, 200) : nullptr;
+    QDmxIo *io = module ? MyOifChanges::addDmxOutput(module, MyOvEnum::DMX_IO_RGB, 200) : nullptr;
     if (!io)
         return {QStringLiteral("no output")};
     auto *sim = new SimDmxModule(module->getSerial(), 2);

@@ -35,6 +35,7 @@
 #include "oiftestaccess.h"
 #include "Tools/myovenum.h"
 #include "referencesite.h"
+#include "myoifchanges.h"
 
 struct LettingGoSite {
     ReferenceSite &site;
@@ -109,10 +110,10 @@ struct LettingGoSite {
         if (!complete())
             return;
         const std::vector<std::pair<QString, std::function<QBaseIo *(const QString &)>>> kinds{
-            {QStringLiteral("received text"), [this](const QString &name) { return named(gsm->addInput(name), name); }},
-            {QStringLiteral("sent text"), [this](const QString &name) { return named(gsm->addOutput(name), name); }},
+            {QStringLiteral("received text"), [this](const QString &name) { return named(MyOifChanges::addSmsInput(gsm, name), name); }},
+            {QStringLiteral("sent text"), [this](const QString &name) { return named(MyOifChanges::addSmsOutput(gsm, name), name); }},
             {QStringLiteral("DMX channel"), [this](const QString &name) {
-                 QDmxIo *channel = dmx->addItem(MyOvEnum::DMX_IO_RGB, quint16(1 + 4 * ios.size()));
+                 QDmxIo *channel = MyOifChanges::addDmxOutput(dmx, MyOvEnum::DMX_IO_RGB, quint16(1 + 4 * ios.size()));
                  if (channel)
                      channel->setName(name);
                  return channel;

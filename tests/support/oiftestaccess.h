@@ -9,7 +9,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
@@ -28,28 +31,68 @@
 #include "myreferencecheck.h"
 #include "myreferenceindex.h"
 
-// An IO a test makes for itself, outside any installation, and frees as the
-// block it is declared in ends (IOs are made by QBaseIo::make and none lives
-// on the stack). The test binds a reference to it:
+// An IO or a module a test makes for itself, outside any installation, and
+// frees as the block it is declared in ends (IOs are made by QBaseIo::make,
+// modules by QBaseModule::make, and none lives on the stack). A block that
+// makes several makes them through LocalObjects, below; one made alone binds
+// a reference to its holder:
 //     LocalIo<QTorIo> relayHeld(nullptr, 0);
 //     QTorIo &relay = *relayHeld;
-template <typename T>
-class LocalIo
+//     LocalModule<QDimModule> dimmerHeld(serial, version);
+//     QDimModule &dimmer = *dimmerHeld;
+template <typename Root, typename T>
+class LocalObject
 {
 public:
     template <typename... Args>
-    explicit LocalIo(Args &&...args) : m_io(QBaseIo::make<T>(std::forward<Args>(args)...))
+    explicit LocalObject(Args &&...args) : m_object(Root::template make<T>(std::forward<Args>(args)...))
     {
     }
-    ~LocalIo() { QBaseIo::discard(m_io); }
-    LocalIo(const LocalIo &) = delete;
-    LocalIo &operator=(const LocalIo &) = delete;
+    ~LocalObject() { Root::discard(m_object); }
+    LocalObject(const LocalObject &) = delete;
+    LocalObject &operator=(const LocalObject &) = delete;
 
-    T &operator*() const { return *m_io; }
-    T *operator->() const { return m_io; }
+    T &operator*() const { return *m_object; }
+    T *operator->() const { return m_object; }
+    T *get() const { return m_object; }
 
 private:
-    T *const m_io;
+    T *const m_object;
+};
+template <typename T>
+using LocalIo = LocalObject<QBaseIo, T>;
+template <typename T>
+using LocalModule = LocalObject<QBaseModule, T>;
+
+// The IOs and modules a test makes for itself in one block, each in one
+// line. They go with the LocalObjects, the last made first: as the block
+// ends, after what the block declares after the LocalObjects.
+//     LocalObjects local;
+//     QTorIo &relay = local.make<QTorIo>(nullptr, 0);
+//     QDimModule &dimmer = local.make<QDimModule>(serial, version);
+class LocalObjects
+{
+public:
+    LocalObjects() = default;
+    ~LocalObjects()
+    {
+        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
+            (*it)();
+    }
+    LocalObjects(const LocalObjects &) = delete;
+    LocalObjects &operator=(const LocalObjects &) = delete;
+
+    template <typename T, typename... Args>
+    T &make(Args &&...args)
+    {
+        using Root = typename std::conditional<std::is_base_of<QBaseIo, T>::value, QBaseIo, QBaseModule>::type;
+        T *made = Root::template make<T>(std::forward<Args>(args)...);
+        m_made.push_back([made] { Root::discard(made); });
+        return *made;
+    }
+
+private:
+    std::vector<std::function<void()>> m_made;
 };
 
 struct MyOifManagerTestAccess {
@@ -127,6 +170,12 @@ struct MyOifManagerTestAccess {
     static bool deleteInput(QGsmModule &gsm, QBaseIo *io) { return gsm.deleteInput(io); }
     static bool deleteOutput(QGsmModule &gsm, QBaseIo *io) { return gsm.deleteOutput(io); }
     static bool deleteInputOfLink(QGsmModule &gsm, QBaseLink *link) { return gsm.deleteInputOfLink(link); }
+    // The file reader's way of making a sent text, from the record's bytes.
+    static QGsmOutput *addOutput(QGsmModule &gsm, const char *text, const QTextCodec *codec, int length,
+                                 sContactItem *contact)
+    {
+        return gsm.addOutput(text, codec, length, contact);
+    }
     static QBaseIo *takeDynamicIo(QBaseModule &module, QBaseIo *io) { return module.takeDynamicIo(io); }
     static void deleteDynamicIo(QBaseModule &module, QBaseIo *io) { module.deleteDynamicIo(io); }
     static void deleteDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.deleteDynamicIos(ios); }

@@ -14,6 +14,7 @@
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/myscreenlayoutset.h"
 #include "ModuleObj/qbasemodule.h"
@@ -540,6 +541,21 @@ bool MyOifChanges::addIo(QBaseModule *module, QBaseIo *io)
     }
     qInfo() << "A module of type" << int(module->getModuleType()) << "takes no IO handed over";
     return false;
+}
+
+QGsmInput *MyOifChanges::addSmsInput(QGsmModule *gsm, const QString &text)
+{
+    return gsm ? gsm->addInput(text) : nullptr;
+}
+
+QGsmOutput *MyOifChanges::addSmsOutput(QGsmModule *gsm, const QString &text, sContactItem *contact)
+{
+    return gsm ? gsm->addOutput(text, contact) : nullptr;
+}
+
+QDmxIo *MyOifChanges::addDmxOutput(MyKyb02Module *dmx, MyOvEnum::EnumDmxIoType layout, quint16 baseAddress)
+{
+    return dmx ? dmx->addItem(layout, baseAddress) : nullptr;
 }
 
 void MyOifChanges::addDynamicIos(QBaseModule *module, const QList<QBaseIo *> &ios)

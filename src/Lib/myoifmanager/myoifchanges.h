@@ -7,14 +7,21 @@
 
 #include <functional>
 
+#include "Tools/myovenum.h"
 #include "myreferencecheck.h"
 
 class MyOifManager;
+class MyKyb02Module;
 class MyOvezk01Module;
 class QBaseIo;
 class QBaseModule;
 class QDaliIo;
+class QDmxIo;
+class QGsmInput;
+class QGsmModule;
+class QGsmOutput;
 class QIntDaliModule;
+struct sContactItem;
 
 // The one way a module or an IO leaves the installation, a module takes
 // another number or an IO gives its place to one of another kind.
@@ -148,6 +155,15 @@ public:
     // IO already held, a module that lists no such IO): the IO stays the
     // caller's. The caller marks the installation modified once it keeps it.
     static bool addIo(QBaseModule *module, QBaseIo *io);
+    // A GSM module makes a received or a sent SMS text that nothing names
+    // yet (a link dropped on the module, or from it, makes one), and a DMX
+    // module an output of that layout at that base address. Null when the
+    // module makes none (a DMX module full, a layout no output has). The
+    // caller marks the installation modified once it keeps the IO, or lets
+    // it go through discardUnplaced.
+    static QGsmInput *addSmsInput(QGsmModule *gsm, const QString &text);
+    static QGsmOutput *addSmsOutput(QGsmModule *gsm, const QString &text, sContactItem *contact = nullptr);
+    static QDmxIo *addDmxOutput(MyKyb02Module *dmx, MyOvEnum::EnumDmxIoType layout, quint16 baseAddress);
     // A module takes, as its dynamic IOs, the IOs a dialog or a device
     // description made for it (a Modbus device's).
     static void addDynamicIos(QBaseModule *module, const QList<QBaseIo *> &ios);

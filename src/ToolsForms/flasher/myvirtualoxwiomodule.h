@@ -28,6 +28,9 @@ public:
 
 private:
     MyXwIo *m_io;
+
+protected:
+    ~MyVirtualOxwioModule() override = default;
 };
 
 #endif // MYVIRTUALOXWIOMODULE_H

@@ -18,6 +18,7 @@
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mykyb02module.h"
 #include "ModuleObj/qdmxmodule.h"
+#include "myoifchanges.h"
 
 namespace F = DmxTestFrames;
 using E = MyFrameDecEnum;
@@ -45,7 +46,7 @@ struct DmxTestBench {
             io->setChannelsForType(layout);
             io->setBaseAddress(base);
         } else if (auto *kyb02 = dynamic_cast<MyKyb02Module *>(module)) {
-            io = kyb02->addItem(layout, base);
+            io = MyOifChanges::addDmxOutput(kyb02, layout, base);
         }
         if (!io)
             return false;
@@ -185,7 +186,7 @@ void TestDmxTestDialog::configurationAnswers()
         io->setChannelsForType(MyOvEnum::DMX_IO_RGB);
         io->setBaseAddress(quint16(base));
     } else {
-        io = dynamic_cast<MyKyb02Module *>(module)->addItem(MyOvEnum::DMX_IO_RGB, quint16(base));
+        io = MyOifChanges::addDmxOutput(dynamic_cast<MyKyb02Module *>(module), MyOvEnum::DMX_IO_RGB, quint16(base));
     }
     QVERIFY(io);
     QCOMPARE(F::configMatches(kind, *io, QByteArray::fromHex(answer)), matches);
@@ -196,7 +197,7 @@ void TestDmxTestDialog::channelValuesAnswers()
     ParamFormFixture f;
     auto *kyb02 = f.addModule<MyKyb02Module>(QBaseModuleDefs::TypeOkyb02, 1, QVersionNumber(2, 0));
     QVERIFY(kyb02);
-    QDmxIo *rgbw = kyb02->addItem(MyOvEnum::DMX_IO_RGBW, 1);
+    QDmxIo *rgbw = MyOifChanges::addDmxOutput(kyb02, MyOvEnum::DMX_IO_RGBW, 1);
     QVERIFY(rgbw);
     const auto targets = [](const QList<F::Value> &values) {
         QList<int> list;

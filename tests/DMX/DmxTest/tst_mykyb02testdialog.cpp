@@ -9,6 +9,7 @@
 
 #include "IoObj/qdmxio.h"
 #include "ModuleObj/mykyb02module.h"
+#include "myoifchanges.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -33,7 +34,7 @@ struct ConsoleBench {
             return false;
         int base = 1;
         for (MyOvEnum::EnumDmxIoType layout : layouts) {
-            QDmxIo *io = module->addItem(layout, quint16(base));
+            QDmxIo *io = MyOifChanges::addDmxOutput(module, layout, quint16(base));
             if (!io)
                 return false;
             io->setName(QStringLiteral("out %1").arg(base));
@@ -99,19 +100,19 @@ void TestMyKyb02TestDialog::fastConfigRecords()
     ParamFormFixture f;
     auto *module = f.addModule<MyKyb02Module>(QBaseModuleDefs::TypeOkyb02, 0x0602, QVersionNumber(2, 0));
     QVERIFY(module);
-    QDmxIo *rgbw = module->addItem(MyOvEnum::DMX_IO_RGBW, 10);
+    QDmxIo *rgbw = MyOifChanges::addDmxOutput(module, MyOvEnum::DMX_IO_RGBW, 10);
     QVERIFY(rgbw);
     rgbw->setChannelMin(0, 5);
     rgbw->setChannelMax(0, 250);
     rgbw->setChannelMin(3, 0);
     rgbw->setChannelMax(3, 255);
     QCOMPARE(F::fastConfigRecord(7, 3, 2, *rgbw).toHex(), QByteArray("100700030200 0a0305fa00ff01").replace(' ', ""));
-    QDmxIo *rgbi = module->addItem(MyOvEnum::DMX_IO_RGBI, 300);
+    QDmxIo *rgbi = MyOifChanges::addDmxOutput(module, MyOvEnum::DMX_IO_RGBI, 300);
     QVERIFY(rgbi);
     rgbi->setChannelMin(3, 20);
     rgbi->setChannelMax(3, 200);
     QCOMPARE(F::fastConfigRecord(1, 3, 1, *rgbi).toHex(), QByteArray("10010003010" "12c0214c800ff01"));
-    QDmxIo *rgbwi = module->addItem(MyOvEnum::DMX_IO_RGBWI, 40);
+    QDmxIo *rgbwi = MyOifChanges::addDmxOutput(module, MyOvEnum::DMX_IO_RGBWI, 40);
     QVERIFY(rgbwi);
     QVERIFY(F::fastConfigRecord(1, 3, 3, *rgbwi).isEmpty());
 }

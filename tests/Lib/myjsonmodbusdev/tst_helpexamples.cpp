@@ -14,6 +14,7 @@
 #include "orvanta/myjsonmodbusdevtoovmodule.h"
 #include "parser/myjsonmodbusdevgenparser.h"
 #include "parser/myjsonmodbusdevparser.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ void TestHelpExamples::deviceDescriptionImports()
     QVERIFY2(MyJsonModbusDevGenParser::extractFromJson(doc, dev, error), qPrintable(error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
-    MyGenModbusModule module(0xF1000001, QVersionNumber(1, 0, 0));
+    LocalModule<MyGenModbusModule> moduleHeld(0xF1000001, QVersionNumber(1, 0, 0));
+    MyGenModbusModule &module = *moduleHeld;
     MyGenModbusModule *target = &module;
     QVERIFY(MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(dev, &target));
     // what the page says of the device it gives

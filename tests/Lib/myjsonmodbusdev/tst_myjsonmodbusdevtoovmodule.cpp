@@ -13,6 +13,7 @@
 #include "parser/myjsonmodbusdevaircoparser.h"
 #include "parser/myjsonmodbusdevgenparser.h"
 #include "tst_myjsonmodbusdevtypes_fixture.h"
+#include "oiftestaccess.h"
 
 using namespace Descriptions;
 typedef MyJsonModbusDev D;
@@ -211,7 +212,8 @@ void TestMyJsonModbusDevToOvModule::genericLuaItems()
     // the second relay gives no registers: it is still created, without items
     doc = edited(doc, "relay/1/lua/relayState/modbusRegs", QJsonArray());
     const MyJsonModbusDevGen dev = readGeneric(doc);
-    MyGenModbusModule module(0xF1000005, QVersionNumber(1, 0, 0));
+    LocalModule<MyGenModbusModule> moduleHeld(0xF1000005, QVersionNumber(1, 0, 0));
+    MyGenModbusModule &module = *moduleHeld;
     MyGenModbusModule *target = &module;
     QVERIFY(MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(dev, &target));
     QCOMPARE(target, &module);
@@ -258,7 +260,8 @@ void TestMyJsonModbusDevToOvModule::genericRefusesKindsItCannotHold()
     QVERIFY(m_log->contains(QStringLiteral("IoType not handled for generic module: 1")));
 
     // a given one stays with the caller, as far as it was filled
-    MyGenModbusModule module(0xF1000001, QVersionNumber(1, 0, 0));
+    LocalObjects local;
+    MyGenModbusModule &module = local.make<MyGenModbusModule>(0xF1000001, QVersionNumber(1, 0, 0));
     MyGenModbusModule *given = &module;
     QVERIFY(!MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(countsOnly({D::IoFan, D::IoRelay}), &given));
     QCOMPARE(given, &module);
@@ -270,7 +273,7 @@ void TestMyJsonModbusDevToOvModule::genericRefusesKindsItCannotHold()
     MyJsonModbusComCfg cfg;
     cfg.databits = 5;
     dev.setComCfg(cfg);
-    MyGenModbusModule other(0xF1000002, QVersionNumber(1, 0, 0));
+    MyGenModbusModule &other = local.make<MyGenModbusModule>(0xF1000002, QVersionNumber(1, 0, 0));
     MyGenModbusModule *target = &other;
     QVERIFY(!MyJsonModbusDevToOvModule::jsonDevGenToGenModbusModule(dev, &target));
     QCOMPARE(other.getModbusParam()->getComConfig().getConfigType(), MyModbusComConfigItem::ConfigNone);
@@ -344,7 +347,8 @@ void TestMyJsonModbusDevToOvModule::aircoUsesTheFirstIoOfEachKind()
     MyJsonModbusReg other;
     other.name = QStringLiteral("mb_second_fan");
     dev.setLuaMbRegs(D::IoFan, 1, D::LuaFanSpeed, {other});
-    MyAircoModbusModule module(0xF3000001, QVersionNumber(1, 0, 0));
+    LocalModule<MyAircoModbusModule> moduleHeld(0xF3000001, QVersionNumber(1, 0, 0));
+    MyAircoModbusModule &module = *moduleHeld;
     MyAircoModbusModule *given = &module;
     QVERIFY(MyJsonModbusDevToOvModule::jsonDevAircoToAircoModbusModule(dev, &given));
     QCOMPARE(itemOf(module.getIoOfKind(QBaseIoDefs::TypeFanIo, 0), Kind(5)).getModbusOvItem().getModbusRegs().at(0)

@@ -214,8 +214,8 @@ const QList<ModelChange> &modelChanges()
 // An SMS text of a GSM module: received (0) or sent (1).
 QBaseIo *addSmsText(QGsmModule *gsm, int kind)
 {
-    return kind == 0 ? static_cast<QBaseIo *>(gsm->addInput(QStringLiteral("GATE")))
-                     : static_cast<QBaseIo *>(gsm->addOutput(QStringLiteral("ALARM")));
+    return kind == 0 ? static_cast<QBaseIo *>(MyOifChanges::addSmsInput(gsm, QStringLiteral("GATE")))
+                     : static_cast<QBaseIo *>(MyOifChanges::addSmsOutput(gsm, QStringLiteral("ALARM")));
 }
 
 // The atmosphere "Evening", which switches the IO.
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOkvo05, 0x603, QVersionNumber(2, 0), 0));
         auto *screen = dynamic_cast<MyOkvo05Module *>(oif.getModuleList().last());
         QVERIFY(gsm && dmx && screen);
-        QBaseIo *io = kind < 2 ? addSmsText(gsm, kind) : dmx->addItem(MyOvEnum::DMX_IO_RGB, 1);
+        QBaseIo *io = kind < 2 ? addSmsText(gsm, kind) : MyOifChanges::addDmxOutput(dmx, MyOvEnum::DMX_IO_RGB, 1);
         QVERIFY(io);
         QBaseModule *module = io->getParentModule();
         const int count = module->getIoCount();

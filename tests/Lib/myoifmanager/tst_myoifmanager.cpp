@@ -211,7 +211,8 @@ void TestMyOifManager::takeUnknownModule()
 {
     MyOifManager oif;
     addFake(oif, serialOf(9, 1));
-    FakeModule stranger(serialOf(9, 1));
+    LocalModule<FakeModule> strangerHeld(serialOf(9, 1));
+    FakeModule &stranger = *strangerHeld;
     QVERIFY(!MyOifManagerTestAccess::takeModule(oif, &stranger));
     QVERIFY(!MyOifManagerTestAccess::takeModule(oif, nullptr));
     QCOMPARE(oif.getModuleList().size(), 1);
@@ -238,7 +239,8 @@ void TestMyOifManager::childListResolution()
     FakeModule *parent = addFake(oif, serialOf(53, 1));
     FakeModule *child = addFake(oif, serialOf(71, 2));
     FakeModule *orphan = addFake(oif, serialOf(71, 3));
-    FakeModule absent(serialOf(53, 99));   // never registered
+    LocalModule<FakeModule> absentHeld(serialOf(53, 99));   // never registered
+    FakeModule &absent = *absentHeld;
 
     // As after a load: serials known, pointers not yet.
     QBaseModule::ChildHash stored;

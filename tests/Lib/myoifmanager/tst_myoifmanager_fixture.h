@@ -39,7 +39,11 @@ public:
         setModuleType(QBaseModuleDefs::ModuleType(serial >> 24));
         setOv2Offset(ov2Offset);
     }
+
+protected:
     ~FakeModule() override { freeIos(ios); }
+
+public:
 
     FakeIo *addIo(QBaseIoDefs::TypeIo type, quint16 ov2Offset = 0)
     {
@@ -106,6 +110,9 @@ private:
                 found.append(io);
         return found;
     }
+
+protected:
+    ~KindModule() override = default;
 };
 
 #endif // TST_MYOIFMANAGER_FIXTURE_H

@@ -10,6 +10,7 @@
 #include "filereader/oiffilebytes.h"
 #include "referencesite.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ void TestMyReferenceCheck::codesStationsAndContactsAreChecked()
     auto *gsm = dynamic_cast<QGsmModule *>(s.add(QBaseModuleDefs::TypeOhyx01, 0x6A0C));
     QVERIFY(gsm);
     gsm->addContact(sContactItem{QStringLiteral("+33600000001"), 1, QStringLiteral("Guard"), 0});
-    QGsmOutput *sms = gsm->addOutput(QStringLiteral("Door open"), gsm->getContact(0));
+    QGsmOutput *sms = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Door open"), gsm->getContact(0));
     QVERIFY(sms && sms->getContact());
 
     const QStringList kinds{QStringLiteral("link IR code or station"), QStringLiteral("scene item station"),

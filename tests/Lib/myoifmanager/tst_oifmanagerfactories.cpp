@@ -491,7 +491,8 @@ void TestOifManagerFactories::everyInputAndOutputKind()
                 inputs.insert(io->getTypeIo(), io);
         }
     }
-    FakeModule holder(serialOf(63, 1));
+    LocalModule<FakeModule> holderHeld(serialOf(63, 1));
+    FakeModule &holder = *holderHeld;
     auto *relay = QBaseIo::make<QTorIo>(&holder, 0);
     auto *dali = QBaseIo::make<QDaliIo>(&holder, 1);
     holder.ios << relay << dali;
@@ -680,7 +681,8 @@ void TestOifManagerFactories::timeInputs()
     QFETCH(QByteArray, clockLink);
     QFETCH(QByteArray, periodicLink);
     MyOifManager oif;
-    FakeModule holder(serialOf(8, 1));
+    LocalModule<FakeModule> holderHeld(serialOf(8, 1));
+    FakeModule &holder = *holderHeld;
     auto *relay = QBaseIo::make<QTorIo>(&holder, 0);
     holder.ios << relay;
     QMemoObj memo(QMemoObj::MemoMixed);
@@ -713,7 +715,8 @@ void TestOifManagerFactories::timeInputs()
 void TestOifManagerFactories::missingEnds()
 {
     MyOifManager oif;
-    FakeModule module(serialOf(9, 1));
+    LocalModule<FakeModule> moduleHeld(serialOf(9, 1));
+    FakeModule &module = *moduleHeld;
     FakeIo *push = module.addIo(T::TypeInputIo);
     LogCapture cap;
     QVERIFY(!oif.CreateNewLinkItem(push, static_cast<QBaseIo *>(nullptr)));

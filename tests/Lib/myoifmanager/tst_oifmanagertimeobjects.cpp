@@ -280,17 +280,16 @@ void TestOifManagerTimeObjects::cameraListReplaced()
 void TestOifManagerTimeObjects::linkFactory()
 {
     MyOifManager oif;
-    FakeModule module(0x01000001);
+    LocalObjects local;
+    FakeModule &module = local.make<FakeModule>(0x01000001);
     FakeIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     FakeIo *relay = module.addIo(QBaseIoDefs::TypeTorIo);
-    LocalIo<QTextInputIo> textInputHeld(&module, 2, QStringLiteral("RS"));
-    QTextInputIo &textInput = *textInputHeld;
+    QTextInputIo &textInput = local.make<QTextInputIo>(&module, 2, QStringLiteral("RS"));
     QTextInputIo *text = &textInput;
     QMemoObj memo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QAmbScene scene(nullptr, nullptr, nullptr);
     MyCloudNotificationObj notif;
     QHorlObj clock(5);
@@ -328,12 +327,10 @@ void TestOifManagerTimeObjects::linkFactory()
     QVERIFY(is(oif.CreateNewLinkItem(&event, &zone), static_cast<QLinkIoTemperatureZone *>(nullptr)));
     // an output used as input fires on its changes, a notification too (a
     // relay output has the on-change event)
-    LocalIo<QTorIo> realRelayHeld(&module, 5);
-    QTorIo &realRelay = *realRelayHeld;
+    QTorIo &realRelay = local.make<QTorIo>(&module, 5);
     QVERIFY(is(oif.CreateNewLinkItem(&realRelay, &notif), static_cast<QLinkOnChange *>(nullptr)));
     // an analog input sends a notification on its thresholds
-    LocalIo<MyLuxIo> luxHeld(&module, 3);
-    MyLuxIo &lux = *luxHeld;
+    MyLuxIo &lux = local.make<MyLuxIo>(&module, 3);
     std::unique_ptr<QBaseLink> luxToNotif(oif.CreateNewLinkItem(&lux, &notif));
     QVERIFY(dynamic_cast<QLinkAnalogOutput *>(luxToNotif.get()));
     QCOMPARE(luxToNotif->getOutputNotif(), &notif);

@@ -696,9 +696,10 @@ void TestOifManagerUsage::hardwareGroupsDropped()
 
 void TestOifManagerUsage::luaModbusItemCount()
 {
-    MyAircoModbusModule first(0xF3000001, QVersionNumber(1));
-    MyAircoModbusModule second(0xF3000002, QVersionNumber(1));
-    FakeModule plain(0x01000003);
+    LocalObjects local;
+    MyAircoModbusModule &first = local.make<MyAircoModbusModule>(0xF3000001, QVersionNumber(1));
+    MyAircoModbusModule &second = local.make<MyAircoModbusModule>(0xF3000002, QVersionNumber(1));
+    FakeModule &plain = local.make<FakeModule>(0x01000003);
     const int perDevice = first.getLuaModbusItemList().size();
     QVERIFY(perDevice > 0);
     const QList<QBaseModule *> modules{&first, &plain, &second};

@@ -13,6 +13,7 @@
 #include "mysendhovizimagemanager.h"
 #include "ohovizimageconvert.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ public:
     {
         return index == 1 ? nullptr : QHoViz01Module::getOutputIo(index);
     }
+
+protected:
+    ~HovizWithoutSecondOutput() override = default;
 };
 
 constexpr quint32 kMono = 0x26000010;
@@ -113,7 +117,8 @@ void TestMySendHovizImageManager::pictureSetOfTheTiles()
     db.add(QStringLiteral("hvac_07_plus.bmp"), QSize(2, 2));
     const quint32 saver = db.add(QStringLiteral("saver.bmp"), QSize(320, 240));
 
-    QHoViz01Module m(kMono, QVersionNumber(2));
+    LocalModule<QHoViz01Module> mHeld(kMono, QVersionNumber(2));
+    QHoViz01Module &m = *mHeld;
     clearTiles(m);
     setButton(m, 0, 9001, 9002, true); // both keys unknown: the defaults
     setButton(m, 1, lampOn, lampOff);
@@ -157,7 +162,8 @@ void TestMySendHovizImageManager::colourFlatCollection()
     const quint32 bulbOff = db.add(QStringLiteral("bulb_off.png"), QSize(2, 2), Qt::black, {FilterFlat, FilterB4});
     db.add(QStringLiteral("therm_00_maxi.png"), QSize(2, 2));
     db.add(QStringLiteral("sound_00_menu_on.png"), QSize(2, 2));
-    QJemvot02Module m(kColour, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(kColour, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     m.setCollection(QJemvotCollection::Flat);
     setButton(m, 0, 9001, 9002, true);
     tile(m, 1)->setHovizOutType(QHovizOutIo::OutTemperature);
@@ -181,7 +187,8 @@ void TestMySendHovizImageManager::colourFlatCollection()
 void TestMySendHovizImageManager::otherModulesAreRefused()
 {
     HovizImageDb db;
-    QHoViz01Module m(kMono, QVersionNumber(2));
+    LocalModule<QHoViz01Module> mHeld(kMono, QVersionNumber(2));
+    QHoViz01Module &m = *mHeld;
     m.setPictureList({HovizPicture{7, 1, false, QStringLiteral("kept.bmp")}});
     MySendHovizImageManager manager(db.manager());
     QCOMPARE(MySendHovizImageManager::getImageBaseAdress(nullptr), -1);
@@ -193,7 +200,8 @@ void TestMySendHovizImageManager::missingOutputStopsTheSet()
 {
     HovizImageDb db;
     const quint32 lamp = db.add(QStringLiteral("lamp.bmp"), QSize(2, 2));
-    HovizWithoutSecondOutput m(kMono, QVersionNumber(2));
+    LocalModule<HovizWithoutSecondOutput> mHeld(kMono, QVersionNumber(2));
+    HovizWithoutSecondOutput &m = *mHeld;
     clearTiles(m);
     setButton(m, 0, lamp, lamp);
     setButton(m, 1, lamp, lamp);
@@ -212,7 +220,8 @@ void TestMySendHovizImageManager::missingPictureKeepsItsPlace()
     const quint32 red = db.add(QStringLiteral("red.bmp"), QSize(1, 1), Qt::red);
     const quint32 blue = db.add(QStringLiteral("blue.bmp"), QSize(1, 1), Qt::blue);
     db.add(QStringLiteral("0_hoviz_default_on.bmp"), QSize(1, 1), Qt::green);
-    QHoViz01Module m(kMono, QVersionNumber(2));
+    LocalModule<QHoViz01Module> mHeld(kMono, QVersionNumber(2));
+    QHoViz01Module &m = *mHeld;
     m.setPictureList({HovizPicture{red, 1, false, QStringLiteral("red.bmp")},
                       HovizPicture{9999, 2, false, QStringLiteral("gone.bmp")},
                       HovizPicture{blue, 3, false, QStringLiteral("blue.bmp")}});
@@ -308,8 +317,9 @@ void TestMySendHovizImageManager::screensaverBytesAndAddresses()
 {
     HovizImageDb db;
     const quint32 saver = db.add(QStringLiteral("saver.bmp"), QSize(3, 2), Qt::red);
-    QHoViz01Module mono(kMono, QVersionNumber(2));
-    QJemvot02Module colour(kColour, QVersionNumber(3));
+    LocalObjects local;
+    QHoViz01Module &mono = local.make<QHoViz01Module>(kMono, QVersionNumber(2));
+    QJemvot02Module &colour = local.make<QJemvot02Module>(kColour, QVersionNumber(3));
     MySendHovizImageManager manager(db.manager());
     QVERIFY(manager.getScreenSaverByteArray(&mono).isEmpty()); // a clock, not a picture
     setScreensaver(mono, int(saver));

@@ -143,9 +143,9 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
     QFETCH(bool, middleEnabled);
     QFETCH(QList<int>, savedKinds);
 
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
-    MyAnalogInModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyGenModbusModule &device = local.make<MyGenModbusModule>(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo &io = local.make<MyAnalogInModbusIo>(&device, 0);
     io.setMinimum(min);
     io.setMaximum(max);
     io.setUnit(QStringLiteral("bar"));
@@ -160,8 +160,7 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
     QVERIFY(child<QLabel>(w, "lbLowVal")->text().endsWith(QStringLiteral("bar")));
 
     child<QLineEdit>(w, "leUnit")->setText(QStringLiteral("kPa"));
-    LocalIo<MyAnalogInModbusIo> outHeld(&device, 1);
-    MyAnalogInModbusIo &out = *outHeld;
+    MyAnalogInModbusIo &out = local.make<MyAnalogInModbusIo>(&device, 1);
     w.saveDataToIo(&out);
     QCOMPARE(out.getUnit(), QStringLiteral("kPa"));
     QCOMPARE(out.getMinimum(), min);
@@ -170,8 +169,7 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
     QVERIFY(!w.hasIssues());
 
     // a relay is no analog input: logged, nothing changes
-    LocalIo<MyTorModbusIo> relayHeld(&device, 2);
-    MyTorModbusIo &relay = *relayHeld;
+    MyTorModbusIo &relay = local.make<MyTorModbusIo>(&device, 2);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Given IO is not a MyAnalogInputIo"));
     w.loadDataFromIo(&relay);
     QCOMPARE(child<QLineEdit>(w, "leUnit")->text(), QStringLiteral("kPa"));
@@ -179,9 +177,9 @@ void TestMyModbusExtraWidgets::analogLoadsAndSaves()
 
 void TestMyModbusExtraWidgets::analogLimitsBoundTheScale()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
-    MyAnalogInModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyGenModbusModule &device = local.make<MyGenModbusModule>(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo &io = local.make<MyAnalogInModbusIo>(&device, 0);
     io.setMinimum(0.f);
     io.setMaximum(100.f);
     io.setScreenScale(20.f, 80.f, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeNormal);
@@ -199,9 +197,9 @@ void TestMyModbusExtraWidgets::analogLimitsBoundTheScale()
 
 void TestMyModbusExtraWidgets::analogBandColoursAndUnknownKind()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    LocalIo<MyAnalogInModbusIo> ioHeld(&device, 0);
-    MyAnalogInModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyGenModbusModule &device = local.make<MyGenModbusModule>(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo &io = local.make<MyAnalogInModbusIo>(&device, 0);
     io.setMinimum(0.f);
     io.setMaximum(10.f);
     io.setScreenScale(2.f, 8.f, static_cast<Kind>(7), MyOvEnum::ScaleRangeNone, MyOvEnum::ScaleRangeWarning);
@@ -211,8 +209,7 @@ void TestMyModbusExtraWidgets::analogBandColoursAndUnknownKind()
     QCOMPARE(child<QLabel>(w, "lbLowColor")->styleSheet(), QStringLiteral("background-color: none;"));
     QCOMPARE(child<QLabel>(w, "lbMiddleColor")->styleSheet(), QStringLiteral("background-color: transparent;"));
     QCOMPARE(child<QLabel>(w, "lbHighColor")->styleSheet(), QStringLiteral("background-color: orange;"));
-    LocalIo<MyAnalogInModbusIo> outHeld(&device, 1);
-    MyAnalogInModbusIo &out = *outHeld;
+    MyAnalogInModbusIo &out = local.make<MyAnalogInModbusIo>(&device, 1);
     w.saveDataToIo(&out);
     QCOMPARE(kinds(out), (QList<int>{0, 0, 2}));
 }
@@ -225,11 +222,10 @@ void TestMyModbusExtraWidgets::rangeKindsAreOfferedWhereLookedUp()
     QVERIFY(ts.load(QStringLiteral(TRANSLATION_SOURCE)));
     LookupRecorder recorder;
     QCoreApplication::installTranslator(&recorder);
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    LocalIo<MyAnalogInModbusIo> analogHeld(&device, 0);
-    MyAnalogInModbusIo &analog = *analogHeld;
-    LocalIo<MyPercentInModbusIo> percentHeld(&device, 1);
-    MyPercentInModbusIo &percent = *percentHeld;
+    LocalObjects local;
+    MyGenModbusModule &device = local.make<MyGenModbusModule>(241u << 24 | 1, QVersionNumber(1));
+    MyAnalogInModbusIo &analog = local.make<MyAnalogInModbusIo>(&device, 0);
+    MyPercentInModbusIo &percent = local.make<MyPercentInModbusIo>(&device, 1);
     {
         MyAnalogInIoExtraWidget a(nullptr, &analog);
         MyPercentInIoExtraWidget p(nullptr, &percent);
@@ -249,9 +245,9 @@ void TestMyModbusExtraWidgets::rangeKindsAreOfferedWhereLookedUp()
 
 void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    LocalIo<MyPercentInModbusIo> ioHeld(&device, 0);
-    MyPercentInModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyGenModbusModule &device = local.make<MyGenModbusModule>(241u << 24 | 1, QVersionNumber(1));
+    MyPercentInModbusIo &io = local.make<MyPercentInModbusIo>(&device, 0);
     io.setScreenScale(40, 40, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning, MyOvEnum::ScaleRangeCritical);
     MyPercentInIoExtraWidget w(nullptr, &io);
     w.loadDataFromIo(&io);
@@ -263,8 +259,7 @@ void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
     child<QSpinBox>(w, "sbHigh")->setValue(70);
     QVERIFY(child<QComboBox>(w, "cbMiddle")->isEnabled());
     child<QComboBox>(w, "cbMiddle")->setCurrentIndex(2);
-    LocalIo<MyPercentInModbusIo> outHeld(&device, 1);
-    MyPercentInModbusIo &out = *outHeld;
+    MyPercentInModbusIo &out = local.make<MyPercentInModbusIo>(&device, 1);
     w.saveDataToIo(&out);
     QCOMPARE(int(out.getScaleLow()), 40);
     QCOMPARE(int(out.getScaleHigh()), 70);
@@ -273,9 +268,9 @@ void TestMyModbusExtraWidgets::percentEqualBoundsDropTheMiddle()
 
 void TestMyModbusExtraWidgets::fanAndVanesRoundTrip()
 {
-    MyGenModbusModule device(241u << 24 | 1, QVersionNumber(1));
-    LocalIo<MyFanModbusIo> fanHeld(&device, 0);
-    MyFanModbusIo &fan = *fanHeld;
+    LocalObjects local;
+    MyGenModbusModule &device = local.make<MyGenModbusModule>(241u << 24 | 1, QVersionNumber(1));
+    MyFanModbusIo &fan = local.make<MyFanModbusIo>(&device, 0);
     fan.setMaxSpeed(3);
     fan.setOffAvailable(true);
     fan.setAutoAvailable(true);
@@ -286,22 +281,19 @@ void TestMyModbusExtraWidgets::fanAndVanesRoundTrip()
     QCOMPARE(child<QSpinBox>(fanWidget, "spMaxSpeed")->value(), 3);
     child<QSpinBox>(fanWidget, "spMaxSpeed")->setValue(300);   // the box stops at 99
     child<QCheckBox>(fanWidget, "cbSpeedEnableAuto")->setChecked(false);
-    LocalIo<MyFanModbusIo> fanOutHeld(&device, 1);
-    MyFanModbusIo &fanOut = *fanOutHeld;
+    MyFanModbusIo &fanOut = local.make<MyFanModbusIo>(&device, 1);
     fanWidget.saveDataToIo(&fanOut);
     QCOMPARE(int(fanOut.getMaxSpeed()), 99);
     QVERIFY(fanOut.isOffAvailable());
     QVERIFY(!fanOut.isAutoAvailable());
 
-    LocalIo<MySwingModbusIo> vanesHeld(&device, 2);
-    MySwingModbusIo &vanes = *vanesHeld;
+    MySwingModbusIo &vanes = local.make<MySwingModbusIo>(&device, 2);
     vanes.setPositionCount(5);
     vanes.setFrozenAvailable(true);
     vanes.setSwingAvailable(false);
     vanes.setAutoAvailable(true);
     MyVanesIoExtraWidget vanesWidget(nullptr, &vanes);
-    LocalIo<MySwingModbusIo> vanesOutHeld(&device, 3);
-    MySwingModbusIo &vanesOut = *vanesOutHeld;
+    MySwingModbusIo &vanesOut = local.make<MySwingModbusIo>(&device, 3);
     vanesWidget.saveDataToIo(&vanesOut);
     QCOMPARE(int(vanesOut.getPositionCount()), 5);
     QVERIFY(vanesOut.isFrozenAvailable());
@@ -342,7 +334,8 @@ void TestMyModbusExtraWidgets::hvacTemperatureNarrowsTheSensor()
     QFETCH(double, increment);
     QFETCH(QList<double>, expected);
 
-    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> deviceHeld(243u << 24 | 1, QVersionNumber(1));
+    MyAircoModbusModule &device = *deviceHeld;
     auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
     QVERIFY(temp && temp->getParamSensor());
     temp->setFlag(ownLimits);
@@ -370,7 +363,8 @@ void TestMyModbusExtraWidgets::hvacTemperatureNarrowsTheSensor()
 
 void TestMyModbusExtraWidgets::hvacStepNeverReachesZero()
 {
-    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> deviceHeld(243u << 24 | 1, QVersionNumber(1));
+    MyAircoModbusModule &device = *deviceHeld;
     auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
     MyTempModbusHvacIoExtraWidget w(nullptr, temp);
     auto *step = child<QDoubleSpinBox>(w, "SpinboxStep");
@@ -400,7 +394,8 @@ void TestMyModbusExtraWidgets::hvacUntouchedSaveKeepsTheDevice()
     QFETCH(double, minHeat);
     QFETCH(double, increment);
     QFETCH(QString, shown);
-    MyAircoModbusModule device(243u << 24 | 1, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> deviceHeld(243u << 24 | 1, QVersionNumber(1));
+    MyAircoModbusModule &device = *deviceHeld;
     auto *temp = dynamic_cast<MyTempModbusIo *>(device.getIoOfKind(QBaseIoDefs::TypeTempIo, 0));
     QVERIFY(temp && temp->getParamSensor());
     temp->setFlag(true);

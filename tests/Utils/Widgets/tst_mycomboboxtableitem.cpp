@@ -97,14 +97,15 @@ namespace {
 // An amplifier whose auxiliary input 2 is on, and two stations of the
 // installation.
 struct AmplifierFixture {
-    AmplifierFixture() : amplifier(0x1234, QVersionNumber(1, 0)), scene(amplifier.getIo(0))
+    AmplifierFixture() : scene(amplifier.getIo(0))
     {
         amplifier.getParamSound()->setSourceEnabled(2, true);
         amplifier.getParamSound()->setSourceName(2, QStringLiteral("CD"));
         first = scene.oif.getGlobalData()->addStation(QStringLiteral("Radio A"), 98.5);
         second = scene.oif.getGlobalData()->addStation(QStringLiteral("Radio B"), 101.2);
     }
-    QAmpliModule amplifier;
+    LocalModule<QAmpliModule> amplifierHeld{0x1234, QVersionNumber(1, 0)};
+    QAmpliModule &amplifier = *amplifierHeld;
     SceneFixture scene;
     // The cell's source combo (it starts with the tuner) and station combo.
     QComboBox *combo(bool sources) const

@@ -21,6 +21,9 @@ public:
 
 private:
     int m_codes;
+
+protected:
+    ~TestIrEmitter() override = default;
 };
 
 #endif // TESTMODULES_H

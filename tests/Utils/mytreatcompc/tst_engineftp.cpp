@@ -8,6 +8,7 @@
 #include "logcapture.h"
 #include "myframeconstants.h"
 #include "simftpserver.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 
@@ -69,8 +70,9 @@ TestEngineFtp::Run TestEngineFtp::upload(const QByteArray &ethAnswer, bool lan, 
     SimBusModule *sim = f.addSimModule(kGateway, 2);
     sim->lanConnected = lan;
     sim->ethAnswerOverride = ethAnswer;
-    MyHuv02Module gateway(kGateway, QVersionNumber(2));
-    QDimModule dimmer(kGateway, QVersionNumber(2)); // a bus module without network interface
+    LocalObjects local;
+    MyHuv02Module &gateway = local.make<MyHuv02Module>(kGateway, QVersionNumber(2));
+    QDimModule &dimmer = local.make<QDimModule>(kGateway, QVersionNumber(2)); // a bus module without network interface
     QBaseModule &module = ipModule ? static_cast<QBaseModule &>(gateway) : dimmer;
     f.engine().setFtpPort(ftpPort);
     QFile file(filePath);
@@ -221,7 +223,8 @@ void TestEngineFtp::abortedUploadLeavesTheNextOneAlone()
     EngineFixture f;
     QVERIFY(f.connect());
     f.addSimModule(kGateway, 2)->lanConnected = true;
-    MyHuv02Module gateway(kGateway, QVersionNumber(2));
+    LocalModule<MyHuv02Module> gatewayHeld(kGateway, QVersionNumber(2));
+    MyHuv02Module &gateway = *gatewayHeld;
     f.engine().setFtpPort(silent.serverPort());
     QTemporaryDir src;
     const QString path = src.filePath("image.bin");

@@ -6,6 +6,7 @@
 #include "myframeconstants.h"
 #include "enginetestfixture.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 
@@ -182,7 +183,8 @@ void TestEngineRetry::noAnswerWithDefaultRetries()
     QVERIFY(f.connect());
     // a module that stays silent through every resend
     f.addSimModule(kModule, 40)->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
-    QDimModule silent(kModule, QVersionNumber(40));
+    LocalModule<QDimModule> silentHeld(kModule, QVersionNumber(40));
+    QDimModule &silent = *silentHeld;
     QElapsedTimer clock;
     QList<qint64> writes;
     QObject::connect(&f.master(), &MasterSimulator::frameReceived, [&] { writes.append(clock.elapsed()); });
@@ -220,7 +222,8 @@ void TestEngineRetry::presetsWithoutRetryLeaveOrStopTheWait()
     SimBusModule *sim = f.addSimModule(kModule, 40);
     sim->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
     sim->failAt(E::COHELLO, 1, SimBusModule::Failure::NoAnswer, 10);
-    QDimModule silent(kModule, QVersionNumber(40));
+    LocalModule<QDimModule> silentHeld(kModule, QVersionNumber(40));
+    QDimModule &silent = *silentHeld;
     MyFrameDec first, second;
     QCOMPARE(f.engine().sendFrameToModule(E::COREADLOCALADR, &silent, {}, f.engine().getRetryDefault(), first),
              MyTreatComPc::NoError);
@@ -265,7 +268,8 @@ void TestEngineRetry::answerEndsTheWaitAndReachesTheDialog()
     EngineFixture f;
     QVERIFY(f.connect());
     f.addSimModule(kModule, 40);
-    QDimModule module(kModule, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kModule, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
     QSignalSpy seen(&f.engine(), &MyTreatComPc::transfertFrame);
     MyFrameDec frame;
@@ -293,7 +297,8 @@ void TestEngineRetry::repeatedAnswerOfARetryAnswersNoLaterFrame()
     EngineFixture f;
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kModule, 40);
-    QDimModule module(kModule, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kModule, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     f.master().switches().repeatLateAnswers = true;
     f.master().restartFaultCount();
     LogCapture log;
@@ -328,7 +333,8 @@ namespace {
 // engine each answer the bus brings, as the receive path does.
 struct WriteChain {
     EngineFixture f;
-    QDimModule module{kModule, QVersionNumber(40)};
+    LocalModule<QDimModule> moduleHeld{kModule, QVersionNumber(40)};
+    QDimModule &module = *moduleHeld;
     // 150 ms between the tries
     const MyTreatComPc::retryParams quick{3, 3, E::COACKN};
     MyFrameDec ack;
@@ -441,7 +447,8 @@ void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()
     EngineFixture f;
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kModule, 40);
-    QDimModule module(kModule, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kModule, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     const int buf = f.engine().getBufLen();
     QCOMPARE(buf, 700);
     QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
@@ -472,8 +479,9 @@ void TestEngineRetry::memoryCommandsCheckTheLinkBuffer()
 void TestEngineRetry::frameCopyAndOutputTimers()
 {
     EngineFixture f;
-    QDimModule carrier(0x5A000001, QVersionNumber(1));
-    QDimModule target(0x5B000002, QVersionNumber(1));
+    LocalObjects local;
+    QDimModule &carrier = local.make<QDimModule>(0x5A000001, QVersionNumber(1));
+    QDimModule &target = local.make<QDimModule>(0x5B000002, QVersionNumber(1));
     MyFrameDec sent;
     LogCapture log;
     // link down: the timer question sends nothing and still reports success
@@ -531,7 +539,8 @@ void TestEngineRetry::noWriteDoneWithoutItsAcknowledgement()
     EngineFixture f;
     QVERIFY(f.connect());
     f.addSimModule(kModule, 40);
-    QDimModule module(kModule, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kModule, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     f.master().restartFaultCount();
     applyBadBusFault(f.master(), fault, 4);
     constexpr int kWrites = 9;

@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "mycrc/mycrc32.h"
 #include "testmodules.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 using Failure = SimBusModule::Failure;
@@ -109,7 +110,8 @@ void TestEngineSubTasks::armUploadOk()
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kArmSerial, 40);
     sim->setVersionAfterProgram(41);
-    QDimModule module(kArmSerial, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kArmSerial, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     const int buf = f.engine().getBufLen();
     const QByteArray image = randomImage(256 + 3 * buf + 100, 1);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
@@ -166,7 +168,8 @@ void TestEngineSubTasks::armUploadFails()
     sim->setVersionAfterProgram(41);
     // a module that does not answer stays silent through the resends
     sim->failAt(command, occurrence, failure, failure == Failure::NoAnswer ? 4 : 1);
-    QDimModule module(kArmSerial, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kArmSerial, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     const QByteArray image = randomImage(256 + 3 * f.engine().getBufLen() + 100, 2);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
@@ -197,7 +200,8 @@ void TestEngineSubTasks::armUploadResendsALoaderSwitchLeftUnanswered()
     SimBusModule *sim = f.addSimModule(kArmSerial, 40);
     sim->setVersionAfterProgram(41);
     sim->failAt(E::COMODELOADER, 1, Failure::TakeButNoAnswer);
-    QDimModule module(kArmSerial, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kArmSerial, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     const QByteArray image = randomImage(256 + f.engine().getBufLen() + 100, 3);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QCOMPARE(f.engine().subTask_sendArmOSFile(&module, image), MyTreatComPc::NoError);
@@ -227,9 +231,10 @@ void TestEngineSubTasks::failedSendEndsAtOnce()
     carrierSim->addRelayed(new SimBusModule(kLightBusSerial, 3, carrierSim));
     f.addSimModule(kArmSerial, 40);
     f.addSimModule(kIrSerial, 1);
-    QDimModule arm(kArmSerial, QVersionNumber(40));
-    QDimModule carrier(kCarrierSerial, QVersionNumber(10));
-    TestIrEmitter emitter(kIrSerial, 2);
+    LocalObjects local;
+    QDimModule &arm = local.make<QDimModule>(kArmSerial, QVersionNumber(40));
+    QDimModule &carrier = local.make<QDimModule>(kCarrierSerial, QVersionNumber(10));
+    TestIrEmitter &emitter = local.make<TestIrEmitter>(kIrSerial, 2);
     f.engine().failSendNumber = 2;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
@@ -258,7 +263,8 @@ void TestEngineSubTasks::failedSendEndsAtOnce()
 void TestEngineSubTasks::startWithLinkDownOrAwayModule()
 {
     EngineFixture f;
-    QDimModule module(kArmSerial, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kArmSerial, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     LogCapture log;
     // no session: the first frame cannot go, the sub-task ends at once
@@ -282,7 +288,8 @@ void TestEngineSubTasks::abortStopsTheResends()
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kArmSerial, 40);
     sim->failAt(E::COMODELOADER, 1, Failure::NoAnswer, 4);
-    QDimModule module(kArmSerial, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kArmSerial, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     QStringList order;
     QObject::connect(&f.engine(), &MyTreatComPc::endofSubTask,
                      [&](MyTreatComPc::returnOfTaskStatus s) { order << QString("end %1").arg(int(s)); });
@@ -303,7 +310,8 @@ void TestEngineSubTasks::nextSubTaskStartsFromTheEndSignal()
     EngineFixture f;
     QVERIFY(f.connect());
     f.addSimModule(kEspSerial, 5);
-    QDimModule module(kEspSerial, QVersionNumber(5));
+    LocalModule<QDimModule> moduleHeld(kEspSerial, QVersionNumber(5));
+    QDimModule &module = *moduleHeld;
     QList<int> ends;
     QObject::connect(&f.engine(), &MyTreatComPc::endofSubTask, [&](MyTreatComPc::returnOfTaskStatus s) {
         ends.append(int(s));
@@ -342,8 +350,9 @@ void TestEngineSubTasks::sendDuringASubTaskIsRefused()
     SimBusModule *other = f.addSimModule(kEspSerial, 5);
     // the first body write goes unanswered: the upload waits for its resend
     sim->failAt(E::COWRITEMEM, 1, Failure::NoAnswer);
-    QDimModule module(kArmSerial, QVersionNumber(40));
-    QDimModule otherModule(kEspSerial, QVersionNumber(5));
+    LocalObjects local;
+    QDimModule &module = local.make<QDimModule>(kArmSerial, QVersionNumber(40));
+    QDimModule &otherModule = local.make<QDimModule>(kEspSerial, QVersionNumber(5));
     const QByteArray image = randomImage(256 + 2 * f.engine().getBufLen(), 16);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy errors(&f.engine(), &MyTreatComPc::errorSendFrame);
@@ -399,7 +408,8 @@ void TestEngineSubTasks::sendFromTheTimeOutOfASubTaskGoes()
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kArmSerial, 40);
     sim->failAt(E::COMODELOADER, 1, Failure::NoAnswer, 4);
-    QDimModule module(kArmSerial, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kArmSerial, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
     MyTreatComPc::ComError sent = MyTreatComPc::ErrorTaskUndefined;
@@ -421,7 +431,8 @@ void TestEngineSubTasks::lightBusUploadOk()
     SimBusModule *carrierSim = f.addSimModule(kCarrierSerial, 10);
     auto *target = new SimBusModule(kLightBusSerial, 3, carrierSim);
     carrierSim->addRelayed(target);
-    QDimModule carrier(kCarrierSerial, QVersionNumber(10));
+    LocalModule<QDimModule> carrierHeld(kCarrierSerial, QVersionNumber(10));
+    QDimModule &carrier = *carrierHeld;
     const QByteArray image = randomImage(256 + 304 * 3, 6);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QCOMPARE(f.engine().subTask_SendOxwArmOSFile(&carrier, kLightBusSerial, image), MyTreatComPc::NoError);
@@ -464,7 +475,8 @@ void TestEngineSubTasks::lightBusUploadFails()
     auto *target = new SimBusModule(kLightBusSerial, 3, carrierSim);
     carrierSim->addRelayed(target);
     target->failAt(command, occurrence, failure);
-    QDimModule carrier(kCarrierSerial, QVersionNumber(10));
+    LocalModule<QDimModule> carrierHeld(kCarrierSerial, QVersionNumber(10));
+    QDimModule &carrier = *carrierHeld;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     LogCapture log;
     QCOMPARE(f.engine().subTask_SendOxwArmOSFile(&carrier, kLightBusSerial, randomImage(900, 7)),
@@ -493,7 +505,8 @@ void TestEngineSubTasks::lightBusChecksumCutShortWaitsOn()
     auto *target = new SimBusModule(kLightBusSerial, 3, carrierSim);
     carrierSim->addRelayed(target);
     target->failAt(E::COCHECKSUMEXT, occurrence, Failure::ShortAnswer);
-    QDimModule carrier(kCarrierSerial, QVersionNumber(10));
+    LocalModule<QDimModule> carrierHeld(kCarrierSerial, QVersionNumber(10));
+    QDimModule &carrier = *carrierHeld;
     const QByteArray image = randomImage(256 + 304 * 2, 17);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     LogCapture log;
@@ -524,7 +537,8 @@ void TestEngineSubTasks::espUploadOk()
     EngineFixture f;
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kEspSerial, 5);
-    QDimModule module(kEspSerial, QVersionNumber(5));
+    LocalModule<QDimModule> moduleHeld(kEspSerial, QVersionNumber(5));
+    QDimModule &module = *moduleHeld;
     const QByteArray file = randomImage(size, 8);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy percent(&f.engine(), &MyTreatComPc::subtask_upDateProcent);
@@ -569,7 +583,8 @@ void TestEngineSubTasks::espChunkNotAnswered()
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kEspSerial, 5);
     sim->failAt(E::COWRITEMEM, 2, failure);
-    QDimModule module(kEspSerial, QVersionNumber(5));
+    LocalModule<QDimModule> moduleHeld(kEspSerial, QVersionNumber(5));
+    QDimModule &module = *moduleHeld;
     const QByteArray file = randomImage(3 * 592, 9);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QCOMPARE(f.engine().subTask_SendEspOsFile(&module, file), MyTreatComPc::NoError);
@@ -595,7 +610,8 @@ void TestEngineSubTasks::espRefusals()
     QVERIFY(f.connect());
     SimBusModule *sim = f.addSimModule(kEspSerial, 5);
     sim->failAt(command, occurrence, Failure::Refuse);
-    QDimModule module(kEspSerial, QVersionNumber(5));
+    LocalModule<QDimModule> moduleHeld(kEspSerial, QVersionNumber(5));
+    QDimModule &module = *moduleHeld;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QCOMPARE(f.engine().subTask_SendEspOsFile(&module, randomImage(700, 11)), MyTreatComPc::NoError);
     QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskError));
@@ -627,7 +643,8 @@ void TestEngineSubTasks::espUploadTakesOnlyItsOwnAnswers()
         f.master().switches().answerTwice = true;
     else
         f.master().switches().delayMs = 2500;
-    QDimModule module(kEspSerial, QVersionNumber(5));
+    LocalModule<QDimModule> moduleHeld(kEspSerial, QVersionNumber(5));
+    QDimModule &module = *moduleHeld;
     const QByteArray file = randomImage(3 * 592, 15);
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
@@ -678,7 +695,8 @@ void TestEngineSubTasks::irWrite()
     sim->irMemory().replace(0, memory.size(), memory);
     if (refuseRead)
         sim->failAt(E::COPARAMIRCODE, refuseRead, Failure::Refuse);
-    TestIrEmitter emitter(kIrSerial, codes);
+    LocalModule<TestIrEmitter> emitterHeld(kIrSerial, codes);
+    TestIrEmitter &emitter = *emitterHeld;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy percent(&f.engine(), &MyTreatComPc::subtask_upDateProcent);
     QCOMPARE(f.engine().subTask_WriteIrCode(&emitter, content), MyTreatComPc::NoError);
@@ -730,7 +748,8 @@ void TestEngineSubTasks::irWriteTakesOnlyItsOwnAnswers()
         f.master().switches().answerTwice = true;
     else
         f.master().switches().delayMs = 1600;
-    TestIrEmitter emitter(kIrSerial, 2);
+    LocalModule<TestIrEmitter> emitterHeld(kIrSerial, 2);
+    TestIrEmitter &emitter = *emitterHeld;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QSignalSpy infos(&f.engine(), &MyTreatComPc::taskInfo);
     QCOMPARE(f.engine().subTask_WriteIrCode(&emitter, content), MyTreatComPc::NoError);
@@ -764,7 +783,8 @@ void TestEngineSubTasks::irReadsPerCodeCount()
     SimBusModule *sim = f.addSimModule(kIrSerial, 1);
     const QByteArray content = randomImage(codes * 8 + 16, 13);
     sim->irMemory().replace(0, content.size(), content);
-    TestIrEmitter emitter(kIrSerial, codes);
+    LocalModule<TestIrEmitter> emitterHeld(kIrSerial, codes);
+    TestIrEmitter &emitter = *emitterHeld;
     QSignalSpy ends(&f.engine(), &MyTreatComPc::endofSubTask);
     QCOMPARE(f.engine().subTask_WriteIrCode(&emitter, content), MyTreatComPc::NoError);
     QCOMPARE(EngineFixture::waitEnd(ends), int(MyTreatComPc::TaskOk));

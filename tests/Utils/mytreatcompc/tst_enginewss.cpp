@@ -5,6 +5,7 @@
 #include "enginetestfixture.h"
 #include "myoifmanager.h"
 #include "simcertificates.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 
@@ -108,7 +109,8 @@ void TestEngineWss::writesGoOnceWhateverTheKeepAlive()
     QFETCH(BadBusFault, fault);
     EngineFixture f;
     f.addSimModule(0x09000010, 40);
-    QDimModule module(0x09000010, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(0x09000010, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     applyBadBusFault(f.master(), fault);
     QVERIFY(open(f));
     QVERIFY(QTest::qWaitFor([&] { return f.master().helloCount() >= 1; }, 15000));

@@ -4,6 +4,7 @@
 #include "enginetestfixture.h"
 #include "myactsatonce.h"
 #include "myframeconstants.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 
@@ -128,7 +129,8 @@ void TestMyActsAtOnce::refusedRestartGoesAgain()
     EngineFixture f;
     QVERIFY(f.connect());
     f.addSimModule(kSilent, 40)->failAt(E::CORESETSOFT, 1, SimBusModule::Failure::Refuse);
-    QDimModule module(kSilent, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kSilent, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     QList<MyTreatComPc::ComError> errors;
     QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame,
                      [&](MyTreatComPc::ComError e, const MyFrameDec &) { errors << e; });

@@ -7,6 +7,7 @@
 #include "status/mystatusdata.h"
 
 #include <QtTest>
+#include "oiftestaccess.h"
 
 class TestMyLiveStatus : public QObject {
     Q_OBJECT
@@ -74,7 +75,8 @@ private slots:
 
     void tagging()
     {
-        MyHuv02Module master(0x52000052, QVersionNumber(1, 0, 0));
+        LocalModule<MyHuv02Module> masterHeld(0x52000052, QVersionNumber(1, 0, 0));
+        MyHuv02Module &master = *masterHeld;
         auto *input = dynamic_cast<QInputIo *>(master.getIoOfKind(QBaseIoDefs::TypeInputIo, 0));
         QVERIFY(input);
         int counter = 4;

@@ -4,6 +4,7 @@
 #include "ModuleObj/qdimmodule.h"
 #include "logcapture.h"
 #include "mystm32firmware.h"
+#include "oiftestaccess.h"
 
 // Firmware files of a dimmer (an STM32 module) in a temporary directory.
 class TestMyStm32Firmware : public QObject {
@@ -27,7 +28,8 @@ private:
     }
     static QString reference()
     {
-        QDimModule dim(0x09000001u, QVersionNumber(40));
+        LocalModule<QDimModule> dimHeld(0x09000001u, QVersionNumber(40));
+        QDimModule &dim = *dimHeld;
         return dim.getReferenceName();
     }
 };
@@ -80,7 +82,8 @@ void TestMyStm32Firmware::newestVersionWins()
     for (const QString &f : files)
         touch(QDir(tmp.path()), f);
     LogCapture log;
-    QDimModule dim(0x09000001u, QVersionNumber(40));
+    LocalModule<QDimModule> dimHeld(0x09000001u, QVersionNumber(40));
+    QDimModule &dim = *dimHeld;
     MyStm32Firmware fw(tmp.path());
     QCOMPARE(fw.getFirmwareFileName(&dim), chosen);
     QCOMPARE(fw.getFirmwareFileName(dim.getSerial(), dim.getVersion()), chosen);
@@ -104,7 +107,8 @@ void TestMyStm32Firmware::upToDate()
     QTemporaryDir tmp;
     touch(QDir(tmp.path()), reference() + "_OS_STM32-v45-a.bin");
     LogCapture log;
-    QDimModule dim(0x09000001u, QVersionNumber(moduleVersion));
+    LocalModule<QDimModule> dimHeld(0x09000001u, QVersionNumber(moduleVersion));
+    QDimModule &dim = *dimHeld;
     bool updatable = false;
     QCOMPARE(MyStm32Firmware(tmp.path()).isUpToDate(&dim, updatable), upToDate);
     QVERIFY(updatable);
@@ -114,7 +118,8 @@ void TestMyStm32Firmware::notStm32ModuleIsUpToDateAndNotUpdatable()
 {
     QTemporaryDir tmp;
     LogCapture log;
-    QB1Module b1(0x02000001u, QVersionNumber(1));
+    LocalModule<QB1Module> b1Held(0x02000001u, QVersionNumber(1));
+    QB1Module &b1 = *b1Held;
     bool updatable = true;
     QVERIFY(MyStm32Firmware(tmp.path()).isUpToDate(&b1, updatable));
     QVERIFY(!updatable);
@@ -127,7 +132,8 @@ void TestMyStm32Firmware::notStm32ModuleIsUpToDateAndNotUpdatable()
 void TestMyStm32Firmware::noFileGivesVersionZero()
 {
     QTemporaryDir tmp;
-    QDimModule dim(0x09000001u, QVersionNumber(40));
+    LocalModule<QDimModule> dimHeld(0x09000001u, QVersionNumber(40));
+    QDimModule &dim = *dimHeld;
     MyStm32Firmware fw(tmp.path());
     QCOMPARE(fw.getFirmwareVersion(&dim), QVersionNumber(0));
     QVERIFY(fw.getFirmwareFilePath(&dim).isEmpty());
@@ -136,7 +142,8 @@ void TestMyStm32Firmware::noFileGivesVersionZero()
 void TestMyStm32Firmware::missingDirectory()
 {
     LogCapture log;
-    QDimModule dim(0x09000001u, QVersionNumber(40));
+    LocalModule<QDimModule> dimHeld(0x09000001u, QVersionNumber(40));
+    QDimModule &dim = *dimHeld;
     MyStm32Firmware fw(QStringLiteral("/nonexistent/firmware"));
     QVERIFY(fw.isValid());
     QVERIFY(log.contains("directory doesnt exist"));

@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "myframelog.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 
 // The engine's identity, texts and lifecycle; sending and receiving have
 // their own tests.
@@ -253,7 +254,8 @@ void TestMyTreatComPc::frameDebugLinesFollowTheDebugSwitch()
     EngineFixture f;
     QVERIFY(f.connect());
     f.addSimModule(kSerial, 40);
-    QDimModule module(kSerial, QVersionNumber(40));
+    LocalModule<QDimModule> moduleHeld(kSerial, QVersionNumber(40));
+    QDimModule &module = *moduleHeld;
     QSignalSpy answers(&f.engine(), &MyTreatComPc::newFrameReceived);
     struct RulesBack {
         ~RulesBack() { QLoggingCategory::setFilterRules(QString()); }

@@ -13,6 +13,7 @@
 #include "myhovizeraser.h"
 #include "myhovizfontcheckerwidget.h"
 #include "simlcdmodule.h"
+#include "oiftestaccess.h"
 
 using E = MyFrameDecEnum;
 
@@ -252,7 +253,8 @@ void TestMyHovizTasks::checkerEraseAndRefusals()
     QVERIFY(f.connect());
     auto *sim = new SimLcdModule(kMonoSerial, 38);
     f.master().addModule(sim);
-    QHoViz01Module module(kMonoSerial, QVersionNumber(2));
+    LocalModule<QHoViz01Module> moduleHeld(kMonoSerial, QVersionNumber(2));
+    QHoViz01Module &module = *moduleHeld;
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
     auto *status = widget.findChild<QLabel *>(QStringLiteral("lbComStatus"));
     widget.findChild<QPushButton *>(QStringLiteral("pbErase"))->click();
@@ -275,7 +277,8 @@ void TestMyHovizTasks::rebootWaitsForTheTask()
     QVERIFY(f.connect());
     auto *sim = new SimLcdModule(kMonoSerial, 38);
     f.master().addModule(sim);
-    QHoViz01Module module(kMonoSerial, QVersionNumber(2));
+    LocalModule<QHoViz01Module> moduleHeld(kMonoSerial, QVersionNumber(2));
+    QHoViz01Module &module = *moduleHeld;
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
     auto *reboot = widget.findChild<QPushButton *>(QStringLiteral("pbReboot"));
     reboot->click();
@@ -297,7 +300,8 @@ void TestMyHovizTasks::rebootNeverAcknowledgedGoesOnce()
     QVERIFY(f.connect());
     f.master().addModule(new SimLcdModule(kMonoSerial, 38));
     f.master().switches().dropFrames = true;
-    QHoViz01Module module(kMonoSerial, QVersionNumber(2));
+    LocalModule<QHoViz01Module> moduleHeld(kMonoSerial, QVersionNumber(2));
+    QHoViz01Module &module = *moduleHeld;
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
     auto *status = widget.findChild<QLabel *>(QStringLiteral("lbComStatus"));
     widget.findChild<QPushButton *>(QStringLiteral("pbReboot"))->click();
@@ -311,7 +315,8 @@ void TestMyHovizTasks::rebootNeverAcknowledgedGoesOnce()
 void TestMyHovizTasks::disabledWithoutLink()
 {
     EngineFixture f; // never connected
-    QHoViz01Module module(kMonoSerial, QVersionNumber(2));
+    LocalModule<QHoViz01Module> moduleHeld(kMonoSerial, QVersionNumber(2));
+    QHoViz01Module &module = *moduleHeld;
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
     QVERIFY(!widget.isEnabled());
     QCOMPARE(widget.toolTip(), QStringLiteral("Brisalto is not connected to your installation."));
@@ -330,7 +335,8 @@ void TestMyHovizTasks::fontEraseFlashAndCheckUnderABadBus()
     f.master().addModule(sim);
     const QByteArray font = QByteArray("cp1252 font ") + QByteArray(2988, 'x');
     writeFile(QStringLiteral("font/S8-CP1252-WESTE.raw"), font);
-    QHoViz01Module module(kMonoSerial, QVersionNumber(2));
+    LocalModule<QHoViz01Module> moduleHeld(kMonoSerial, QVersionNumber(2));
+    QHoViz01Module &module = *moduleHeld;
     MyHovizFontCheckerWidget widget(nullptr, &f.engine(), &module, MyFontManager::CP1252);
     auto *status = widget.findChild<QLabel *>(QStringLiteral("lbComStatus"));
     auto *mark = widget.findChild<QLabel *>(QStringLiteral("lbLittleStat"));

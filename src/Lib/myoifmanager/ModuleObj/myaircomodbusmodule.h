@@ -11,7 +11,6 @@ class MyAircoModbusModule : public MyBaseModbusModule
 public:
     MyAircoModbusModule(const TModule *record, const QTextCodec *codec);
     MyAircoModbusModule(quint32 serial, QVersionNumber version);
-    ~MyAircoModbusModule() override;
 
     void createIos();
 
@@ -22,6 +21,8 @@ public:
 
 protected:
     bool applyStatusValue(QBaseIo *io, const QVariant &value) override;
+
+    ~MyAircoModbusModule() override;
 };
 
 #endif // MYAIRCOMODBUSMODULE_H

@@ -43,6 +43,9 @@ private:
     bool removeIoAt(const int &position);
     bool removeIo(QDmxIo *io);
     int m_maxOutputs;
+
+protected:
+    ~MyBaseDmxModule() override = default;
 };
 
 #endif // MYBASEDMXMODULE_H

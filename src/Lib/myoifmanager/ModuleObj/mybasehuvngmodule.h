@@ -17,7 +17,6 @@ public:
 
     MyBaseHuvNgModule(const TModule *record, const QTextCodec *codec);
     MyBaseHuvNgModule(quint32 serial, QVersionNumber version);
-    ~MyBaseHuvNgModule() override;
 
     QVersionNumber getDefaultVersion() const override;
     void setSubVersion(const QVersionNumber &version) override;
@@ -55,6 +54,9 @@ private:
 
     MyParamOjyw m_param;
     MyParamPeriodicReset m_periodicReset;
+
+protected:
+    ~MyBaseHuvNgModule() override;
 };
 
 #endif // MYBASEHUVNGMODULE_H

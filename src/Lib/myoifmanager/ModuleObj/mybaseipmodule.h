@@ -37,7 +37,6 @@ public:
 
     MyBaseIpModule(const TModule *record, const QTextCodec *codec);
     MyBaseIpModule(quint32 serial, QVersionNumber version);
-    ~MyBaseIpModule() override;
 
     // Where each requested file kind goes: (remote location URL, file name or
     // full path on the module). Kinds the module does not receive are absent.
@@ -107,6 +106,9 @@ private:
     bool m_lanConnected = false;
     QString m_updateStatus;
     QDateTime m_updateStatusTime;
+
+protected:
+    ~MyBaseIpModule() override;
 };
 
 #endif // MYBASEIPMODULE_H

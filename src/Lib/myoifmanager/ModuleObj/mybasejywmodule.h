@@ -15,7 +15,6 @@ class MyBaseJywModule : public MyBaseIpModule {
 public:
     MyBaseJywModule(const TModule *record, const QTextCodec *codec, QBaseModuleDefs::ModuleType type);
     MyBaseJywModule(quint32 serial, QVersionNumber version, QBaseModuleDefs::ModuleType type);
-    ~MyBaseJywModule() override;
 
     MyEthCfg getEthCfg() const override;
     QVersionNumber getDefaultVersion() const override;
@@ -51,6 +50,9 @@ private:
 
     MyParamOjyw m_param;
     QVersionNumber m_secondVersion;
+
+protected:
+    ~MyBaseJywModule() override;
 };
 
 // OJYW01, updated with the second model's system and converted into it.
@@ -59,12 +61,14 @@ class MyJyw01Module : public MyBaseJywModule {
 public:
     MyJyw01Module(const TModule *record, const QTextCodec *codec);
     MyJyw01Module(quint32 serial, QVersionNumber version);
-    ~MyJyw01Module() override;
 
     DestFileList getDestFileList(bool useIpAddress, const QList<FileTransfertFileType> &fileTypes) const override;
     // Becomes an OJYW02 in type and name; the object itself is rebuilt as
     // one when the installation is saved and read again.
     void convertToOjyw02();
+
+protected:
+    ~MyJyw01Module() override;
 };
 
 // OJYW02: streamed parameters, cloud support, installation file over the
@@ -74,12 +78,14 @@ class MyJyw02Module : public MyBaseJywModule {
 public:
     MyJyw02Module(const TModule *record, const QTextCodec *codec);
     MyJyw02Module(quint32 serial, QVersionNumber version);
-    ~MyJyw02Module() override;
 
     DestFileList getDestFileList(bool useIpAddress, const QList<FileTransfertFileType> &fileTypes) const override;
 
 private:
     void initJyw02();
+
+protected:
+    ~MyJyw02Module() override;
 };
 
 #endif // MYBASEJYWMODULE_H

@@ -11,7 +11,6 @@
 class MyBaseKyzModule : public QBaseModule
 {
 public:
-    ~MyBaseKyzModule() override;
 
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;
@@ -49,6 +48,9 @@ private:
 
     QList<QBaseIo *> m_ios;   // in IO numbering, owned
     const char *m_notHandledText;
+
+protected:
+    ~MyBaseKyzModule() override;
 };
 
 #endif // MYBASEKYZMODULE_H

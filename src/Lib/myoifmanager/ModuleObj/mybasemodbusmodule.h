@@ -17,7 +17,6 @@ class MyBaseModbusIo;
 class MyBaseModbusModule : public MyBaseVirtualModule
 {
 public:
-    ~MyBaseModbusModule() override;
 
     void setSlaveId(quint16 id);
     quint16 getSlaveId() const;
@@ -80,6 +79,8 @@ protected:
     MyStatusData statusAnswer(const MyStatusData::ValueList &values) const;
 
     MyParamBaseModbusModule *m_param = nullptr;
+
+    ~MyBaseModbusModule() override;
 };
 
 #endif // MYBASEMODBUSMODULE_H

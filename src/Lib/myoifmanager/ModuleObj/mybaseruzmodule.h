@@ -18,7 +18,6 @@ public:
 
     MyBaseRuzModule(const TModule *record, const QTextCodec *codec);
     MyBaseRuzModule(quint32 serial, QVersionNumber version);
-    ~MyBaseRuzModule() override;
 
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;
@@ -58,6 +57,9 @@ protected:
 
 private:
     quint8 m_sensitivity = kDefaultSensitivity;
+
+protected:
+    ~MyBaseRuzModule() override;
 };
 
 #endif // MYBASERUZMODULE_H

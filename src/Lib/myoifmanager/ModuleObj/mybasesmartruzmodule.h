@@ -10,7 +10,6 @@ class MyBaseSmartRuzModule : public MyBaseRuzModule
 public:
     MyBaseSmartRuzModule(const TModule *record, const QTextCodec *codec);
     MyBaseSmartRuzModule(quint32 serial, QVersionNumber version);
-    ~MyBaseSmartRuzModule() override;
 
     bool isUpdatable() const override;
     bool isStm32Updatable() const override;
@@ -52,6 +51,9 @@ private:
     bool m_luxDisable = false;
     quint16 m_luxDisableLevel = 0;
     quint16 m_luxHysteresis = 0;
+
+protected:
+    ~MyBaseSmartRuzModule() override;
 };
 
 #endif // MYBASESMARTRUZMODULE_H

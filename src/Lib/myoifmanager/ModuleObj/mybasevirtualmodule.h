@@ -14,6 +14,8 @@ public:
 protected:
     MyBaseVirtualModule(const TModule *record, const QTextCodec *codec) : QBaseModule(record, codec) {}
     MyBaseVirtualModule(quint32 serial, QVersionNumber version) : QBaseModule(serial, std::move(version)) {}
+
+    ~MyBaseVirtualModule() override = default;
 };
 
 #endif // MYBASEVIRTUALMODULE_H

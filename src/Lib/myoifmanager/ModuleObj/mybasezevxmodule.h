@@ -8,13 +8,15 @@ class MyBaseZevxModule : public MyKeyLedBaseModule {
 public:
     MyBaseZevxModule(const TModule *record, const QTextCodec *codec);
     MyBaseZevxModule(quint32 serial, QVersionNumber version);
-    ~MyBaseZevxModule() override;
 
 protected:
     QBaseIo *makeLed(quint8 index) override;
 
 private:
     static const Traits kTraits;
+
+protected:
+    ~MyBaseZevxModule() override;
 };
 
 #endif // MYBASEZEVXMODULE_H

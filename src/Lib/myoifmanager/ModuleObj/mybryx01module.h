@@ -12,7 +12,6 @@ class MyBryx01Module : public QBaseModule
 public:
     MyBryx01Module(const TModule *record, const QTextCodec *codec);
     MyBryx01Module(quint32 serial, QVersionNumber version);
-    ~MyBryx01Module() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -32,6 +31,9 @@ private:
     void createIos();
 
     QList<MyWindIo *> m_windIos;
+
+protected:
+    ~MyBryx01Module() override;
 };
 
 #endif // MYBRYX01MODULE_H

@@ -17,7 +17,6 @@ class MyBxBaseModule : public QBaseModule {
 public:
     MyBxBaseModule(const TModule *record, const QTextCodec *codec);
     MyBxBaseModule(quint32 serial, QVersionNumber version);
-    ~MyBxBaseModule() override;
 
     int getParamType() const override;
     QString getNodeIcon() const override;
@@ -63,6 +62,9 @@ private:
     QList<QInputIo *> m_inputs;
     QList<QTorIo *> m_leds;
     qint32 m_pushButtonFamily = 0;
+
+protected:
+    ~MyBxBaseModule() override;
 };
 
 #endif // MYBXBASEMODULE_H

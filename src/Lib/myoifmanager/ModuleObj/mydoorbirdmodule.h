@@ -24,7 +24,6 @@ public:
 
     MyDoorBirdModule(const TModule *record, QSharedPointer<MyDoorBirdItem> item, const QTextCodec *codec);
     MyDoorBirdModule(quint32 serial, QSharedPointer<MyDoorBirdItem> item);
-    ~MyDoorBirdModule() override;
 
     void createIos(const QSharedPointer<MyDoorBirdItem> &item);
 
@@ -51,6 +50,9 @@ private:
     // Built with the IOs, which stay for the module's life: IO access is a
     // look-up, not a list built per call.
     QList<QBaseIo *> m_allIos;
+
+protected:
+    ~MyDoorBirdModule() override;
 };
 
 #endif // MYDOORBIRDMODULE_H

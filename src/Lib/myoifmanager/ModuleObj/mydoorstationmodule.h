@@ -16,7 +16,6 @@ public:
     // A null record or item gives an invalid module (critical log line).
     MyDoorStationModule(const TModule *record, QSharedPointer<MyDoorStationItem> item, const QTextCodec *codec);
     MyDoorStationModule(quint32 serial, QSharedPointer<MyDoorStationItem> item);
-    ~MyDoorStationModule() override;
 
     QSharedPointer<MyDoorStationItem> getDoorStationItem() const { return m_item; }
     int getDoorStationType() const;
@@ -34,6 +33,9 @@ private:
 
     QSharedPointer<MyDoorStationItem> m_item;
     MyParamDoorStation m_param;
+
+protected:
+    ~MyDoorStationModule() override;
 };
 
 #endif // MYDOORSTATIONMODULE_H

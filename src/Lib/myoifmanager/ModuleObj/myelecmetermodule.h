@@ -13,7 +13,6 @@ class QElecIo;
 class MyElecMeterModule : public QBaseModule
 {
 public:
-    ~MyElecMeterModule() override;
 
     int getFrequency() const { return m_frequency; }
     void setFrequency(int frequency) { m_frequency = frequency; }
@@ -55,6 +54,9 @@ protected:
 
 private:
     QString m_nodeIcon;
+
+protected:
+    ~MyElecMeterModule() override;
 };
 
 #endif // MYELECMETERMODULE_H

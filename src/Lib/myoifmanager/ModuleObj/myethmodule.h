@@ -18,7 +18,6 @@ public:
 
     MyEthModule(const TModule *record, const QTextCodec *codec);
     MyEthModule(quint32 serial, QVersionNumber version);
-    ~MyEthModule() override;
 
     DestFileList getDestFileList(bool useIpAddress, const QList<FileTransfertFileType> &fileTypes) const override;
     MyEthCfg getEthCfg() const override;
@@ -40,6 +39,9 @@ private:
     bool readCurrent(const QByteArray &bytes, const QTextCodec *codec);
 
     MyParamEth m_param;
+
+protected:
+    ~MyEthModule() override;
 };
 
 #endif // MYETHMODULE_H

@@ -10,7 +10,6 @@ class MyFoyl01Module : public QBaseModule
 public:
     MyFoyl01Module(const TModule *record, const QTextCodec *codec);
     MyFoyl01Module(quint32 serial, QVersionNumber version);
-    ~MyFoyl01Module() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -23,6 +22,9 @@ public:
     int getIoTypeIndex(const QBaseIo *io) const override;
     bool isUpdatable() const override;
     bool isStm32Updatable() const override;
+
+protected:
+    ~MyFoyl01Module() override;
 };
 
 #endif // MYFOYL01MODULE_H

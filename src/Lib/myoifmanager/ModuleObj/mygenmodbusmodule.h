@@ -9,7 +9,6 @@ class MyGenModbusModule : public MyBaseModbusModule
 public:
     MyGenModbusModule(const TModule *record, const QTextCodec *codec);
     MyGenModbusModule(quint32 serial, QVersionNumber version);
-    ~MyGenModbusModule() override;
 
     static QList<int> getSupportedIoTypes();
 
@@ -25,6 +24,8 @@ public:
 
 protected:
     bool applyStatusValue(QBaseIo *io, const QVariant &value) override;
+
+    ~MyGenModbusModule() override;
 };
 
 #endif // MYGENMODBUSMODULE_H

@@ -21,7 +21,6 @@ class MyHuv02Module : public MyBaseHuvNgModule {
 public:
     MyHuv02Module(const TModule *record, const QTextCodec *codec);
     MyHuv02Module(quint32 serial, QVersionNumber version);
-    ~MyHuv02Module() override;
 
     QString getNodeIcon() const override;
     MyStatusData updateStatus(MyStatusData status) override;
@@ -56,6 +55,9 @@ private:
     // look-up, not a list built per call.
     QList<QBaseIo *> m_mainIos;
     QMap<quint32, QList<QBaseIo *>> m_iosOfKind;
+
+protected:
+    ~MyHuv02Module() override;
 };
 
 #endif // MYHUV02MODULE_H

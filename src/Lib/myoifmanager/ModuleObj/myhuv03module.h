@@ -16,7 +16,6 @@ public:
 
     MyHuv03Module(const TModule *record, const QTextCodec *codec);
     MyHuv03Module(quint32 serial, QVersionNumber version);
-    ~MyHuv03Module() override;
 
     QString getNodeIcon() const override;
     int getIoCount() const override;
@@ -49,6 +48,9 @@ private:
     void initHuv03();
 
     QList<QDaliIo *> m_daliIos;
+
+protected:
+    ~MyHuv03Module() override;
 };
 
 #endif // MYHUV03MODULE_H

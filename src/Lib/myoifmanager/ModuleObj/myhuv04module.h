@@ -9,7 +9,6 @@ class MyHuv04Module : public MyBaseHuvNgModule {
 public:
     MyHuv04Module(const TModule *record, const QTextCodec *codec);
     MyHuv04Module(quint32 serial, QVersionNumber version);
-    ~MyHuv04Module() override;
 
     QString getNodeIcon() const override;
     MyStatusData updateStatus(MyStatusData status) override;
@@ -26,6 +25,9 @@ public:
 
 private:
     void initHuv04();
+
+protected:
+    ~MyHuv04Module() override;
 };
 
 #endif // MYHUV04MODULE_H

@@ -15,7 +15,6 @@ class MyIoListModule : public QBaseModule
 public:
     MyIoListModule(const TModule *record, const QTextCodec *codec);
     MyIoListModule(quint32 serial, QVersionNumber version);
-    ~MyIoListModule() override;
 
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;
@@ -64,6 +63,9 @@ protected:
 private:
     QList<QBaseIo *> m_ios;
     quint32 m_ioKind = 0;
+
+protected:
+    ~MyIoListModule() override;
 };
 
 #endif // MYIOLISTMODULE_H

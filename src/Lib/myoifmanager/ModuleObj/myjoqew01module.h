@@ -45,6 +45,9 @@ private:
     bool addIo(MyXwIo *io);
     void removeIo(MyXwIo *io);
     void init();
+
+protected:
+    ~MyJoqew01Module() override = default;
 };
 
 #endif // MYJOQEW01MODULE_H

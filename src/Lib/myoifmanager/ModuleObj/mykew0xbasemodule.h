@@ -15,7 +15,6 @@ class MyKew0xBaseModule : public QBaseModule {
 public:
     MyKew0xBaseModule(const TModule *record, const QTextCodec *codec);
     MyKew0xBaseModule(quint32 serial, QVersionNumber version);
-    ~MyKew0xBaseModule() override;
 
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;
@@ -35,6 +34,9 @@ protected:
 
 private:
     QList<QInputIo *> m_inputs;
+
+protected:
+    ~MyKew0xBaseModule() override;
 };
 
 #endif // MYKEW0XBASEMODULE_H

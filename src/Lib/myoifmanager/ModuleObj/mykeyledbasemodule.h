@@ -30,7 +30,6 @@ public:
 
     MyKeyLedBaseModule(const TModule *record, const QTextCodec *codec, const Traits &traits);
     MyKeyLedBaseModule(quint32 serial, QVersionNumber version, const Traits &traits);
-    ~MyKeyLedBaseModule() override;
 
     int getParamType() const override;
     QString getNodeIcon() const override;
@@ -82,6 +81,9 @@ private:
     QList<QInputIo *> m_inputs;
     QList<QBaseIo *> m_leds;
     QList<QTempIo *> m_sensors;
+
+protected:
+    ~MyKeyLedBaseModule() override;
 };
 
 #endif // MYKEYLEDBASEMODULE_H

@@ -18,7 +18,6 @@ public:
 
     MyKusavenoaModule(const TModule *record, const QTextCodec *codec);
     MyKusavenoaModule(quint32 serial, QVersionNumber version);
-    ~MyKusavenoaModule() override;
 
     QString getNodeIcon() const override { return getStaticIcon(); }
     bool isUpdatable() const override;
@@ -61,6 +60,9 @@ private:
     quint16 m_touchSensitivity = 368;
     bool m_24HourClock = true;
     bool m_proximityWakeUp = false;
+
+protected:
+    ~MyKusavenoaModule() override;
 };
 
 #endif // MYKUSAVENOAMODULE_H

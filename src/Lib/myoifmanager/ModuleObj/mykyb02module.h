@@ -15,7 +15,6 @@ public:
     MyKyb02Module(quint32 serial, QVersionNumber version);
 
     static QString getStaticIcon() { return getStaticNodeIcon(); }
-    QDmxIo *addItem(MyOvEnum::EnumDmxIoType type, quint16 baseAddress);
     QDmxIo *addItemFromStruct(TIn *record, const QTextCodec *codec) { return createIoFromRecord(record, codec); }
 
     bool isUpdatable() const override { return !isVirtualModule() && isStm32Updatable(); }
@@ -23,6 +22,14 @@ public:
 
 protected:
     int snapshotKind() const override { return QBaseIoDefs::TypeDmxIo; }
+
+private:
+    // A new output comes through the installation's changes.
+    friend class MyOifChanges;
+    QDmxIo *addItem(MyOvEnum::EnumDmxIoType type, quint16 baseAddress);
+
+protected:
+    ~MyKyb02Module() override = default;
 };
 
 #endif // MYKYB02MODULE_H

@@ -9,13 +9,15 @@ class MyKyz01Module : public MyBaseKyzModule
 public:
     MyKyz01Module(const TModule *record, const QTextCodec *codec);
     MyKyz01Module(quint32 serial, QVersionNumber version);
-    ~MyKyz01Module() override;
 
     QString getNodeIcon() const override;
     static QString getStaticIcon();
 
 private:
     void createIos();
+
+protected:
+    ~MyKyz01Module() override;
 };
 
 #endif // MYKYZ01MODULE_H

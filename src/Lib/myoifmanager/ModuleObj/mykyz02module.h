@@ -9,13 +9,15 @@ class MyKyz02Module : public MyBaseKyzModule
 public:
     MyKyz02Module(const TModule *record, const QTextCodec *codec);
     MyKyz02Module(quint32 serial, QVersionNumber version);
-    ~MyKyz02Module() override;
 
     QString getNodeIcon() const override;
     static QString getStaticIcon();
 
 private:
     void createIos();
+
+protected:
+    ~MyKyz02Module() override;
 };
 
 #endif // MYKYZ02MODULE_H

@@ -28,7 +28,6 @@ public:
     // A sub-version that is empty or 0.0.0 (a screen added by hand) gives way
     // to `version`, so the screen keeps the version it was created with.
     MyOkvo05Module(quint32 serial, QVersionNumber version, QVersionNumber subVersion);
-    ~MyOkvo05Module() override;
 
     static QString getStaticIcon();
 
@@ -89,6 +88,9 @@ private:
     // Built with the IOs, which stay for the module's life: a look-up by IO
     // index instead of a walk over every list per call.
     MyIoByIndex m_ioByIndex;
+
+protected:
+    ~MyOkvo05Module() override;
 };
 
 #endif // MYOKVO05MODULE_H

@@ -19,7 +19,6 @@ public:
 
     MyOvezk01Module(const TModule *record, const QTextCodec *codec);
     MyOvezk01Module(quint32 serial, QVersionNumber version);
-    ~MyOvezk01Module() override;
 
     static QString getStaticIcon() { return QStringLiteral(":/Icons/RgbwModuleOnIco"); }
     static ovezk01OperatingMode validateOperatingMode(const quint8 &raw);
@@ -65,6 +64,9 @@ private:
     bool m_followFirstOutput = false;
     QList<QDimIo *> m_dimIos;
     QList<MyRgbwIo *> m_rgbwIos;
+
+protected:
+    ~MyOvezk01Module() override;
 };
 
 #endif // MYOVEZK01MODULE_H

@@ -8,12 +8,14 @@ class MyOxj02Module : public MyOxjBaseModule {
 public:
     MyOxj02Module(const TModule *record, const QTextCodec *codec);
     MyOxj02Module(quint32 serial, QVersionNumber version);
-    ~MyOxj02Module() override;
 
     bool isStm32Updatable() const override;
 
 private:
     void createIos();
+
+protected:
+    ~MyOxj02Module() override;
 };
 
 #endif // MYOXJ02MODULE_H

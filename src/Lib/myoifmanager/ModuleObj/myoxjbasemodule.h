@@ -8,12 +8,14 @@ class MyOxjBaseModule : public MyTorBaseModule {
 public:
     MyOxjBaseModule(const TModule *record, const QTextCodec *codec);
     MyOxjBaseModule(quint32 serial, QVersionNumber version);
-    ~MyOxjBaseModule() override;
 
     QString getNodeIcon() const override;
     bool isStm32Updatable() const override;
 
     static QString getStaticIcon();
+
+protected:
+    ~MyOxjBaseModule() override;
 };
 
 #endif // MYOXJBASEMODULE_H

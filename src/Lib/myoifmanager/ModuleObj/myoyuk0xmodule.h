@@ -26,6 +26,9 @@ protected:
 
 private:
     void init();
+
+protected:
+    ~MyOyuk0xModule() override = default;
 };
 
 #endif // MYOYUK0XMODULE_H

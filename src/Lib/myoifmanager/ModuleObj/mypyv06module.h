@@ -10,7 +10,6 @@ class MyPyv06Module : public MyBaseSmartRuzModule
 public:
     MyPyv06Module(const TModule *record, const QTextCodec *codec);
     MyPyv06Module(quint32 serial, QVersionNumber version);
-    ~MyPyv06Module() override;
 
     void setVersion(const QVersionNumber &version) override;
     QString getNodeIcon() const override;
@@ -21,6 +20,9 @@ public:
     void createIos() override;
 
     static QString getStaticIcon();
+
+protected:
+    ~MyPyv06Module() override;
 };
 
 #endif // MYPYV06MODULE_H

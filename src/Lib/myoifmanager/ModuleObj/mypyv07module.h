@@ -10,7 +10,6 @@ class MyPyv07Module : public MyBaseSmartRuzModule
 public:
     MyPyv07Module(const TModule *record, const QTextCodec *codec);
     MyPyv07Module(quint32 serial, QVersionNumber version);
-    ~MyPyv07Module() override;
 
     QString getNodeIcon() const override;
     QDataStream &serializeParam(QDataStream &s) const override;
@@ -18,6 +17,9 @@ public:
     void createIos() override;
 
     static QString getStaticIcon();
+
+protected:
+    ~MyPyv07Module() override;
 };
 
 #endif // MYPYV07MODULE_H

@@ -11,7 +11,6 @@ class MyQol02Module : public MyEthModule {
 public:
     MyQol02Module(const TModule *record, const QTextCodec *codec);
     MyQol02Module(quint32 serial, QVersionNumber version);
-    ~MyQol02Module() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -28,6 +27,9 @@ private:
     void createIos();
 
     QList<QBaseIo *> m_ios;
+
+protected:
+    ~MyQol02Module() override;
 };
 
 #endif // MYQOL02MODULE_H

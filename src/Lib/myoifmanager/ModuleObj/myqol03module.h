@@ -12,7 +12,6 @@ class MyQol03Module : public MyEthModule {
 public:
     MyQol03Module(const TModule *record, const QTextCodec *codec);
     MyQol03Module(quint32 serial, QVersionNumber version);
-    ~MyQol03Module() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -29,6 +28,9 @@ private:
     void createIos();
 
     QSingleInputIo *m_input = nullptr;
+
+protected:
+    ~MyQol03Module() override;
 };
 
 #endif // MYQOL03MODULE_H

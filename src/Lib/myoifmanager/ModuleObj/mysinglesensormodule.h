@@ -11,7 +11,6 @@ class QTempIo;
 class MySingleSensorModule : public QBaseModule
 {
 public:
-    ~MySingleSensorModule() override;
 
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override;
@@ -30,6 +29,8 @@ protected:
     void createSensor(QBaseModuleDefs::ModuleType type, const QString &name, const QString &icon);
 
     QTempIo *m_sensor = nullptr;
+
+    ~MySingleSensorModule() override;
 };
 
 #endif // MYSINGLESENSORMODULE_H

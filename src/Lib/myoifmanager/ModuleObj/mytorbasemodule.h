@@ -14,7 +14,6 @@ class MyTorBaseModule : public QBaseModule {
 public:
     MyTorBaseModule(const TModule *record, const QTextCodec *codec);
     MyTorBaseModule(quint32 serial, QVersionNumber version);
-    ~MyTorBaseModule() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -37,6 +36,9 @@ protected:
 
 private:
     QList<QTorIo *> m_outputs;
+
+protected:
+    ~MyTorBaseModule() override;
 };
 
 #endif // MYTORBASEMODULE_H

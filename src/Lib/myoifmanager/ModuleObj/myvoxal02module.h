@@ -43,6 +43,9 @@ public:
 
 private:
     MyParamVoxAl02Module m_param;
+
+protected:
+    ~MyVoxAl02Module() override = default;
 };
 
 #endif // MYVOXAL02MODULE_H

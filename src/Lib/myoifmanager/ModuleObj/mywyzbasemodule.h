@@ -13,6 +13,8 @@ public:
 protected:
     bool applyStatus(QBaseIo *io, const QVariant &value) override;
     QVariant statusValue(const QBaseIo *io) const override;
+
+    ~MyWyzBaseModule() override = default;
 };
 
 #endif // MYWYZBASEMODULE_H

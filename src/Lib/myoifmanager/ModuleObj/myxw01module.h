@@ -24,6 +24,9 @@ protected:
 
 private:
     void createIos();
+
+protected:
+    ~MyXw01Module() override = default;
 };
 
 #endif // MYXW01MODULE_H

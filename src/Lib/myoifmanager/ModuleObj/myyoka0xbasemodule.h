@@ -8,13 +8,15 @@ class MyYoka0xBaseModule : public MyKeyLedBaseModule {
 public:
     MyYoka0xBaseModule(const TModule *record, const QTextCodec *codec);
     MyYoka0xBaseModule(quint32 serial, QVersionNumber version);
-    ~MyYoka0xBaseModule() override;
 
 protected:
     QBaseIo *makeLed(quint8 index) override;
 
 private:
     static const Traits kTraits;
+
+protected:
+    ~MyYoka0xBaseModule() override;
 };
 
 #endif // MYYOKA0XBASEMODULE_H

@@ -8,13 +8,15 @@ class MyZiq0xBaseModule : public MyKeyLedBaseModule {
 public:
     MyZiq0xBaseModule(const TModule *record, const QTextCodec *codec);
     MyZiq0xBaseModule(quint32 serial, QVersionNumber version);
-    ~MyZiq0xBaseModule() override;
 
 protected:
     QBaseIo *makeLed(quint8 index) override;
 
 private:
     static const Traits kTraits;
+
+protected:
+    ~MyZiq0xBaseModule() override;
 };
 
 #endif // MYZIQ0XBASEMODULE_H

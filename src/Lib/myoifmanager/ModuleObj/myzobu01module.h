@@ -15,7 +15,6 @@ class MyZobu01Module : public QBaseModule
 public:
     MyZobu01Module(const TModule *record, const QTextCodec *codec);
     MyZobu01Module(quint32 serial, QVersionNumber version);
-    ~MyZobu01Module() override;
 
     void createIos();
     static QString getStaticIcon() { return QStringLiteral(":/Icons/RazaDazoIco"); }
@@ -37,6 +36,9 @@ public:
 
 private:
     QList<QElecIo *> m_ioList;
+
+protected:
+    ~MyZobu01Module() override;
 };
 
 #endif // MYZOBU01MODULE_H

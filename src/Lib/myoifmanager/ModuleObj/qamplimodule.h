@@ -15,7 +15,6 @@ class QAmpliModule : public MyIoListModule
 public:
     QAmpliModule(const TModule *record, const QTextCodec *codec);
     QAmpliModule(quint32 serial, QVersionNumber version);
-    ~QAmpliModule() override;
 
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/AmpliIcoOn"); }
     QParamSound *getParamSound() const { return m_param; }
@@ -41,6 +40,9 @@ protected:
 private:
     void createIos();
     QParamSound *m_param = nullptr;
+
+protected:
+    ~QAmpliModule() override;
 };
 
 #endif // QAMPLIMODULE_H

@@ -12,12 +12,14 @@ public:
 
     QB1Module(const TModule *record, const QTextCodec *codec);
     QB1Module(quint32 serial, QVersionNumber version);
-    ~QB1Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
 
     static QString getStaticNodeIcon(const QVersionNumber &version);
+
+protected:
+    ~QB1Module() override;
 };
 
 #endif // QB1MODULE_H

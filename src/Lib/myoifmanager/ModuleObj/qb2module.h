@@ -12,12 +12,14 @@ public:
 
     QB2Module(const TModule *record, const QTextCodec *codec);
     QB2Module(quint32 serial, QVersionNumber version);
-    ~QB2Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
 
     static QString getStaticNodeIcon(const QVersionNumber &version);
+
+protected:
+    ~QB2Module() override;
 };
 
 #endif // QB2MODULE_H

@@ -12,12 +12,14 @@ public:
 
     QB4Module(const TModule *record, const QTextCodec *codec);
     QB4Module(quint32 serial, QVersionNumber version);
-    ~QB4Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
 
     static QString getStaticNodeIcon(const QVersionNumber &version);
+
+protected:
+    ~QB4Module() override;
 };
 
 #endif // QB4MODULE_H

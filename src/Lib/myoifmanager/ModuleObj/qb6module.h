@@ -12,12 +12,14 @@ public:
 
     QB6Module(const TModule *record, const QTextCodec *codec);
     QB6Module(quint32 serial, QVersionNumber version);
-    ~QB6Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
 
     static QString getStaticNodeIcon(const QVersionNumber &version);
+
+protected:
+    ~QB6Module() override;
 };
 
 #endif // QB6MODULE_H

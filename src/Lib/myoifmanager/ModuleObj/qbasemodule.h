@@ -14,6 +14,7 @@
 #include <QVector>
 #include <QVersionNumber>
 
+#include <type_traits>
 #include <utility>
 
 #include "ModuleObj/qbasemoduledefs.h"
@@ -79,9 +80,16 @@ public:
     // Makes a module of class T: a delete-expression of any module class
     // outside the installation is refused when compiled, so a module is made
     // here rather than by a new-expression (which names the same deallocation).
+    // Every module class keeps its destructor protected, so that none lives
+    // on the stack or in a member either: each class made here is checked
+    // for it.
     template <typename T, typename... Args>
     static T *make(Args &&...args)
     {
+        static_assert(std::is_base_of<QBaseModule, T>::value, "make() makes modules");
+        static_assert(!std::is_destructible<T>::value,
+                      "a module class keeps its destructor protected: only the installation, its changes "
+                      "and Discard free a module");
         return new T(std::forward<Args>(args)...);
     }
 

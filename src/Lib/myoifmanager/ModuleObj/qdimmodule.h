@@ -16,7 +16,6 @@ public:
 
     QDimModule(const TModule *record, const QTextCodec *codec);
     QDimModule(quint32 serial, QVersionNumber version);
-    ~QDimModule() override;
 
     // A firmware update or a scan that finds another firmware changes what
     // the outputs' settings are: the outputs follow the new generation.
@@ -44,6 +43,9 @@ private:
     void createIos();
 
     QList<QDimIo *> m_outputs;
+
+protected:
+    ~QDimModule() override;
 };
 
 #endif // QDIMMODULE_H

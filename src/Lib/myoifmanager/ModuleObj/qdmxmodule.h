@@ -30,6 +30,9 @@ private:
     friend struct MyOifManagerTestAccess;
     // The new output's index (its position), or -1 when the module is full.
     int addDmxIo(QDmxIo *io);
+
+protected:
+    ~QDmxModule() override = default;
 };
 
 #endif // QDMXMODULE_H

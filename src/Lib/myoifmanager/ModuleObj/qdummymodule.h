@@ -13,7 +13,6 @@ public:
     // The type is the record's type field as stored, also a code that
     // `QBaseModuleDefs::validateModuleType` refuses.
     QDummyModule(const TModule *record, const QTextCodec *codec);
-    ~QDummyModule() override;
 
     QString getNodeIcon() const override { return getStaticNodeIcon(); }
     bool isIpModule() const override { return false; }
@@ -26,6 +25,9 @@ public:
     int getIoTypeIndex(const QBaseIo *) const override { return -1; }
 
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/InterroAway"); }
+
+protected:
+    ~QDummyModule() override;
 };
 
 #endif // QDUMMYMODULE_H

@@ -21,7 +21,6 @@ public:
 
     QFanModule(const TModule *record, const QTextCodec *codec);
     QFanModule(quint32 serial, QVersionNumber version);
-    ~QFanModule() override;
 
     QString getNodeIcon() const override { return getStaticNodeIcon(); }
     bool isIpModule() const override { return false; }
@@ -58,6 +57,9 @@ private:
     QBaseIo *m_ios[kIoCount] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     MyParamOwej *m_param = nullptr;
     QTempIo *m_regulationSensor = nullptr;
+
+protected:
+    ~QFanModule() override;
 };
 
 #endif // QFANMODULE_H

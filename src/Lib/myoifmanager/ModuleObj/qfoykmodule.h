@@ -16,6 +16,9 @@ public:
 
 private:
     void createIos();
+
+protected:
+    ~QFoykModule() override = default;
 };
 
 #endif // QFOYKMODULE_H

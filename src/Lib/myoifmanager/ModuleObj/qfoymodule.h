@@ -8,13 +8,15 @@ class QFoyModule : public MyTorBaseModule {
 public:
     QFoyModule(const TModule *record, const QTextCodec *codec);
     QFoyModule(quint32 serial, QVersionNumber version);
-    ~QFoyModule() override;
 
     QString getNodeIcon() const override;
     static QString getStaticNodeIcon();
 
 private:
     void createIos();
+
+protected:
+    ~QFoyModule() override;
 };
 
 #endif // QFOYMODULE_H

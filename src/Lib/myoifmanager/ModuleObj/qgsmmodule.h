@@ -31,7 +31,6 @@ public:
     // For the installation file reader, which then adds the contacts and
     // the SMS IOs of the file.
     QGsmModule(const TModule *record, const QTextCodec *codec);
-    ~QGsmModule() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -50,10 +49,6 @@ public:
     QParamGsm *getParamGsm() const { return m_param; }
 
     // --- SMS inputs and outputs
-    QGsmInput *addInput(const QString &text);
-    QGsmInput *addInput(const char *text, const QTextCodec *codec, int length);
-    QGsmOutput *addOutput(const QString &text, sContactItem *contact = nullptr);
-    QGsmOutput *addOutput(const char *text, const QTextCodec *codec, int length, sContactItem *contact);
     QGsmInput *getGsmInput(int index) const { return m_inputs.value(index, nullptr); }
     QGsmOutput *getGsmOutput(int index) const { return m_outputs.value(index, nullptr); }
     int getGsmInputCount() const { return m_inputs.size(); }
@@ -97,10 +92,15 @@ public:
     static QString getStaticNodeIcon();
 
 private:
-    // An SMS text goes through the installation's changes, which ask
-    // every use first.
+    // An SMS text comes and goes through the installation's changes, which
+    // ask every use first, or the installation file's reader.
     friend class MyOifChanges;
+    friend class MyOifFileReader;
     friend struct MyOifManagerTestAccess;
+    QGsmInput *addInput(const QString &text);
+    QGsmInput *addInput(const char *text, const QTextCodec *codec, int length);
+    QGsmOutput *addOutput(const QString &text, sContactItem *contact = nullptr);
+    QGsmOutput *addOutput(const char *text, const QTextCodec *codec, int length, sContactItem *contact);
     bool deleteInput(QBaseIo *io);
     bool deleteOutput(QBaseIo *io);
     bool deleteInputOfLink(QBaseLink *link);
@@ -122,6 +122,9 @@ private:
     QString m_imei;
     QString m_operator;
     QString m_errorText;
+
+protected:
+    ~QGsmModule() override;
 };
 
 #endif // QGSMMODULE_H

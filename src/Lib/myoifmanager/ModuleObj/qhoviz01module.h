@@ -9,7 +9,6 @@ class QHoViz01Module : public QHovizModule {
 public:
     QHoViz01Module(const TModule *record, const QTextCodec *codec);
     QHoViz01Module(quint32 serial, QVersionNumber version);
-    ~QHoViz01Module() override;
 
     QString getNodeIcon() const override;
     bool isUpdatable() const override;
@@ -24,6 +23,9 @@ private:
     // The menus are made at once for a new module; a module made from a file's
     // record is given them by the reader, once its tiles are read.
     void build(bool withScreenLayout);
+
+protected:
+    ~QHoViz01Module() override;
 };
 
 #endif // QHOVIZ01MODULE_H

@@ -35,7 +35,6 @@ public:
 
     QHovizModule(const TModule *record, const QTextCodec *codec);
     QHovizModule(quint32 serial, QVersionNumber version);
-    ~QHovizModule() override;
 
     QBaseModule *getModuleUsingIo(QBaseIo *io) override;
     bool isUsingIo(QBaseIo *io) const override;
@@ -121,6 +120,9 @@ private:
     QString m_screensaverImageName;
     QString m_theme;
     QSharedPointer<MyHovizScreenLayout> m_screenLayout;
+
+protected:
+    ~QHovizModule() override;
 };
 
 Q_DECLARE_METATYPE(QHovizModule *)

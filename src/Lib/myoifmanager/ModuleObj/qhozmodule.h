@@ -20,7 +20,6 @@ class QHoz01Module : public MyBaseIpModule {
 public:
     QHoz01Module(const TModule *record, const QTextCodec *codec);
     QHoz01Module(quint32 serial, QVersionNumber version, QVersionNumber secondVersion);
-    ~QHoz01Module() override;
 
     QCamIo *getCamIo() const { return m_camera; }
     QHozDisplayIo *getDisplayIo() const { return m_display; }
@@ -76,6 +75,9 @@ private:
     // Built with the IOs, which stay for the module's life: IO access is a
     // look-up, not a list built per call.
     QList<QBaseIo *> m_ios;
+
+protected:
+    ~QHoz01Module() override;
 };
 
 class QHoz02Module : public QHoz01Module {
@@ -83,10 +85,12 @@ class QHoz02Module : public QHoz01Module {
 public:
     QHoz02Module(const TModule *record, const QTextCodec *codec);
     QHoz02Module(quint32 serial, QVersionNumber version, QVersionNumber secondVersion);
-    ~QHoz02Module() override;
 
     QBaseIo *getInputIo(int index) const override;
     int getIoTypeIndex(const QBaseIo *io) const override;
+
+protected:
+    ~QHoz02Module() override;
 };
 
 #endif // QHOZMODULE_H

@@ -22,7 +22,6 @@ class QIn10VModule : public QBaseModule
 public:
     QIn10VModule(const TModule *record, const QTextCodec *codec);
     QIn10VModule(quint32 serial, QVersionNumber version);
-    ~QIn10VModule() override;
 
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/In10VIco"); }
 
@@ -79,6 +78,9 @@ private:
     QTempIo *m_tempIo = nullptr;
     In10VTypes::InType m_type = In10VTypes::TypeIn10VIo;
     bool m_inUse = true;
+
+protected:
+    ~QIn10VModule() override;
 };
 
 #endif // QIN10VMODULE_H

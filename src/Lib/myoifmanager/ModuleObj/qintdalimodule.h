@@ -45,6 +45,9 @@ private:
     // does not hold it.
     bool removeDaliIo(QDaliIo *io);
     void init();
+
+protected:
+    ~QIntDaliModule() override = default;
 };
 
 #endif // QINTDALIMODULE_H

@@ -42,6 +42,9 @@ protected:
 
 private:
     void createIos();
+
+protected:
+    ~QIrEmitModule() override = default;
 };
 
 #endif // QIREMITMODULE_H

@@ -24,6 +24,9 @@ protected:
 
 private:
     void createIos();
+
+protected:
+    ~QIrModule() override = default;
 };
 
 #endif // QIRMODULE_H

@@ -10,7 +10,6 @@ class QJemvot02Module : public QHovizModule {
 public:
     QJemvot02Module(const TModule *record, const QTextCodec *codec);
     QJemvot02Module(quint32 serial, QVersionNumber version);
-    ~QJemvot02Module() override;
 
     QString getNodeIcon() const override;
     bool isUpdatable() const override;
@@ -27,6 +26,9 @@ private:
     // The menus are made at once for a new module; a module made from a file's
     // record is given them by the reader, once its tiles are read.
     void build(bool withScreenLayout);
+
+protected:
+    ~QJemvot02Module() override;
 };
 
 #endif // QJEMVOT02MODULE_H

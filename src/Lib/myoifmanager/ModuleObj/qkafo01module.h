@@ -16,6 +16,9 @@ public:
 
 private:
     void createIos() { createSensor(QBaseModuleDefs::TypeOkaf01, tr("Sensor %1").arg(getReferenceName()), getStaticNodeIcon()); }
+
+protected:
+    ~QKafo01Module() override = default;
 };
 
 #endif // QKAFO01MODULE_H

@@ -16,6 +16,9 @@ public:
 
 private:
     void createIos() { createSensor(QBaseModuleDefs::TypeOkaf02, tr("Sensor %1").arg(getReferenceName()), getStaticNodeIcon()); }
+
+protected:
+    ~QKafo02Module() override = default;
 };
 
 #endif // QKAFO02MODULE_H

@@ -11,13 +11,15 @@ public:
 
     QKew04Module(const TModule *record, const QTextCodec *codec);
     QKew04Module(quint32 serial, QVersionNumber version);
-    ~QKew04Module() override;
 
     QString getNodeIcon() const override;
     static QString getStaticNodeIcon();
 
 private:
     void createIos();
+
+protected:
+    ~QKew04Module() override;
 };
 
 #endif // QKEW04MODULE_H

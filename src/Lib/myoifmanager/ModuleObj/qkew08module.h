@@ -11,13 +11,15 @@ public:
 
     QKew08Module(const TModule *record, const QTextCodec *codec);
     QKew08Module(quint32 serial, QVersionNumber version);
-    ~QKew08Module() override;
 
     QString getNodeIcon() const override;
     static QString getStaticNodeIcon();
 
 private:
     void createIos();
+
+protected:
+    ~QKew08Module() override;
 };
 
 #endif // QKEW08MODULE_H

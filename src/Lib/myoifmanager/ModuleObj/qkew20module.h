@@ -11,13 +11,15 @@ public:
 
     QKew20Module(const TModule *record, const QTextCodec *codec);
     QKew20Module(quint32 serial, QVersionNumber version);
-    ~QKew20Module() override;
 
     QString getNodeIcon() const override;
     static QString getStaticNodeIcon();
 
 private:
     void createIos();
+
+protected:
+    ~QKew20Module() override;
 };
 
 #endif // QKEW20MODULE_H

@@ -9,13 +9,15 @@ class QKujModule : public MyTorBaseModule {
 public:
     QKujModule(const TModule *record, const QTextCodec *codec);
     QKujModule(quint32 serial, QVersionNumber version);
-    ~QKujModule() override;
 
     QString getNodeIcon() const override;
     static QString getStaticNodeIcon();
 
 private:
     void createIos();
+
+protected:
+    ~QKujModule() override;
 };
 
 #endif // QKUJMODULE_H

@@ -9,13 +9,15 @@ class QLedModule : public MyTorBaseModule {
 public:
     QLedModule(const TModule *record, const QTextCodec *codec);
     QLedModule(quint32 serial, QVersionNumber version);
-    ~QLedModule() override;
 
     QString getNodeIcon() const override;
     static QString getStaticNodeIcon();
 
 private:
     void createIos();
+
+protected:
+    ~QLedModule() override;
 };
 
 #endif // QLEDMODULE_H

@@ -31,6 +31,9 @@ private:
     int m_deviceKind = 0;
     quint8 m_address = 0;
     QBaseModule *m_interface = nullptr;
+
+protected:
+    ~QModBusDeviceModule() override = default;
 };
 
 #endif // QMODBUSDEVICEMODULE_H

@@ -13,7 +13,6 @@ class QModBusModule : public QBaseModule
 public:
     QModBusModule(const TModule *record, const QTextCodec *codec);
     QModBusModule(quint32 serial, QVersionNumber version);
-    ~QModBusModule() override;
 
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/ModBusIco"); }
 
@@ -33,6 +32,9 @@ private:
     void createIos();
 
     QDummyIo *m_interfaceIo = nullptr;
+
+protected:
+    ~QModBusModule() override;
 };
 
 #endif // QMODBUSMODULE_H

@@ -21,6 +21,9 @@ protected:
 
 private:
     void createIos();
+
+protected:
+    ~QMonElecModule() override = default;
 };
 
 #endif // QMONELECMODULE_H

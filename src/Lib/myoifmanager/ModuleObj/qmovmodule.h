@@ -11,7 +11,6 @@ class QRuzModule : public MyBaseRuzModule
 public:
     QRuzModule(const TModule *record, const QTextCodec *codec);
     QRuzModule(quint32 serial, QVersionNumber version);
-    ~QRuzModule() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -24,6 +23,9 @@ public:
     void createIos() override;
 
     static QString getStaticNodeIcon();
+
+protected:
+    ~QRuzModule() override;
 };
 
 #endif // QMOVMODULE_H

@@ -28,7 +28,6 @@ public:
 
     QOkvo02Module(const TModule *record, const QTextCodec *codec);
     QOkvo02Module(quint32 serial, QVersionNumber version, QVersionNumber secondVersion);
-    ~QOkvo02Module() override;
 
     static QString getStaticNodeIcon();
     // The version of a screen added by hand: it makes the module virtual.
@@ -84,6 +83,9 @@ private:
     // Built with the IOs, which stay for the module's life: a look-up by IO
     // index instead of a walk over every list per call.
     MyIoByIndex m_ioByIndex;
+
+protected:
+    ~QOkvo02Module() override;
 };
 
 #endif // QOKVO02MODULE_H

@@ -23,6 +23,9 @@ protected:
 private:
     void createIos();
     QOut10VIo *output() const;
+
+protected:
+    ~QOut10VModule() override = default;
 };
 
 #endif // QOUT10VMODULE_H

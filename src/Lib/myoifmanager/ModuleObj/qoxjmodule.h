@@ -8,10 +8,12 @@ class QOxjModule : public MyOxjBaseModule {
 public:
     QOxjModule(const TModule *record, const QTextCodec *codec);
     QOxjModule(quint32 serial, QVersionNumber version);
-    ~QOxjModule() override;
 
 private:
     void createIos();
+
+protected:
+    ~QOxjModule() override;
 };
 
 #endif // QOXJMODULE_H

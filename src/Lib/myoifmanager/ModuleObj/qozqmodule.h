@@ -18,7 +18,6 @@ class QOzqModule : public QBaseModule
 public:
     QOzqModule(const TModule *record, const QTextCodec *codec);
     QOzqModule(quint32 serial, QVersionNumber version);
-    ~QOzqModule() override;
 
     QString getNodeIcon() const override { return getStaticNodeIcon(); }
     bool isIpModule() const override { return false; }
@@ -39,6 +38,9 @@ private:
     QList<MyFanIo *> m_fanIoList;
     QList<QTorIo *> m_relayIoList;
     QList<QDummyIo *> m_dummyIoList;
+
+protected:
+    ~QOzqModule() override;
 };
 
 #endif // QOZQMODULE_H

@@ -18,7 +18,6 @@ public:
 
     QPulseModule(const TModule *record, const QTextCodec *codec);
     QPulseModule(quint32 serial, QVersionNumber version);
-    ~QPulseModule() override;
 
     // One counter answer of the module: stores the counter and its date in
     // the input it names. Short or foreign data is logged and ignored.
@@ -48,6 +47,9 @@ private:
 
     QPulseIo *m_inputs[kInputCount] = {nullptr, nullptr, nullptr};
     QPulseCombinationIo *m_combination = nullptr;
+
+protected:
+    ~QPulseModule() override;
 };
 
 #endif // QPULSEMODULE_H

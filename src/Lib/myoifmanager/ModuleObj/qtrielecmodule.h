@@ -33,6 +33,9 @@ private:
     void createIos();
 
     int m_wiring = 12;
+
+protected:
+    ~QTriElecModule() override = default;
 };
 
 #endif // QTRIELECMODULE_H

@@ -13,7 +13,6 @@ class QWyzjoModule : public MyWyzBaseModule
 public:
     QWyzjoModule(const TModule *record, const QTextCodec *codec);
     QWyzjoModule(quint32 serial, QVersionNumber version);
-    ~QWyzjoModule() override;
 
     QString getNodeIcon() const override { return getStaticNodeIcon(); }
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/WyzjoIcoUp"); }
@@ -30,6 +29,9 @@ private:
     void createIos();
     bool fillShutterRecord(QOv2Record *record, const QTextCodec *codec) const;
     QParamWyzjo *m_param = nullptr;
+
+protected:
+    ~QWyzjoModule() override;
 };
 
 #endif // QWYZJOMODULE_H

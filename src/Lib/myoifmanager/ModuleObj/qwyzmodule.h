@@ -16,6 +16,9 @@ public:
 
 private:
     void createIos();
+
+protected:
+    ~QWyzModule() override = default;
 };
 
 #endif // QWYZMODULE_H

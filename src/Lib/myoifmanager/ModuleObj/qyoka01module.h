@@ -11,12 +11,14 @@ public:
 
     QYoka01Module(const TModule *record, const QTextCodec *codec);
     QYoka01Module(quint32 serial, QVersionNumber version);
-    ~QYoka01Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QYoka01Module() override;
 };
 
 #endif // QYOKA01MODULE_H

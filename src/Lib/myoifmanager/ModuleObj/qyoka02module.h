@@ -11,12 +11,14 @@ public:
 
     QYoka02Module(const TModule *record, const QTextCodec *codec);
     QYoka02Module(quint32 serial, QVersionNumber version);
-    ~QYoka02Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QYoka02Module() override;
 };
 
 #endif // QYOKA02MODULE_H

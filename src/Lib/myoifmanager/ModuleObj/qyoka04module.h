@@ -11,12 +11,14 @@ public:
 
     QYoka04Module(const TModule *record, const QTextCodec *codec);
     QYoka04Module(quint32 serial, QVersionNumber version);
-    ~QYoka04Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QYoka04Module() override;
 };
 
 #endif // QYOKA04MODULE_H

@@ -11,12 +11,14 @@ public:
 
     QYoka06Module(const TModule *record, const QTextCodec *codec);
     QYoka06Module(quint32 serial, QVersionNumber version);
-    ~QYoka06Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QYoka06Module() override;
 };
 
 #endif // QYOKA06MODULE_H

@@ -11,12 +11,14 @@ public:
 
     QZev02Module(const TModule *record, const QTextCodec *codec);
     QZev02Module(quint32 serial, QVersionNumber version);
-    ~QZev02Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QZev02Module() override;
 };
 
 #endif // QZEV02MODULE_H

@@ -11,12 +11,14 @@ public:
 
     QZev04Module(const TModule *record, const QTextCodec *codec);
     QZev04Module(quint32 serial, QVersionNumber version);
-    ~QZev04Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QZev04Module() override;
 };
 
 #endif // QZEV04MODULE_H

@@ -11,12 +11,14 @@ public:
 
     QZev06Module(const TModule *record, const QTextCodec *codec);
     QZev06Module(quint32 serial, QVersionNumber version);
-    ~QZev06Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QZev06Module() override;
 };
 
 #endif // QZEV06MODULE_H

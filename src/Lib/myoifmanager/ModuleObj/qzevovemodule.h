@@ -29,7 +29,6 @@ public:
 
     QZevOveModule(const TModule *record, const QTextCodec *codec);
     QZevOveModule(quint32 serial, QVersionNumber version);
-    ~QZevOveModule() override;
 
     bool getOptionFlag() const { return m_option; }
     void setOptionFlag(bool on) { m_option = on; }
@@ -58,6 +57,9 @@ private:
     QTempIo *m_sensor = nullptr;
     bool m_option = false;
     int m_paramIndex = 0;
+
+protected:
+    ~QZevOveModule() override;
 };
 
 #endif // QZEVOVEMODULE_H

@@ -11,12 +11,14 @@ public:
 
     QZiq01Module(const TModule *record, const QTextCodec *codec);
     QZiq01Module(quint32 serial, QVersionNumber version);
-    ~QZiq01Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QZiq01Module() override;
 };
 
 #endif // QZIQ01MODULE_H

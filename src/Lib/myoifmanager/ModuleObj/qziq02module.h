@@ -11,12 +11,14 @@ public:
 
     QZiq02Module(const TModule *record, const QTextCodec *codec);
     QZiq02Module(quint32 serial, QVersionNumber version);
-    ~QZiq02Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QZiq02Module() override;
 };
 
 #endif // QZIQ02MODULE_H

@@ -11,12 +11,14 @@ public:
 
     QZiq04Module(const TModule *record, const QTextCodec *codec);
     QZiq04Module(quint32 serial, QVersionNumber version);
-    ~QZiq04Module() override;
 
     QString getNodeIcon() const override;
     void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
+
+protected:
+    ~QZiq04Module() override;
 };
 
 #endif // QZIQ04MODULE_H

@@ -13,7 +13,6 @@ class QZw232_01Module : public QBaseModule {
 public:
     QZw232_01Module(const TModule *record, const QTextCodec *codec);
     QZw232_01Module(quint32 serial, QVersionNumber version);
-    ~QZw232_01Module() override;
 
     // The file names the interface by its first port: the port takes the
     // module's name, so that both come back.
@@ -44,6 +43,9 @@ private:
     QParamRsBus *m_param = nullptr;
     QList<QBaseIo *> m_inputs;
     QList<QBaseIo *> m_outputs;
+
+protected:
+    ~QZw232_01Module() override;
 };
 
 #endif // QZW232_01MODULE_H

@@ -11,7 +11,6 @@ class QZw232_02Module : public QBaseModule {
 public:
     QZw232_02Module(const TModule *record, const QTextCodec *codec);
     QZw232_02Module(quint32 serial, QVersionNumber version);
-    ~QZw232_02Module() override;
 
     QString getNodeIcon() const override;
     bool isIpModule() const override;
@@ -31,6 +30,9 @@ private:
     void createIos();
 
     QList<QBaseIo *> m_ios;
+
+protected:
+    ~QZw232_02Module() override;
 };
 
 #endif // QZW232_02MODULE_H

@@ -95,10 +95,9 @@ void TestQAmbGroupObj::scenes()
 
 void TestQAmbGroupObj::ioList()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
     QAmbGroupObj group;
     group.addIo(&a);
     group.addIo(&b);
@@ -120,12 +119,10 @@ void TestQAmbGroupObj::ioList()
 
 void TestQAmbGroupObj::removeOccurrences()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
-    LocalIo<QTorIo> cHeld(nullptr, 2);
-    QTorIo &c = *cHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
+    QTorIo &c = local.make<QTorIo>(nullptr, 2);
     QAmbGroupObj group;
     for (QBaseIo *io : QList<QBaseIo *>{&a, &b, &c, &b})
         group.addIo(io);
@@ -137,14 +134,11 @@ void TestQAmbGroupObj::removeOccurrences()
 
 void TestQAmbGroupObj::replaceIo()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
-    LocalIo<QTorIo> freshHeld(nullptr, 2);
-    QTorIo &fresh = *freshHeld;
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
+    QTorIo &fresh = local.make<QTorIo>(nullptr, 2);
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     QAmbGroupObj group;
     group.setName(QStringLiteral("Hall"));
     group.addIo(&a);
@@ -324,12 +318,10 @@ void TestQAmbGroupObj::itemsFollowIos()
 
 void TestQAmbGroupObj::itemsFollowRemovedOccurrences()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
-    LocalIo<QTorIo> cHeld(nullptr, 2);
-    QTorIo &c = *cHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
+    QTorIo &c = local.make<QTorIo>(nullptr, 2);
     QAmbGroupObj group;
     for (QBaseIo *io : QList<QBaseIo *>{&a, &b, &c, &b, &a})
         group.addIo(io);
@@ -345,12 +337,10 @@ void TestQAmbGroupObj::itemsFollowRemovedOccurrences()
 
 void TestQAmbGroupObj::itemsKeptOnReplace()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
-    LocalIo<QTorIo> freshHeld(nullptr, 2);
-    QTorIo &fresh = *freshHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
+    QTorIo &fresh = local.make<QTorIo>(nullptr, 2);
     QAmbGroupObj group;
     group.addIo(&a);
     group.addIo(&b);
@@ -363,10 +353,9 @@ void TestQAmbGroupObj::itemsKeptOnReplace()
 
 void TestQAmbGroupObj::itemAccess()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
     QAmbGroupObj group;
     group.addIo(&a);
     group.addIo(&b);

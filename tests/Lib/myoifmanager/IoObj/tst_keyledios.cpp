@@ -77,10 +77,9 @@ void TestKeyLedIos::colorByteReadBack()
 
 void TestKeyLedIos::firstStatusAfterResetCounts()
 {
-    LocalIo<QOutputC8Io> c8Held(nullptr, 0);
-    QOutputC8Io &c8 = *c8Held;
-    LocalIo<QZevIo> zevHeld(nullptr, 0);
-    QZevIo &zev = *zevHeld;
+    LocalObjects local;
+    QOutputC8Io &c8 = local.make<QOutputC8Io>(nullptr, 0);
+    QZevIo &zev = local.make<QZevIo>(nullptr, 0);
     QCOMPARE(int(c8.getTypeIo()), 15);
     QCOMPARE(int(zev.getTypeIo()), 10);
     // off is the state already held, but nothing was received yet
@@ -104,10 +103,9 @@ void TestKeyLedIos::firstStatusAfterResetCounts()
 void TestKeyLedIos::unknownConditionActionIsUndetermined()
 {
     LogCapture log;
-    LocalIo<QOutputC8Io> c8Held(nullptr, 0);
-    QOutputC8Io &c8 = *c8Held;
-    LocalIo<QZevIo> zevHeld(nullptr, 0);
-    QZevIo &zev = *zevHeld;
+    LocalObjects local;
+    QOutputC8Io &c8 = local.make<QOutputC8Io>(nullptr, 0);
+    QZevIo &zev = local.make<QZevIo>(nullptr, 0);
     QCOMPARE(c8.isStatusMatches(MyCondition::EnumConditionAction(3), QVariant()), MyCondition::CondUnknown);
     QCOMPARE(zev.isStatusMatches(MyCondition::EnumConditionAction(3), QVariant()), MyCondition::CondUnknown);
     QVERIFY(log.containsPart("not handled for QOutputC8Io"));
@@ -116,8 +114,8 @@ void TestKeyLedIos::unknownConditionActionIsUndetermined()
 
 void TestKeyLedIos::zevColourRecordOfTableSix()
 {
-    LocalIo<QZevIo> ioHeld(nullptr, 0);
-    QZevIo &io = *ioHeld;
+    LocalObjects local;
+    QZevIo &io = local.make<QZevIo>(nullptr, 0);
     QCOMPARE(io.getParamTableOv2(), 6);
     QCOMPARE(io.getParamType(), 8);
     QParamLedColor *param = static_cast<QParamLedColor *>(io.getParam());
@@ -130,8 +128,7 @@ void TestKeyLedIos::zevColourRecordOfTableSix()
     param->setOnColor(QColor(1, 2, 3));
     SParamLedColor rec;
     QVERIFY(io.ov2_getParamTable(6, qintptr(&rec), nullptr));
-    LocalIo<QZevIo> otherHeld(nullptr, 1);
-    QZevIo &other = *otherHeld;
+    QZevIo &other = local.make<QZevIo>(nullptr, 1);
     QVERIFY(other.ov2_setParamFromStruct(6, qintptr(&rec), nullptr));
     QCOMPARE(static_cast<QParamLedColor *>(other.getParam())->getOnColor(), QColor(1, 2, 3));
     QVERIFY(!other.ov2_setParamFromStruct(13, qintptr(&rec), nullptr));

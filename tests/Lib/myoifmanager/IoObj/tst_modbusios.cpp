@@ -140,10 +140,9 @@ void TestModbusIos::roomSensorOfEachKind()
 // A kind read from a file can be one the IO does not take: no exception, false.
 void TestModbusIos::unacceptedKindAnswersFalse()
 {
-    LocalIo<MyTorModbusIo> torHeld(nullptr, 0);
-    MyTorModbusIo &tor = *torHeld;
-    LocalIo<MyElecModbusIo> elecHeld(nullptr, 0);
-    MyElecModbusIo &elec = *elecHeld;
+    LocalObjects local;
+    MyTorModbusIo &tor = local.make<MyTorModbusIo>(nullptr, 0);
+    MyElecModbusIo &elec = local.make<MyElecModbusIo>(nullptr, 0);
     LogCapture log;
     QVERIFY(!tor.isDataWritable(MyOvEnumBase::RegisterError));
     QVERIFY(tor.isDataReadable(MyOvEnumBase::RegisterError));
@@ -157,8 +156,8 @@ void TestModbusIos::unacceptedKindAnswersFalse()
 
 void TestModbusIos::blockStream()
 {
-    LocalIo<MyTorModbusIo> ioHeld(nullptr, 0);
-    MyTorModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyTorModbusIo &io = local.make<MyTorModbusIo>(nullptr, 0);
     MyModbusRegItem reg;
     reg.setRegisterType(MyModbusRegItem::RegTypeCoil);
     reg.setAddress(12);
@@ -173,8 +172,7 @@ void TestModbusIos::blockStream()
     QCOMPARE(blockVersion, 1);
     QCOMPARE(count, 1);
 
-    LocalIo<MyTorModbusIo> backHeld(nullptr, 0);
-    MyTorModbusIo &back = *backHeld;
+    MyTorModbusIo &back = local.make<MyTorModbusIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -248,9 +246,9 @@ void TestModbusIos::itemListKeepsLastOfAKind()
 
 void TestModbusIos::slaveIdOutsideModbusModule()
 {
-    QDimModule module(0xF0000001, QVersionNumber(1));
-    LocalIo<MyTorModbusIo> ioHeld(&module, 0);
-    MyTorModbusIo &io = *ioHeld;
+    LocalObjects local;
+    QDimModule &module = local.make<QDimModule>(0xF0000001, QVersionNumber(1));
+    MyTorModbusIo &io = local.make<MyTorModbusIo>(&module, 0);
     LogCapture log;
     QCOMPARE(io.getSlaveId(), quint16(0));
     QVERIFY(log.contains(QStringLiteral("Parent module is not an handled MyBaseModbusModule")));
@@ -294,8 +292,8 @@ void TestModbusIos::tempDeviceIncrement()
 // A step of 0 (a file can hold it) would divide by zero and save NaN.
 void TestModbusIos::tempRefusesBadStep()
 {
-    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
-    MyTempModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyTempModbusIo &io = local.make<MyTempModbusIo>(nullptr, 0);
     LogCapture log;
     for (double bad : {0.0, -0.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         QVERIFY(!io.setDeviceIncrement(bad));
@@ -304,14 +302,12 @@ void TestModbusIos::tempRefusesBadStep()
     QCOMPARE(log.count(), 4);
 
     // the same step in a saved record leaves the IO's step as it was
-    LocalIo<MyTempModbusIo> savedHeld(nullptr, 0);
-    MyTempModbusIo &saved = *savedHeld;
+    MyTempModbusIo &saved = local.make<MyTempModbusIo>(nullptr, 0);
     QByteArray bytes = streamed(saved);
     QDataStream patch(&bytes, QIODevice::ReadWrite);
     patch.device()->seek(4);
     patch << 0.0;
-    LocalIo<MyTempModbusIo> backHeld(nullptr, 0);
-    MyTempModbusIo &back = *backHeld;
+    MyTempModbusIo &back = local.make<MyTempModbusIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(back.getDeviceIncrement(), 0.5);
@@ -322,8 +318,8 @@ void TestModbusIos::tempRefusesBadStep()
 // set-point flag is still false: that would copy them over narrowed limits.
 void TestModbusIos::tempReopenKeepsNarrowedLimits()
 {
-    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
-    MyTempModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyTempModbusIo &io = local.make<MyTempModbusIo>(nullptr, 0);
     io.setFlag(true);
     io.setDeviceMaxHeatSetPoint(32.0);
     io.setDeviceMinHeatSetPoint(12.0);
@@ -332,8 +328,7 @@ void TestModbusIos::tempReopenKeepsNarrowedLimits()
     const QByteArray bytes = streamed(io);
 
     // the sensor's limits come from its parameter table, read before the stream
-    LocalIo<MyTempModbusIo> backHeld(nullptr, 0);
-    MyTempModbusIo &back = *backHeld;
+    MyTempModbusIo &back = local.make<MyTempModbusIo>(nullptr, 0);
     back.getParamSensor()->setMaxHeatSetPoint(26.0);
     back.getParamSensor()->setMinHeatSetPoint(15.0);
     QDataStream in(bytes);
@@ -349,8 +344,8 @@ void TestModbusIos::tempReopenKeepsNarrowedLimits()
 
 void TestModbusIos::tempLimitsAndChecks()
 {
-    LocalIo<MyTempModbusIo> ioHeld(nullptr, 0);
-    MyTempModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyTempModbusIo &io = local.make<MyTempModbusIo>(nullptr, 0);
     io.setFlag(true);
     io.getParamSensor()->setMaxHeatSetPoint(30.0);
     io.setDeviceMaxHeatSetPoint(32.0);
@@ -362,15 +357,13 @@ void TestModbusIos::tempLimitsAndChecks()
     io.setDeviceMaxHeatSetPoint(32.0);
     QCOMPARE(io.getParamSensor()->getMaxHeatSetPoint(), 32.0);
 
-    LocalIo<MyTempModbusIo> stepsHeld(nullptr, 0);
-    MyTempModbusIo &steps = *stepsHeld;
+    MyTempModbusIo &steps = local.make<MyTempModbusIo>(nullptr, 0);
     QVERIFY(steps.isDeviceLimitsValid());
     steps.setDeviceIncrement(0.2);
     steps.getParamSensor()->setSetPointIncrement(0.5);
     QVERIFY(!steps.isDeviceLimitsValid());
 
-    LocalIo<MyTempModbusIo> profileHeld(nullptr, 0);
-    MyTempModbusIo &profile = *profileHeld;
+    MyTempModbusIo &profile = local.make<MyTempModbusIo>(nullptr, 0);
     QExplicitlySharedDataPointer<MyTempProfileItem> p(new MyTempProfileItem);
     MyTempPlageItem plage;
     plage.setTemp(21.3);
@@ -503,16 +496,15 @@ void TestModbusIos::screenScale()
 
 void TestModbusIos::analogStream()
 {
-    LocalIo<MyAnalogInModbusIo> ioHeld(nullptr, 0);
-    MyAnalogInModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyAnalogInModbusIo &io = local.make<MyAnalogInModbusIo>(nullptr, 0);
     io.setUnit(QStringLiteral("kg"));
     io.setMinimum(1.5f);
     io.setMaximum(9.0f);
     io.setScreenScale(2.0f, 8.0f, MyOvEnum::ScaleRangeNormal, MyOvEnum::ScaleRangeWarning,
                       MyOvEnum::ScaleRangeCritical);
     const QByteArray bytes = streamed(io);
-    LocalIo<MyAnalogInModbusIo> backHeld(nullptr, 0);
-    MyAnalogInModbusIo &back = *backHeld;
+    MyAnalogInModbusIo &back = local.make<MyAnalogInModbusIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -562,8 +554,7 @@ void TestModbusIos::analogStream()
         QDataStream out(&wrong, QIODevice::WriteOnly);
         out << qint32(1) << 0.0f << 0.0f << qint32(0) << 1.0f << 2.0f << qint8(1) << qint8(4) << qint8(2);
     }
-    LocalIo<MyAnalogInputIo> typedHeld(nullptr, 0);
-    MyAnalogInputIo &typed = *typedHeld;
+    MyAnalogInputIo &typed = local.make<MyAnalogInputIo>(nullptr, 0);
     QDataStream typedIn(wrong);
     typed.deSerializeParam(typedIn);
     QCOMPARE(typedIn.status(), QDataStream::ReadCorruptData);
@@ -574,8 +565,8 @@ void TestModbusIos::analogStream()
 
 void TestModbusIos::deviceStatusLog()
 {
-    LocalIo<MyDeviceStatusModbusIo> ioHeld(nullptr, 0);
-    MyDeviceStatusModbusIo &io = *ioHeld;
+    LocalObjects local;
+    MyDeviceStatusModbusIo &io = local.make<MyDeviceStatusModbusIo>(nullptr, 0);
     QCOMPARE(io.getStatusText(), QStringLiteral("Ok"));
     QVERIFY(!io.isStatusOn());
     QCOMPARE(io.getCurrentStatusItem().getLevel(), MyEventLogItem::LvlUnknown);
@@ -588,8 +579,7 @@ void TestModbusIos::deviceStatusLog()
     QCOMPARE(io.getStatusText(), QStringLiteral("stop"));
 
     const QByteArray bytes = streamed(io);
-    LocalIo<MyDeviceStatusModbusIo> backHeld(nullptr, 0);
-    MyDeviceStatusModbusIo &back = *backHeld;
+    MyDeviceStatusModbusIo &back = local.make<MyDeviceStatusModbusIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -597,8 +587,7 @@ void TestModbusIos::deviceStatusLog()
     QCOMPARE(back.getStatusText(), QStringLiteral("stop"));
 
     // cut inside the second entry: the log stays as it was
-    LocalIo<MyDeviceStatusModbusIo> cutHeld(nullptr, 0);
-    MyDeviceStatusModbusIo &cut = *cutHeld;
+    MyDeviceStatusModbusIo &cut = local.make<MyDeviceStatusModbusIo>(nullptr, 0);
     cut.addStatusItem(logEvent(8, MyEventLogItem::LvlNormal, "old"));
     LogCapture log;
     QDataStream cutIn(bytes.left(bytes.size() - 60));
@@ -614,8 +603,8 @@ void TestModbusIos::deviceStatusLog()
 // the tail taken for the base record.
 void TestModbusIos::deviceStatusLogIsCapped()
 {
-    LocalIo<MyDeviceStatusIo> ioHeld(nullptr, 0);
-    MyDeviceStatusIo &io = *ioHeld;
+    LocalObjects local;
+    MyDeviceStatusIo &io = local.make<MyDeviceStatusIo>(nullptr, 0);
     io.setName(QStringLiteral("status"));
     const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
     for (int i = 0; i < 300; ++i) {
@@ -629,8 +618,7 @@ void TestModbusIos::deviceStatusLogIsCapped()
     QVERIFY(io.getStatusItems().contains(start.addSecs(299).toMSecsSinceEpoch()));
 
     QByteArray bytes = streamed(io);
-    LocalIo<MyDeviceStatusIo> backHeld(nullptr, 0);
-    MyDeviceStatusIo &back = *backHeld;
+    MyDeviceStatusIo &back = local.make<MyDeviceStatusIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

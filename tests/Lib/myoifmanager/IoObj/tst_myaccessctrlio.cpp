@@ -140,8 +140,8 @@ void TestMyAccessCtrlIo::noConditionAndResetKeepsList()
 
 void TestMyAccessCtrlIo::streamCarriesNoAccess()
 {
-    LocalIo<MyAccessCtrlIo> sourceHeld(nullptr, 0);
-    MyAccessCtrlIo &source = *sourceHeld;
+    LocalObjects local;
+    MyAccessCtrlIo &source = local.make<MyAccessCtrlIo>(nullptr, 0);
     source.setExtraValue(9);
     QByteArray empty;
     {
@@ -162,8 +162,7 @@ void TestMyAccessCtrlIo::streamCarriesNoAccess()
     head >> version;
     QCOMPARE(version, 1);
 
-    LocalIo<MyAccessCtrlIo> copyHeld(nullptr, 0);
-    MyAccessCtrlIo &copy = *copyHeld;
+    MyAccessCtrlIo &copy = local.make<MyAccessCtrlIo>(nullptr, 0);
     QCOMPARE(int(readInto(copy, bytes)), int(QDataStream::Ok));
     QCOMPARE(copy.getExtraValue(), 9);
     QVERIFY(copy.getAccessList().isEmpty());

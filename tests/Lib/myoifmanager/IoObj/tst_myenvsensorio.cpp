@@ -35,14 +35,11 @@ QByteArray conditionData(const QByteArray &hex)
 
 void TestMyEnvSensorIo::construction()
 {
-    LocalIo<MyLuxIo> luxHeld(nullptr, 1);
-    MyLuxIo &lux = *luxHeld;
-    LocalIo<MyHumidityIo> humidityHeld(nullptr, 2);
-    MyHumidityIo &humidity = *humidityHeld;
-    LocalIo<MyPressureIo> pressureHeld(nullptr, 3);
-    MyPressureIo &pressure = *pressureHeld;
-    LocalIo<MyCo2Io> co2Held(nullptr, 4);
-    MyCo2Io &co2 = *co2Held;
+    LocalObjects local;
+    MyLuxIo &lux = local.make<MyLuxIo>(nullptr, 1);
+    MyHumidityIo &humidity = local.make<MyHumidityIo>(nullptr, 2);
+    MyPressureIo &pressure = local.make<MyPressureIo>(nullptr, 3);
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 4);
     const QList<QPair<QBaseIo *, int>> ios = {
         {&lux, 36}, {&humidity, 37}, {&pressure, 38}, {&co2, 39}};
     for (const auto &p : ios) {
@@ -74,8 +71,8 @@ void TestMyEnvSensorIo::luxSetter()
 
 void TestMyEnvSensorIo::doubleSetters()
 {
-    LocalIo<MyPressureIo> pressureHeld(nullptr, 0);
-    MyPressureIo &pressure = *pressureHeld;
+    LocalObjects local;
+    MyPressureIo &pressure = local.make<MyPressureIo>(nullptr, 0);
     QCOMPARE(pressure.getStatusText(), QString("-.- hPa"));
     QVERIFY(pressure.setPressure(1013.27));
     QCOMPARE(pressure.getStatusText(), QString("1013.3 hPa"));
@@ -83,8 +80,7 @@ void TestMyEnvSensorIo::doubleSetters()
     QCOMPARE(pressure.getPressure(), 1013.27);
     QVERIFY(pressure.setPressure(1013.5));
 
-    LocalIo<MyHumidityIo> humidityHeld(nullptr, 0);
-    MyHumidityIo &humidity = *humidityHeld;
+    MyHumidityIo &humidity = local.make<MyHumidityIo>(nullptr, 0);
     QVERIFY(humidity.setHumidity(0.0));   // the first value always counts
     QVERIFY(!humidity.setHumidity(0.05));
     QVERIFY(humidity.setHumidity(0.2));
@@ -122,19 +118,17 @@ void TestMyEnvSensorIo::statusTexts()
 {
     QFETCH(double, ppm);
     QFETCH(QString, text);
-    LocalIo<MyCo2Io> co2Held(nullptr, 0);
-    MyCo2Io &co2 = *co2Held;
+    LocalObjects local;
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 0);
     QCOMPARE(co2.getStatusText(), QString("-.- ppm"));
     QVERIFY(co2.setCo2(ppm));
     QCOMPARE(co2.getStatusText(), text);
 
-    LocalIo<MyLuxIo> luxHeld(nullptr, 0);
-    MyLuxIo &lux = *luxHeld;
+    MyLuxIo &lux = local.make<MyLuxIo>(nullptr, 0);
     QCOMPARE(lux.getStatusText(), QString("- Lux"));
     lux.setLux(350);
     QCOMPARE(lux.getStatusText(), QString("350 Lux"));
-    LocalIo<MyHumidityIo> humidityHeld(nullptr, 0);
-    MyHumidityIo &humidity = *humidityHeld;
+    MyHumidityIo &humidity = local.make<MyHumidityIo>(nullptr, 0);
     humidity.setHumidity(45.26);
     QCOMPARE(humidity.getStatusText(), QString("45.3 %rH"));
     QCOMPARE(MyCo2Io::airQualityText(MyCo2Io::EnumAirQuality(9)), QString("Unknown"));
@@ -195,14 +189,13 @@ void TestMyEnvSensorIo::conditions()
 void TestMyEnvSensorIo::conditionsBeforeAValue()
 {
     LogCapture log;
-    LocalIo<MyPressureIo> pressureHeld(nullptr, 0);
-    MyPressureIo &pressure = *pressureHeld;
+    LocalObjects local;
+    MyPressureIo &pressure = local.make<MyPressureIo>(nullptr, 0);
     QCOMPARE(pressure.isStatusMatches(MyCondition::CondValueHigher, QVariant(conditionData("0003f502"))),
              MyCondition::CondUnknown);
     QVERIFY(log.contains("pressure was not yet updated"));
     log.clear();
-    LocalIo<MyLuxIo> luxHeld(nullptr, 0);
-    MyLuxIo &lux = *luxHeld;
+    MyLuxIo &lux = local.make<MyLuxIo>(nullptr, 0);
     QCOMPARE(lux.isStatusMatches(MyCondition::CondValueHigher, QVariant(7)), MyCondition::CondUnknown);
     QCOMPARE(log.count(), 0);
     QCOMPARE(lux.isStatusMatches(MyCondition::CondValueHigher, QVariant(conditionData("00"))),
@@ -212,8 +205,8 @@ void TestMyEnvSensorIo::conditionsBeforeAValue()
 
 void TestMyEnvSensorIo::streamRoundTrip()
 {
-    LocalIo<MyCo2Io> co2Held(nullptr, 0);
-    MyCo2Io &co2 = *co2Held;
+    LocalObjects local;
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 0);
     co2.setName("Air");
     co2.setCo2(900);
     QByteArray bytes;
@@ -226,8 +219,7 @@ void TestMyEnvSensorIo::streamRoundTrip()
     peek >> version;
     QCOMPARE(version, 1);
 
-    LocalIo<MyCo2Io> backHeld(nullptr, 0);
-    MyCo2Io &back = *backHeld;
+    MyCo2Io &back = local.make<MyCo2Io>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

@@ -180,8 +180,8 @@ void TestClimateIos::fanValidateAndTexts()
 
 void TestClimateIos::fanStream()
 {
-    LocalIo<MyFanIo> fanHeld(nullptr, 0);
-    MyFanIo &fan = *fanHeld;
+    LocalObjects local;
+    MyFanIo &fan = local.make<MyFanIo>(nullptr, 0);
     fan.setMaxSpeed(5);
     fan.setOffAvailable(false);
     fan.setAutoAvailable(true);
@@ -191,8 +191,7 @@ void TestClimateIos::fanStream()
         fan.serializeParam(out);
     }
     QCOMPARE(bytes.left(7), QByteArray::fromHex("00000002" "05" "00" "01"));
-    LocalIo<MyFanIo> backHeld(nullptr, 0);
-    MyFanIo &back = *backHeld;
+    MyFanIo &back = local.make<MyFanIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -201,8 +200,7 @@ void TestClimateIos::fanStream()
     QVERIFY(!back.isOffAvailable());
     QVERIFY(back.isAutoAvailable());
 
-    LocalIo<MyFanIo> v1Held(nullptr, 0);
-    MyFanIo &v1 = *v1Held;
+    MyFanIo &v1 = local.make<MyFanIo>(nullptr, 0);
     v1.setAutoAvailable(true);
     QDataStream in1(QByteArray::fromHex("00000001" "02" "00"));
     v1.deSerializeParam(in1);
@@ -211,8 +209,7 @@ void TestClimateIos::fanStream()
     QVERIFY(v1.isAutoAvailable());
 
     LogCapture cap;
-    LocalIo<MyFanIo> cutHeld(nullptr, 0);
-    MyFanIo &cut = *cutHeld;
+    MyFanIo &cut = local.make<MyFanIo>(nullptr, 0);
     QDataStream in2(QByteArray::fromHex("00000002" "02"));
     cut.deSerializeParam(in2);
     QCOMPARE(int(cut.getMaxSpeed()), 3);
@@ -314,7 +311,8 @@ void TestClimateIos::swingStream()
 
 void TestClimateIos::dynamicIoKinds()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QVERIFY(dynamic_cast<QTempIo *>(module.createDynamicIo(8, 0)));
     QVERIFY(dynamic_cast<MyOwejComboIo *>(module.createDynamicIo(12, 1)));
     QVERIFY(dynamic_cast<MyFanIo *>(module.createDynamicIo(13, 2)));

@@ -43,8 +43,8 @@ void TestMyGestureIo::selectableGestures()
 
 void TestMyGestureIo::streamVersions()
 {
-    LocalIo<MyGestureIo> ioHeld(nullptr, 0);
-    MyGestureIo &io = *ioHeld;
+    LocalObjects local;
+    MyGestureIo &io = local.make<MyGestureIo>(nullptr, 0);
     io.setExtraValue(12);
     QByteArray bytes;
     {
@@ -52,8 +52,7 @@ void TestMyGestureIo::streamVersions()
         OvStream::prepare(s);
         io.serializeParam(s);
     }
-    LocalIo<MyGestureIo> backHeld(nullptr, 1);
-    MyGestureIo &back = *backHeld;
+    MyGestureIo &back = local.make<MyGestureIo>(nullptr, 1);
     {
         QDataStream s(bytes);
         OvStream::prepare(s);

@@ -84,8 +84,8 @@ void TestMyLedIndicatorIo::resetStatus()
 
 void TestMyLedIndicatorIo::streamRoundTrip()
 {
-    LocalIo<MyLedIndicatorIo> sourceHeld(nullptr, 1);
-    MyLedIndicatorIo &source = *sourceHeld;
+    LocalObjects local;
+    MyLedIndicatorIo &source = local.make<MyLedIndicatorIo>(nullptr, 1);
     source.setExtraValue(7);
     source.setIoSubType(3);
     const QByteArray bytes = ioParamStream(source);
@@ -95,14 +95,12 @@ void TestMyLedIndicatorIo::streamRoundTrip()
     qint32 version = 0;
     head >> version;
     QCOMPARE(version, 1);
-    LocalIo<QTorIo> relayHeld(nullptr, 1);
-    QTorIo &relay = *relayHeld;
+    QTorIo &relay = local.make<QTorIo>(nullptr, 1);
     relay.setExtraValue(7);
     relay.setIoSubType(3);
     QCOMPARE(bytes.mid(4), ioParamStream(relay));
 
-    LocalIo<MyLedIndicatorIo> copyHeld(nullptr, 1);
-    MyLedIndicatorIo &copy = *copyHeld;
+    MyLedIndicatorIo &copy = local.make<MyLedIndicatorIo>(nullptr, 1);
     QCOMPARE(int(readInto(copy, bytes)), int(QDataStream::Ok));
     QCOMPARE(copy.getExtraValue(), 7);
     QCOMPARE(copy.getIoSubType(), 3);

@@ -212,8 +212,8 @@ void TestMyWindIo::recordOfANewIo()
 
 void TestMyWindIo::recordRoundTrip()
 {
-    LocalIo<MyWindIo> windHeld(nullptr, 0);
-    MyWindIo &wind = *windHeld;
+    LocalObjects local;
+    MyWindIo &wind = local.make<MyWindIo>(nullptr, 0);
     wind.setAngleCorrectionEnabled(true);
     wind.setAngleCorrection(3600);
     wind.setRefreshTime(5);
@@ -225,8 +225,7 @@ void TestMyWindIo::recordRoundTrip()
     QVERIFY(wind.ov2_getParamTable(13, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(rec.bytes().mid(4), QByteArray::fromHex("0100000e10" "05" "0101020304" "0100000384"));
 
-    LocalIo<MyWindIo> backHeld(nullptr, 1);
-    MyWindIo &back = *backHeld;
+    MyWindIo &back = local.make<MyWindIo>(nullptr, 1);
     QVERIFY(back.ov2_setParamFromStruct(13, reinterpret_cast<qintptr>(&rec), nullptr));
     QVERIFY(back.isAngleCorrectionEnabled());
     QCOMPARE(back.getAngleCorrection(), quint32(3600));

@@ -22,7 +22,11 @@ public:
         for (int i = 0; i < outputs; ++i)
             m_ios.append(QBaseIo::make<QTorIo>(this, quint8(i)));
     }
+
+protected:
     ~TestModule() override { freeIos(m_ios); }
+
+public:
     QString getNodeIcon() const override { return QString(); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }
@@ -72,7 +76,8 @@ private slots:
 
 void TestQBaseIo::texts()
 {
-    TestModule module(0x01000123);
+    LocalObjects local;
+    TestModule &module = local.make<TestModule>(0x01000123);
     QTorIo *out = module.tor(1);
     out->setName(QStringLiteral("Hall"));
     QCOMPARE(out->getAbsoluteAdrInString(true), QStringLiteral("0x000123-2"));
@@ -80,11 +85,10 @@ void TestQBaseIo::texts()
     QCOMPARE(out->getIoText(false, true, false), QStringLiteral("Hall [0x000123-2]"));
     QCOMPARE(out->getIoText(true, true, false), QStringLiteral("Hall [0x000123-2]"));   // no status text
     // positions of two and three digits, and an IO the module does not list
-    TestModule large(0x01000007, 120);
+    TestModule &large = local.make<TestModule>(0x01000007, 120);
     QCOMPARE(large.tor(11)->getAbsoluteAdrInString(false), QStringLiteral("7-12"));
     QCOMPARE(large.tor(119)->getAbsoluteAdrInString(true), QStringLiteral("0x000007-120"));
-    LocalIo<QTorIo> strayHeld(&large, 0);
-    QTorIo &stray = *strayHeld;
+    QTorIo &stray = local.make<QTorIo>(&large, 0);
     QCOMPARE(stray.getAbsoluteAdrInString(false), QStringLiteral("7-0"));
 
     LocalIo<QVarObj> varHeld;
@@ -94,8 +98,7 @@ void TestQBaseIo::texts()
     QCOMPARE(var.getIoText(true, true, false), QStringLiteral("Night [0x000000] [False]"));
 
     // a module-less IO has no location part
-    LocalIo<QTorIo> looseHeld(nullptr, 0);
-    QTorIo &loose = *looseHeld;
+    QTorIo &loose = local.make<QTorIo>(nullptr, 0);
     loose.setName(QStringLiteral("Loose"));
     QCOMPARE(loose.getAbsoluteAdrInString(true), QString());
     QCOMPARE(loose.getIoText(true, true, true), QStringLiteral("Loose"));
@@ -103,7 +106,8 @@ void TestQBaseIo::texts()
 
 void TestQBaseIo::awayModule()
 {
-    TestModule module(0x09000001);
+    LocalModule<TestModule> moduleHeld(0x09000001);
+    TestModule &module = *moduleHeld;
     QTorIo *out = module.tor(0);
     out->setOnState(1);
     QCOMPARE(out->getNodeIcon(true), QStringLiteral(":/Icons/TorBipOn"));
@@ -116,15 +120,14 @@ void TestQBaseIo::awayModule()
 
 void TestQBaseIo::userFlagsFollowCapabilities()
 {
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     input.setRestoreOn(true);
     input.setSimulationOn(true);
     QVERIFY(!input.isRestoreOn());
     QVERIFY(!input.isSimulationOn());
 
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     out.setRestoreOn(true);
     out.setSimulationOn(true);
     QVERIFY(out.isRestoreOn());
@@ -182,8 +185,8 @@ void TestQBaseIo::typeModuleOfParent()
     LocalIo<QVarObj> varHeld;
     QVarObj &var = *varHeld;
     QCOMPARE(int(var.getTypeModuleOfParent()), 254);
-    LocalIo<QTorIo> looseHeld(nullptr, 0);
-    QTorIo &loose = *looseHeld;
+    LocalObjects local;
+    QTorIo &loose = local.make<QTorIo>(nullptr, 0);
     loose.setTypeIo(QBaseIoDefs::TypeVarSys);
     QCOMPARE(int(loose.getTypeModuleOfParent()), 253);
 
@@ -192,7 +195,7 @@ void TestQBaseIo::typeModuleOfParent()
     QCOMPARE(int(loose.getTypeModuleOfParent()), 0);
     QVERIFY(cap.contains(QStringLiteral("IO has no parent module ! 3")));
 
-    TestModule module(0x09000001);
+    TestModule &module = local.make<TestModule>(0x09000001);
     QCOMPARE(int(module.tor(0)->getTypeModuleOfParent()), 9);
 }
 
@@ -216,7 +219,8 @@ void TestQBaseIo::tinRoundTrip()
 {
     QFETCH(bool, withCodec);
     const QTextCodec *codec = withCodec ? OvBytes::codecForCodePage(1252) : nullptr;
-    TestModule module(0x01000005);
+    LocalObjects local;
+    TestModule &module = local.make<TestModule>(0x01000005);
     module.setOv2Offset(17);
     QTorIo *out = module.tor(1);
     out->setName(QString::fromUtf8("Séjour €"));
@@ -242,8 +246,7 @@ void TestQBaseIo::tinRoundTrip()
     // one byte per character in the installation's code page
     QCOMPARE(b.mid(36, 9), QByteArray("S\xe9jour \x80\0", 9));
 
-    LocalIo<QTorIo> backHeld(nullptr, 1);
-    QTorIo &back = *backHeld;
+    QTorIo &back = local.make<QTorIo>(nullptr, 1);
     QVERIFY(back.fillParamFromStruct(&rec, codec));
     QCOMPARE(back.getName(), out->getName());
     QCOMPARE(back.getConso(), quint16(1500));
@@ -303,8 +306,8 @@ void TestQBaseIo::tinInvalidOv2Type()
 
 void TestQBaseIo::streamRoundTrip()
 {
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     // the dialogs edit the embedded record in place
     MyParamVoiceControl *voice = out.getParamVoiceControl();
     voice->setEnabled(true);
@@ -320,8 +323,7 @@ void TestQBaseIo::streamRoundTrip()
         OvStream::prepare(s);
         out.QBaseIo::serializeParam(s);
     }
-    LocalIo<QTorIo> backHeld(nullptr, 0);
-    QTorIo &back = *backHeld;
+    QTorIo &back = local.make<QTorIo>(nullptr, 0);
     QDataStream s(bytes);
     OvStream::prepare(s);
     back.QBaseIo::deSerializeParam(s);
@@ -441,16 +443,15 @@ void TestQBaseIo::streamUnknownVersion()
 
 void TestQBaseIo::streamTruncated()
 {
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     out.setImgOkvo05(QStringLiteral("picture"), 1);
     out.setExtraValue(5);
     const QByteArray full = ioParamStream(out);
     // cut inside the image text: the stream fails and the image stays
     QByteArray cut = full.left(full.size() - 12);
     LogCapture cap;
-    LocalIo<QTorIo> ioHeld(nullptr, 0);
-    QTorIo &io = *ioHeld;
+    QTorIo &io = local.make<QTorIo>(nullptr, 0);
     io.setName(QStringLiteral("Cut"));
     QDataStream r(cut);
     OvStream::prepare(r);

@@ -105,14 +105,13 @@ void TestQBaseIoLinks::reorder()
 {
     QFETCH(Chain, links);
     QFETCH(QList<int>, order);
-    LocalIo<QTorIo> ioHeld(nullptr, 0);
-    QTorIo &io = *ioHeld;
+    LocalObjects local;
+    QTorIo &io = local.make<QTorIo>(nullptr, 0);
     for (const auto &l : links)
         QVERIFY(io.addLink(new ChainLink(l.first, l.second), true));
     QCOMPARE(ownIndexes(io), order);
 
-    LocalIo<QTorIo> onceHeld(nullptr, 0);
-    QTorIo &once = *onceHeld;
+    QTorIo &once = local.make<QTorIo>(nullptr, 0);
     for (const auto &l : links)
         once.addLink(new ChainLink(l.first, l.second), false);
     once.reorderLinks();
@@ -142,10 +141,9 @@ void TestQBaseIoLinks::reorderOnceMatchesReorderEachTime()
         }
         std::shuffle(links.begin(), links.end(), rng);
 
-        LocalIo<QTorIo> eachHeld(nullptr, 0);
-        QTorIo &each = *eachHeld;
-        LocalIo<QTorIo> onceHeld(nullptr, 0);
-        QTorIo &once = *onceHeld;
+        LocalObjects local;
+        QTorIo &each = local.make<QTorIo>(nullptr, 0);
+        QTorIo &once = local.make<QTorIo>(nullptr, 0);
         for (const auto &l : links) {
             each.addLink(new ChainLink(l.first, l.second), true);
             once.addLink(new ChainLink(l.first, l.second), false);
@@ -209,10 +207,9 @@ void TestQBaseIoLinks::destructorDeletesLinks()
 
 void TestQBaseIoLinks::takeOverLinks()
 {
-    LocalIo<QTorIo> oldIoHeld(nullptr, 0);
-    QTorIo &oldIo = *oldIoHeld;
-    LocalIo<QInputIo> newIoHeld(nullptr, 0);
-    QInputIo &newIo = *newIoHeld;
+    LocalObjects local;
+    QTorIo &oldIo = local.make<QTorIo>(nullptr, 0);
+    QInputIo &newIo = local.make<QInputIo>(nullptr, 0);
     ChainLink *a = new ChainLink(1, 0);
     a->input(&oldIo);
     oldIo.addLink(a, false);
@@ -248,8 +245,8 @@ void TestQBaseIoLinks::moveLink()
 void TestQBaseIoLinks::onChangeLinks()
 {
     LogCapture cap;
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     input.setName(QStringLiteral("Push"));
     ChainLink refused(1, 0);
     QVERIFY(!input.addOnChangeLink(&refused, false));
@@ -260,8 +257,7 @@ void TestQBaseIoLinks::onChangeLinks()
     QVERIFY(cap.contains(QStringLiteral("this Io don't have on-change event")));
     QVERIFY(!input.getOnChangeStatus());
 
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     QVERIFY(!out.getOnChangeStatus());
     QVERIFY(out.addOnChangeLink(new ChainLink(1, 0), false));
     QVERIFY(out.getOnChangeStatus());
@@ -269,10 +265,9 @@ void TestQBaseIoLinks::onChangeLinks()
 
 void TestQBaseIoLinks::followers()
 {
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     QVERIFY(!out.isFollower());
     QVERIFY(!input.setFollowedIo(&out));
     QVERIFY(!input.isFollower());
@@ -288,11 +283,10 @@ void TestQBaseIoLinks::followers()
 
 void TestQBaseIoLinks::followDescription()
 {
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     out.setName(QStringLiteral("Led"));
-    LocalIo<QTorIo> lampHeld(nullptr, 1);
-    QTorIo &lamp = *lampHeld;
+    QTorIo &lamp = local.make<QTorIo>(nullptr, 1);
     lamp.setName(QStringLiteral("Lamp"));
     QCOMPARE(out.getFollowDescription(false, false), QStringLiteral("Invalid follower"));
 
@@ -326,12 +320,11 @@ void TestQBaseIoLinks::followDescription()
 
 void TestQBaseIoLinks::firstFollowableIo()
 {
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     QCOMPARE(input.getFirstFollowableIoinLink(), static_cast<QBaseIo *>(nullptr));
 
-    LocalIo<QTorIo> lampHeld(nullptr, 1);
-    QTorIo &lamp = *lampHeld;
+    QTorIo &lamp = local.make<QTorIo>(nullptr, 1);
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.addIo(&lamp);
     ChainLink *first = new ChainLink(1, 0);
@@ -355,16 +348,12 @@ void TestQBaseIoLinks::firstFollowableIo()
 
 void TestQBaseIoLinks::onChangeItems()
 {
-    LocalIo<QTorIo> sourceHeld(nullptr, 0);
-    QTorIo &source = *sourceHeld;
-    LocalIo<QTorIo> aHeld(nullptr, 1);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 2);
-    QTorIo &b = *bHeld;
-    LocalIo<QTorIo> cHeld(nullptr, 3);
-    QTorIo &c = *cHeld;
-    LocalIo<QTorIo> dHeld(nullptr, 4);
-    QTorIo &d = *dHeld;
+    LocalObjects local;
+    QTorIo &source = local.make<QTorIo>(nullptr, 0);
+    QTorIo &a = local.make<QTorIo>(nullptr, 1);
+    QTorIo &b = local.make<QTorIo>(nullptr, 2);
+    QTorIo &c = local.make<QTorIo>(nullptr, 3);
+    QTorIo &d = local.make<QTorIo>(nullptr, 4);
 
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.addIo(&b);
@@ -392,8 +381,7 @@ void TestQBaseIoLinks::onChangeItems()
     QVERIFY(!source.ioIsOnChangeItems(&d));
     QVERIFY(cap.contains(QStringLiteral("Warning: memo not found")));
 
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     ChainLink *inputLink = new ChainLink(1, 0);
     inputLink->outputIo(&a);
     input.addLink(inputLink, false);

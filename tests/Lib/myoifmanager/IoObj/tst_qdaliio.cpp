@@ -48,8 +48,8 @@ void TestQDaliIo::newOutput()
 
 void TestQDaliIo::dimmingLimits()
 {
-    LocalIo<QDaliIo> ioHeld(nullptr, 0);
-    QDaliIo &io = *ioHeld;
+    LocalObjects local;
+    QDaliIo &io = local.make<QDaliIo>(nullptr, 0);
     io.setMaxValue(30);
     QCOMPARE(io.getMinValue(), quint8(30));
     QCOMPARE(io.getMaxValue(), quint8(30));
@@ -59,8 +59,7 @@ void TestQDaliIo::dimmingLimits()
     io.setResetValue(100);
     QCOMPARE(io.getResetValue(), quint8(30));
 
-    LocalIo<QDaliIo> otherHeld(nullptr, 1);
-    QDaliIo &other = *otherHeld;
+    QDaliIo &other = local.make<QDaliIo>(nullptr, 1);
     other.setResetValue(0);
     other.setMinValue(100);
     QCOMPARE(other.getResetValue(), quint8(100));
@@ -133,8 +132,8 @@ void TestQDaliIo::recordWrite()
 
 void TestQDaliIo::recordRoundTrip()
 {
-    LocalIo<QDaliIo> ioHeld(nullptr, 0);
-    QDaliIo &io = *ioHeld;
+    LocalObjects local;
+    QDaliIo &io = local.make<QDaliIo>(nullptr, 0);
     io.setEanCode(Q_UINT64_C(0xA1B2C3D4E5F6));
     io.setSerialNumber(0x01020304);
     io.setShortAddress(17);
@@ -147,8 +146,7 @@ void TestQDaliIo::recordRoundTrip()
     QCOMPARE(quint8(rec.bytes().at(13)), quint8(0xA1));
     QCOMPARE(OvBytes::getLe32(rec.bytes(), 16), quint32(0x01020304));
 
-    LocalIo<QDaliIo> backHeld(nullptr, 1);
-    QDaliIo &back = *backHeld;
+    QDaliIo &back = local.make<QDaliIo>(nullptr, 1);
     back.addToHwGroup(3);
     QVERIFY(back.ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getEanCode(), Q_UINT64_C(0xA1B2C3D4E5F6));
@@ -167,8 +165,8 @@ void TestQDaliIo::recordRoundTrip()
 // record keeps them, so they come back from the file.
 void TestQDaliIo::commissionedSettingsReachTheRecord()
 {
-    LocalIo<QDaliIo> ioHeld(nullptr, 0);
-    QDaliIo &io = *ioHeld;
+    LocalObjects local;
+    QDaliIo &io = local.make<QDaliIo>(nullptr, 0);
     io.setHighNibble(0x50);
     io.setLowNibble(0x07);
     OWosKEFAIO rec;
@@ -176,8 +174,7 @@ void TestQDaliIo::commissionedSettingsReachTheRecord()
     QCOMPARE(quint8(rec.bytes().at(OWosKEFAIO::kFadeTime)), quint8(0x50));
     QCOMPARE(quint8(rec.bytes().at(OWosKEFAIO::kFadeRate)), quint8(0x07));
 
-    LocalIo<QDaliIo> backHeld(nullptr, 1);
-    QDaliIo &back = *backHeld;
+    QDaliIo &back = local.make<QDaliIo>(nullptr, 1);
     QVERIFY(back.ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getHighNibble(), quint8(0x50));
     QCOMPARE(back.getLowNibble(), quint8(0x07));

@@ -202,7 +202,8 @@ void TestQDimIo::optionsStream_data()
 void TestQDimIo::optionsStream()
 {
     QFETCH(int, major);
-    QDimModule module(0x09000001, QVersionNumber(major, 0));
+    LocalObjects local;
+    QDimModule &module = local.make<QDimModule>(0x09000001, QVersionNumber(major, 0));
     auto *dim = dynamic_cast<QDimIo *>(module.getIo(0));
     QVERIFY(dim);
     auto *param = static_cast<QParamDimmer *>(dim->getParam());
@@ -214,7 +215,7 @@ void TestQDimIo::optionsStream()
     // IO version, the options form (1), then the nine option bytes
     QCOMPARE(bytes.left(17), QByteArray("\0\0\0\1\0\0\0\1\0\x05\x64\0\x64\x1E\0\0\x02", 17));
 
-    QDimModule reopened(0x09000002, QVersionNumber(major, 0));
+    QDimModule &reopened = local.make<QDimModule>(0x09000002, QVersionNumber(major, 0));
     QBaseIo &back = *reopened.getIo(0);
     QDataStream r(bytes);
     OvStream::prepare(r);
@@ -239,14 +240,14 @@ void TestQDimIo::optionsStream()
 // defaults and the rest of the output's stream read.
 void TestQDimIo::newestGenerationInEarlierFiles()
 {
-    LocalIo<QDimIo> writtenHeld(nullptr, 0);
-    QDimIo &written = *writtenHeld;
+    LocalObjects local;
+    QDimIo &written = local.make<QDimIo>(nullptr, 0);
     written.setExtraValue(6);
     QByteArray bytes = ioParamStream(written);
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
     bytes[7] = 2;
 
-    QDimModule module(0x09000001, QVersionNumber(46, 0));
+    QDimModule &module = local.make<QDimModule>(0x09000001, QVersionNumber(46, 0));
     QBaseIo *dim = module.getIo(0);
     LogCapture cap;
     QDataStream r(bytes);
@@ -277,7 +278,8 @@ void TestQDimIo::streamLevelsTheRecordHolds_data()
 void TestQDimIo::streamLevelsTheRecordHolds()
 {
     QFETCH(int, major);
-    QDimModule source(0x09000001, QVersionNumber(45, 0));
+    LocalObjects local;
+    QDimModule &source = local.make<QDimModule>(0x09000001, QVersionNumber(45, 0));
     auto *param = static_cast<QParamDimmer *>(source.getIo(0)->getParam());
     param->setValMemo(3);
     param->setValAux(0);
@@ -286,7 +288,7 @@ void TestQDimIo::streamLevelsTheRecordHolds()
     param->setBoost(30);
     QByteArray bytes = ioParamStream(*source.getIo(0));
 
-    QDimModule module(0x09000002, QVersionNumber(major, 0));
+    QDimModule &module = local.make<QDimModule>(0x09000002, QVersionNumber(major, 0));
     QBaseIo *dim = module.getIo(0);
     QDataStream r(bytes);
     OvStream::prepare(r);
@@ -304,8 +306,7 @@ void TestQDimIo::streamLevelsTheRecordHolds()
     // its record, written and read again, gives the same levels
     SParamDimmer record;
     QVERIFY(dim->ov2_getParamTable('5', reinterpret_cast<qintptr>(&record), nullptr));
-    LocalIo<QDimIo> rereadHeld(nullptr, 0);
-    QDimIo &reread = *rereadHeld;
+    QDimIo &reread = local.make<QDimIo>(nullptr, 0);
     QVERIFY(reread.ov2_setParamFromStruct('5', reinterpret_cast<qintptr>(&record), nullptr));
     const auto *again = static_cast<const QParamDimmer *>(reread.getParam());
     QCOMPARE(again->getValAux(), back->getValAux());
@@ -316,14 +317,13 @@ void TestQDimIo::streamLevelsTheRecordHolds()
 
 void TestQDimIo::stream()
 {
-    LocalIo<QDimIo> dimHeld(nullptr, 0);
-    QDimIo &dim = *dimHeld;
+    LocalObjects local;
+    QDimIo &dim = local.make<QDimIo>(nullptr, 0);
     dim.setExtraValue(6);
     QByteArray bytes = ioParamStream(dim);
     // a generation 0 output writes only the bare generation number
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\0", 8));
-    LocalIo<QDimIo> backHeld(nullptr, 0);
-    QDimIo &back = *backHeld;
+    QDimIo &back = local.make<QDimIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -359,15 +359,15 @@ void TestQDimIo::newerDimmerModules_data()
 void TestQDimIo::newerDimmerModules()
 {
     QFETCH(int, major);
-    QDimModule module(0x09000001, QVersionNumber(major, 0));
+    LocalObjects local;
+    QDimModule &module = local.make<QDimModule>(0x09000001, QVersionNumber(major, 0));
     QDimIo *dim = dynamic_cast<QDimIo *>(module.getIo(0));
     QVERIFY(dim);
     QTEST(dim->getParamTableOv2(), "table");
 
     // the stream of such an output reads back whole
     QByteArray bytes = ioParamStream(*dim);
-    LocalIo<QDimIo> backHeld(nullptr, 0);
-    QDimIo &back = *backHeld;
+    QDimIo &back = local.make<QDimIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

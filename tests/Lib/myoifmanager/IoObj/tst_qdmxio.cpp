@@ -221,8 +221,8 @@ void TestQDmxIo::wholeStatusUpdate()
 
 void TestQDmxIo::conditions()
 {
-    LocalIo<QDmxIo> ioHeld(nullptr, 0);
-    QDmxIo &io = *ioHeld;
+    LocalObjects local;
+    QDmxIo &io = local.make<QDmxIo>(nullptr, 0);
     io.setChannelsForType(MyOvEnum::DMX_IO_RGBI);
     LogCapture cap;
     QCOMPARE(io.isStatusMatches(MyCondition::CondChannelOn, data(1, 0)), MyCondition::CondUnknown);
@@ -247,8 +247,7 @@ void TestQDmxIo::conditions()
     QCOMPARE(io.isStatusMatches(MyCondition::CondChannelOff, data(0x08, 0)), MyCondition::CondUnknown);
 
     // intensity of RGB is the strongest colour; of a free set, the mean
-    LocalIo<QDmxIo> rgbHeld(nullptr, 1);
-    QDmxIo &rgb = *rgbHeld;
+    QDmxIo &rgb = local.make<QDmxIo>(nullptr, 1);
     setTypes(rgb, {QDmxIo::DMX_CH_RED, QDmxIo::DMX_CH_GREEN, QDmxIo::DMX_CH_BLUE, QDmxIo::DMX_CH_INTENSITY,
                    QDmxIo::DMX_CH_INTENSITY, QDmxIo::DMX_CH_INTENSITY});
     for (int i = 0; i < 6; ++i)
@@ -258,8 +257,8 @@ void TestQDmxIo::conditions()
 
 void TestQDmxIo::recordRoundTrip()
 {
-    LocalIo<QDmxIo> ioHeld(nullptr, 0);
-    QDmxIo &io = *ioHeld;
+    LocalObjects local;
+    QDmxIo &io = local.make<QDmxIo>(nullptr, 0);
     io.setChannelsForType(MyOvEnum::DMX_IO_RGBW);
     io.setBaseAddress(300);
     io.setChannelMin(1, 5);
@@ -277,8 +276,7 @@ void TestQDmxIo::recordRoundTrip()
     QCOMPARE(quint8(b.at(30)), quint8(200));
     QCOMPARE(b.mid(36 + 24, 8), QByteArray("WhiteLon")); // 8 bytes, no terminator
 
-    LocalIo<QDmxIo> backHeld(nullptr, 1);
-    QDmxIo &back = *backHeld;
+    QDmxIo &back = local.make<QDmxIo>(nullptr, 1);
     QVERIFY(back.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getChannelList().size(), 4);
     QCOMPARE(back.getDmxLayout(), MyOvEnum::DMX_IO_RGBW);
@@ -320,8 +318,8 @@ void TestQDmxIo::recordRefusals()
 // read back, it keeps its channels, all off, and its address.
 void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
 {
-    LocalIo<QDmxIo> ioHeld(nullptr, 0);
-    QDmxIo &io = *ioHeld;
+    LocalObjects local;
+    QDmxIo &io = local.make<QDmxIo>(nullptr, 0);
     io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     io.setBaseAddress(40);
     for (int i = 0; i < 3; ++i)
@@ -332,8 +330,7 @@ void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
     QCOMPARE(quint8(rec.bytes().at(SParamDmxIo::kCount)), quint8(0));
     QCOMPARE(OvBytes::getLe16(rec.bytes(), SParamDmxIo::kBaseAddress), quint16(40));
 
-    LocalIo<QDmxIo> backHeld(nullptr, 0);
-    QDmxIo &back = *backHeld;
+    QDmxIo &back = local.make<QDmxIo>(nullptr, 0);
     back.setChannelsForType(MyOvEnum::DMX_IO_RGBW);
     QVERIFY(back.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getNumberOfActiveChannel(), 0);
@@ -371,8 +368,8 @@ void TestQDmxIo::colourChecks()
 
 void TestQDmxIo::streamVersions()
 {
-    LocalIo<QDmxIo> ioHeld(nullptr, 0);
-    QDmxIo &io = *ioHeld;
+    LocalObjects local;
+    QDmxIo &io = local.make<QDmxIo>(nullptr, 0);
     QByteArray bytes;
     {
         QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -386,8 +383,7 @@ void TestQDmxIo::streamVersions()
         s >> version;
         QCOMPARE(version, 1);
     }
-    LocalIo<QDmxIo> backHeld(nullptr, 3);
-    QDmxIo &back = *backHeld;
+    QDmxIo &back = local.make<QDmxIo>(nullptr, 3);
     {
         QDataStream s(bytes);
         OvStream::prepare(s);
@@ -402,8 +398,7 @@ void TestQDmxIo::streamVersions()
         OvStream::prepare(s);
         s << qint32(2) << qint32(77);
     }
-    LocalIo<QDmxIo> untouchedHeld(nullptr, 0);
-    QDmxIo &untouched = *untouchedHeld;
+    QDmxIo &untouched = local.make<QDmxIo>(nullptr, 0);
     untouched.setName("Stage");
     QDataStream s(v2);
     OvStream::prepare(s);

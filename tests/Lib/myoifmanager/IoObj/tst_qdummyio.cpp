@@ -35,8 +35,8 @@ void TestQDummyIo::placeholder()
 
 void TestQDummyIo::stream()
 {
-    LocalIo<QDummyIo> ioHeld(nullptr, 0);
-    QDummyIo &io = *ioHeld;
+    LocalObjects local;
+    QDummyIo &io = local.make<QDummyIo>(nullptr, 0);
     io.setHiddenInHouseLayout(true);
     QByteArray bytes;
     {
@@ -44,8 +44,7 @@ void TestQDummyIo::stream()
         io.serializeParam(out);
     }
     QCOMPARE(bytes.left(4), QByteArray::fromHex("00000001"));
-    LocalIo<QDummyIo> backHeld(nullptr, 0);
-    QDummyIo &back = *backHeld;
+    QDummyIo &back = local.make<QDummyIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

@@ -165,8 +165,8 @@ void TestQElecIo::phaseCount()
 
 void TestQElecIo::paramStream()
 {
-    LocalIo<QElecIo> ioHeld(nullptr, 0);
-    QElecIo &io = *ioHeld;
+    LocalObjects local;
+    QElecIo &io = local.make<QElecIo>(nullptr, 0);
     io.setName(QStringLiteral("Meter"));
     io.setUpdateElecType(MyElecIoStatus::UpdateElecTypes(0x926));
     QByteArray bytes;
@@ -181,16 +181,14 @@ void TestQElecIo::paramStream()
     QCOMPARE(version, 1);
     QCOMPARE(flags, 0x926);
 
-    LocalIo<QElecIo> backHeld(nullptr, 0);
-    QElecIo &back = *backHeld;
+    QElecIo &back = local.make<QElecIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(int(back.getUpdateElecType()), 0x926);
 
     // flags cut off: they keep their value
-    LocalIo<QElecIo> cutHeld(nullptr, 0);
-    QElecIo &cut = *cutHeld;
+    QElecIo &cut = local.make<QElecIo>(nullptr, 0);
     LogCapture log;
     QDataStream short_(bytes.left(6));
     cut.deSerializeParam(short_);

@@ -276,10 +276,9 @@ void TestQHorlObj::streamKeepsParamNg()
 void TestQHorlObj::linksAndQueries()
 {
     QHorlObj clock(5);
-    LocalIo<QTorIo> relayHeld(nullptr, 0);
-    QTorIo &relay = *relayHeld;
-    LocalIo<QTorIo> otherHeld(nullptr, 1);
-    QTorIo &other = *otherHeld;
+    LocalObjects local;
+    QTorIo &relay = local.make<QTorIo>(nullptr, 0);
+    QTorIo &other = local.make<QTorIo>(nullptr, 1);
     QBaseLink *l12 = chainLink(&clock, &relay, 12, 0);
     QBaseLink *l10 = chainLink(&clock, &relay, 10, 11);
     QBaseLink *l11 = chainLink(&clock, &other, 11, 12);

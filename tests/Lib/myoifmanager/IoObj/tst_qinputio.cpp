@@ -17,7 +17,11 @@ public:
         setModuleType(QBaseModuleDefs::ModuleType(serial >> 24));
         m_input = QBaseIo::make<QInputIo>(this, 0);
     }
+
+protected:
     ~InputModule() override { freeIo(m_input); }
+
+public:
     QString getNodeIcon() const override { return QString(); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }
@@ -128,18 +132,18 @@ void TestQInputIo::pushSequence()
 
 void TestQInputIo::repeatedReleaseOnColourPushButton()
 {
-    InputModule colour(0x29000001);   // the colour LCD push button reports every release
+    LocalObjects local;
+    InputModule &colour = local.make<InputModule>(0x29000001);   // the colour LCD push button reports every release
     QVERIFY(colour.input()->setPushStatus(push(2)));
     QVERIFY(colour.input()->setPushStatus(push(2)));
     QVERIFY(!colour.input()->setPushStatus(push(2, false)));
 
-    InputModule other(0x02000001);
+    InputModule &other = local.make<InputModule>(0x02000001);
     QVERIFY(other.input()->setPushStatus(push(2)));
     QVERIFY(!other.input()->setPushStatus(push(2)));
 
     // after a reset the same push counts again
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     QVERIFY(input.setPushStatus(push(1)));
     QVERIFY(!input.setPushStatus(push(1)));
     input.resetStatus();
@@ -174,8 +178,8 @@ void TestQInputIo::conditions()
 
 void TestQInputIo::paramRecord()
 {
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     input.setInverted(true);
     input.setLongPushSelected(true);
     QByteArray param(2, '\x55');
@@ -183,8 +187,7 @@ void TestQInputIo::paramRecord()
     QCOMPARE(param, QByteArray("\x01\x01", 2));
     QVERIFY(!input.ov2_getParamTable(2, reinterpret_cast<qintptr>(&param), nullptr));
 
-    LocalIo<QInputIo> backHeld(nullptr, 0);
-    QInputIo &back = *backHeld;
+    QInputIo &back = local.make<QInputIo>(nullptr, 0);
     param = QByteArray("\x07\x08", 2);
     QVERIFY(!back.ov2_setParamFromStruct(1, reinterpret_cast<qintptr>(&param), nullptr));
     QVERIFY(!back.isInverted());
@@ -230,8 +233,8 @@ void TestQInputIo::otherLongPushLinks()
 
 void TestQInputIo::stream()
 {
-    LocalIo<QInputIo> inputHeld(nullptr, 0);
-    QInputIo &input = *inputHeld;
+    LocalObjects local;
+    QInputIo &input = local.make<QInputIo>(nullptr, 0);
     input.setIoSubType(1);
     QByteArray bytes;
     {
@@ -240,8 +243,7 @@ void TestQInputIo::stream()
         input.serializeParam(s);
     }
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\1\0\0\0\4", 8));
-    LocalIo<QInputIo> backHeld(nullptr, 0);
-    QInputIo &back = *backHeld;
+    QInputIo &back = local.make<QInputIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

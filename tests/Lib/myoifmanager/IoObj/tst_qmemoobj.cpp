@@ -142,8 +142,8 @@ void TestQMemoObj::nodeIcon()
     QCOMPARE(dali.getNodeIcon(true), QStringLiteral(":/Icons/MemoDaliOffIco"));
     QVERIFY(cap.contains(QStringLiteral("Memo is empty \"Empty\"")));
 
-    LocalIo<QDimIo> dimHeld(nullptr, 0);
-    QDimIo &dim = *dimHeld;
+    LocalObjects local;
+    QDimIo &dim = local.make<QDimIo>(nullptr, 0);
     dali.addIo(&dim);
     QCOMPARE(dali.getNodeIcon(true), QStringLiteral(":/Icons/MemoDaliHwOffIco"));
     dim.setDimValue(50);
@@ -152,8 +152,7 @@ void TestQMemoObj::nodeIcon()
 
     // a shutter memo is "on" for a shutter member whatever its state
     QMemoObj shutters(QMemoObj::MemoShutters);
-    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
-    QWyzIo &wyz = *wyzHeld;
+    QWyzIo &wyz = local.make<QWyzIo>(nullptr, 0);
     wyz.setWyzOutputStatus(5);
     QVERIFY(!wyz.isStatusOn());
     shutters.addIo(&wyz);
@@ -234,14 +233,11 @@ void TestQMemoObj::address()
 
 void TestQMemoObj::replaceIo()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
-    LocalIo<QTorIo> cHeld(nullptr, 2);
-    QTorIo &c = *cHeld;
-    LocalIo<QWyzIo> wHeld(nullptr, 3);
-    QWyzIo &w = *wHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
+    QTorIo &c = local.make<QTorIo>(nullptr, 2);
+    QWyzIo &w = local.make<QWyzIo>(nullptr, 3);
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.addIo(&a);
     memo.addIo(&b);

@@ -40,8 +40,8 @@ private slots:
 
 void TestQOut10VIo::outputLevels()
 {
-    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
-    QOut10VIo &io = *ioHeld;
+    LocalObjects local;
+    QOut10VIo &io = local.make<QOut10VIo>(nullptr, 0);
     QCOMPARE(io.getTypeIo(), QBaseIoDefs::TypeOut10VIo);
     QVERIFY(io.setStatus(42));
     QVERIFY(!io.setStatus(42));
@@ -61,8 +61,7 @@ void TestQOut10VIo::outputLevels()
     io.setStateFlag(false);
     QCOMPARE(io.getDimState(), 0);
 
-    LocalIo<MyOut10VIo255> wideHeld(nullptr, 0);
-    MyOut10VIo255 &wide = *wideHeld;
+    MyOut10VIo255 &wide = local.make<MyOut10VIo255>(nullptr, 0);
     QCOMPARE(wide.getTypeIo(), QBaseIoDefs::TypeOut10VIo255);
     QCOMPARE(wide.getConditionActions().value("On"), int(MyCondition::CondOn));
     wide.setValueFormat(":/Icons/Out10VIco%1");
@@ -93,13 +92,12 @@ void TestQOut10VIo::iconSteps()
     QFETCH(int, level);
     QFETCH(QString, narrow);
     QFETCH(QString, wide);
-    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
-    QOut10VIo &io = *ioHeld;
+    LocalObjects local;
+    QOut10VIo &io = local.make<QOut10VIo>(nullptr, 0);
     io.setValueFormat(":/Icons/Out10VIco%1");
     io.setStatus(quint8(level));
     QCOMPARE(io.getNodeIconOn(), ":/Icons/Out10VIco" + narrow);
-    LocalIo<MyOut10VIo255> io255Held(nullptr, 0);
-    MyOut10VIo255 &io255 = *io255Held;
+    MyOut10VIo255 &io255 = local.make<MyOut10VIo255>(nullptr, 0);
     io255.setValueFormat(":/Icons/Out10VIco%1");
     io255.setStatus(quint8(level));
     QCOMPARE(io255.getNodeIconOn(), ":/Icons/Out10VIco" + wide);
@@ -133,16 +131,15 @@ void TestQOut10VIo::outputConditions()
 
 void TestQOut10VIo::outputRecord()
 {
-    LocalIo<QOut10VIo> ioHeld(nullptr, 0);
-    QOut10VIo &io = *ioHeld;
+    LocalObjects local;
+    QOut10VIo &io = local.make<QOut10VIo>(nullptr, 0);
     io.set10VMode(true);
     // table 0: the two inline bytes of the IO record
     QByteArray rec(2, '\0');
     QVERIFY(io.ov2_getParamTable(0, qintptr(&rec), nullptr));
     QCOMPARE(rec, QByteArray::fromHex("0364"));
 
-    LocalIo<QOut10VIo> backHeld(nullptr, 1);
-    QOut10VIo &back = *backHeld;
+    QOut10VIo &back = local.make<QOut10VIo>(nullptr, 1);
     OvBytes::putU8(rec, 0, 0xFE);
     QVERIFY(back.ov2_setParamFromStruct(0, qintptr(&rec), nullptr));
     QVERIFY(back.is10VMode());
@@ -157,8 +154,8 @@ void TestQOut10VIo::outputRecord()
 
 void TestQOut10VIo::wideOutputStream()
 {
-    LocalIo<MyOut10VIo255> ioHeld(nullptr, 0);
-    MyOut10VIo255 &io = *ioHeld;
+    LocalObjects local;
+    MyOut10VIo255 &io = local.make<MyOut10VIo255>(nullptr, 0);
     QByteArray data;
     {
         QDataStream s(&data, QIODevice::WriteOnly);
@@ -173,8 +170,7 @@ void TestQOut10VIo::wideOutputStream()
         QCOMPARE(outer, 1);
         QCOMPARE(inner, 1);
     }
-    LocalIo<MyOut10VIo255> backHeld(nullptr, 1);
-    MyOut10VIo255 &back = *backHeld;
+    MyOut10VIo255 &back = local.make<MyOut10VIo255>(nullptr, 1);
     QDataStream s(data);
     OvStream::prepare(s);
     back.deSerializeParam(s);
@@ -234,8 +230,8 @@ void TestQOut10VIo::dimStatus()
 
 void TestQOut10VIo::inputParamTable()
 {
-    LocalIo<QIn10VIo> ioHeld(nullptr, 0);
-    QIn10VIo &io = *ioHeld;
+    LocalObjects local;
+    QIn10VIo &io = local.make<QIn10VIo>(nullptr, 0);
     QParamAnalogInput *p = io.getAnalogParam();
     QCOMPARE(io.getParam(), static_cast<QBaseParam *>(p));
     p->setMinValue(0);
@@ -248,8 +244,7 @@ void TestQOut10VIo::inputParamTable()
     QVERIFY(io.ov2_getParamTable(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(int(rec.bytes()[0]), 1);
     QVERIFY(!io.ov2_getParamTable(13, reinterpret_cast<qintptr>(&rec), nullptr));
-    LocalIo<QIn10VIo> backHeld(nullptr, 1);
-    QIn10VIo &back = *backHeld;
+    QIn10VIo &back = local.make<QIn10VIo>(nullptr, 1);
     QVERIFY(back.ov2_setParamFromStruct(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(back.getAnalogParam()->getUnit(), QString("V"));
     QCOMPARE(back.getAnalogParam()->getMaxValue(), 10.0);

@@ -69,8 +69,8 @@ void TestQPulseIo::noOverflowOnBigCounters()
 void TestQPulseIo::recordRoundTrip()
 {
     QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
-    LocalIo<QPulseIo> ioHeld(nullptr, 1);
-    QPulseIo &io = *ioHeld;
+    LocalObjects local;
+    QPulseIo &io = local.make<QPulseIo>(nullptr, 1);
     io.setPulseType(MyOvEnum::PulseGas);
     io.setCombinationSign(2);
     io.setPulses(0x1234);
@@ -90,8 +90,7 @@ void TestQPulseIo::recordRoundTrip()
     QCOMPARE(int(quint8(b[36 + 15])), 0);
     QCOMPARE(b.mid(11, 25), QByteArray(25, '\0'));
 
-    LocalIo<QPulseIo> backHeld(nullptr, 1);
-    QPulseIo &back = *backHeld;
+    QPulseIo &back = local.make<QPulseIo>(nullptr, 1);
     QVERIFY(back.ov2_setParamFromStruct(41, reinterpret_cast<qintptr>(&rec), codec));
     QCOMPARE(back.getPulseType(), int(MyOvEnum::PulseGas));
     QCOMPARE(back.getCombinationSign(), 2);
@@ -141,7 +140,8 @@ void TestQPulseIo::combinationMembers()
 
 void TestQPulseIo::combinationReadsItsInputs()
 {
-    QPulseModule module(0x3D000005, QVersionNumber(1));
+    LocalObjects local;
+    QPulseModule &module = local.make<QPulseModule>(0x3D000005, QVersionNumber(1));
     auto *second = static_cast<QPulseIo *>(module.getIo(1));
     second->setCombinationSign(2);
     auto *combination = static_cast<QPulseCombinationIo *>(module.getIo(3));
@@ -153,8 +153,7 @@ void TestQPulseIo::combinationReadsItsInputs()
     QVERIFY(combination->getMember(0, input));
     QCOMPARE(int(input), 1);
 
-    LocalIo<QPulseCombinationIo> orphanHeld(nullptr, 3);
-    QPulseCombinationIo &orphan = *orphanHeld;
+    QPulseCombinationIo &orphan = local.make<QPulseCombinationIo>(nullptr, 3);
     LogCapture log;
     QVERIFY(!orphan.ov2_setParamFromStruct(41, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(orphan.getPulseType(), 1);
@@ -212,26 +211,22 @@ QDataStream::Status readParamStream(QBaseIo &io, const QByteArray &bytes)
 // parameter stream carries it, and a stream written without it still reads.
 void TestQPulseIo::timeUnitSurvivesTheStream()
 {
-    LocalIo<QPulseIo> writtenHeld(nullptr, 0);
-    QPulseIo &written = *writtenHeld;
+    LocalObjects local;
+    QPulseIo &written = local.make<QPulseIo>(nullptr, 0);
     QVERIFY(written.setTimeUnit(MyOvEnum::PulseHour));
     const QByteArray bytes = paramStreamOf(written);
-    LocalIo<QPulseIo> readHeld(nullptr, 0);
-    QPulseIo &read = *readHeld;
+    QPulseIo &read = local.make<QPulseIo>(nullptr, 0);
     QCOMPARE(readParamStream(read, bytes), QDataStream::Ok);
     QCOMPARE(read.getTimeUnit(), int(MyOvEnum::PulseHour));
 
-    LocalIo<QPulseCombinationIo> combinationHeld(nullptr, 3);
-    QPulseCombinationIo &combination = *combinationHeld;
+    QPulseCombinationIo &combination = local.make<QPulseCombinationIo>(nullptr, 3);
     QVERIFY(combination.setTimeUnit(MyOvEnum::PulseGlobalOptimized));
-    LocalIo<QPulseCombinationIo> combinationReadHeld(nullptr, 3);
-    QPulseCombinationIo &combinationRead = *combinationReadHeld;
+    QPulseCombinationIo &combinationRead = local.make<QPulseCombinationIo>(nullptr, 3);
     QCOMPARE(readParamStream(combinationRead, paramStreamOf(combination)), QDataStream::Ok);
     QCOMPARE(combinationRead.getTimeUnit(), int(MyOvEnum::PulseGlobalOptimized));
 
     // the stream as it was before the time unit followed it
-    LocalIo<QPulseIo> olderHeld(nullptr, 0);
-    QPulseIo &older = *olderHeld;
+    QPulseIo &older = local.make<QPulseIo>(nullptr, 0);
     QVERIFY(older.setTimeUnit(MyOvEnum::PulseDay));
     QCOMPARE(readParamStream(older, bytes.left(bytes.size() - 4)), QDataStream::Ok);
     QCOMPARE(older.getTimeUnit(), int(MyOvEnum::PulseDay));

@@ -72,10 +72,9 @@ void TestQRuzIo::legacyParameterByte()
 
 void TestQRuzIo::onStates()
 {
-    LocalIo<QRuzIo> motionHeld(nullptr, 0);
-    QRuzIo &motion = *motionHeld;
-    LocalIo<QInputIo> pushHeld(nullptr, 1);
-    QInputIo &push = *pushHeld;
+    LocalObjects local;
+    QRuzIo &motion = local.make<QRuzIo>(nullptr, 0);
+    QInputIo &push = local.make<QInputIo>(nullptr, 1);
     const QList<QPair<int, bool>> cases = {{1, true}, {3, true}, {5, false}, {2, false}, {0, false}};
     for (const auto &c : cases) {
         MyOvEnum::InputPushStatusEvent event;
@@ -189,13 +188,13 @@ void TestQRuzIo::timerCommands()
     QFETCH(int, tempo);
     QFETCH(int, linkCommand);
     QFETCH(bool, handled);
-    MyPyv06Module module(0x58000005, QVersionNumber(8, 1));
+    LocalObjects local;
+    MyPyv06Module &module = local.make<MyPyv06Module>(0x58000005, QVersionNumber(8, 1));
     module.setSmartDetectorTempo(quint16(tempo));
     auto *motion = static_cast<QRuzIo *>(module.getIoOfKind(QBaseIoDefs::TypeRuzIo, 0));
     auto *lux = module.getIoOfKind(QBaseIoDefs::TypeLuxIo, 0);
     QVERIFY(motion && motion->isSmartRuz());
-    LocalIo<QTorIo> relayHeld(nullptr, 0);
-    QTorIo &relay = *relayHeld;
+    QTorIo &relay = local.make<QTorIo>(nullptr, 0);
     if (linkCommand) {
         auto *link = new QLinkIoIo(nullptr, nullptr, 0, motion, &relay);
         link->setAction(QBaseLinkDefs::EnumCommand(linkCommand));
@@ -209,12 +208,11 @@ void TestQRuzIo::timerCommands()
     QCOMPARE(QBaseLink::isInputHandleTempoCmd(lux), handled);
 
     // the first detector has no smart timer: it always takes timer commands
-    QRuzModule first(0x18000001, QVersionNumber(3, 0));
+    QRuzModule &first = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     auto *plain = static_cast<QRuzIo *>(first.getIo(0));
     QVERIFY(!plain->isSmartRuz());
     QVERIFY(plain->isHandleTempoCmd());
-    LocalIo<MyLuxIo> aloneHeld(nullptr, 0);
-    MyLuxIo &alone = *aloneHeld;
+    MyLuxIo &alone = local.make<MyLuxIo>(nullptr, 0);
     QVERIFY(QBaseLink::isInputHandleTempoCmd(&alone));
 }
 

@@ -418,7 +418,8 @@ void TestQTempIo::regulationState()
 
 void TestQTempIo::legacyRecord()
 {
-    LinkTestModule airco(243);
+    LocalObjects local;
+    LinkTestModule &airco = local.make<LinkTestModule>(243);
     QTempIo *io = airco.add(QBaseIo::make<QTempIo>(&airco, 0));
     SParamTempSensor rec;
     io->getParamSensor()->setHysteresis(0.8);
@@ -426,8 +427,7 @@ void TestQTempIo::legacyRecord()
     QCOMPARE(int(rec.bytes()[92]), 0x0F);
     rec.bytes()[92] = 0; // would count as the four basic modes
     rec.bytes()[92] = char(0x80); // no mode bit at all
-    LocalIo<QTempIo> plainHeld(nullptr, 0);
-    QTempIo &plain = *plainHeld;
+    QTempIo &plain = local.make<QTempIo>(nullptr, 0);
     QVERIFY(io->ov2_setParamFromStruct(28, qintptr(&rec), nullptr));
     QCOMPARE(io->getHysteresis(), 0.8);
     QCOMPARE(io->getParamSensor()->getRegulationModes(),
@@ -450,7 +450,7 @@ void TestQTempIo::legacyRecord()
     QVERIFY(plain.getParamOv2Offset(offset));
     QCOMPARE(offset, 17);
 
-    LinkTestModule modbus(71);
+    LinkTestModule &modbus = local.make<LinkTestModule>(71);
     QTempIo *device = modbus.add(QBaseIo::make<QTempIo>(&modbus, 0));
     cap.clear();
     QCOMPARE(device->getAbsoluteAdrInString(false), QStringLiteral("???"));
@@ -459,8 +459,8 @@ void TestQTempIo::legacyRecord()
 
 void TestQTempIo::stream()
 {
-    LocalIo<QTempIo> ioHeld(nullptr, 0);
-    QTempIo &io = *ioHeld;
+    LocalObjects local;
+    QTempIo &io = local.make<QTempIo>(nullptr, 0);
     io.setName(QStringLiteral("Living"));
     io.setHighAccuracy(false);
     io.setFlag(true);
@@ -470,8 +470,7 @@ void TestQTempIo::stream()
         io.serializeParam(out);
     }
     QCOMPARE(bytes.left(6), QByteArray::fromHex("00000003" "00" "01"));
-    LocalIo<QTempIo> backHeld(nullptr, 0);
-    QTempIo &back = *backHeld;
+    QTempIo &back = local.make<QTempIo>(nullptr, 0);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -482,8 +481,8 @@ void TestQTempIo::stream()
 
 void TestQTempIo::streamVersions()
 {
-    LocalIo<QTempIo> ioHeld(nullptr, 0);
-    QTempIo &io = *ioHeld;
+    LocalObjects local;
+    QTempIo &io = local.make<QTempIo>(nullptr, 0);
     io.setName(QStringLiteral("Bath"));
     LogCapture cap;
     {
@@ -507,16 +506,14 @@ void TestQTempIo::streamVersions()
         QVERIFY(cap.contains(QStringLiteral("Unable to extract version of QTempIo \"Bath\" parameters !!")));
     }
     // version 2 carries the accuracy only
-    LocalIo<QTempIo> sourceHeld(nullptr, 0);
-    QTempIo &source = *sourceHeld;
+    QTempIo &source = local.make<QTempIo>(nullptr, 0);
     QByteArray base;
     {
         QDataStream out(&base, QIODevice::WriteOnly);
         source.serializeParam(out);
     }
     QByteArray v2 = QByteArray::fromHex("00000002" "00") + base.mid(6);
-    LocalIo<QTempIo> targetHeld(nullptr, 0);
-    QTempIo &target = *targetHeld;
+    QTempIo &target = local.make<QTempIo>(nullptr, 0);
     QDataStream in(v2);
     target.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -602,8 +599,8 @@ void TestQTempIo::profileNeedsUpdate()
 void TestQTempIo::refresh()
 {
     OvClock::setFixed(QDateTime(kSunday, QTime(7, 0)));
-    LocalIo<QTempIo> ioHeld(nullptr, 0);
-    QTempIo &io = *ioHeld;
+    LocalObjects local;
+    QTempIo &io = local.make<QTempIo>(nullptr, 0);
     io.setHeatingListProfile(6, makeProfile({{QTime(0, 0), 17.0}, {QTime(8, 0), 21.0}}));
     io.setCoolingListProfile(6, makeProfile({{QTime(0, 0), 27.0}, {QTime(9, 0), 25.0}}));
     io.setModeRegul(MyOvEnum::ModeMix);
@@ -626,16 +623,14 @@ void TestQTempIo::refresh()
         QVERIFY(!other.updateScheduledSetPoints());
         QVERIFY(!other.getProfileDate().isValid());
     }
-    LocalIo<QTempIo> offHeld(nullptr, 0);
-    QTempIo &off = *offHeld;
+    QTempIo &off = local.make<QTempIo>(nullptr, 0);
     off.setModeRegul(MyOvEnum::ModeOff);
     off.setHeatingListProfile(6, makeProfile({{QTime(0, 0), 17.0}}));
     QVERIFY(!off.updateScheduledSetPoints());
 
     // a new day with the midnight option off keeps the set point and moves the end only
     OvClock::setFixed(QDateTime(kSunday.addDays(1), QTime(0, 0, 5)));
-    LocalIo<QTempIo> keepHeld(nullptr, 0);
-    QTempIo &keep = *keepHeld;
+    QTempIo &keep = local.make<QTempIo>(nullptr, 0);
     keep.getParamSensor()->setProfileSetPointAtMidnight(false);
     keep.setHeatSetPoint(23.0);
     keep.setHeatingListProfile(0, makeProfile({{QTime(0, 0), 17.0}, {QTime(8, 0), 21.0}}));
@@ -660,7 +655,8 @@ void TestQTempIo::automaticModeReadsProfile()
 
 void TestQTempIo::regulationLinks()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *out = module.addIo(1);
     QCOMPARE(sensor->getNumberOfRegulationLink(), 0);
@@ -728,7 +724,8 @@ void TestQTempIo::moveRegulationLink()
     QFETCH(QChar, target);
     QFETCH(QString, result);
     QFETCH(bool, ok);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *out = module.addIo(1);
     QHash<QChar, QRegulationLink *> byName;
@@ -749,10 +746,9 @@ void TestQTempIo::moveRegulationLink()
 
 void TestQTempIo::slaves()
 {
-    LocalIo<QTempIo> masterHeld(nullptr, 0);
-    QTempIo &master = *masterHeld;
-    LocalIo<QTempIo> slaveHeld(nullptr, 1);
-    QTempIo &slave = *slaveHeld;
+    LocalObjects local;
+    QTempIo &master = local.make<QTempIo>(nullptr, 0);
+    QTempIo &slave = local.make<QTempIo>(nullptr, 1);
     master.addSlave(MyTempSlaveItem(&slave, true, false, false));
     master.addSlave(MyTempSlaveItem(&slave, false, true, true));
     QCOMPARE(master.getNumberOfSlave(), 1);

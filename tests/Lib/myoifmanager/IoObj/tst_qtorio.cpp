@@ -22,8 +22,8 @@ private slots:
 
 void TestQTorIo::construction()
 {
-    LocalIo<QTorIo> outHeld(nullptr, 3);
-    QTorIo &out = *outHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 3);
     QCOMPARE(int(out.getTypeIo()), 1);
     QCOMPARE(out.getOv2Type(), 2);
     QVERIFY(out.canFollow());
@@ -32,8 +32,7 @@ void TestQTorIo::construction()
     QCOMPARE(out.getConditionActions().value(QStringLiteral("Off")), 2);
     QCOMPARE(out.getStatusText(), QString());
 
-    LocalIo<MyTorBasicTempoIo> tempoHeld(nullptr, 0, 5);
-    MyTorBasicTempoIo &tempo = *tempoHeld;
+    MyTorBasicTempoIo &tempo = local.make<MyTorBasicTempoIo>(nullptr, 0, 5);
     QCOMPARE(int(tempo.getTypeIo()), 52);
     QCOMPARE(tempo.getTempo(), 5);
     QVERIFY(!tempo.canFollow());
@@ -87,13 +86,12 @@ void TestQTorIo::tempoOutput()
 
 void TestQTorIo::streams()
 {
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     out.setExtraValue(3);
     QByteArray bytes = ioParamStream(out);
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\2\0\0\0\4", 8));
-    LocalIo<QTorIo> backHeld(nullptr, 0);
-    QTorIo &back = *backHeld;
+    QTorIo &back = local.make<QTorIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -101,13 +99,11 @@ void TestQTorIo::streams()
     QVERIFY(r.atEnd());
     QCOMPARE(back.getExtraValue(), 3);
 
-    LocalIo<MyTorBasicTempoIo> tempoHeld(nullptr, 0, 1);
-    MyTorBasicTempoIo &tempo = *tempoHeld;
+    MyTorBasicTempoIo &tempo = local.make<MyTorBasicTempoIo>(nullptr, 0, 1);
     tempo.setExtraValue(8);
     bytes = ioParamStream(tempo);
     QCOMPARE(bytes.left(12), QByteArray("\0\0\0\1\0\0\0\2\0\0\0\4", 12));
-    LocalIo<MyTorBasicTempoIo> tempoBackHeld(nullptr, 0, 1);
-    MyTorBasicTempoIo &tempoBack = *tempoBackHeld;
+    MyTorBasicTempoIo &tempoBack = local.make<MyTorBasicTempoIo>(nullptr, 0, 1);
     QDataStream r2(bytes);
     OvStream::prepare(r2);
     tempoBack.deSerializeParam(r2);
@@ -123,8 +119,8 @@ void TestQTorIo::olderVoiceRecord()
         OvStream::prepare(s);
         s << qint32(1) << qint8(5) << QStringLiteral("Kitchen") << qint32(4);
     }
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     out.deSerializeParam(r);
@@ -137,8 +133,7 @@ void TestQTorIo::olderVoiceRecord()
     QCOMPARE(rest, 4);
 
     QByteArray cut = bytes.left(7);
-    LocalIo<QTorIo> otherHeld(nullptr, 0);
-    QTorIo &other = *otherHeld;
+    QTorIo &other = local.make<QTorIo>(nullptr, 0);
     QDataStream r2(cut);
     OvStream::prepare(r2);
     LogCapture cap;
@@ -155,8 +150,8 @@ void TestQTorIo::unknownVersion()
         s << qint32(3) << qint32(4);
     }
     LogCapture cap;
-    LocalIo<QTorIo> outHeld(nullptr, 0);
-    QTorIo &out = *outHeld;
+    LocalObjects local;
+    QTorIo &out = local.make<QTorIo>(nullptr, 0);
     out.setName(QStringLiteral("Relay"));
     QDataStream r(bytes);
     out.deSerializeParam(r);
@@ -164,8 +159,7 @@ void TestQTorIo::unknownVersion()
     QCOMPARE(r.status(), QDataStream::ReadCorruptData);
     QCOMPARE(r.device()->pos(), qint64(4));
 
-    LocalIo<MyTorBasicTempoIo> tempoHeld(nullptr, 0, 1);
-    MyTorBasicTempoIo &tempo = *tempoHeld;
+    MyTorBasicTempoIo &tempo = local.make<MyTorBasicTempoIo>(nullptr, 0, 1);
     tempo.setName(QStringLiteral("Door"));
     QDataStream r2(bytes);
     tempo.deSerializeParam(r2);

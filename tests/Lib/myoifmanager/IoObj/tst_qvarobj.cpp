@@ -249,8 +249,8 @@ void TestQVarObj::legacyRow()
     row.putText(32, 64, QString::fromUtf8("Présence"), codec);
 
     LogCapture cap;
-    LocalIo<QVarObj> varHeld(&row, codec);
-    QVarObj &var = *varHeld;
+    LocalObjects local;
+    QVarObj &var = local.make<QVarObj>(&row, codec);
     QCOMPARE(int(var.getTypeofVariable()), 1);
     QCOMPARE(int(var.getMaxi()), 40);
     QCOMPARE(int(var.getDefaultValue()), 40);
@@ -266,15 +266,13 @@ void TestQVarObj::legacyRow()
     // type byte 3: a value variable whose limit was set as for true/false
     OvBytes::putU8(b, 1, 3);
     OvBytes::putU8(b, 2, 0);
-    LocalIo<QVarObj> oddHeld(&row, codec);
-    QVarObj &odd = *oddHeld;
+    QVarObj &odd = local.make<QVarObj>(&row, codec);
     QCOMPARE(int(odd.getTypeofVariable()), 1);
     QCOMPARE(int(odd.getMaxi()), 1);
 
     OvBytes::putU8(b, 1, 1);
     OvBytes::putU8(b, 6, 200);
-    LocalIo<QVarObj> highHeld(&row, codec);
-    QVarObj &high = *highHeld;
+    QVarObj &high = local.make<QVarObj>(&row, codec);
     QCOMPARE(int(high.getMaxi()), 100);
     QVERIFY(cap.contains(QStringLiteral("Maxi value too high (max 100) 200")));
 }

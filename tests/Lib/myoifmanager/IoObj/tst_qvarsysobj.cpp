@@ -20,8 +20,8 @@ private slots:
 
 void TestQVarSysObj::kinds()
 {
-    LocalIo<QVarSysObj> simHeld(QVarSysObj::VARSYS_SIMULATION);
-    QVarSysObj &sim = *simHeld;
+    LocalObjects local;
+    QVarSysObj &sim = local.make<QVarSysObj>(QVarSysObj::VARSYS_SIMULATION);
     QCOMPARE(sim.getTypeIo(), QBaseIoDefs::TypeVarSys);
     QCOMPARE(sim.getName(), QString("Presence Simulation"));
     QCOMPARE(sim.ov2_getOffset(), 0);
@@ -35,8 +35,7 @@ void TestQVarSysObj::kinds()
              (QHash<QString, int>{{"True", MyCondition::CondOn}, {"False", MyCondition::CondOff}}));
     QCOMPARE(sim.getNodeIconOn(), QString(":/Icons/SimulOnIco"));
 
-    LocalIo<QVarSysObj> dayHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &day = *dayHeld;
+    QVarSysObj &day = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QCOMPARE(day.getName(), QString("Day/Night"));
     QCOMPARE(day.getOv2Offset(), 9);
     QCOMPARE(day.getSerial(), quint32(0xFD000009));
@@ -45,8 +44,7 @@ void TestQVarSysObj::kinds()
              (QHash<QString, int>{{"Day", MyCondition::CondOn}, {"Night", MyCondition::CondOff}}));
     QCOMPARE(day.getImage(0), quint16(36));
 
-    LocalIo<QVarSysObj> oddHeld(QVarSysObj::EnumVarSys(3));
-    QVarSysObj &odd = *oddHeld;
+    QVarSysObj &odd = local.make<QVarSysObj>(QVarSysObj::EnumVarSys(3));
     QCOMPARE(odd.getName(), QString("???"));
     QCOMPARE(int(odd.getVarSysType()), 255);
     QCOMPARE(odd.ov2_getOffset(), 255);
@@ -69,14 +67,13 @@ void TestQVarSysObj::fixedKind()
 
 void TestQVarSysObj::statusTexts()
 {
-    LocalIo<QVarSysObj> dayHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &day = *dayHeld;
+    LocalObjects local;
+    QVarSysObj &day = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QCOMPARE(day.getStatusText(), QString("Night"));
     day.setValue(1);
     QCOMPARE(day.getStatusText(), QString("Day"));
     QVERIFY(!day.isStatusReceived());
-    LocalIo<QVarSysObj> simHeld(QVarSysObj::VARSYS_SIMULATION);
-    QVarSysObj &sim = *simHeld;
+    QVarSysObj &sim = local.make<QVarSysObj>(QVarSysObj::VARSYS_SIMULATION);
     QCOMPARE(sim.getStatusText(), QString("False"));
     sim.setValue(3);
     QCOMPARE(sim.getStatusText(), QString("True"));
@@ -116,8 +113,8 @@ void TestQVarSysObj::conditions()
 
 void TestQVarSysObj::streamRoundTrip()
 {
-    LocalIo<QVarSysObj> varHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &var = *varHeld;
+    LocalObjects local;
+    QVarSysObj &var = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     MyParamVoiceControl voice;
     voice.setEnabled(true);
     voice.setName("Sunset");
@@ -128,8 +125,7 @@ void TestQVarSysObj::streamRoundTrip()
         OvStream::prepare(s);
         var.serializeParam(s);
     }
-    LocalIo<QVarSysObj> backHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &back = *backHeld;
+    QVarSysObj &back = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QDataStream s(data);
     OvStream::prepare(s);
     back.deSerializeParam(s);

@@ -55,9 +55,9 @@ void TestQVideoIo::statusText()
 
 void TestQVideoIo::resetAndStream()
 {
-    MyOkvo05Module screen((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
-    LocalIo<QVideoIo> ioHeld(&screen, 11);
-    QVideoIo &io = *ioHeld;
+    LocalObjects local;
+    MyOkvo05Module &screen = local.make<MyOkvo05Module>((85u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    QVideoIo &io = local.make<QVideoIo>(&screen, 11);
     QCOMPARE(io.getName(), QStringLiteral("OKVO05 video"));
     io.setPopupState(0x11);
     io.setStatusReceived(true);
@@ -69,8 +69,7 @@ void TestQVideoIo::resetAndStream()
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     io.serializeParam(out);
-    LocalIo<QVideoIo> backHeld(&screen, 11);
-    QVideoIo &back = *backHeld;
+    QVideoIo &back = local.make<QVideoIo>(&screen, 11);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);

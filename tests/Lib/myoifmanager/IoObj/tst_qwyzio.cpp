@@ -22,8 +22,8 @@ private slots:
 
 void TestQWyzIo::construction()
 {
-    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
-    QWyzIo &wyz = *wyzHeld;
+    LocalObjects local;
+    QWyzIo &wyz = local.make<QWyzIo>(nullptr, 0);
     QCOMPARE(int(wyz.getTypeIo()), 6);
     QVERIFY(!wyz.isConditionAllowed());
     QVERIFY(!wyz.isMemoAllowed());
@@ -32,8 +32,7 @@ void TestQWyzIo::construction()
     QCOMPARE(wyz.getTimeUp(), QTime(0, 0));
     QCOMPARE(int(wyz.isStatusMatches(MyCondition::CondOn, QVariant())), 2);
 
-    LocalIo<QWyzjoIo> joHeld(nullptr, 0);
-    QWyzjoIo &jo = *joHeld;
+    QWyzjoIo &jo = local.make<QWyzjoIo>(nullptr, 0);
     QCOMPARE(int(jo.getTypeIo()), 7);
     QVERIFY(!jo.isConditionAllowed());
     QVERIFY(jo.isMemoAllowed());
@@ -64,10 +63,9 @@ void TestQWyzIo::statusSequence()
     QFETCH(QList<bool>, changed);
     QFETCH(QString, text);
     QFETCH(bool, on);
-    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
-    QWyzIo &wyz = *wyzHeld;
-    LocalIo<QWyzjoIo> joHeld(nullptr, 0);
-    QWyzjoIo &jo = *joHeld;
+    LocalObjects local;
+    QWyzIo &wyz = local.make<QWyzIo>(nullptr, 0);
+    QWyzjoIo &jo = local.make<QWyzjoIo>(nullptr, 0);
     for (int i = 0; i < applied.size(); ++i) {
         QCOMPARE(wyz.setWyzOutputStatus(applied.at(i)), changed.at(i));
         QCOMPARE(jo.setWyzOutputStatus(applied.at(i)), changed.at(i));
@@ -94,8 +92,8 @@ void TestQWyzIo::resetThenStopped()
 
 void TestQWyzIo::travelRecord()
 {
-    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
-    QWyzIo &wyz = *wyzHeld;
+    LocalObjects local;
+    QWyzIo &wyz = local.make<QWyzIo>(nullptr, 0);
     wyz.setTimeUp(QTime(0, 1, 30));
     wyz.setTimeDown(QTime(0, 0, 31));
     QByteArray record(2, '\0');
@@ -103,8 +101,7 @@ void TestQWyzIo::travelRecord()
     QCOMPARE(int(quint8(record.at(0))), 15);
     QCOMPARE(int(quint8(record.at(1))), 45);
 
-    LocalIo<QWyzIo> backHeld(nullptr, 0);
-    QWyzIo &back = *backHeld;
+    QWyzIo &back = local.make<QWyzIo>(nullptr, 0);
     QVERIFY(back.ov2_setParamFromStruct(0, reinterpret_cast<qintptr>(&record), nullptr));
     QCOMPARE(back.getTimeDown(), QTime(0, 0, 30));
     QCOMPARE(back.getTimeUp(), QTime(0, 1, 30));
@@ -146,8 +143,8 @@ void TestQWyzIo::travelRecordWrongTable()
 // times the record gave.
 void TestQWyzIo::stream()
 {
-    LocalIo<QWyzIo> wyzHeld(nullptr, 0);
-    QWyzIo &wyz = *wyzHeld;
+    LocalObjects local;
+    QWyzIo &wyz = local.make<QWyzIo>(nullptr, 0);
     wyz.setExtraValue(2);
     wyz.setTimeUp(QTime(0, 9, 59));
     wyz.setTimeDown(QTime(0, 0, 3));
@@ -158,8 +155,7 @@ void TestQWyzIo::stream()
         wyz.serializeParam(s);
     }
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\2\0\0\0\4", 8));
-    LocalIo<QWyzIo> backHeld(nullptr, 0);
-    QWyzIo &back = *backHeld;
+    QWyzIo &back = local.make<QWyzIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -172,8 +168,7 @@ void TestQWyzIo::stream()
     // the previous version: no times after the base stream
     QByteArray previous = bytes.left(bytes.size() - 8);
     previous[3] = 1;
-    LocalIo<QWyzIo> oldHeld(nullptr, 0);
-    QWyzIo &old = *oldHeld;
+    QWyzIo &old = local.make<QWyzIo>(nullptr, 0);
     old.setTimeUp(QTime(0, 0, 10));
     QDataStream r1(previous);
     OvStream::prepare(r1);

@@ -8,6 +8,7 @@
 #include "IoObj/qzoneobj.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 
 class TestQZoneObj : public QObject
 {
@@ -115,7 +116,8 @@ void TestQZoneObj::nameBoundedWithoutCodec()
 
 void TestQZoneObj::sensors()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *a = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QTempIo *b = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *relay = module.addIo(1);
@@ -143,7 +145,8 @@ void TestQZoneObj::sensors()
 
 void TestQZoneObj::replaceTempIo()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *a = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QTempIo *b = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QTempIo *c = module.add(QBaseIo::make<QTempIo>(&module, 2));
@@ -238,7 +241,8 @@ void TestQZoneObj::installationZones()
     QCOMPARE(oif.getZoneByOv2Offset(9), first);
     QVERIFY(!oif.getZoneByOv2Offset(3));
 
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QBaseIo *relay = module.addIo(1);
     second->addTempIo(sensor);

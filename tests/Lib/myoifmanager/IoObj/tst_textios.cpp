@@ -46,8 +46,8 @@ void TestTextIos::encodeText()
 
 void TestTextIos::textItemsOncePerObject()
 {
-    LocalIo<QTextInputIo> inputHeld(nullptr, 0, QStringLiteral("RS - BUS"));
-    QTextInputIo &input = *inputHeld;
+    LocalObjects local;
+    QTextInputIo &input = local.make<QTextInputIo>(nullptr, 0, QStringLiteral("RS - BUS"));
     QExplicitlySharedDataPointer<MyTextItem> on(new MyTextItem);
     on->setText(QStringLiteral("ON"));
     QExplicitlySharedDataPointer<MyTextItem> alsoOn(new MyTextItem);
@@ -58,8 +58,7 @@ void TestTextIos::textItemsOncePerObject()
     QCOMPARE(input.getTextItems().size(), 2);
     QCOMPARE(input.getTexts(), (QStringList{"ON", "ON"}));
 
-    LocalIo<QTextOutputIo> outputHeld(nullptr, 1);
-    QTextOutputIo &output = *outputHeld;
+    QTextOutputIo &output = local.make<QTextOutputIo>(nullptr, 1);
     output.addTextItem(on);
     output.addTextItem(on);
     QCOMPARE(output.getTexts(), QStringList{"ON"});
@@ -67,8 +66,8 @@ void TestTextIos::textItemsOncePerObject()
 
 void TestTextIos::classSettings()
 {
-    LocalIo<QTextInputIo> inputHeld(nullptr, 0, QStringLiteral("RS - BUS"));
-    QTextInputIo &input = *inputHeld;
+    LocalObjects local;
+    QTextInputIo &input = local.make<QTextInputIo>(nullptr, 0, QStringLiteral("RS - BUS"));
     QCOMPARE(input.getTypeIo(), QBaseIoDefs::TypeTextInputIo);
     QCOMPARE(input.getOv2Type(), 3);
     QCOMPARE(input.getName(), QString("RS - BUS"));
@@ -78,15 +77,13 @@ void TestTextIos::classSettings()
     QVERIFY(!input.isSceneAllowed());
     QCOMPARE(input.isStatusMatches(MyCondition::EnumConditionAction(1), QVariant(1)), MyCondition::CondUnknown);
 
-    LocalIo<QTextOutputIo> outputHeld(nullptr, 1);
-    QTextOutputIo &output = *outputHeld;
+    QTextOutputIo &output = local.make<QTextOutputIo>(nullptr, 1);
     QCOMPARE(output.getTypeIo(), QBaseIoDefs::TypeTextOutputIo);
     QCOMPARE(output.getOv2Type(), 4);
     QCOMPARE(output.getName(), QString("RS232 output"));
     QCOMPARE(output.getNodeIconOn(), QString(":/Icons/RSBusIco"));
 
-    LocalIo<QSingleInputIo> singleHeld(nullptr, 2);
-    QSingleInputIo &single = *singleHeld;
+    QSingleInputIo &single = local.make<QSingleInputIo>(nullptr, 2);
     QCOMPARE(single.getOv2Type(), 1);
     QVERIFY(single.isDisplayable());
     QVERIFY(!single.isMemoAllowed());
@@ -99,8 +96,7 @@ void TestTextIos::classSettings()
         output.serializeParam(out);
     }
     QCOMPARE(bytes.left(4), QByteArray::fromHex("00000001"));
-    LocalIo<QTextOutputIo> backHeld(nullptr, 3);
-    QTextOutputIo &back = *backHeld;
+    QTextOutputIo &back = local.make<QTextOutputIo>(nullptr, 3);
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -109,7 +105,8 @@ void TestTextIos::classSettings()
 
 void TestTextIos::singleInputAsDynamicIo()
 {
-    LinkTestModule module(43);
+    LocalModule<LinkTestModule> moduleHeld(43);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *io = module.createDynamicIo(QBaseIoDefs::TypeSingleInputIo, 0);
     QVERIFY(dynamic_cast<QSingleInputIo *>(io));
 }

@@ -90,12 +90,11 @@ private slots:
 
 void TestMyCondition::constructors()
 {
-    LocalIo<QTorIo> ioHeld(nullptr, 0);
-    QTorIo &io = *ioHeld;
+    LocalObjects local;
+    QTorIo &io = local.make<QTorIo>(nullptr, 0);
     LocalIo<QVarObj> varHeld;
     QVarObj &var = *varHeld;
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QMemoObj memo(QMemoObj::MemoMixed);
 
     MyCondition onIo(&io);
@@ -432,23 +431,21 @@ void TestMyCondition::invalidDateWindow()
 
 void TestMyCondition::evaluationByObject()
 {
-    LocalIo<QTorIo> relayHeld(nullptr, 0);
-    QTorIo &relay = *relayHeld;
+    LocalObjects local;
+    QTorIo &relay = local.make<QTorIo>(nullptr, 0);
     MyCondition on(&relay);
     QVERIFY(on.setConditionAction(MyCondition::CondOn));
     QCOMPARE(on.isConditionMet(), MyCondition::CondNotMet);
     relay.setOnState(1);
     QCOMPARE(on.isConditionMet(), MyCondition::CondMet);
 
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     MyCondition night(&dayNight);
     night.m_action = MyCondition::CondOff;
     QCOMPARE(night.isConditionMet(), MyCondition::CondMet);
 
     // a DMX output is handed the data bytes: mask of channel 2, reference 100
-    LocalIo<QDmxIo> dmxHeld(nullptr, 0);
-    QDmxIo &dmx = *dmxHeld;
+    QDmxIo &dmx = local.make<QDmxIo>(nullptr, 0);
     dmx.setChannelsForType(MyOvEnum::DMX_IO_RGB);
     QVERIFY(dmx.setDmxIoChannelValue(150, 2));
     MyCondition onDmx(&dmx);
@@ -543,18 +540,13 @@ void TestMyCondition::ioActionTables()
                         {QStringLiteral("Temperature mode is"), 44}, {QStringLiteral("Temperature mode is not"), 45},
                         {QStringLiteral("Regulation mode is"), 46}, {QStringLiteral("Regalation mode is not"), 47}};
     for (int round = 0; round < 2; ++round) {
-        LocalIo<QTorIo> relayHeld(nullptr, quint8(round));
-        const QTorIo &relay = *relayHeld;
-        LocalIo<QDimIo> dimHeld(nullptr, quint8(round));
-        const QDimIo &dim = *dimHeld;
-        LocalIo<MyLedIndicatorIo> ledHeld(nullptr, quint8(round));
-        const MyLedIndicatorIo &led = *ledHeld;
-        LocalIo<QDmxIo> channelHeld(nullptr, quint8(round));
-        const QDmxIo &channel = *channelHeld;
-        LocalIo<MyFanIo> fanIoHeld(nullptr, quint8(round));
-        const MyFanIo &fanIo = *fanIoHeld;
-        LocalIo<QTempIo> sensorHeld(nullptr, quint8(round));
-        const QTempIo &sensor = *sensorHeld;
+        LocalObjects local;
+        const QTorIo &relay = local.make<QTorIo>(nullptr, quint8(round));
+        const QDimIo &dim = local.make<QDimIo>(nullptr, quint8(round));
+        const MyLedIndicatorIo &led = local.make<MyLedIndicatorIo>(nullptr, quint8(round));
+        const QDmxIo &channel = local.make<QDmxIo>(nullptr, quint8(round));
+        const MyFanIo &fanIo = local.make<MyFanIo>(nullptr, quint8(round));
+        const QTempIo &sensor = local.make<QTempIo>(nullptr, quint8(round));
         QCOMPARE(relay.getConditionActions(), onOff);
         QCOMPARE(dim.getConditionActions(), dimmer);
         QCOMPARE(led.getConditionActions(), onOff);
@@ -592,17 +584,15 @@ void TestMyCondition::actionTablesByListAndTexts()
 // the change offers the new texts, one made before keeps those it had.
 void TestMyCondition::ioActionTablesFollowTheLanguage()
 {
-    LocalIo<QTorIo> beforeHeld(nullptr, 0);
-    const QTorIo &before = *beforeHeld;
-    LocalIo<QDimIo> dimBeforeHeld(nullptr, 0);
-    const QDimIo &dimBefore = *dimBeforeHeld;
+    LocalObjects local;
+    const QTorIo &before = local.make<QTorIo>(nullptr, 0);
+    const QDimIo &dimBefore = local.make<QDimIo>(nullptr, 0);
     {
         FrenchConditions french;
         QVERIFY(QCoreApplication::installTranslator(&french));
-        LocalIo<QTorIo> relayHeld(nullptr, 1);
-        const QTorIo &relay = *relayHeld;
-        LocalIo<QDimIo> dimHeld(nullptr, 1);
-        const QDimIo &dim = *dimHeld;
+        LocalObjects local;
+        const QTorIo &relay = local.make<QTorIo>(nullptr, 1);
+        const QDimIo &dim = local.make<QDimIo>(nullptr, 1);
         QCOMPARE(relay.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
         QVERIFY(!relay.getConditionActions().contains(QStringLiteral("On")));
         QCOMPARE(dim.getConditionActions().value(QStringLiteral("Marche"), -1), int(MyCondition::CondOn));
@@ -612,8 +602,7 @@ void TestMyCondition::ioActionTablesFollowTheLanguage()
     QCOMPARE(before.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
     QVERIFY(!before.getConditionActions().contains(QStringLiteral("Marche")));
     QCOMPARE(dimBefore.getConditionActions().value(QStringLiteral("On"), -1), int(MyCondition::CondOn));
-    LocalIo<QTorIo> afterHeld(nullptr, 2);
-    const QTorIo &after = *afterHeld;
+    const QTorIo &after = local.make<QTorIo>(nullptr, 2);
     QCOMPARE(after.getConditionActions(), before.getConditionActions());
     const QHash<QString, int> trueOnly = {{QStringLiteral("True"), 1}};
     QCOMPARE(MyCondition::getConditionActionTable({MyCondition::CondOn}, QBaseIoDefs::TypeVariable), trueOnly);
@@ -678,8 +667,8 @@ void TestMyCondition::valueTexts()
 
 void TestMyCondition::dmxChannelNames()
 {
-    LocalIo<QDmxIo> dmxHeld(nullptr, 0);
-    QDmxIo &dmx = *dmxHeld;
+    LocalObjects local;
+    QDmxIo &dmx = local.make<QDmxIo>(nullptr, 0);
     dmx.setChannelsForType(MyOvEnum::DMX_IO_RGBWI);
     MyCondition c(&dmx);
     c.m_action = MyCondition::CondChannelEqual;
@@ -695,8 +684,7 @@ void TestMyCondition::dmxChannelNames()
     LogCapture cap;
     QCOMPARE(c.getDmxChannel(), QString("Error getting channel"));
 
-    LocalIo<QTorIo> relayHeld(nullptr, 0);
-    QTorIo &relay = *relayHeld;
+    QTorIo &relay = local.make<QTorIo>(nullptr, 0);
     MyCondition notDmx(&relay);
     QCOMPARE(notDmx.getDmxChannel(), QString("Error getting channel"));
     QVERIFY(cap.contains("Error: dmx io is null"));
@@ -704,12 +692,10 @@ void TestMyCondition::dmxChannelNames()
 
 void TestMyCondition::replaceIo()
 {
-    LocalIo<QTorIo> aHeld(nullptr, 0);
-    QTorIo &a = *aHeld;
-    LocalIo<QTorIo> bHeld(nullptr, 1);
-    QTorIo &b = *bHeld;
-    LocalIo<QDmxIo> otherHeld(nullptr, 2);
-    QDmxIo &other = *otherHeld;
+    LocalObjects local;
+    QTorIo &a = local.make<QTorIo>(nullptr, 0);
+    QTorIo &b = local.make<QTorIo>(nullptr, 1);
+    QDmxIo &other = local.make<QDmxIo>(nullptr, 2);
     other.setOv2Type(9);
     MyCondition c(&a);
     c.replaceIo(&b);

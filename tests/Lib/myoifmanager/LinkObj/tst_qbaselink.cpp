@@ -40,7 +40,8 @@ private:
 
 // A push button linked to a relay, the plainest link.
 struct PushToRelay {
-    LinkTestModule module{1};
+    LocalModule<LinkTestModule> moduleHeld{1};
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *input = module.addIo(QBaseIoDefs::TypeInputIo);
     QBaseIo *output = module.addIo(QBaseIoDefs::TypeTorIo);
     QLinkIoIo link{nullptr, nullptr, 0, input, output};
@@ -141,7 +142,8 @@ void TestQBaseLink::setAction()
 
 void TestQBaseLink::recordFields()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     TLink rec = recordWith({{TLink::Key, 7}, {TLink::Command, 12}, {TLink::InputEvent, 3}, {TLink::ExtraByte, 0xEE},
                             {TLink::Value, 200}, {TLink::TempoFlags, 0x07}, {TLink::DelayMode, 2},
                             {TLink::InputExtraKind, 0}, {TLink::InputData, 4}, {TLink::InputData + 1, 9}});
@@ -190,7 +192,8 @@ void TestQBaseLink::recordInputEvent()
 {
     QFETCH(int, byte);
     QFETCH(int, event);
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     TLink rec = recordWith({{TLink::InputEvent, byte}, {TLink::Command, 2}});
     LogCapture cap;
     QLinkIoIo link(nullptr, &rec, 0, module.addIo(QBaseIoDefs::TypeTorIo), module.addIo(1));
@@ -202,7 +205,8 @@ void TestQBaseLink::recordInputEvent()
 
 void TestQBaseLink::recordRefusals()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     TLink rec = recordWith({{TLink::DelayMode, 4}, {TLink::Key, 33}, {TLink::Command, 59}});
     LogCapture cap;
     QLinkIoIo link(nullptr, &rec, 0, module.addIo(QBaseIoDefs::TypeTorIo), module.addIo(1));
@@ -446,7 +450,8 @@ void TestQBaseLink::station()
 
 void TestQBaseLink::dmxMaskAndCamera()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QLinkIoIo toDmx(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), module.addIo(QBaseIoDefs::TypeDmxIo));
     toDmx.setParamValue2(9);
     toDmx.setDmxMask(0x0F);
@@ -481,7 +486,8 @@ void TestQBaseLink::fanSpeeds()
 {
     // A fan output checks the speed it is given; a fan-output memo asks its
     // first fan.
-    LinkTestModule module(39);
+    LocalModule<LinkTestModule> moduleHeld(39);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     MyFanIo *fan = module.add(QBaseIo::make<MyFanIo>(&module, 1));
     QLinkIoIo toFan(nullptr, nullptr, 0, push, fan);
@@ -529,7 +535,8 @@ void TestQBaseLink::fanSpeeds()
 
 void TestQBaseLink::smsAndSourceTexts()
 {
-    LinkTestModule module(2);
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(2);
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
 
     // an SMS names its text and its recipient, by name or else by number
@@ -538,8 +545,7 @@ void TestQBaseLink::smsAndSourceTexts()
     sContactItem contact;
     contact.name = QStringLiteral("Anna");
     contact.phoneNumber = QStringLiteral("+3212");
-    LocalIo<QGsmOutput> smsHeld(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
-    QGsmOutput &sms = *smsHeld;
+    QGsmOutput &sms = local.make<QGsmOutput>(static_cast<QGsmModule *>(gsm.data()), QStringLiteral("Alarm"), &contact);
     QLinkIoIo toSms(nullptr, nullptr, 0, push, &sms);
     toSms.setAction(QBaseLinkDefs::CmdSendSms);
     QCOMPARE(toSms.getActionText(), QString("Send SMS 'Alarm' to Anna"));
@@ -580,7 +586,8 @@ void TestQBaseLink::fillInputTable()
 
 void TestQBaseLink::ov2Offsets()
 {
-    LinkTestModule module(1);
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     QBaseIo *in = module.addIo(QBaseIoDefs::TypeInputIo);
     in->setOv2Offset(40);
     LocalIo<QVarObj> varHeld;
@@ -591,8 +598,7 @@ void TestQBaseLink::ov2Offsets()
     QCOMPARE(toVar.ov2_getOutputOffset(), 3);
     QCOMPARE(toVar.getOutputLinkText(false, false), var.getNameAndStatus(false));
 
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkIoIo toVarSys(nullptr, nullptr, 0, in, &dayNight);
     QCOMPARE(toVarSys.ov2_getOutputType(), 22);
     QCOMPARE(toVarSys.ov2_getOutputOffset(), 9);
@@ -617,7 +623,8 @@ void TestQBaseLink::blinkAndColour()
         {15, 5, true, false}, {1, 1, false, false},
     };
     for (const Case &k : cases) {
-        LinkTestModule module(k.moduleType);
+        LocalModule<LinkTestModule> moduleHeld(k.moduleType);
+        LinkTestModule &module = *moduleHeld;
         QBaseIo *io = module.addIo(k.typeIo);
         QCOMPARE(QBaseLink::isBlinkingAllowed(io), k.blink);
         QCOMPARE(QBaseLink::isColorAllowed(io), k.colour);
@@ -676,7 +683,8 @@ void TestQBaseLink::actionTexts()
     QFETCH(int, tempo);
     QFETCH(int, param1);
     QFETCH(QString, text);
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QLinkIoIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), module.addIo(output));
     link.setAction(QBaseLinkDefs::EnumCommand(command));
     link.setRawValue(quint8(value));
@@ -757,7 +765,8 @@ void TestQBaseLink::metaTypes()
 
 void TestQBaseLink::holdCommandMovesShortPushToRelease()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     auto *onPush = new QLinkIoIo(nullptr, nullptr, 0, push, module.addIo(QBaseIoDefs::TypeTorIo));
     onPush->setActionWithEvent(1, QBaseLinkDefs::CmdOn);
@@ -781,7 +790,8 @@ void TestQBaseLink::holdCommandMovesShortPushToRelease()
 
 void TestQBaseLink::copyDropsCardKey()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *reader = module.addIo(QBaseIoDefs::TypeAccessControlIo);
     QLinkIoIo link(nullptr, nullptr, 0, reader, module.addIo(QBaseIoDefs::TypeTorIo));
     {
@@ -813,7 +823,8 @@ void TestQBaseLink::copyDropsCardKey()
 
 void TestQBaseLink::cardRecordOfAccessInput()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QLinkIoIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeAccessControlIo),
                    module.addIo(QBaseIoDefs::TypeTorIo));
     SData127 rec;
@@ -832,7 +843,8 @@ void TestQBaseLink::textThroughGlobalData()
     QExplicitlySharedDataPointer<MyTextItem> item = global->getOrAddItemText("Welcome home");
     item->addOv2Offset(6);
 
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     QLinkIoIo toText(&installation, nullptr, 0, push, module.addIo(QBaseIoDefs::TypeTextOutputIo));
     auto *block = new MyParamLinkText();
@@ -876,7 +888,8 @@ void TestQBaseLink::irCodeThroughGlobalData()
     const int id = global->addIrCodeFromOv2(record, 0x0107, nullptr);
     QVERIFY(id > 0);
 
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QLinkIoIo link(&installation, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), module.addIo(19));
     link.setAction(QBaseLinkDefs::EnumCommand(42));
     const QByteArray stored = QByteArray::fromHex("0701");

@@ -29,7 +29,11 @@ public:
     {
         setModuleType(QBaseModuleDefs::ModuleType(typeCode));
     }
+
+protected:
     ~LinkTestModule() override { freeIos(m_ios); }
+
+public:
     QString getNodeIcon() const override { return QStringLiteral(":/Icons/ModuleIco"); }
     bool isIpModule() const override { return false; }
     MyStatusData updateStatus(MyStatusData status) override { return status; }

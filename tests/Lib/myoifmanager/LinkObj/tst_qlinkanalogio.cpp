@@ -53,18 +53,13 @@ QList<int> commandsOf(const QBaseLink &link)
 
 // One input of each analog class, by TypeIo.
 struct Inputs {
-    LocalIo<QIn10VIo> in10VHeld{nullptr, 0};
-    QIn10VIo &in10V = *in10VHeld;
-    LocalIo<MyHumidityIo> humidityHeld{nullptr, 1};
-    MyHumidityIo &humidity = *humidityHeld;
-    LocalIo<MyPressureIo> pressureHeld{nullptr, 2};
-    MyPressureIo &pressure = *pressureHeld;
-    LocalIo<MyLuxIo> luxHeld{nullptr, 3};
-    MyLuxIo &lux = *luxHeld;
-    LocalIo<MyCo2Io> co2Held{nullptr, 4};
-    MyCo2Io &co2 = *co2Held;
-    LocalIo<MyWindIo> windHeld{nullptr, 5};
-    MyWindIo &wind = *windHeld;
+    LocalObjects local;
+    QIn10VIo &in10V = local.make<QIn10VIo>(nullptr, 0);
+    MyHumidityIo &humidity = local.make<MyHumidityIo>(nullptr, 1);
+    MyPressureIo &pressure = local.make<MyPressureIo>(nullptr, 2);
+    MyLuxIo &lux = local.make<MyLuxIo>(nullptr, 3);
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 4);
+    MyWindIo &wind = local.make<MyWindIo>(nullptr, 5);
     QBaseIo *byType(int type)
     {
         switch (type) {
@@ -109,7 +104,8 @@ void TestQLinkAnalogIo::newLinks()
     QFETCH(Commands, actions);
     QFETCH(int, command);
     Inputs inputs;
-    LinkTestModule module(moduleType);
+    LocalModule<LinkTestModule> moduleHeld(moduleType);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *output = module.addIo(outputType);
     QScopedPointer<QLinkAnalogIo> link(QLinkAnalogIo::create(nullptr, nullptr, 0, inputs.byType(inputType), output));
     QVERIFY(link);
@@ -135,7 +131,8 @@ void TestQLinkAnalogIo::newLinks()
 void TestQLinkAnalogIo::unhandledOutputs()
 {
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *rgbw = module.addIo(46);
     LogCapture log;
     QLinkAnalogIo pressureLink(nullptr, nullptr, 0, &inputs.pressure, rgbw);
@@ -153,10 +150,11 @@ void TestQLinkAnalogIo::unhandledOutputs()
 void TestQLinkAnalogIo::refreshAndTimer()
 {
     // a light sensor of a smart detector whose timer runs: no timer command
-    MyPyv06Module detector(0x58000001, QVersionNumber(8, 0));
+    LocalObjects local;
+    MyPyv06Module &detector = local.make<MyPyv06Module>(0x58000001, QVersionNumber(8, 0));
     detector.setSmartDetectorTempo(30);
     auto *lux = static_cast<MyLuxIo *>(detector.getIoOfKind(36, 0));
-    LinkTestModule module(1);
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     QBaseIo *relay = module.addIo(1);
     QBaseIo *dmx = module.addIo(25);
     QLinkAnalogIo link(nullptr, nullptr, 0, lux, relay);
@@ -189,7 +187,8 @@ void TestQLinkAnalogIo::recordBytes()
     const int id = installation.getGlobalData()->addFunction(function);
 
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *dimmer = module.addIo(3);
     QLinkAnalogIo link(&installation, nullptr, 0, &inputs.in10V, dimmer);
     link.setInputData1(40);
@@ -225,7 +224,8 @@ void TestQLinkAnalogIo::missingFunctionWritesNoReference()
     const int goneId = installation.getGlobalData()->addFunction(gone);
 
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QLinkAnalogIo link(&installation, nullptr, 0, &inputs.in10V, module.addIo(3));
     link.setInputEvent(QBaseLink::EventAnalogFunction);
     link.setExtraData(44, goneId);
@@ -244,7 +244,8 @@ void TestQLinkAnalogIo::missingFunctionWritesNoReference()
 void TestQLinkAnalogIo::parameterTables()
 {
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *led = module.addIo(10);
     QLinkAnalogIo link(nullptr, nullptr, 0, &inputs.humidity, led);
 
@@ -307,7 +308,8 @@ void TestQLinkAnalogIo::descriptions()
     QFETCH(bool, windDirection);
     QFETCH(QString, threshold);
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *relay = module.addIo(1);
     relay->setName("Lamp");
     QScopedPointer<QLinkAnalogIo> link(QLinkAnalogIo::create(nullptr, nullptr, 0, inputs.byType(inputType), relay));
@@ -329,7 +331,8 @@ void TestQLinkAnalogIo::functionDescriptions()
     function.setName("Curve");
     const int id = installation.getGlobalData()->addFunction(function);
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *dimmer = module.addIo(3);
     QLinkAnalogIo link(&installation, nullptr, 0, &inputs.in10V, dimmer);
     const QString output = link.getOutputLinkText(false, false);
@@ -359,9 +362,9 @@ void TestQLinkAnalogIo::functionDescriptions()
 void TestQLinkAnalogIo::copiesAndReplacement()
 {
     Inputs inputs;
-    LocalIo<MyCo2Io> otherCo2Held{nullptr, 9};
-    MyCo2Io &otherCo2 = *otherCo2Held;
-    LinkTestModule module(1);
+    LocalObjects local;
+    MyCo2Io &otherCo2 = local.make<MyCo2Io>(nullptr, 9);
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     QBaseIo *relay = module.addIo(1);
     QBaseIo *otherRelay = module.addIo(1);
     QLinkAnalogIo link(nullptr, nullptr, 0, &inputs.co2, relay);
@@ -376,8 +379,7 @@ void TestQLinkAnalogIo::copiesAndReplacement()
     auto *env = dynamic_cast<MyParamEnv *>(copy->getParamInputLink());
     QVERIFY(env && env != link.getParamInputLink());
     QCOMPARE(env->getLowValue(), 900.0);
-    LocalIo<QTorIo> notAnalogHeld{nullptr, 0};
-    QTorIo &notAnalog = *notAnalogHeld;
+    QTorIo &notAnalog = local.make<QTorIo>(nullptr, 0);
     QVERIFY(!link.duplicateLink(&notAnalog));
 
     QLinkAnalogIo kept(link, static_cast<MyCo2Io *>(nullptr), otherRelay);
@@ -389,8 +391,7 @@ void TestQLinkAnalogIo::copiesAndReplacement()
     link.replaceIo(relay, otherRelay);
     QCOMPARE(link.getOutputIo(), otherRelay);
     LogCapture log;
-    LocalIo<QRuzIo> motionHeld{nullptr, 0};
-    QRuzIo &motion = *motionHeld;
+    QRuzIo &motion = local.make<QRuzIo>(nullptr, 0);
     motion.setOv2Type(7);
     link.replaceIo(&otherCo2, &motion);
     QCOMPARE(link.getInputIo(), static_cast<QBaseIo *>(&otherCo2));
@@ -401,7 +402,8 @@ void TestQLinkAnalogIo::factory()
 {
     MyOifManager installation;
     Inputs inputs;
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *relay = module.addIo(1);
     for (int type : {21, 36, 37, 38, 39, 41}) {
         QScopedPointer<QBaseLink> link(installation.CreateNewLinkItem(inputs.byType(type), relay));

@@ -88,10 +88,9 @@ void TestQLinkAnalogOutput::memoLinks()
     QFETCH(Commands, actions);
     QFETCH(int, command);
     QMemoObj memo{QMemoObj::EnumMemoType(memoType)};
-    LocalIo<QIn10VIo> in10VHeld(nullptr, 0);
-    QIn10VIo &in10V = *in10VHeld;
-    LocalIo<MyHumidityIo> humidityHeld(nullptr, 1);
-    MyHumidityIo &humidity = *humidityHeld;
+    LocalObjects local;
+    QIn10VIo &in10V = local.make<QIn10VIo>(nullptr, 0);
+    MyHumidityIo &humidity = local.make<MyHumidityIo>(nullptr, 1);
     LogCapture log;
     QScopedPointer<QLinkAnalogOutput> link(fromIn10V ? new QLinkAnalogOutput(nullptr, nullptr, 0, &in10V, &memo)
                                                      : new QLinkAnalogOutput(nullptr, nullptr, 0, &humidity, &memo));
@@ -109,8 +108,8 @@ void TestQLinkAnalogOutput::memoLinks()
 
 void TestQLinkAnalogOutput::variableLinks()
 {
-    LocalIo<QIn10VIo> in10VHeld(nullptr, 0);
-    QIn10VIo &in10V = *in10VHeld;
+    LocalObjects local;
+    QIn10VIo &in10V = local.make<QIn10VIo>(nullptr, 0);
     LocalIo<QVarObj> valueHeld;
     QVarObj &value = *valueHeld;
     value.setTypeofVariable(QVarObj::VarValue);
@@ -121,10 +120,8 @@ void TestQLinkAnalogOutput::variableLinks()
     QVERIFY(!valueLink.getParamInputLink());
     QCOMPARE(valueLink.ov2_getOutputType(), 20);
 
-    LocalIo<MyCo2Io> co2Held(nullptr, 0);
-    MyCo2Io &co2 = *co2Held;
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 0);
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkAnalogOutput sysLink(nullptr, nullptr, 0, &co2, &dayNight);
     QCOMPARE(commandsOf(sysLink), Commands({1, 2, 3, 7}));
     QCOMPARE(int(sysLink.getAction()), 3);
@@ -197,12 +194,10 @@ void TestQLinkAnalogOutput::parameterTables()
 
 void TestQLinkAnalogOutput::duplicates()
 {
-    LocalIo<MyHumidityIo> humidityHeld(nullptr, 0);
-    MyHumidityIo &humidity = *humidityHeld;
-    LocalIo<MyHumidityIo> otherHumidityHeld(nullptr, 1);
-    MyHumidityIo &otherHumidity = *otherHumidityHeld;
-    LocalIo<QIn10VIo> in10VHeld(nullptr, 2);
-    QIn10VIo &in10V = *in10VHeld;
+    LocalObjects local;
+    MyHumidityIo &humidity = local.make<MyHumidityIo>(nullptr, 0);
+    MyHumidityIo &otherHumidity = local.make<MyHumidityIo>(nullptr, 1);
+    QIn10VIo &in10V = local.make<QIn10VIo>(nullptr, 2);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     LocalIo<QVarObj> otherVariableHeld;
@@ -283,13 +278,12 @@ void TestQLinkAnalogOutput::refreshWithoutInput()
 void TestQLinkAnalogOutput::factory()
 {
     MyOifManager installation;
-    LocalIo<MyCo2Io> co2Held(nullptr, 0);
-    MyCo2Io &co2 = *co2Held;
+    LocalObjects local;
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 0);
     QMemoObj memo(QMemoObj::MemoDimmers);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_SIMULATION);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_SIMULATION);
     QAmbScene scene(nullptr, nullptr, nullptr);
     QScopedPointer<QBaseLink> a(installation.CreateNewLinkItem(&co2, &memo));
     QScopedPointer<QBaseLink> b(installation.CreateNewLinkItem(&co2, &variable));

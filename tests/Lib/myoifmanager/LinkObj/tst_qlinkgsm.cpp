@@ -16,6 +16,7 @@
 #include "ModuleObj/qozqmodule.h"
 #include "logcapture.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 class TestQLinkGsm : public QObject {
     Q_OBJECT
@@ -47,10 +48,10 @@ constexpr quint32 kGsm = (20u << 24) | 1;
 
 void TestQLinkGsm::ioOutputs()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    LocalIo<QDmxIo> dmxHeld(&gsm, 0);
-    QDmxIo &dmx = *dmxHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
+    QDmxIo &dmx = local.make<QDmxIo>(&gsm, 0);
     QLinkGsm toDmx(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&dmx));
     QVERIFY(toDmx.isValid());
     QCOMPARE(toDmx.getLinkType(), 8);
@@ -60,15 +61,13 @@ void TestQLinkGsm::ioOutputs()
     QCOMPARE(toDmx.ov2_getInputType(), 29);
     QCOMPARE(toDmx.ov2_getOutputType(), 2);
 
-    LocalIo<MyTorBasicTempoIo> tempoHeld(&gsm, 1, 5);
-    MyTorBasicTempoIo &tempo = *tempoHeld;
+    MyTorBasicTempoIo &tempo = local.make<MyTorBasicTempoIo>(&gsm, 1, 5);
     QLinkGsm toTempo(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&tempo));
     QCOMPARE(int(toTempo.getAction()), 7);
     toTempo.refreshActionList();
     QCOMPARE(toTempo.getActionList(), cmds({7}));
 
-    LocalIo<QTorIo> relayHeld(&gsm, 2);
-    QTorIo &relay = *relayHeld;
+    QTorIo &relay = local.make<QTorIo>(&gsm, 2);
     QLinkGsm toRelay(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     QCOMPARE(toRelay.getActionList(), cmds({1, 2, 3, 7}));
     QCOMPARE(int(toRelay.getAction()), 2);
@@ -76,13 +75,12 @@ void TestQLinkGsm::ioOutputs()
 
 void TestQLinkGsm::fanDependsOnModule()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("FAN"));
-    QOzqModule ozq((23u << 24) | 2, QVersionNumber(1));
-    LocalIo<MyFanIo> ozqFanHeld(&ozq, 0);
-    MyFanIo &ozqFan = *ozqFanHeld;
-    LocalIo<MyFanIo> otherFanHeld(&gsm, 0);
-    MyFanIo &otherFan = *otherFanHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("FAN"));
+    QOzqModule &ozq = local.make<QOzqModule>((23u << 24) | 2, QVersionNumber(1));
+    MyFanIo &ozqFan = local.make<MyFanIo>(&ozq, 0);
+    MyFanIo &otherFan = local.make<MyFanIo>(&gsm, 0);
     QLinkGsm a(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&ozqFan));
     QLinkGsm b(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&otherFan));
     QCOMPARE(a.getActionList(), cmds({5, 16, 17, 3}));
@@ -92,8 +90,9 @@ void TestQLinkGsm::fanDependsOnModule()
 
 void TestQLinkGsm::memoWithoutCommands()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
     QMemoObj memo(QMemoObj::MemoXw);
     LogCapture cap;
     QLinkGsm link(nullptr, nullptr, 0, in, &memo);
@@ -111,8 +110,9 @@ void TestQLinkGsm::memoWithoutCommands()
 
 void TestQLinkGsm::variableTypeChangeRefreshes()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
     LocalIo<QVarObj> varHeld;
     QVarObj &var = *varHeld;
     var.setTypeofVariable(0);
@@ -128,9 +128,10 @@ void TestQLinkGsm::variableTypeChangeRefreshes()
 
 void TestQLinkGsm::sceneAndGsmOutput()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QGsmOutput *out = gsm.addOutput(QStringLiteral("ACK"));
+    LocalModule<QGsmModule> gsmHeld(kGsm, QVersionNumber(1));
+    QGsmModule &gsm = *gsmHeld;
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&gsm, QStringLiteral("ACK"));
     QLinkGsm toSms(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(out));
     QCOMPARE(toSms.getActionList(), cmds({19}));
     QCOMPARE(toSms.ov2_getOutputType(), 29);
@@ -139,28 +140,26 @@ void TestQLinkGsm::sceneAndGsmOutput()
 
 void TestQLinkGsm::refusedEnds()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    LocalIo<QInputIo> pushHeld(&gsm, 0);
-    QInputIo &push = *pushHeld;
-    LocalIo<QTorIo> relayHeld(&gsm, 1);
-    QTorIo &relay = *relayHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
+    QInputIo &push = local.make<QInputIo>(&gsm, 0);
+    QTorIo &relay = local.make<QTorIo>(&gsm, 1);
     LogCapture cap;
     QLinkGsm fromPush(nullptr, nullptr, 0, &push, static_cast<QBaseIo *>(&relay));
     QVERIFY(!fromPush.isValid());
-    QLinkGsm noOutput(nullptr, nullptr, 0, gsm.addInput(QStringLiteral("X")), static_cast<QBaseIo *>(nullptr));
+    QLinkGsm noOutput(nullptr, nullptr, 0, MyOifChanges::addSmsInput(&gsm, QStringLiteral("X")), static_cast<QBaseIo *>(nullptr));
     QVERIFY(!noOutput.isValid());
     QCOMPARE(cap.messages(), (QStringList{"Error. Unable to convert QBaseIo to QGsmInput", "Error. Output is null"}));
 }
 
 void TestQLinkGsm::duplicateKeepsGsmInput()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
-    LocalIo<QInputIo> pushHeld(&gsm, 0);
-    QInputIo &push = *pushHeld;
-    LocalIo<QTorIo> relayHeld(&gsm, 1);
-    QTorIo &relay = *relayHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("OFF"));
+    QInputIo &push = local.make<QInputIo>(&gsm, 0);
+    QTorIo &relay = local.make<QTorIo>(&gsm, 1);
     QLinkGsm link(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     QScopedPointer<QBaseLink> fromPush(link.duplicateLink(&push));
     QCOMPARE(fromPush->getInputIo(), in);
@@ -171,21 +170,19 @@ void TestQLinkGsm::duplicateKeepsGsmInput()
 
 void TestQLinkGsm::replaceIoNeverTakesInput()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("ON"));
-    QGsmInput *other = gsm.addInput(QStringLiteral("OFF"));
-    LocalIo<QTorIo> relayHeld(&gsm, 1);
-    QTorIo &relay = *relayHeld;
-    LocalIo<QTorIo> relay2Held(&gsm, 2);
-    QTorIo &relay2 = *relay2Held;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("ON"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("OFF"));
+    QTorIo &relay = local.make<QTorIo>(&gsm, 1);
+    QTorIo &relay2 = local.make<QTorIo>(&gsm, 2);
     QLinkGsm link(nullptr, nullptr, 0, in, static_cast<QBaseIo *>(&relay));
     link.replaceIo(in, other);
     QCOMPARE(link.getInputIo(), in);
     link.replaceIo(&relay, &relay2);
     QCOMPARE(link.getOutputIo(), &relay2);
     // an IO of another legacy type is refused, and the warning names both IOs
-    LocalIo<QInputIo> pushHeld(&gsm, 3);
-    QInputIo &push = *pushHeld;
+    QInputIo &push = local.make<QInputIo>(&gsm, 3);
     LogCapture cap;
     link.replaceIo(&relay2, &push);
     QCOMPARE(link.getOutputIo(), &relay2);
@@ -198,11 +195,11 @@ void TestQLinkGsm::replaceIoNeverTakesInput()
 
 void TestQLinkGsm::temperatureZone()
 {
-    QGsmModule gsm(kGsm, QVersionNumber(1));
-    QGsmInput *in = gsm.addInput(QStringLiteral("WARM"));
-    QGsmInput *other = gsm.addInput(QStringLiteral("COLD"));
-    LocalIo<QInputIo> pushHeld(&gsm, 0);
-    QInputIo &push = *pushHeld;
+    LocalObjects local;
+    QGsmModule &gsm = local.make<QGsmModule>(kGsm, QVersionNumber(1));
+    QGsmInput *in = MyOifChanges::addSmsInput(&gsm, QStringLiteral("WARM"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&gsm, QStringLiteral("COLD"));
+    QInputIo &push = local.make<QInputIo>(&gsm, 0);
     QZoneObj zone;
     MyLinkGsmTemperatureZone link(nullptr, nullptr, 0, in, &zone);
     QVERIFY(link.isValid());

@@ -7,6 +7,7 @@
 #include "ParamObj/qparamlinkdmx.h"
 #include "logcapture.h"
 #include "tst_qbaselink_fixture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -127,8 +128,9 @@ void TestQLinkIoIo::actionTable()
     QFETCH(int, command);
     QFETCH(Cmds, refreshed);
 
-    LinkTestModule inputs(kPlainModule);
-    LinkTestModule outputs(moduleType, 0x34);
+    LocalObjects local;
+    LinkTestModule &inputs = local.make<LinkTestModule>(kPlainModule);
+    LinkTestModule &outputs = local.make<LinkTestModule>(moduleType, 0x34);
     QLinkIoIo link(nullptr, nullptr, 0, inputs.addIo(input), outputs.addIo(output));
     QVERIFY(link.isValid());
     QCOMPARE(link.getLinkType(), int(QBaseLink::LinkClassIoIo));
@@ -142,9 +144,10 @@ void TestQLinkIoIo::actionTable()
 // commands, also when made one after the other, and again after a refresh.
 void TestQLinkIoIo::linksOfOneRowKeepTheirOwnLists()
 {
-    LinkTestModule inputs(kPlainModule);
-    LinkTestModule outputs(kPlainModule, 0x34);
-    LinkTestModule gestureOutputs(3, 0x35);
+    LocalObjects local;
+    LinkTestModule &inputs = local.make<LinkTestModule>(kPlainModule);
+    LinkTestModule &outputs = local.make<LinkTestModule>(kPlainModule, 0x34);
+    LinkTestModule &gestureOutputs = local.make<LinkTestModule>(3, 0x35);
     QBaseIo *push = inputs.addIo(QBaseIoDefs::TypeInputIo);
     QBaseIo *access = inputs.addIo(QBaseIoDefs::TypeAccessControlIo);
     QBaseIo *relay = outputs.addIo(1);
@@ -191,7 +194,8 @@ void TestQLinkIoIo::typeActionFromRecord()
     QFETCH(bool, longPush);
     QFETCH(int, typeAction);
     QFETCH(bool, error);
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QInputIo *in = static_cast<QInputIo *>(module.addIo(QBaseIoDefs::TypeInputIo));
     in->setLongPushSelected(longPush);
     QBaseIo *out = module.addIo(QBaseIoDefs::TypeTorIo);
@@ -208,7 +212,8 @@ void TestQLinkIoIo::typeActionFromRecord()
 
 void TestQLinkIoIo::pushInputMustBePushButton()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *fake = module.addIo(QBaseIoDefs::TypeTorIo);
     fake->setTypeIo(QBaseIoDefs::TypeInputIo);
     LogCapture cap;
@@ -226,7 +231,8 @@ void TestQLinkIoIo::pushInputMustBePushButton()
 
 void TestQLinkIoIo::gestureAndIrInputs()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QLinkIoIo gesture(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeGestureIo), module.addIo(1));
     QCOMPARE(gesture.getTypeAction(), int(QBaseLink::TypeActionGesture));
     QCOMPARE(gesture.getGestureType(), 4);
@@ -241,7 +247,8 @@ void TestQLinkIoIo::gestureAndIrInputs()
 
 void TestQLinkIoIo::unknownOutput()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *sensor = module.addIo(QBaseIoDefs::TypeTempIo);
     sensor->setName("Probe");
     LogCapture cap;
@@ -263,7 +270,8 @@ void TestQLinkIoIo::ov2Types()
         {17, 17, 22, 22, 8, 8}, {32, 33, 29, 29, 1, 1},
     };
     for (const Case &k : cases) {
-        LinkTestModule module(kPlainModule);
+        LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+        LinkTestModule &module = *moduleHeld;
         QLinkIoIo link(nullptr, nullptr, 0, module.addIo(k.input), module.addIo(k.output));
         QCOMPARE(link.ov2_getInputType(), k.inTable);
         QCOMPARE(link.ov2_getOutputType(), k.outTable);
@@ -274,7 +282,8 @@ void TestQLinkIoIo::ov2Types()
 
 void TestQLinkIoIo::dmxMaskTexts()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QDmxIo *dmx = module.add(QBaseIo::make<QDmxIo>(&module, 0));
     QLinkIoIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), dmx);
     link.setDmxMask(1);
@@ -306,7 +315,8 @@ void TestQLinkIoIo::dmxMaskTexts()
 
 void TestQLinkIoIo::rgbwMaskTexts()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QLinkIoIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), module.addIo(QBaseIoDefs::TypeRgbwIo));
     link.setDmxMask(5);
     link.setAction(QBaseLinkDefs::CmdDmxValue);
@@ -321,7 +331,8 @@ void TestQLinkIoIo::rgbwMaskTexts()
 
 void TestQLinkIoIo::replaceIo()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *in = module.addIo(QBaseIoDefs::TypeInputIo);
     QBaseIo *out = module.addIo(QBaseIoDefs::TypeTorIo);
     QBaseIo *sameKind = module.addIo(QBaseIoDefs::TypeTorIo);
@@ -340,7 +351,8 @@ void TestQLinkIoIo::replaceIo()
 
 void TestQLinkIoIo::duplicate()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *in = module.addIo(QBaseIoDefs::TypeInputIo);
     QBaseIo *otherIn = module.addIo(QBaseIoDefs::TypeInputIo);
     QDaliIo *dali = module.add(QBaseIo::make<QDaliIo>(&module, 0));
@@ -362,7 +374,8 @@ void TestQLinkIoIo::duplicate()
 
 void TestQLinkIoIo::daliBroadcast()
 {
-    LinkTestModule module(kPlainModule);
+    LocalModule<LinkTestModule> moduleHeld(kPlainModule);
+    LinkTestModule &module = *moduleHeld;
     module.setName("Gateway");
     QDaliIo *dali = module.add(QBaseIo::make<QDaliIo>(&module, 3));
     MyLinkIoDaliIo link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), dali);

@@ -44,7 +44,8 @@ private slots:
 
 void TestQLinkIoTemperatureZone::newLinkFromPushButton()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     QZoneObj zone;
     zone.setName(QStringLiteral("Upstairs"));
@@ -93,7 +94,8 @@ void TestQLinkIoTemperatureZone::actionTexts()
     QFETCH(bool, cold);
     QFETCH(int, mode);
     QFETCH(QString, text);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QZoneObj zone;
     QLinkIoTemperatureZone link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &zone);
     link.setSetpointHeat(21.5);
@@ -186,7 +188,8 @@ void TestQLinkIoTemperatureZone::inlineParameters()
     QFETCH(int, byte);
     QFETCH(int, mode);
     QFETCH(QString, warning);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QZoneObj zone;
     TLink record;
     record.setU8(TLink::Command, quint8(command));
@@ -207,7 +210,8 @@ void TestQLinkIoTemperatureZone::inlineParameters()
 
 void TestQLinkIoTemperatureZone::setPointParameters()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QZoneObj zone;
     TLink record;
     record.setU8(TLink::Command, 54);
@@ -237,7 +241,8 @@ void TestQLinkIoTemperatureZone::setPointParameters()
 void TestQLinkIoTemperatureZone::outputsAsInputs()
 {
     MyOifManager oif;
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *dimmer = module.addIo(3);
     QZoneObj zone;
     QLinkIoTemperatureZone fresh(&oif, nullptr, 0, dimmer, &zone);
@@ -271,7 +276,8 @@ void TestQLinkIoTemperatureZone::outputsAsInputs()
 
 void TestQLinkIoTemperatureZone::refusedInputs()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QZoneObj zone;
     QLinkIoTemperatureZone timer(nullptr, nullptr, 0, module.addIo(52), &zone);
     QVERIFY(!timer.isValid());
@@ -284,7 +290,8 @@ void TestQLinkIoTemperatureZone::refusedInputs()
 
 void TestQLinkIoTemperatureZone::duplicate()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *a = module.addIo(QBaseIoDefs::TypeInputIo);
     QBaseIo *b = module.addIo(QBaseIoDefs::TypeInputIo);
     QZoneObj zone;
@@ -319,7 +326,8 @@ void TestQLinkIoTemperatureZone::duplicate()
 void TestQLinkIoTemperatureZone::factory()
 {
     MyOifManager oif;
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QZoneObj *zone = oif.addZone();
     std::unique_ptr<QBaseLink> link(oif.CreateNewLinkItem(module.addIo(QBaseIoDefs::TypeInputIo), zone));
     QVERIFY(dynamic_cast<QLinkIoTemperatureZone *>(link.get()));

@@ -78,7 +78,8 @@ void TestQLinkOnChange::newLinkToIo()
     QFETCH(int, outputType);
     QFETCH(Commands, actions);
     QFETCH(int, command);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *output = module.addIo(outputType);
     LogCapture cap;
@@ -94,7 +95,8 @@ void TestQLinkOnChange::newLinkToIo()
 
 void TestQLinkOnChange::variables()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     LocalIo<QVarObj> booleanHeld;
     QVarObj &boolean = *booleanHeld;
@@ -118,7 +120,8 @@ void TestQLinkOnChange::variables()
 
 void TestQLinkOnChange::memosAndScenes()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QMemoObj shutters(QMemoObj::MemoShutters);
     QLinkOnChange toMemo(nullptr, nullptr, 0, parent, &shutters);
@@ -152,7 +155,8 @@ void TestQLinkOnChange::nodeIcons()
 {
     QFETCH(QString, output);
     QFETCH(bool, on);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *relay = module.addIo(1);
     QBaseIo *dimmer = module.addIo(3);
@@ -216,7 +220,8 @@ void TestQLinkOnChange::refresh()
     QFETCH(int, outputType);
     QFETCH(int, memoType);
     QFETCH(Commands, actions);
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     std::unique_ptr<QMemoObj> memo;
     std::unique_ptr<QLinkOnChange> link;
@@ -235,7 +240,8 @@ void TestQLinkOnChange::refresh()
 void TestQLinkOnChange::migratedEvent()
 {
     MyOifManager oif;
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     parent->setName(QStringLiteral("Kitchen light"));
     QBaseIo *output = module.addIo(3);
@@ -259,7 +265,8 @@ void TestQLinkOnChange::migratedEvent()
 
 void TestQLinkOnChange::tableNumbers()
 {
-    LinkTestModule module(3);
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(3);
     QBaseIo *parent = module.addIo(1);
     QLinkOnChange toGsm(nullptr, nullptr, 0, parent, module.addIo(33));
     QCOMPARE(toGsm.ov2_getOutputType(), 29);
@@ -272,8 +279,7 @@ void TestQLinkOnChange::tableNumbers()
     QLinkOnChange fromPush(nullptr, nullptr, 0, module.addIo(2), parent);
     QCOMPARE(fromPush.ov2_getInputType(), 255);
     QVERIFY(cap.contains(QStringLiteral("unexpected type of input in on change link")));
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkOnChange toVarSys(nullptr, nullptr, 0, parent, static_cast<QBaseIo *>(&varSys));
     QCOMPARE(toVarSys.ov2_getOutputType(), 22);
     QCOMPARE(toVarSys.getOutputVarSys(), &varSys);
@@ -281,7 +287,8 @@ void TestQLinkOnChange::tableNumbers()
 
 void TestQLinkOnChange::duplicateAndReplace()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *other = module.addIo(1);
     QBaseIo *output = module.addIo(3);
@@ -310,7 +317,8 @@ void TestQLinkOnChange::duplicateAndReplace()
 
 void TestQLinkOnChange::descriptions()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *output = module.addIo(3);
     output->setName(QStringLiteral("Lamp"));
@@ -328,7 +336,8 @@ void TestQLinkOnChange::descriptions()
 void TestQLinkOnChange::factory()
 {
     MyOifManager oif;
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *parent = module.addIo(1);
     QBaseIo *dimmer = module.addIo(3);
     std::unique_ptr<QBaseLink> toIo(oif.CreateNewLinkItem(parent, dimmer));

@@ -29,10 +29,10 @@ private slots:
 
 void TestQRegulationLink::construction()
 {
-    LinkTestModule relay(3);
-    LinkTestModule fanCoil(39);
-    LocalIo<QTempIo> sensorHeld(&relay, 0);
-    QTempIo &sensor = *sensorHeld;
+    LocalObjects local;
+    LinkTestModule &relay = local.make<LinkTestModule>(3);
+    LinkTestModule &fanCoil = local.make<LinkTestModule>(39);
+    QTempIo &sensor = local.make<QTempIo>(&relay, 0);
     QBaseIo *out = relay.addIo(1);
     QBaseIo *fan = fanCoil.addIo(13);
 
@@ -145,7 +145,8 @@ void TestQRegulationLink::actions()
 
 void TestQRegulationLink::outputTypes()
 {
-    LinkTestModule module(3);
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(3);
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     sensor->setOv2Offset(21);
     QBaseIo *out = module.addIo(1);
@@ -156,8 +157,7 @@ void TestQRegulationLink::outputTypes()
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     variable.setOv2Offset(6);
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
 
     QRegulationLink toIo(nullptr, sensor, out);
     QCOMPARE(toIo.ov2_getInputType(), 2);
@@ -178,7 +178,8 @@ void TestQRegulationLink::outputTypes()
 
 void TestQRegulationLink::descriptions()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QMemoObj memo(QMemoObj::MemoMixed);
     memo.setName(QStringLiteral("Ground floor"));
@@ -196,7 +197,8 @@ void TestQRegulationLink::descriptions()
 
 void TestQRegulationLink::duplicate()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QTempIo *other = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *out = module.addIo(1);
@@ -226,7 +228,8 @@ void TestQRegulationLink::duplicate()
 
 void TestQRegulationLink::conditions()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *out = module.addIo(1);
     QRegulationLink link(nullptr, nullptr, out);
     QVERIFY(link.areAllConditionsMet());
@@ -243,7 +246,8 @@ void TestQRegulationLink::conditions()
 
 void TestQRegulationLink::conditionsHtmlEscaped()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *out = module.addIo(1);
     out->setName(QStringLiteral("Hall <b>&</b>"));
     QRegulationLink link(nullptr, nullptr, out);
@@ -261,7 +265,8 @@ void TestQRegulationLink::conditionsHtmlEscaped()
 
 void TestQRegulationLink::replaceIo()
 {
-    LinkTestModule module(3);
+    LocalModule<LinkTestModule> moduleHeld(3);
+    LinkTestModule &module = *moduleHeld;
     QTempIo *sensor = module.add(QBaseIo::make<QTempIo>(&module, 0));
     QTempIo *sensor2 = module.add(QBaseIo::make<QTempIo>(&module, 1));
     QBaseIo *out = module.addIo(1);

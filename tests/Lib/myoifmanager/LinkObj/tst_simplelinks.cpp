@@ -64,9 +64,9 @@ private slots:
 
 void TestSimpleLinks::varSysLink()
 {
-    LinkTestModule module(1);
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkIoVarSys link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &dayNight);
     QVERIFY(link.isValid());
     QCOMPARE(link.getAction(), QBaseLinkDefs::CmdOnOff);
@@ -121,7 +121,8 @@ void TestSimpleLinks::memoCommands()
     QFETCH(Commands, made);
     QFETCH(int, command);
     QFETCH(Commands, refreshed);
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QMemoObj memo{QMemoObj::EnumMemoType(memoType)};
     QLinkIoMemo link(nullptr, nullptr, 0, module.addIo(inputType), &memo);
     QVERIFY(link.isValid());
@@ -135,7 +136,8 @@ void TestSimpleLinks::memoCommands()
 void TestSimpleLinks::memoTimerOfSmartMotion()
 {
     // a smart motion detector with its own timer offers no timer on refresh
-    MyPyv06Module detector(0x58000005, QVersionNumber(8, 1));
+    LocalModule<MyPyv06Module> detectorHeld(0x58000005, QVersionNumber(8, 1));
+    MyPyv06Module &detector = *detectorHeld;
     detector.setSmartDetectorTempo(30);
     QBaseIo *motion = detector.getIoOfKind(QBaseIoDefs::TypeRuzIo, 0);
     QMemoObj dimmers(QMemoObj::MemoDimmers);
@@ -155,7 +157,8 @@ void TestSimpleLinks::memoTimerOfSmartMotion()
 
 void TestSimpleLinks::memoLinkDetails()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QMemoObj mixed(QMemoObj::MemoMixed);
     mixed.addIo(module.addIo(QBaseIoDefs::TypeOutputC8Io));
     // a mixed memo with an LED output offers blinking
@@ -212,7 +215,8 @@ void TestSimpleLinks::variableCommands()
     QFETCH(int, inputType);
     QFETCH(Commands, commands);
     QFETCH(int, command);
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     variable.setTypeofVariable(quint8(variableType));
@@ -226,7 +230,8 @@ void TestSimpleLinks::variableCommands()
 
 void TestSimpleLinks::variableRefreshAndInputs()
 {
-    LinkTestModule module(1);
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
     QlinkIoVariable link(nullptr, nullptr, 0, module.addIo(QBaseIoDefs::TypeInputIo), &variable);
@@ -239,8 +244,7 @@ void TestSimpleLinks::variableRefreshAndInputs()
 
     LocalIo<QVarObj> inputHeld;
     QVarObj &input = *inputHeld;
-    LocalIo<QVarSysObj> sysInputHeld(QVarSysObj::VARSYS_SIMULATION);
-    QVarSysObj &sysInput = *sysInputHeld;
+    QVarSysObj &sysInput = local.make<QVarSysObj>(QVarSysObj::VARSYS_SIMULATION);
     QCOMPARE(QlinkIoVariable(nullptr, nullptr, 0, &input, &variable).getInputType(), 5);
     QCOMPARE(QlinkIoVariable(nullptr, nullptr, 0, &sysInput, &variable).getInputType(), 8);
 }
@@ -277,10 +281,10 @@ void TestSimpleLinks::sceneLinks()
 
 void TestSimpleLinks::textLinks()
 {
-    LinkTestModule module(28);
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(28);
     auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkString toVarSys(nullptr, nullptr, 0, text, &dayNight);
     QVERIFY(toVarSys.isValid());
     QCOMPARE(toVarSys.getLinkType(), 7);
@@ -318,7 +322,8 @@ void TestSimpleLinks::textLinks()
 
 void TestSimpleLinks::textLinkDescription()
 {
-    LinkTestModule module(28);
+    LocalModule<LinkTestModule> moduleHeld(28);
+    LinkTestModule &module = *moduleHeld;
     auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
     QBaseIo *relay = module.addIo(QBaseIoDefs::TypeTorIo);
     relay->setName(QStringLiteral("T"));
@@ -337,7 +342,8 @@ void TestSimpleLinks::textLinkDescription()
 
 void TestSimpleLinks::notificationLink()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     MyCloudNotificationObj notif;
     notif.setName(QStringLiteral("Alarm"));
     notif.setTitle(QStringLiteral("Home"));
@@ -354,7 +360,8 @@ void TestSimpleLinks::notificationLink()
 
 void TestSimpleLinks::onChangeToNotification()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     MyCloudNotificationObj notif;
     const TLink rec = recordWithCommand(2);
     QLinkOnChange link(nullptr, &rec, 1, module.addIo(QBaseIoDefs::TypeTorIo), &notif);
@@ -371,7 +378,8 @@ void TestSimpleLinks::onChangeToNotification()
 
 void TestSimpleLinks::missingEndsMakeInvalidLinks()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *push = module.addIo(QBaseIoDefs::TypeInputIo);
     QMemoObj memo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> variableHeld;
@@ -438,7 +446,8 @@ void TestSimpleLinks::actionSerialisation()
 
 void TestSimpleLinks::actionLists()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QCOMPARE(MyAction::getActionList(nullptr), QList<int>());
     QCOMPARE(MyAction::getActionList(module.addIo(QBaseIoDefs::TypeDaliIo)), (QList<int>{2, 3, 5}));
     QCOMPARE(MyAction::getActionList(module.addIo(QBaseIoDefs::TypeWyzIo)), (QList<int>{10, 11}));

@@ -112,7 +112,8 @@ void TestTimeLinks::toIo()
     QFETCH(int, clockCommand);
     QFETCH(Commands, periodic);
     QFETCH(int, periodicCommand);
-    LinkTestModule module(moduleType);
+    LocalModule<LinkTestModule> moduleHeld(moduleType);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *output = module.addIo(typeIo);
     QHorlObj horl(5);
     QPeriodicObj event;
@@ -139,7 +140,8 @@ void TestTimeLinks::toIo()
 
 void TestTimeLinks::toIoParameters()
 {
-    LinkTestModule module(37);
+    LocalModule<LinkTestModule> moduleHeld(37);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *emitter = module.addIo(QBaseIoDefs::TypeIrEmitIo);
     QHorlObj horl(5);
     QLinkClockIo made(nullptr, nullptr, 0, &horl, emitter);
@@ -225,7 +227,8 @@ void TestTimeLinks::toMemoParameters()
     QVERIFY(!clock.getParamLink());
 
     // blinking and colour are offered once each when the first IO takes them
-    LinkTestModule module(14);
+    LocalModule<LinkTestModule> moduleHeld(14);
+    LinkTestModule &module = *moduleHeld;
     QMemoObj leds(QMemoObj::EnumMemoType(9));
     leds.addIo(module.addIo(QBaseIoDefs::TypeOutputC8Io));
     QLinkPeriodOutput toLeds(nullptr, nullptr, 0, &event, &leds);
@@ -277,7 +280,8 @@ void TestTimeLinks::toNotification()
 
 void TestTimeLinks::copies()
 {
-    LinkTestModule module(1);
+    LocalObjects local;
+    LinkTestModule &module = local.make<LinkTestModule>(1);
     QHorlObj horl(5);
     QHorlObj otherClock(5);
     QPeriodicObj event;
@@ -293,8 +297,7 @@ void TestTimeLinks::copies()
     QMemoObj memo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> flagHeld;
     QVarObj &flag = *flagHeld;
-    LocalIo<QVarSysObj> dayNightHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &dayNight = *dayNightHeld;
+    QVarSysObj &dayNight = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QLinkClockOutput toMemo(nullptr, nullptr, 0, &horl, &memo);
     std::unique_ptr<QBaseLink> memoCopy(toMemo.duplicateLink(&otherClock));
     QVERIFY(memoCopy);
@@ -326,7 +329,8 @@ void TestTimeLinks::copies()
 
 void TestTimeLinks::recordOffsets()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QBaseIo *relay = module.addIo(QBaseIoDefs::TypeTorIo);
     QHorlObj horl(5);
     horl.setOv2Offset(7);
@@ -410,7 +414,8 @@ void TestTimeLinks::toZone()
 
 void TestTimeLinks::cameraActionText()
 {
-    LinkTestModule module(58);
+    LocalModule<LinkTestModule> moduleHeld(58);
+    LinkTestModule &module = *moduleHeld;
     QHorlObj horl(5);
     QLinkClockIo link(nullptr, nullptr, 0, &horl, module.addIo(QBaseIoDefs::TypeVideoIo));
     QCOMPARE(link.getActionText(), QString("Start camera"));
@@ -424,7 +429,8 @@ void TestTimeLinks::cameraActionText()
 
 void TestTimeLinks::textLinkWithoutTextReportsFailure()
 {
-    LinkTestModule module(28);
+    LocalModule<LinkTestModule> moduleHeld(28);
+    LinkTestModule &module = *moduleHeld;
     auto *text = module.add(QBaseIo::make<QTextInputIo>(&module, 0, QStringLiteral("RS")));
     QLinkString link(nullptr, nullptr, 0, text, module.addIo(QBaseIoDefs::TypeTorIo));
     bool ok = true;
@@ -436,7 +442,8 @@ void TestTimeLinks::textLinkWithoutTextReportsFailure()
 
 void TestTimeLinks::missingEnds()
 {
-    LinkTestModule module(1);
+    LocalModule<LinkTestModule> moduleHeld(1);
+    LinkTestModule &module = *moduleHeld;
     QHorlObj horl(5);
     QPeriodicObj event;
     QMemoObj memo(QMemoObj::MemoMixed);

@@ -77,7 +77,8 @@ void TestClimateModules::classTable()
 
 void TestClimateModules::sensorModuleIos()
 {
-    QKafo02Module module(0x0B000012, QVersionNumber(1));
+    LocalObjects local;
+    QKafo02Module &module = local.make<QKafo02Module>(0x0B000012, QVersionNumber(1));
     QTempIo *sensor = dynamic_cast<QTempIo *>(module.getIo(0));
     QVERIFY(sensor);
     QCOMPARE(sensor->getNodeIconOff(), QStringLiteral(":/Icons/T2Ico"));
@@ -95,17 +96,17 @@ void TestClimateModules::sensorModuleIos()
     QVERIFY(!module.getSensorIo(1));
     QVERIFY(cap.contains(QStringLiteral("QTempio not found, offset out of range")));
     QCOMPARE(module.getIoTypeIndex(sensor), 0);
-    LocalIo<QTempIo> strangerHeld(nullptr, 0);
-    QTempIo &stranger = *strangerHeld;
+    QTempIo &stranger = local.make<QTempIo>(nullptr, 0);
     QCOMPARE(module.getIoTypeIndex(&stranger), -1);
     QCOMPARE(module.getIoTypeIndex(nullptr), -1);
-    QKafo01Module plain(0x0A000001, QVersionNumber(1));
+    QKafo01Module &plain = local.make<QKafo01Module>(0x0A000001, QVersionNumber(1));
     QCOMPARE(plain.getIo(0)->getNodeIconOn(), QStringLiteral(":/Icons/T1Ico"));
 }
 
 void TestClimateModules::sensorModuleStatus()
 {
-    QKafo01Module module(0x0A000012, QVersionNumber(1));
+    LocalModule<QKafo01Module> moduleHeld(0x0A000012, QVersionNumber(1));
+    QKafo01Module &module = *moduleHeld;
     module.setAway(true);
     const MyStatusData none = module.updateStatus(statusOf(0, {{3, QVariant::fromValue(MytemperatureUpdateType(20))}}));
     QVERIFY(none.getValueList().isEmpty());
@@ -132,7 +133,8 @@ void TestClimateModules::sensorModuleStatus()
 
 void TestClimateModules::ventilationIos()
 {
-    QOzqModule module(0x17000001, QVersionNumber(1));
+    LocalModule<QOzqModule> moduleHeld(0x17000001, QVersionNumber(1));
+    QOzqModule &module = *moduleHeld;
     QCOMPARE(module.getIoCount(), 5);
     QVERIFY(dynamic_cast<MyFanIo *>(module.getIo(0)));
     QVERIFY(dynamic_cast<QDummyIo *>(module.getIo(1)));
@@ -154,7 +156,8 @@ void TestClimateModules::ventilationIos()
 
 void TestClimateModules::ventilationStatus()
 {
-    QOzqModule module(0x17000001, QVersionNumber(1));
+    LocalModule<QOzqModule> moduleHeld(0x17000001, QVersionNumber(1));
+    QOzqModule &module = *moduleHeld;
     MyStatusData answer = module.updateStatus(statusOf(0, {{0, QVariant(2)}, {3, QVariant(true)}}));
     QCOMPARE(answer.getValueList().size(), 2);
     QCOMPARE(answer.getAddress(), 0x17000001u);
@@ -187,7 +190,8 @@ void TestClimateModules::ventilationStatus()
 
 void TestClimateModules::ventilationRefusedSpeedAfterReport()
 {
-    QOzqModule module(0x17000001, QVersionNumber(1));
+    LocalModule<QOzqModule> moduleHeld(0x17000001, QVersionNumber(1));
+    QOzqModule &module = *moduleHeld;
     // a speed the fan refuses is not reported, even after a reported one
     const MyStatusData answer =
         module.updateStatus(statusOf(0, {{0, QVariant(2)}, {0, QVariant(0xFF)}, {0, QVariant(9)}}));
@@ -198,7 +202,8 @@ void TestClimateModules::ventilationRefusedSpeedAfterReport()
 
 void TestClimateModules::fanCoilIos()
 {
-    QFanModule module(0x27000005, QVersionNumber(1));
+    LocalModule<QFanModule> moduleHeld(0x27000005, QVersionNumber(1));
+    QFanModule &module = *moduleHeld;
     QCOMPARE(module.getIoCount(), 6);
     QCOMPARE(module.getIoCountOfKind(0), 1);
     QCOMPARE(module.getIoCountOfKind(12), 1);
@@ -221,7 +226,8 @@ void TestClimateModules::fanCoilIos()
 
 void TestClimateModules::fanCoilStatus()
 {
-    QFanModule module(0x27000005, QVersionNumber(1));
+    LocalModule<QFanModule> moduleHeld(0x27000005, QVersionNumber(1));
+    QFanModule &module = *moduleHeld;
     const QVariant value = QVariant::fromValue(combo(MyOwejComboIoStatus::Speed2, MyOwejComboIoStatus::RegulationHeating));
     MyStatusData answer = module.updateStatus(statusOf(0, {{0, value}}));
     QCOMPARE(answer.getValueList().size(), 1);
@@ -243,7 +249,8 @@ void TestClimateModules::fanCoilStatus()
 
 void TestClimateModules::fanCoilParameters()
 {
-    QFanModule module(0x27000005, QVersionNumber(1));
+    LocalModule<QFanModule> moduleHeld(0x27000005, QVersionNumber(1));
+    QFanModule &module = *moduleHeld;
     QCOMPARE(module.getParamTypeOv2(), 13);
     SData16 written;
     QVERIFY(module.fillOv2Table(&written, nullptr));
@@ -263,7 +270,8 @@ void TestClimateModules::fanCoilParameters()
 
 void TestClimateModules::fanCoilSensorClearedWithLink()
 {
-    QFanModule fanCoil(0x27000005, QVersionNumber(1));
+    LocalObjects local;
+    QFanModule &fanCoil = local.make<QFanModule>(0x27000005, QVersionNumber(1));
     QBaseIo *output = fanCoil.getIo(0);
     {
         auto *sensorModule = QBaseModule::make<QKafo02Module>(0x0B000001, QVersionNumber(1));
@@ -280,7 +288,7 @@ void TestClimateModules::fanCoilSensorClearedWithLink()
         QBaseModule::discard(sensorModule);
         QVERIFY(!fanCoil.getRegulationSensor());
     }
-    QKafo01Module sensorModule(0x0A000001, QVersionNumber(1));
+    QKafo01Module &sensorModule = local.make<QKafo01Module>(0x0A000001, QVersionNumber(1));
     auto *sensor = static_cast<QTempIo *>(sensorModule.getIo(0));
     auto *link = new QRegulationLink(nullptr, sensor, output);
     auto *second = new QRegulationLink(nullptr, sensor, output);

@@ -164,7 +164,8 @@ void TestColourModules::ovezkSecondRecordKeepsFourOutputs()
 {
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, 0x5C000001);
-    MyOvezk01Module m(&rec, nullptr);
+    LocalObjects local;
+    MyOvezk01Module &m = local.make<MyOvezk01Module>(&rec, nullptr);
     QCOMPARE(m.getIoCount(), 0);
     const QByteArray mode("\xA1\x00", 2);
     QVERIFY(m.setParamFromStruct(0, reinterpret_cast<qintptr>(&mode), 0, nullptr));
@@ -174,7 +175,7 @@ void TestColourModules::ovezkSecondRecordKeepsFourOutputs()
 
     const QByteArray bad("\x00\x00", 2);
     LogCapture cap;
-    MyOvezk01Module fresh(&rec, nullptr);
+    MyOvezk01Module &fresh = local.make<MyOvezk01Module>(&rec, nullptr);
     QVERIFY(fresh.setParamFromStruct(0, reinterpret_cast<qintptr>(&bad), 0, nullptr));
     QVERIFY(cap.containsPart("Unhandled mode"));
     QVERIFY(cap.containsPart("already in this mode "));
@@ -186,7 +187,8 @@ void TestColourModules::ovezkStatus()
 {
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, 0x5C000001);
-    MyOvezk01Module m(&rec, nullptr);
+    LocalObjects local;
+    MyOvezk01Module &m = local.make<MyOvezk01Module>(&rec, nullptr);
     const QByteArray mode("\xA1\x00", 2);
     m.setParamFromStruct(0, reinterpret_cast<qintptr>(&mode), 0, nullptr);
     QVERIFY(m.updateStatus(update(3, 4, QVariant(5))).getValueList().isEmpty());
@@ -204,7 +206,7 @@ void TestColourModules::ovezkStatus()
     QVERIFY(m.getStatusData(1).getValueList().isEmpty());
     QCOMPARE(m.getIoCountOfKind(7), 0);
 
-    MyOvezk01Module colour(0x5C000002, QVersionNumber(2));
+    MyOvezk01Module &colour = local.make<MyOvezk01Module>(0x5C000002, QVersionNumber(2));
     QCOMPARE(colour.getOutputCount(), 1);
     QVERIFY(colour.updateStatus(update(3, 0, QVariant(1))).getValueList().isEmpty());
     QCOMPARE(colour.updateStatus(update(46, 0, QVariant::fromValue(rgbw(1, 2, 3, 4)))).getValueList().size(), 1);
@@ -213,7 +215,8 @@ void TestColourModules::ovezkStatus()
 
 void TestColourModules::ovezkInlineByte()
 {
-    MyOvezk01Module m(0x5C000001, QVersionNumber(2));
+    LocalObjects local;
+    MyOvezk01Module &m = local.make<MyOvezk01Module>(0x5C000001, QVersionNumber(2));
     quint8 inlineBytes[2] = {0, 0};
     QVERIFY(m.fillOv2Table(inlineBytes, nullptr));
     QCOMPARE(int(inlineBytes[0]), 163);
@@ -226,7 +229,7 @@ void TestColourModules::ovezkInlineByte()
         OvStream::prepare(s);
         m.serializeParam(s);
     }
-    MyOvezk01Module back(0x5C000002, QVersionNumber(2));
+    MyOvezk01Module &back = local.make<MyOvezk01Module>(0x5C000002, QVersionNumber(2));
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);
@@ -237,7 +240,8 @@ void TestColourModules::ovezkInlineByte()
 void TestColourModules::ovezkFreesBothModes()
 {
     {
-        MyOvezk01Module m(0x5C000001, QVersionNumber(2)); // starts in RGBW mode
+        LocalModule<MyOvezk01Module> mHeld(0x5C000001, QVersionNumber(2)); // starts in RGBW mode
+        MyOvezk01Module &m = *mHeld;
         m.setCurrentMode(MyOvezk01Module::Classic4Channel);
         QList<QBaseIo *> dimmers;
         for (int i = 0; i < 4; ++i)
@@ -254,7 +258,8 @@ void TestColourModules::ovezkFreesBothModes()
 // mode's list does.
 void TestColourModules::ovezkIoAccessFollowsTheMode()
 {
-    MyOvezk01Module m(0x5C000001, QVersionNumber(2)); // starts in RGBW mode
+    LocalModule<MyOvezk01Module> mHeld(0x5C000001, QVersionNumber(2)); // starts in RGBW mode
+    MyOvezk01Module &m = *mHeld;
     auto accessMatchesList = [&m]() {
         const QList<QBaseIo *> list = m.getIoList();
         if (m.getIoCount() != list.size() || m.getIo(list.size()) || m.getIo(-1))
@@ -286,8 +291,8 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
 
 void TestColourModules::xwIoRecordAndGroups()
 {
-    LocalIo<MyXwIo> ioHeld(nullptr, 3);
-    MyXwIo &io = *ioHeld;
+    LocalObjects local;
+    MyXwIo &io = local.make<MyXwIo>(nullptr, 3);
     QCOMPARE(io.getName(), QString("OXW 3"));
     QVERIFY(io.addToHwGroup(64));
     QCOMPARE(io.getGroupMask(), quint64(1) << 63);
@@ -302,8 +307,7 @@ void TestColourModules::xwIoRecordAndGroups()
     raw[13] = 2;
     raw[14] = 9;
     rec.setBytes(raw);
-    LocalIo<MyXwIo> backHeld(nullptr, 0);
-    MyXwIo &back = *backHeld;
+    MyXwIo &back = local.make<MyXwIo>(nullptr, 0);
     QVERIFY(back.ov2_setParamFromStruct(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QVERIFY(back.isAway());
     QCOMPARE(int(back.getMaxCurrent()), 0);
@@ -322,11 +326,12 @@ void TestColourModules::xwIoRecordAndGroups()
 
 void TestColourModules::oyukModule()
 {
-    MyOyuk0xModule m(0x5E000001, QVersionNumber(2));
+    LocalObjects local;
+    MyOyuk0xModule &m = local.make<MyOyuk0xModule>(0x5E000001, QVersionNumber(2));
     QCOMPARE(int(m.getModuleType()), 94);
     QCOMPARE(m.getIoCount(), 1);
     QCOMPARE(m.getIoOfKind(51, 1), static_cast<QBaseIo *>(nullptr));
-    MyOyuk0xModule odd(0x60000001, QVersionNumber(2));
+    MyOyuk0xModule &odd = local.make<MyOyuk0xModule>(0x60000001, QVersionNumber(2));
     QCOMPARE(int(odd.getModuleType()), 255);
 
     MyPowerSupplyIoStatus st;
@@ -349,7 +354,8 @@ void TestColourModules::oyukModule()
 
 void TestColourModules::xw01Module()
 {
-    MyXw01Module m(0x51000001, QVersionNumber(2));
+    LocalModule<MyXw01Module> mHeld(0x51000001, QVersionNumber(2));
+    MyXw01Module &m = *mHeld;
     QCOMPARE(m.getIo(1), static_cast<QBaseIo *>(nullptr));
     QCOMPARE(m.getIoCountOfKind(3), 1);
     QCOMPARE(m.updateStatus(update(3, 0, QVariant(128))).getValueList().size(), 1);
@@ -374,7 +380,8 @@ void TestColourModules::dynamicIoKinds_data()
 void TestColourModules::dynamicIoKinds()
 {
     QFETCH(int, kind);
-    QDimModule module(0x09000001, QVersionNumber(2));
+    LocalModule<QDimModule> moduleHeld(0x09000001, QVersionNumber(2));
+    QDimModule &module = *moduleHeld;
     QBaseIo *io = module.createDynamicIo(quint32(kind), 3); // the module owns it
     QVERIFY(io);
     QVERIFY(module.isDynamicIo(io));

@@ -62,7 +62,8 @@ private slots:
 
 void TestKeyModules::inputModuleBuildsItsInputs()
 {
-    QKew08Module kew(0x01000005, QVersionNumber(1));
+    LocalObjects local;
+    QKew08Module &kew = local.make<QKew08Module>(0x01000005, QVersionNumber(1));
     QCOMPARE(kew.getIoCount(), 8);
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(kew.getIo(i)->getName(), QStringLiteral("Input KEW8 %1").arg(i + 1));
@@ -73,7 +74,7 @@ void TestKeyModules::inputModuleBuildsItsInputs()
     QVERIFY(!kew.getIoOfKind(10, 0));
     QCOMPARE(kew.getNodeIcon(), QStringLiteral(":/Icons/Kew08Off"));
 
-    QKew20Module big(0x46000001, QVersionNumber(1));
+    QKew20Module &big = local.make<QKew20Module>(0x46000001, QVersionNumber(1));
     QVERIFY(!big.getIo(20));
     QCOMPARE(big.getIo(19), big.getInputIo(19));
     QVERIFY(big.getIo(19));
@@ -83,7 +84,8 @@ void TestKeyModules::inputModuleBuildsItsInputs()
 
 void TestKeyModules::inputModuleStatus()
 {
-    QKew20Module kew(0x46000002, QVersionNumber(1));
+    LocalModule<QKew20Module> kewHeld(0x46000002, QVersionNumber(1));
+    QKew20Module &kew = *kewHeld;
     QCOMPARE(kew.getStatusData(2).getValueList().size(), 0);
     const MyStatusData all = kew.getStatusData(0);
     QCOMPARE(all.getStatusType(), 2);
@@ -108,7 +110,8 @@ void TestKeyModules::inputModuleStatus()
 
 void TestKeyModules::yokaLayoutAndLookups()
 {
-    QYoka06Module yoka(0x4F000001, QVersionNumber(1));
+    LocalObjects local;
+    QYoka06Module &yoka = local.make<QYoka06Module>(0x4F000001, QVersionNumber(1));
     QCOMPARE(yoka.getIoCount(), 13);
     for (int i = 0; i < 13; ++i)
         QCOMPARE(int(yoka.getIo(i)->getIoIndex()), i);
@@ -123,26 +126,26 @@ void TestKeyModules::yokaLayoutAndLookups()
     QVERIFY(!yoka.getIo(13));
     QVERIFY(log.contains("Io not found, offset out of range 1"));
 
-    QYoka01Module other(0x4C000001, QVersionNumber(1));
+    QYoka01Module &other = local.make<QYoka01Module>(0x4C000001, QVersionNumber(1));
     log.clear();
     QCOMPARE(yoka.getIoTypeIndex(other.getSensorIo(0)), -1);
     QCOMPARE(log.count(), 0);
-    LocalIo<QTorIo> relayHeld(nullptr, 0);
-    QTorIo &relay = *relayHeld;
+    QTorIo &relay = local.make<QTorIo>(nullptr, 0);
     QCOMPARE(yoka.getIoTypeIndex(&relay), -1);
     QVERIFY(log.contains("Type of Io not handled in MyYoka0xBaseModule 1"));
 }
 
 void TestKeyModules::yokaStatusKeys()
 {
-    QYoka01Module one(0x4C000002, QVersionNumber(1));
+    LocalObjects local;
+    QYoka01Module &one = local.make<QYoka01Module>(0x4C000002, QVersionNumber(1));
     const MyStatusData all = one.getStatusData(0);
     QCOMPARE(all.getStatusType(), 0);
     QCOMPARE(keysOf(all), (QList<int>{0, 1, 2}));
     QVERIFY(all.getValueList().at(2).second.canConvert<MytemperatureFullUpdateType>());
     QCOMPARE(one.getStatusData(3).getValueList().size(), 0);
 
-    QYoka04Module four(0x4E000001, QVersionNumber(1));
+    QYoka04Module &four = local.make<QYoka04Module>(0x4E000001, QVersionNumber(1));
     const MyStatusData leds = four.getStatusData(2);
     QCOMPARE(leds.getStatusType(), 15);
     QCOMPARE(keysOf(leds), (QList<int>{4, 5, 6, 7}));
@@ -159,7 +162,8 @@ void TestKeyModules::yokaStatusKeys()
 
 void TestKeyModules::yokaRejectsBadValues()
 {
-    QYoka04Module four(0x4E000002, QVersionNumber(1));
+    LocalModule<QYoka04Module> fourHeld(0x4E000002, QVersionNumber(1));
+    QYoka04Module &four = *fourHeld;
     four.getOutputIo(0);
     LogCapture log;
     four.updateStatus(status(15, {{0, QVariant(false)}}));
@@ -172,8 +176,9 @@ void TestKeyModules::yokaRejectsBadValues()
 void TestKeyModules::countOfAnotherKindByFamily()
 {
     // a kind without a list: -1 on the LED line, 0 on the two-colour line
-    QZev04Module zev(0x3C000001, QVersionNumber(1));
-    QZiq02Module ziq(0x42000001, QVersionNumber(1));
+    LocalObjects local;
+    QZev04Module &zev = local.make<QZev04Module>(0x3C000001, QVersionNumber(1));
+    QZiq02Module &ziq = local.make<QZiq02Module>(0x42000001, QVersionNumber(1));
     QCOMPARE(zev.getIoCountOfKind(8), -1);
     QCOMPARE(zev.getIoCountOfKind(15), -1);
     QCOMPARE(zev.getIoCountOfKind(3), -1);
@@ -187,8 +192,9 @@ void TestKeyModules::countOfAnotherKindByFamily()
 
 void TestKeyModules::pushFlagAndPastEndByFamily()
 {
-    QZev04Module zev(0x3C000002, QVersionNumber(1));
-    QZiq02Module ziq(0x42000002, QVersionNumber(1));
+    LocalObjects local;
+    QZev04Module &zev = local.make<QZev04Module>(0x3C000002, QVersionNumber(1));
+    QZiq02Module &ziq = local.make<QZiq02Module>(0x42000002, QVersionNumber(1));
     MyOvEnum::InputPushStatusEvent on;
     on.status = MyOvEnum::DEB_COURT;
     on.flag = true;
@@ -211,14 +217,15 @@ void TestKeyModules::pushFlagAndPastEndByFamily()
     QVERIFY(log.contains("Io not found, offset out of range 2"));
 
     QVERIFY(ziq.getInputIo(0)->isHiddenInHouseLayout() == false);
-    QZiq01Module single(0x41000001, QVersionNumber(1));
+    QZiq01Module &single = local.make<QZiq01Module>(0x41000001, QVersionNumber(1));
     QVERIFY(single.getInputIo(0)->isHiddenInHouseLayout());
     QCOMPARE(single.getInputIo(0)->getName(), QStringLiteral("Input %1 1").arg(single.getReferenceName()));
 }
 
 void TestKeyModules::ledFollowAndParameterTable()
 {
-    QZev04Module zev(0x3C000003, QVersionNumber(1));
+    LocalObjects local;
+    QZev04Module &zev = local.make<QZev04Module>(0x3C000003, QVersionNumber(1));
     QCOMPARE(int(zev.getOutputIo(3)->getIoIndex()), 7);
     QCOMPARE(zev.getInputOfLedFollow(zev.getOutputIo(3)), zev.getInputIo(3));
     QCOMPARE(zev.getLedIOInput(zev.getInputIo(2)), zev.getOutputIo(2));
@@ -226,7 +233,7 @@ void TestKeyModules::ledFollowAndParameterTable()
     LogCapture log;
     QVERIFY(!zev.getInputOfLedFollow(zev.getInputIo(0)));
     QVERIFY(log.contains("No output selected"));
-    QZiq02Module ziq(0x42000003, QVersionNumber(1));
+    QZiq02Module &ziq = local.make<QZiq02Module>(0x42000003, QVersionNumber(1));
     QVERIFY(!ziq.getInputOfLedFollow(ziq.getInputIo(0)));
     QVERIFY(log.contains("output is not a QOutputC8Io *"));
     QCOMPARE(ziq.getInputOfLedFollow(ziq.getOutputIo(1)), ziq.getInputIo(1));
@@ -243,7 +250,8 @@ void TestKeyModules::ledFollowAndParameterTable()
 
 void TestKeyModules::prismoBlockCarriesTheKeySound()
 {
-    QZev04Module zev(0x3C000004, QVersionNumber(1));
+    LocalModule<QZev04Module> zevHeld(0x3C000004, QVersionNumber(1));
+    QZev04Module &zev = *zevHeld;
     QParamBx *bx = dynamic_cast<QParamBx *>(zev.getBacklightParam());
     QVERIFY(bx);
     QCOMPARE(bx->getSoundMode(), QParamBx::Tick);
@@ -261,7 +269,8 @@ void TestKeyModules::prismoBlockCarriesTheKeySound()
 void TestKeyModules::dynamicLedKinds()
 {
     // kind 15 is the two-colour LED; kind 10 stays the plain indicator
-    QKew08Module host(0x01000009, QVersionNumber(1));
+    LocalModule<QKew08Module> hostHeld(0x01000009, QVersionNumber(1));
+    QKew08Module &host = *hostHeld;
     QBaseIo *c8 = host.createDynamicIo(15, 0);
     QVERIFY(dynamic_cast<QOutputC8Io *>(c8));
     QBaseIo *led = host.createDynamicIo(10, 1);

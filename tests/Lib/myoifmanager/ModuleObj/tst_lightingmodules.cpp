@@ -13,6 +13,7 @@
 #include "myoifmanager.h"
 #include "ovbytes.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ void TestLightingModules::dmxRecordCountIsBounded()
 // installer can add; only a full IO number space refuses one.
 void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
 {
-    QDmxModule m(0x34000001, QVersionNumber(2));
+    LocalModule<QDmxModule> mHeld(0x34000001, QVersionNumber(2));
+    QDmxModule &m = *mHeld;
     for (int i = 0; i < 9; ++i) {
         TIn rec = ioRecord(i);
         QDmxIo *io = m.createDmxIo(&rec, nullptr);
@@ -139,16 +141,17 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
 
 void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
+    LocalObjects local;
+    MyKyb02Module &m = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+        QVERIFY(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QVERIFY(MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1))));
-    QDmxIo *added = m.addItem(MyOvEnum::DMX_IO_CHANNEL, 600);
+    QDmxIo *added = MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 600);
     QCOMPARE(int(added->getIoIndex()), 1);
     QCOMPARE(int(added->getBaseAddress()), 512);
-    QCOMPARE(int(m.addItem(MyOvEnum::DMX_IO_RGB, 1)->getIoIndex()), 3);
+    QCOMPARE(int(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1)->getIoIndex()), 3);
 
-    QDmxModule one(0x34000001, QVersionNumber(2));
+    QDmxModule &one = local.make<QDmxModule>(0x34000001, QVersionNumber(2));
     TIn r0 = ioRecord(0), r1 = ioRecord(1);
     one.createDmxIo(&r0, nullptr);
     one.createDmxIo(&r1, nullptr);
@@ -160,10 +163,11 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
 
 void TestLightingModules::dmxStatusKeyedByIoIndex()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
-    m.addItem(MyOvEnum::DMX_IO_CHANNEL, 1);
-    m.addItem(MyOvEnum::DMX_IO_CHANNEL, 2);
-    QDmxIo *third = m.addItem(MyOvEnum::DMX_IO_CHANNEL, 3);
+    LocalObjects local;
+    MyKyb02Module &m = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
+    MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 1);
+    MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 2);
+    QDmxIo *third = MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_CHANNEL, 3);
     MyOifManagerTestAccess::removeIo(m, static_cast<QDmxIo *>(m.getIo(1)));
     // the output with IO index 2 now stands at list position 1
     QVERIFY(!m.updateStatus(update(25, 2, channels({{0, 77}}))).getValueList().isEmpty());
@@ -176,13 +180,12 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
     QVERIFY(m.updateStatus(update(25, 2, channels({}))).getValueList().isEmpty());
     QVERIFY(m.updateStatus(update(25, 2, channels({{0, 77}}))).getValueList().isEmpty());
 
-    QDmxModule one(0x34000001, QVersionNumber(2));
+    QDmxModule &one = local.make<QDmxModule>(0x34000001, QVersionNumber(2));
     QVERIFY(one.getStatusData(0).getValueList().isEmpty());
     QCOMPARE(one.getIo(0), static_cast<QBaseIo *>(nullptr));
     for (int i = 0; i < 8; ++i)
         QCOMPARE(MyOifManagerTestAccess::addDmxIo(one, QBaseIo::make<QDmxIo>(&one, quint8(i))), i);
-    LocalIo<QDmxIo> extraHeld(&one, 8);
-    QDmxIo &extra = *extraHeld;
+    QDmxIo &extra = local.make<QDmxIo>(&one, 8);
     QCOMPARE(MyOifManagerTestAccess::addDmxIo(one, &extra), -1);
     QCOMPARE(one.getIoCountOfKind(29), 0);
     QCOMPARE(one.getIoTypeIndex(third), -1);
@@ -190,24 +193,26 @@ void TestLightingModules::dmxStatusKeyedByIoIndex()
 
 void TestLightingModules::kyb02AddItem()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
-    QVERIFY(!m.addItem(MyOvEnum::DMX_IO_OTHER, 1));
-    QVERIFY(!m.addItem(MyOvEnum::DMX_IO_UNDEFINED, 1));
+    LocalModule<MyKyb02Module> mHeld(0x4A000001, QVersionNumber(2));
+    MyKyb02Module &m = *mHeld;
+    QVERIFY(!MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_OTHER, 1));
+    QVERIFY(!MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_UNDEFINED, 1));
     QCOMPARE(m.getIoCount(), 0);
     for (int i = 0; i < 64; ++i)
-        QVERIFY(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+        QVERIFY(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QTest::ignoreMessage(QtDebugMsg, "max dmxio reached !!!");
-    QVERIFY(!m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+    QVERIFY(!MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QTest::ignoreMessage(QtDebugMsg, "Qdmxio is null");
     QVERIFY(!MyOifManagerTestAccess::removeIo(m, nullptr));
 }
 
 void TestLightingModules::dmxMemoMask()
 {
-    MyKyb02Module m(0x4A000001, QVersionNumber(2));
+    LocalObjects local;
+    MyKyb02Module &m = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
     QList<QDmxIo *> outs;
     for (int i = 0; i <= 40; ++i)
-        outs.append(m.addItem(MyOvEnum::DMX_IO_RGB, 1));
+        outs.append(MyOifChanges::addDmxOutput(&m, MyOvEnum::DMX_IO_RGB, 1));
     QMemoObj memo(QMemoObj::MemoDmx);
     memo.addIo(outs.at(3));
     memo.addIo(outs.at(40));
@@ -221,7 +226,7 @@ void TestLightingModules::dmxMemoMask()
     QCOMPARE(memo.getHardwareGroupMask(&m), QByteArray(8, '\0'));
 
     // an index past the 64 bits of the mask is skipped, not shifted
-    MyKyb02Module wide(0x4A000002, QVersionNumber(2));
+    MyKyb02Module &wide = local.make<MyKyb02Module>(0x4A000002, QVersionNumber(2));
     TIn rec = ioRecord(70);
     wide.createIoFromRecord(&rec, nullptr);
     QMemoObj farMemo(QMemoObj::MemoDmx);
@@ -233,13 +238,14 @@ void TestLightingModules::dmxMemoMask()
 
 void TestLightingModules::dmxMemoChecks()
 {
-    QDmxModule one(0x34000001, QVersionNumber(2));
-    MyKyb02Module two(0x4A000001, QVersionNumber(2));
+    LocalObjects local;
+    QDmxModule &one = local.make<QDmxModule>(0x34000001, QVersionNumber(2));
+    MyKyb02Module &two = local.make<MyKyb02Module>(0x4A000001, QVersionNumber(2));
     QDmxIo *a = QBaseIo::make<QDmxIo>(&one, 0);
     MyOifManagerTestAccess::addDmxIo(one, a);
-    QDmxIo *rgb = two.addItem(MyOvEnum::DMX_IO_RGB, 1);
-    QDmxIo *rgbwi = two.addItem(MyOvEnum::DMX_IO_RGBWI, 10);
-    QDmxIo *single = two.addItem(MyOvEnum::DMX_IO_CHANNEL, 20);
+    QDmxIo *rgb = MyOifChanges::addDmxOutput(&two, MyOvEnum::DMX_IO_RGB, 1);
+    QDmxIo *rgbwi = MyOifChanges::addDmxOutput(&two, MyOvEnum::DMX_IO_RGBWI, 10);
+    QDmxIo *single = MyOifChanges::addDmxOutput(&two, MyOvEnum::DMX_IO_CHANNEL, 20);
 
     QMemoObj mixedModels(QMemoObj::MemoDmx);
     mixedModels.addIo(a);
@@ -276,7 +282,8 @@ void TestLightingModules::freeHwGroup()
 {
     QFETCH(QList<quint64>, masks);
     QFETCH(int, free);
-    MyJoqew01Module m(0x5A000001, QVersionNumber(2));
+    LocalModule<MyJoqew01Module> mHeld(0x5A000001, QVersionNumber(2));
+    MyJoqew01Module &m = *mHeld;
     for (quint64 mask : masks)
         xwWithMask(m, mask);
     QCOMPARE(m.getFreeHwGroup(), free);
@@ -284,7 +291,8 @@ void TestLightingModules::freeHwGroup()
 
 void TestLightingModules::lightBusAddIoRefusals()
 {
-    MyJoqew01Module m(0x5A000001, QVersionNumber(2));
+    LocalObjects local;
+    MyJoqew01Module &m = local.make<MyJoqew01Module>(0x5A000001, QVersionNumber(2));
     LogCapture cap;
     QVERIFY(!MyOifManagerTestAccess::addIo(m, nullptr));
     QVERIFY(cap.containsPart("null light-bus device refused"));
@@ -293,8 +301,7 @@ void TestLightingModules::lightBusAddIoRefusals()
     QCOMPARE(m.getIoCount(), 1);
     for (int i = 1; i < 64; ++i)
         xwWithMask(m, 0);
-    LocalIo<MyXwIo> extraHeld(&m, 64);
-    MyXwIo &extra = *extraHeld;
+    MyXwIo &extra = local.make<MyXwIo>(&m, 64);
     QVERIFY(!MyOifManagerTestAccess::addIo(m, &extra));
     QVERIFY(cap.containsPart("light-bus device refused"));
     QCOMPARE(m.getIoCount(), 64);
@@ -313,8 +320,9 @@ void TestLightingModules::lightBusAddIoRefusals()
 
 void TestLightingModules::lightBusMemoGroups()
 {
-    MyJoqew01Module a(0x5A000001, QVersionNumber(2));
-    MyJoqew01Module b(0x5A000002, QVersionNumber(2));
+    LocalObjects local;
+    MyJoqew01Module &a = local.make<MyJoqew01Module>(0x5A000001, QVersionNumber(2));
+    MyJoqew01Module &b = local.make<MyJoqew01Module>(0x5A000002, QVersionNumber(2));
     MyXwIo *a0 = xwWithMask(a, 0b1); // group 1 taken already
     MyXwIo *a1 = xwWithMask(a, 0);
     MyXwIo *b0 = xwWithMask(b, 0);
@@ -333,7 +341,8 @@ void TestLightingModules::lightBusMemoGroups()
 
 void TestLightingModules::daliModule()
 {
-    QIntDaliModule m(0x3F000001, QVersionNumber(2));
+    LocalObjects local;
+    QIntDaliModule &m = local.make<QIntDaliModule>(0x3F000001, QVersionNumber(2));
     QCOMPARE(m.getFirstFreeGroup(), 1);
     QDaliIo *a = daliOn(m);
     QDaliIo *b = daliOn(m);
@@ -360,8 +369,7 @@ void TestLightingModules::daliModule()
 
     for (int i = 3; i < 64; ++i)
         daliOn(m);
-    LocalIo<QDaliIo> extraHeld(&m, 64);
-    QDaliIo &extra = *extraHeld;
+    QDaliIo &extra = local.make<QDaliIo>(&m, 64);
     QTest::ignoreMessage(QtWarningMsg, "Maximum allowed DALI slaves reached, abort");
     QVERIFY(!MyOifManagerTestAccess::addDaliIo(m, &extra));
 }

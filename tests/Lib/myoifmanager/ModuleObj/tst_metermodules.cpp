@@ -9,6 +9,7 @@
 #include "myoifmanager.h"
 #include "status/mystatusdata.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 // Energy meters and the pulse counter module.
 class TestMeterModules : public QObject
@@ -60,7 +61,8 @@ void TestMeterModules::optionRecord()
     QFETCH(int, wiring);
     QFETCH(int, flags);
     QFETCH(int, logLines);
-    QTriElecModule module(kTriSerial, QVersionNumber(1));
+    LocalModule<QTriElecModule> moduleHeld(kTriSerial, QVersionNumber(1));
+    QTriElecModule &module = *moduleHeld;
     LogCapture log;
     QVERIFY(module.setParamFromStruct(0, reinterpret_cast<qintptr>(&option), 1, nullptr));
     QCOMPARE(module.getFrequency(), frequency);
@@ -75,7 +77,8 @@ void TestMeterModules::optionRecord()
 
 void TestMeterModules::singlePhaseOptionBytes()
 {
-    QMonElecModule module(kMonSerial, QVersionNumber(1));
+    LocalModule<QMonElecModule> moduleHeld(kMonSerial, QVersionNumber(1));
+    QMonElecModule &module = *moduleHeld;
     QCOMPARE(int(static_cast<QElecIo *>(module.getIo(0))->getUpdateElecType()), 0x926);
     module.setFrequency(1);
     quint8 written[2] = {0xAA, 0xAA};
@@ -92,7 +95,8 @@ void TestMeterModules::singlePhaseOptionBytes()
 
 void TestMeterModules::statusUpdates()
 {
-    QMonElecModule module(kMonSerial, QVersionNumber(1));
+    LocalModule<QMonElecModule> moduleHeld(kMonSerial, QVersionNumber(1));
+    QMonElecModule &module = *moduleHeld;
     MyElecIoStatus record;
     record.setUpdateFlags(MyElecIoStatus::UpdateElecVoltageL1);
     record.setVoltageL1(229);
@@ -118,9 +122,10 @@ void TestMeterModules::statusUpdates()
 // An IO of another module must not pass for one of ours by its own index.
 void TestMeterModules::ioIndexOfForeignIo()
 {
-    QTriElecModule tri(kTriSerial, QVersionNumber(1));
-    QMonElecModule mon(kMonSerial, QVersionNumber(1));
-    QPulseModule pulse(kPulseSerial, QVersionNumber(1));
+    LocalObjects local;
+    QTriElecModule &tri = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
+    QMonElecModule &mon = local.make<QMonElecModule>(kMonSerial, QVersionNumber(1));
+    QPulseModule &pulse = local.make<QPulseModule>(kPulseSerial, QVersionNumber(1));
     QCOMPARE(tri.getIoTypeIndex(tri.getIo(0)), 0);
     QCOMPARE(tri.getIoTypeIndex(mon.getIo(0)), -1);
     QCOMPARE(mon.getIoTypeIndex(tri.getIo(0)), -1);
@@ -131,7 +136,8 @@ void TestMeterModules::ioIndexOfForeignIo()
 
 void TestMeterModules::triStreamVersions()
 {
-    QTriElecModule module(kTriSerial, QVersionNumber(1));
+    LocalObjects local;
+    QTriElecModule &module = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
     QByteArray current;
     {
         QDataStream out(&current, QIODevice::WriteOnly);
@@ -144,7 +150,7 @@ void TestMeterModules::triStreamVersions()
     }
     QCOMPARE(current.mid(4), base);
 
-    QTriElecModule back(kTriSerial, QVersionNumber(1));
+    QTriElecModule &back = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
     QDataStream in(current);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -155,7 +161,7 @@ void TestMeterModules::triStreamVersions()
     if (old.size() >= 4 && old.left(4) != QByteArray::fromHex("00000001"))
         QSKIP("the base stream does not start with an int32 1");
     LogCapture log;
-    QTriElecModule oldModule(kTriSerial, QVersionNumber(1));
+    QTriElecModule &oldModule = local.make<QTriElecModule>(kTriSerial, QVersionNumber(1));
     QDataStream oldIn(old);
     oldModule.deSerializeParam(oldIn);
     QCOMPARE(oldIn.status(), QDataStream::Ok);
@@ -195,7 +201,8 @@ void TestMeterModules::pulseCounterAnswer()
     QFETCH(quint64, partial);
     QFETCH(quint64, absolute);
     QFETCH(QDateTime, date);
-    QPulseModule module(kPulseSerial, QVersionNumber(1));
+    LocalModule<QPulseModule> moduleHeld(kPulseSerial, QVersionNumber(1));
+    QPulseModule &module = *moduleHeld;
     LogCapture log;
     QVERIFY(module.decodeStatus(data));
     for (int i = 0; i < 3; ++i) {
@@ -209,7 +216,8 @@ void TestMeterModules::pulseCounterAnswer()
 
 void TestMeterModules::pulseInputsHidden()
 {
-    QPulseModule module(kPulseSerial, QVersionNumber(1));
+    LocalModule<QPulseModule> moduleHeld(kPulseSerial, QVersionNumber(1));
+    QPulseModule &module = *moduleHeld;
     QVERIFY(module.isAllInputHidden());
     QVERIFY(module.getModuleDescription(false, false).endsWith(QStringLiteral(" [not configured]")));
     QCOMPARE(module.getIoCountOfKind(QBaseIoDefs::TypePulseIo), 3);
@@ -222,7 +230,8 @@ void TestMeterModules::pulseInputsHidden()
 void TestMeterModules::zobuMeter()
 {
     constexpr quint32 serial = 0x68000013;
-    MyZobu01Module m(serial, QVersionNumber(1));
+    LocalModule<MyZobu01Module> mHeld(serial, QVersionNumber(1));
+    MyZobu01Module &m = *mHeld;
     auto *io = static_cast<QElecIo *>(m.getIo(0));
     QCOMPARE(io->getName(), QStringLiteral("Meter OZOBU01"));
     QCOMPARE(int(io->getUpdateElecType()), 0);

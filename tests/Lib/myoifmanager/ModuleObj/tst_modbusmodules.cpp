@@ -60,7 +60,8 @@ MyStatusData statusOf(int kind, quint32 address, const MyStatusData::ValueList &
 
 void TestModbusModules::aircoIos()
 {
-    MyAircoModbusModule m(kAirco, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> mHeld(kAirco, QVersionNumber(1));
+    MyAircoModbusModule &m = *mHeld;
     QCOMPARE(m.getIoCount(), 4);
     const QStringList names{"Sensor MODBUS HVAC", "Fan MODBUS HVAC", "Vanes MODBUS HVAC", "Status MODBUS HVAC"};
     const QList<int> types{8, 13, 54, 55};
@@ -105,7 +106,8 @@ void TestModbusModules::aircoStatusData()
 {
     QFETCH(int, kind);
     QFETCH(QList<int>, keys);
-    MyAircoModbusModule m(kAirco, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> mHeld(kAirco, QVersionNumber(1));
+    MyAircoModbusModule &m = *mHeld;
     const MyStatusData data = m.getStatusData(quint32(kind));
     QList<int> got;
     for (const auto &e : data.getValueList())
@@ -117,7 +119,8 @@ void TestModbusModules::aircoStatusData()
 // One value an IO cannot take must not drop the entries applied before it.
 void TestModbusModules::aircoBadEntrySkipsOnlyItself()
 {
-    MyAircoModbusModule m(kAirco, QVersionNumber(1));
+    LocalModule<MyAircoModbusModule> mHeld(kAirco, QVersionNumber(1));
+    MyAircoModbusModule &m = *mHeld;
     LogCapture log;
     const MyStatusData answer = m.updateStatus(
         statusOf(0, kAirco, {{1, QVariant(2)}, {2, QVariant(QPoint(1, 1))}, {3, QVariant::fromValue(MyEventLogItem())}}));
@@ -161,7 +164,8 @@ void TestModbusModules::createDynamicIoRefusesClashingIndex()
 
 void TestModbusModules::genLookupsByIndex()
 {
-    MyGenModbusModule m(kGen, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> mHeld(kGen, QVersionNumber(1));
+    MyGenModbusModule &m = *mHeld;
     QCOMPARE(m.getIoCount(), 0);
     QVERIFY(m.canAddDynamicIo(1));
     QVERIFY(dynamic_cast<MySwingModbusIo *>(m.createDynamicIo(54, 0)));
@@ -186,7 +190,8 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
             ios << m.getIo(i);
         return ios;
     };
-    MyGenModbusModule gen(kGen, QVersionNumber(1));
+    LocalObjects local;
+    MyGenModbusModule &gen = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     QBaseIo *relay = gen.createDynamicIo(1, 0);
     QBaseIo *sensor = gen.createDynamicIo(8, 1);
     QBaseIo *status = gen.createDynamicIo(55, 2);
@@ -203,7 +208,7 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{nullptr, fan, status}));
 
     // the air conditioner's IOs are its list in kind order, by position
-    MyAircoModbusModule airco(kAirco, QVersionNumber(1));
+    MyAircoModbusModule &airco = local.make<MyAircoModbusModule>(kAirco, QVersionNumber(1));
     QBaseIo *fanSpeed = airco.getIo(1);
     QBaseIo *vanes = airco.getIo(2);
     QBaseIo *state = airco.getIo(3);
@@ -214,7 +219,8 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
 
 void TestModbusModules::genStatus()
 {
-    MyGenModbusModule m(kGen, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> mHeld(kGen, QVersionNumber(1));
+    MyGenModbusModule &m = *mHeld;
     m.createDynamicIo(1, 5);
     m.createDynamicIo(57, 6);
     m.createDynamicIo(56, 7);
@@ -238,7 +244,8 @@ void TestModbusModules::genStatus()
 
 void TestModbusModules::genStatusData()
 {
-    MyGenModbusModule m(kGen, QVersionNumber(1));
+    LocalModule<MyGenModbusModule> mHeld(kGen, QVersionNumber(1));
+    MyGenModbusModule &m = *mHeld;
     m.createDynamicIo(24, 0);
     m.createDynamicIo(56, 1);
     m.createDynamicIo(57, 2);
@@ -252,14 +259,15 @@ void TestModbusModules::genStatusData()
 
 void TestModbusModules::deviceStream()
 {
-    MyGenModbusModule m(kGen, QVersionNumber(1));
+    LocalObjects local;
+    MyGenModbusModule &m = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     m.setSlaveId(17);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         m.serializeParam(out);
     }
-    MyGenModbusModule back(kGen, QVersionNumber(1));
+    MyGenModbusModule &back = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -267,7 +275,7 @@ void TestModbusModules::deviceStream()
 
     QByteArray v2 = bytes;
     v2[3] = 2;
-    MyGenModbusModule other(kGen, QVersionNumber(1));
+    MyGenModbusModule &other = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
     other.setSlaveId(5);
     LogCapture log;
     QDataStream in2(v2);
@@ -281,12 +289,13 @@ void TestModbusModules::deviceStream()
 
 void TestModbusModules::interfaceHandsDownSerialSettings()
 {
-    MyVoxAl02Module vox(kVox, QVersionNumber(1));
+    LocalObjects local;
+    MyVoxAl02Module &vox = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     QCOMPARE(vox.getMaxDynamicIo(), 64);
     QCOMPARE(vox.getIoCount(), 0);
     QCOMPARE(vox.getParam().getUpdatePeriod(), quint16(10));
-    MyGenModbusModule a(kGen, QVersionNumber(1));
-    MyAircoModbusModule b(kAirco, QVersionNumber(1));
+    MyGenModbusModule &a = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
+    MyAircoModbusModule &b = local.make<MyAircoModbusModule>(kAirco, QVersionNumber(1));
     a.setSlaveId(3);
     b.setSlaveId(3);
     b.getModbusParam()->getComConfig().setTcpConfig(MyModbusSlaveTcpConfigItem());
@@ -309,7 +318,8 @@ void TestModbusModules::interfaceHandsDownSerialSettings()
 
 void TestModbusModules::interfaceStream()
 {
-    MyVoxAl02Module vox(kVox, QVersionNumber(1));
+    LocalObjects local;
+    MyVoxAl02Module &vox = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     MyParamVoxAl02Module param;
     param.setUpdatePeriod(150);
     vox.setParam(param);
@@ -318,27 +328,28 @@ void TestModbusModules::interfaceStream()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         vox.serializeParam(out);
     }
-    MyVoxAl02Module back(kVox, QVersionNumber(1));
+    MyVoxAl02Module &back = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(back.getParam().isSlowUpdate());
 
     bytes[3] = 2;
-    MyVoxAl02Module other(kVox, QVersionNumber(1));
+    MyVoxAl02Module &other = local.make<MyVoxAl02Module>(kVox, QVersionNumber(1));
     LogCapture log;
     QDataStream in2(bytes);
     other.deSerializeParam(in2);
     QCOMPARE(other.getParam().getUpdatePeriod(), quint16(10));
     QVERIFY(log.contains(QStringLiteral("Unexpected version, unable to read param")));
-    MyVoxAl02Module virtualVox(kVox, QVersionNumber(250));
+    MyVoxAl02Module &virtualVox = local.make<MyVoxAl02Module>(kVox, QVersionNumber(250));
     QVERIFY(!virtualVox.isUpdatable());
     QVERIFY(!virtualVox.isStm32Updatable());
 }
 
 void TestModbusModules::firstGenerationInterface()
 {
-    QModBusModule m(0x35000004, QVersionNumber(1));
+    LocalModule<QModBusModule> mHeld(0x35000004, QVersionNumber(1));
+    QModBusModule &m = *mHeld;
     QCOMPARE(m.getIoCount(), 1);
     QCOMPARE(m.getIoCountOfKind(0), 0);
     QCOMPARE(m.getIo(0)->getName(), QStringLiteral("ModBus interface"));
@@ -349,7 +360,8 @@ void TestModbusModules::firstGenerationInterface()
 
 void TestModbusModules::rtdNetRecord()
 {
-    QZevOveModule m(0x47000005, QVersionNumber(1));
+    LocalObjects local;
+    QZevOveModule &m = local.make<QZevOveModule>(0x47000005, QVersionNumber(1));
     QCOMPARE(m.getDeviceKind(), 1);
     QVERIFY(m.setModBusAdr(63));
     LogCapture log;
@@ -364,7 +376,7 @@ void TestModbusModules::rtdNetRecord()
     QCOMPARE(b.left(8), QByteArray::fromHex("010b000001050001"));
     QCOMPARE(b.mid(8), QByteArray(124, '\0'));
 
-    QZevOveModule back(0x47000006, QVersionNumber(1));
+    QZevOveModule &back = local.make<QZevOveModule>(0x47000006, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, reinterpret_cast<qintptr>(&rec), 1, nullptr));
     QCOMPARE(back.getModBusAdr(), quint8(5));
     QVERIFY(back.getOptionFlag());
@@ -383,7 +395,8 @@ void TestModbusModules::rtdNetRecord()
 
 void TestModbusModules::rtdNetLookups()
 {
-    QZevOveModule m(0x47000007, QVersionNumber(1));
+    LocalObjects local;
+    QZevOveModule &m = local.make<QZevOveModule>(0x47000007, QVersionNumber(1));
     m.setName(QStringLiteral("Salon"));
     m.setModBusAdr(5);
     QCOMPARE(m.getModuleDescription(true, true), QStringLiteral("Salon[Address MODBUS :5]"));
@@ -392,7 +405,7 @@ void TestModbusModules::rtdNetLookups()
     QCOMPARE(m.getIoOfKind(0, 2), m.getIo(2));
     QCOMPARE(m.getIoTypeIndex(m.getIo(2)), 1);
     QCOMPARE(m.getIoTypeIndex(m.getIo(0)), 0);
-    QModBusModule other(0x35000004, QVersionNumber(1));
+    QModBusModule &other = local.make<QModBusModule>(0x35000004, QVersionNumber(1));
     QCOMPARE(m.getIoTypeIndex(other.getIo(0)), -1);
     QCOMPARE(m.getIo(1)->getName(), QStringLiteral("RTD_NET fan speed"));
 }

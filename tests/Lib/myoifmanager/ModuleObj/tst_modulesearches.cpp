@@ -44,8 +44,9 @@ private slots:
 void TestModuleSearches::moduleWithoutIos()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
-    KindModule other(0x01000002);
+    LocalObjects local;
+    KindModule &m = local.make<KindModule>(0x01000001);
+    KindModule &other = local.make<KindModule>(0x01000002);
     FakeIo *io = other.addIo(QBaseIoDefs::TypeTorIo);
     QTempIo *sensor = other.add<QTempIo>();
     QMemoObj memo(QMemoObj::MemoMixed);
@@ -68,7 +69,8 @@ void TestModuleSearches::moduleWithoutIos()
 void TestModuleSearches::outputSearchesFindOnlyTheirSort()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalObjects local;
+    KindModule &m = local.make<KindModule>(0x01000001);
     QInputIo *first = m.add<QInputIo>();
     m.addEmptyPosition();
     QInputIo *second = m.add<QInputIo>();
@@ -76,8 +78,7 @@ void TestModuleSearches::outputSearchesFindOnlyTheirSort()
     QMemoObj memo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_DAY_NIGHT);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_DAY_NIGHT);
     QAmbScene scene(nullptr, nullptr, nullptr);
     QZoneObj zone;
     MyCloudNotificationObj notif;
@@ -106,7 +107,8 @@ void TestModuleSearches::outputSearchesFindOnlyTheirSort()
 void TestModuleSearches::nullLinkIsLoggedAndSkipped()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QInputIo *push = m.add<QInputIo>();
     FakeIo *relay = m.addIo(QBaseIoDefs::TypeTorIo);
     push->linkList().append(nullptr);
@@ -120,7 +122,8 @@ void TestModuleSearches::nullLinkIsLoggedAndSkipped()
 void TestModuleSearches::conditionSearches()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalObjects local;
+    KindModule &m = local.make<KindModule>(0x01000001);
     QInputIo *push = m.add<QInputIo>();
     FakeIo *relay = m.addIo(QBaseIoDefs::TypeTorIo);
     FakeIo *tested = m.addIo(QBaseIoDefs::TypeTorIo);
@@ -128,8 +131,7 @@ void TestModuleSearches::conditionSearches()
     QMemoObj otherMemo(QMemoObj::MemoMixed);
     LocalIo<QVarObj> variableHeld;
     QVarObj &variable = *variableHeld;
-    LocalIo<QVarSysObj> varSysHeld(QVarSysObj::VARSYS_SIMULATION);
-    QVarSysObj &varSys = *varSysHeld;
+    QVarSysObj &varSys = local.make<QVarSysObj>(QVarSysObj::VARSYS_SIMULATION);
 
     QBaseLink *twice = linkFrom(push, oif.CreateNewLinkItem(push, relay));
     twice->addCondition(MyCondition(&memo));
@@ -158,7 +160,8 @@ void TestModuleSearches::conditionSearches()
 void TestModuleSearches::regulationSearches()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QTempIo *sensor = m.add<QTempIo>();
     FakeIo *valve = m.addIo(QBaseIoDefs::TypeTorIo);
     FakeIo *window = m.addIo(QBaseIoDefs::TypeInputIo);
@@ -192,7 +195,8 @@ void TestModuleSearches::regulationSearches()
 void TestModuleSearches::nonSensorOfTemperatureKind()
 {
     MyOifManager oif;
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     m.addIo(QBaseIoDefs::TypeTempIo);   // of the kind, but no sensor
     QTempIo *sensor = m.add<QTempIo>();
     FakeIo *valve = m.addIo(QBaseIoDefs::TypeTorIo);
@@ -216,7 +220,8 @@ void TestModuleSearches::nonSensorOfTemperatureKind()
 
 void TestModuleSearches::slaveSensors()
 {
-    KindModule m(0x01000001);
+    LocalModule<KindModule> mHeld(0x01000001);
+    KindModule &m = *mHeld;
     QTempIo *master = m.add<QTempIo>();
     QTempIo *slave = m.add<QTempIo>();
     QTempIo *self = m.add<QTempIo>();

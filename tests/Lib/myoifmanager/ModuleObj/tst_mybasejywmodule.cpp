@@ -5,6 +5,7 @@
 #include "ParamObj/qbaseparam.h"
 #include "logcapture.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 class TestMyBaseJywModule : public QObject {
     Q_OBJECT
@@ -28,7 +29,8 @@ const QList<Kind> kAllKinds{MyBaseIpModule::FileDudEva, MyBaseIpModule::FileDude
 
 void TestMyBaseJywModule::construction()
 {
-    MyJyw01Module one(12345, QVersionNumber(2));
+    LocalObjects local;
+    MyJyw01Module &one = local.make<MyJyw01Module>(12345, QVersionNumber(2));
     QCOMPARE(one.getSerial(), (72u << 24) | 12345);
     QCOMPARE(one.getParam()->getServiceOptions(), 0x15);
     QVERIFY(one.getEthCfg().getDhcp());
@@ -38,7 +40,7 @@ void TestMyBaseJywModule::construction()
 
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, (93u << 24) | 5);
-    MyJyw02Module two(&rec, nullptr);
+    MyJyw02Module &two = local.make<MyJyw02Module>(&rec, nullptr);
     QCOMPARE(int(two.getModuleType()), 93);
     QCOMPARE(two.getParam()->getServiceOptions(), 0x15);
     QVERIFY(two.isCloudSupported());
@@ -57,7 +59,8 @@ void TestMyBaseJywModule::recordReadAndWrittenBack()
     const char ip[] = {'\x0A', '\x01', '\xA8', '\xC0'};
     for (int i = 0; i < 4; ++i)
         b[7 + i] = ip[i];
-    MyJyw02Module m(1, QVersionNumber(1));
+    LocalModule<MyJyw02Module> mHeld(1, QVersionNumber(1));
+    MyJyw02Module &m = *mHeld;
     QVERIFY(m.setParamFromStruct(28, qintptr(&rec), 0, nullptr));
     QVERIFY(m.getEthCfg().getDhcp());
     QCOMPARE(m.getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.1.10")));
@@ -72,7 +75,8 @@ void TestMyBaseJywModule::recordReadAndWrittenBack()
 
 void TestMyBaseJywModule::recordRefusals()
 {
-    MyJyw01Module m(1, QVersionNumber(1));
+    LocalModule<MyJyw01Module> mHeld(1, QVersionNumber(1));
+    MyJyw01Module &m = *mHeld;
     SData127 rec;
     LogCapture cap;
     QVERIFY(!m.setParamFromStruct(13, qintptr(&rec), 1, nullptr));
@@ -134,7 +138,8 @@ void TestMyBaseJywModule::destFileLists()
 
 void TestMyBaseJywModule::convertToOjyw02()
 {
-    MyJyw01Module m(12345, QVersionNumber(1));
+    LocalModule<MyJyw01Module> mHeld(12345, QVersionNumber(1));
+    MyJyw01Module &m = *mHeld;
     LogCapture cap;
     m.convertToOjyw02();
     QCOMPARE(m.getSerial(), (93u << 24) | 12345);
@@ -145,7 +150,8 @@ void TestMyBaseJywModule::convertToOjyw02()
 
 void TestMyBaseJywModule::subVersion()
 {
-    MyJyw02Module m(1, QVersionNumber(1, 2));
+    LocalModule<MyJyw02Module> mHeld(1, QVersionNumber(1, 2));
+    MyJyw02Module &m = *mHeld;
     m.setSubVersion(QVersionNumber());
     QCOMPARE(m.getVersion(), QVersionNumber(1, 2));
     QVERIFY(m.getSecondVersion().isNull());

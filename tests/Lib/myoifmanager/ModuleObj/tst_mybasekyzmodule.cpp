@@ -69,7 +69,7 @@ void TestMyBaseKyzModule::identityAndNumbering()
     QCOMPARE(two->getIo(1)->getImage(2), quint16(164));
     QCOMPARE(two->getIo(1)->getNodeIconOff(), QString(":/Icons/OyokTemp"));
     QVERIFY(one->isUpdatable());
-    QVERIFY(!MyKyz02Module(kKyz02, QVersionNumber(250)).isUpdatable());
+    QVERIFY(!LocalModule<MyKyz02Module>(kKyz02, QVersionNumber(250))->isUpdatable());
 }
 
 void TestMyBaseKyzModule::lookupsByKind_data()
@@ -104,7 +104,8 @@ void TestMyBaseKyzModule::lookupsByKind()
 
 void TestMyBaseKyzModule::sensorIo()
 {
-    MyKyz02Module m(kKyz02, QVersionNumber(1, 0));
+    LocalObjects local;
+    MyKyz02Module &m = local.make<MyKyz02Module>(kKyz02, QVersionNumber(1, 0));
     QCOMPARE(int(m.getIo(0)->getTypeIo()), 39);
     QCOMPARE(m.getSensorIo(0), m.getIo(1));
     LogCapture log;
@@ -112,18 +113,15 @@ void TestMyBaseKyzModule::sensorIo()
     QVERIFY(!m.getSensorIo(-1));
     QCOMPARE(log.messages(), QStringList({"QTempio not found, offset out of range",
                                           "QTempio not found, offset out of range"}));
-    LocalIo<MyLuxIo> strangerHeld(nullptr, 0);
-    MyLuxIo &stranger = *strangerHeld;
+    MyLuxIo &stranger = local.make<MyLuxIo>(nullptr, 0);
     QCOMPARE(m.getIoTypeIndex(&stranger), -1);
     QVERIFY(log.contains("Type of Io not handled in MyKyz02Module 36"));
-    MyKyz01Module one(kKyz01, QVersionNumber(1, 0));
-    LocalIo<MyCo2Io> co2Held(nullptr, 0);
-    MyCo2Io &co2 = *co2Held;
+    MyKyz01Module &one = local.make<MyKyz01Module>(kKyz01, QVersionNumber(1, 0));
+    MyCo2Io &co2 = local.make<MyCo2Io>(nullptr, 0);
     QCOMPARE(one.getIoTypeIndex(&co2), -1);
     QVERIFY(log.contains("Type of Io not handled in myKyz01 module 39"));
     QCOMPARE(one.getIoTypeIndex(nullptr), -1);
-    LocalIo<MyLuxIo> foreignLuxHeld(nullptr, 0);
-    MyLuxIo &foreignLux = *foreignLuxHeld;
+    MyLuxIo &foreignLux = local.make<MyLuxIo>(nullptr, 0);
     QCOMPARE(one.getIoTypeIndex(&foreignLux), -1);
 }
 
@@ -149,7 +147,8 @@ void TestMyBaseKyzModule::statusEntries()
     QFETCH(int, key);
     QFETCH(QVariant, value);
     QFETCH(bool, reported);
-    MyKyz01Module m(kKyz01, QVersionNumber(1, 0));
+    LocalModule<MyKyz01Module> mHeld(kKyz01, QVersionNumber(1, 0));
+    MyKyz01Module &m = *mHeld;
     // known values first: 50 %rH, 1000 hPa, 0 lux
     m.updateStatus(status(kKyz01, 0, {{1, QVariant(50.0)}, {2, QVariant(1000.0)}, {3, QVariant(0)}}));
     const double before[4] = {0, 50.0, 1000.0, 0};
@@ -168,7 +167,8 @@ void TestMyBaseKyzModule::statusEntries()
 
 void TestMyBaseKyzModule::statusKinds()
 {
-    MyKyz01Module m(kKyz01, QVersionNumber(1, 0));
+    LocalObjects local;
+    MyKyz01Module &m = local.make<MyKyz01Module>(kKyz01, QVersionNumber(1, 0));
     LogCapture log;
     // kind 37 with key 0 is the humidity IO
     MyStatusData out = m.updateStatus(status(kKyz01, 37, {{0, QVariant(44.0)}}));
@@ -188,7 +188,7 @@ void TestMyBaseKyzModule::statusKinds()
     QVERIFY(out.getValueList().isEmpty());
     QCOMPARE(out.getAddress(), kKyz01 + 1);
 
-    MyKyz02Module two(kKyz02, QVersionNumber(1, 0));
+    MyKyz02Module &two = local.make<MyKyz02Module>(kKyz02, QVersionNumber(1, 0));
     out = two.updateStatus(status(kKyz02, 0, {{0, QVariant(850.0)}, {2, QVariant(40.0)}}));
     QCOMPARE(out.getValueList().size(), 2);
     QCOMPARE(static_cast<MyCo2Io *>(two.getIo(0))->getCo2(), 850.0);
@@ -199,7 +199,8 @@ void TestMyBaseKyzModule::statusKinds()
 
 void TestMyBaseKyzModule::statusData()
 {
-    MyKyz01Module m(kKyz01, QVersionNumber(1, 0));
+    LocalObjects local;
+    MyKyz01Module &m = local.make<MyKyz01Module>(kKyz01, QVersionNumber(1, 0));
     m.updateStatus(status(kKyz01, 0, {{1, QVariant(50.0)}, {2, QVariant(1000.0)}, {3, QVariant(300)}}));
     const MyStatusData temperature = m.getStatusData(4);
     QCOMPARE(temperature.getValueList().size(), 1);
@@ -216,7 +217,7 @@ void TestMyBaseKyzModule::statusData()
     QVERIFY(m.getStatusData(2).getValueList().isEmpty());
     QCOMPARE(m.getStatusData(2).getAddress(), quint32(0));
 
-    MyKyz02Module two(kKyz02, QVersionNumber(1, 0));
+    MyKyz02Module &two = local.make<MyKyz02Module>(kKyz02, QVersionNumber(1, 0));
     const MyStatusData twoOthers = two.getStatusData(1);
     QCOMPARE(twoOthers.getValueList().size(), 2);
     QCOMPARE(twoOthers.getValueList().at(0).first, 0);

@@ -10,6 +10,7 @@
 #include "Tools/myovenum.h"
 #include "logcapture.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 // The motion detector family: OPYV01, the smart OPYV06 and OPYV07.
 class TestMyBaseRuzModule : public QObject
@@ -82,21 +83,23 @@ void TestMyBaseRuzModule::factoryAndIdentity()
     QCOMPARE(MyPyv07Module::getStaticIcon(), QString(":/Icons/RuzIcoOff"));
     QCOMPARE(QRuzModule::getStaticNodeIcon(), QString(":/Icons/RuzIcoOff"));
 
-    MyPyv06Module six(kPyv06, QVersionNumber(8, 0));
-    MyPyv07Module seven(kPyv07, QVersionNumber(8, 0));
+    LocalObjects local;
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
+    MyPyv07Module &seven = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QVERIFY(six.hasOutputs());
     QVERIFY(!seven.hasOutputs());
     QCOMPARE(six.getSensitivity(), quint8(50));
     QVERIFY(six.isUpdatable() && six.isStm32Updatable());
-    MyPyv06Module virtualSix(kPyv06, QVersionNumber(200, 0));
+    MyPyv06Module &virtualSix = local.make<MyPyv06Module>(kPyv06, QVersionNumber(200, 0));
     QVERIFY(!virtualSix.isUpdatable());
-    QRuzModule first(0x18000001, QVersionNumber(3, 0));
+    QRuzModule &first = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     QVERIFY(!first.isUpdatable());
 }
 
 void TestMyBaseRuzModule::ioLookups()
 {
-    MyPyv06Module m(kPyv06, QVersionNumber(8, 0));
+    LocalModule<MyPyv06Module> mHeld(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &m = *mHeld;
     QBaseIo *motion = m.getIo(0);
     QBaseIo *lux = m.getIo(1);
     QCOMPARE(int(motion->getTypeIo()), 34);
@@ -125,7 +128,8 @@ void TestMyBaseRuzModule::ioLookups()
 
 void TestMyBaseRuzModule::statusDecoding()
 {
-    MyPyv06Module m(kPyv06, QVersionNumber(8, 0));
+    LocalModule<MyPyv06Module> mHeld(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &m = *mHeld;
     m.setAway(true);
     const MyStatusData in = status(kPyv06, 0, {{0, push(1, true)}, {1, QVariant(350)}});
     MyStatusData out = m.updateStatus(in);
@@ -168,7 +172,8 @@ void TestMyBaseRuzModule::statusEntries()
     QFETCH(QVariant, value);
     QFETCH(bool, applied);
     QFETCH(QString, logged);
-    MyPyv07Module m(kPyv07, QVersionNumber(8, 0));
+    LocalModule<MyPyv07Module> mHeld(kPyv07, QVersionNumber(8, 0));
+    MyPyv07Module &m = *mHeld;
     m.updateStatus(status(kPyv07, 0, {{1, QVariant(7)}}));   // a known level first
     LogCapture log;
     const MyStatusData out = m.updateStatus(status(kPyv07, 0, {{key, value}}));
@@ -182,7 +187,8 @@ void TestMyBaseRuzModule::statusEntries()
 void TestMyBaseRuzModule::statusOfAnotherModule()
 {
     LogCapture log;
-    MyPyv06Module m(kPyv06, QVersionNumber(8, 0));
+    LocalModule<MyPyv06Module> mHeld(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &m = *mHeld;
     m.setAway(true);
     const MyStatusData out = m.updateStatus(status(kPyv06 + 1, 0, {{1, QVariant(350)}}));
     QVERIFY(log.contains("Wrong absolute address, abort"));
@@ -194,7 +200,8 @@ void TestMyBaseRuzModule::statusOfAnotherModule()
 
 void TestMyBaseRuzModule::statusData()
 {
-    MyPyv06Module m(kPyv06, QVersionNumber(8, 0));
+    LocalModule<MyPyv06Module> mHeld(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &m = *mHeld;
     QCOMPARE(m.getStatusData(2).getValueList().size(), 0);
     QCOMPARE(m.getStatusData(2).getAddress(), quint32(0));
     const MyStatusData all = m.getStatusData(0);
@@ -209,23 +216,25 @@ void TestMyBaseRuzModule::statusData()
 void TestMyBaseRuzModule::smartMarks()
 {
     auto smart = [](const QBaseModule &m) { return static_cast<QRuzIo *>(m.getIo(0))->isSmartRuz(); };
-    MyPyv06Module six(kPyv06, QVersionNumber(7, 9));
+    LocalObjects local;
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(7, 9));
     QVERIFY(!smart(six));
     six.setVersion(QVersionNumber(8, 0));
     QVERIFY(smart(six));
     six.setVersion(QVersionNumber(7, 0));
     QVERIFY(smart(six));   // a lower version leaves the mark
 
-    MyPyv07Module seven(kPyv07, QVersionNumber(7, 9));
+    MyPyv07Module &seven = local.make<MyPyv07Module>(kPyv07, QVersionNumber(7, 9));
     seven.setVersion(QVersionNumber(8, 0));
     QVERIFY(!smart(seven));
-    MyPyv07Module newer(kPyv07, QVersionNumber(8, 0));
+    MyPyv07Module &newer = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QVERIFY(smart(newer));
 }
 
 void TestMyBaseRuzModule::streamRoundTrips()
 {
-    MyPyv06Module six(kPyv06, QVersionNumber(8, 0));
+    LocalObjects local;
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     six.setSensitivity(80);
     six.setLuxDisableActive(true);
     six.setLuxDisableLevel(40000);
@@ -235,7 +244,7 @@ void TestMyBaseRuzModule::streamRoundTrips()
     const QByteArray bytes = streamOf(six);
     QCOMPARE(bytes.left(8), QByteArray::fromHex("00000001" "00000001"));
 
-    MyPyv06Module back(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &back = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -247,12 +256,12 @@ void TestMyBaseRuzModule::streamRoundTrips()
     QCOMPARE(back.getSmartDetectorTempo(), quint16(600));
     QCOMPARE(back.getSmartDetectorPreavis(), quint16(30));
 
-    MyPyv07Module seven(kPyv07, QVersionNumber(8, 0));
+    MyPyv07Module &seven = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     seven.setSensitivity(12);
     seven.setSmartDetectorTempo(90);
     const QByteArray sevenBytes = streamOf(seven);
     QCOMPARE(sevenBytes.left(4), QByteArray::fromHex("00000002"));
-    MyPyv07Module sevenBack(kPyv07, QVersionNumber(8, 0));
+    MyPyv07Module &sevenBack = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QDataStream sevenIn(sevenBytes);
     sevenBack.deSerializeParam(sevenIn);
     QVERIFY(sevenIn.atEnd());
@@ -267,7 +276,8 @@ void TestMyBaseRuzModule::pyv07FlatVersion()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << qint32(1) << true << qint16(300) << qint16(20) << qint8(70) << qint16(120) << qint16(10);
     }
-    MyPyv07Module m(kPyv07, QVersionNumber(8, 0));
+    LocalObjects local;
+    MyPyv07Module &m = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QDataStream in(bytes);
     m.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -280,7 +290,7 @@ void TestMyBaseRuzModule::pyv07FlatVersion()
 
     // cut short: nothing of the block is taken
     LogCapture log;
-    MyPyv07Module cut(kPyv07, QVersionNumber(8, 0));
+    MyPyv07Module &cut = local.make<MyPyv07Module>(kPyv07, QVersionNumber(8, 0));
     QDataStream shortIn(bytes.left(bytes.size() - 1));
     cut.deSerializeParam(shortIn);
     QCOMPARE(cut.getSensitivity(), quint8(50));
@@ -296,7 +306,8 @@ void TestMyBaseRuzModule::unknownVersions()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << qint32(2) << qint8(10);
     }
-    QRuzModule first(0x18000001, QVersionNumber(3, 0));
+    LocalObjects local;
+    QRuzModule &first = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     first.setSensitivity(33);
     QDataStream in(bytes);
     first.deSerializeParam(in);
@@ -311,7 +322,7 @@ void TestMyBaseRuzModule::unknownVersions()
         QDataStream out(&inner, QIODevice::WriteOnly);
         out << qint32(1) << qint32(1) << qint8(1) << qint16(5) << qint16(6) << qint16(7) << qint16(8) << qint32(9);
     }
-    MyPyv06Module six(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &six = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     QDataStream innerIn(inner);
     six.deSerializeParam(innerIn);
     QCOMPARE(six.getSmartDetectorTempo(), quint16(7));
@@ -319,7 +330,7 @@ void TestMyBaseRuzModule::unknownVersions()
     QVERIFY(log.contains("Unexpected version, unable to read param"));
 
     log.clear();
-    MyPyv06Module empty(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &empty = local.make<MyPyv06Module>(kPyv06, QVersionNumber(8, 0));
     QDataStream none(QByteArray{});
     empty.deSerializeParam(none);
     QCOMPARE(log.messages(QtWarningMsg).size(), 1);
@@ -336,7 +347,8 @@ void TestMyBaseRuzModule::legacyRecords()
     OvBytes::putBe16(b, 8, 50);
     OvBytes::putBe16(b, 10, 300);
     OvBytes::putBe16(b, 12, 20);
-    MyPyv06Module m(kPyv06, QVersionNumber(8, 0));
+    LocalModule<MyPyv06Module> mHeld(kPyv06, QVersionNumber(8, 0));
+    MyPyv06Module &m = *mHeld;
     LogCapture log;
     QVERIFY(!m.setParamFromStruct(13, reinterpret_cast<qintptr>(&rec), 0, nullptr));
     QVERIFY(log.contains("Can't test version of param table"));
@@ -354,7 +366,8 @@ void TestMyBaseRuzModule::legacyRecords()
 
 void TestMyBaseRuzModule::firstDetector()
 {
-    QRuzModule m(0x18000001, QVersionNumber(3, 0));
+    LocalObjects local;
+    QRuzModule &m = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     QCOMPARE(m.getIoCount(), 1);
     QCOMPARE(m.getInputIo(0), m.getIo(0));
     QVERIFY(!m.getInputIo(1));
@@ -371,7 +384,7 @@ void TestMyBaseRuzModule::firstDetector()
 
     const QByteArray bytes = streamOf(m);
     QCOMPARE(bytes.left(9), QByteArray::fromHex("00000001" "00000001" "4b"));
-    QRuzModule back(0x18000001, QVersionNumber(3, 0));
+    QRuzModule &back = local.make<QRuzModule>(0x18000001, QVersionNumber(3, 0));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QVERIFY(in.atEnd());

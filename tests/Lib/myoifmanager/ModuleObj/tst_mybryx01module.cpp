@@ -72,7 +72,8 @@ void TestMyBryx01Module::windModule()
 
 void TestMyBryx01Module::windStatus()
 {
-    MyBryx01Module m(kSerial, QVersionNumber(2, 0));
+    LocalModule<MyBryx01Module> mHeld(kSerial, QVersionNumber(2, 0));
+    MyBryx01Module &m = *mHeld;
     // the status kind plays no part: kind 8 still reaches the wind IO
     MyStatusData out = m.updateStatus(status(kSerial, 8, {{0, full(12.34, 45, 162)}}));
     QCOMPARE(out.getValueList().size(), 1);
@@ -91,7 +92,8 @@ void TestMyBryx01Module::windStatus()
 
 void TestMyBryx01Module::windStatusData()
 {
-    MyBryx01Module m(kSerial, QVersionNumber(2, 0));
+    LocalModule<MyBryx01Module> mHeld(kSerial, QVersionNumber(2, 0));
+    MyBryx01Module &m = *mHeld;
     m.updateStatus(status(kSerial, 0, {{0, full(8, 270, 172)}}));
     QCOMPARE(m.getStatusData(2).getValueList().size(), 0);
     const MyStatusData data = m.getStatusData(1);
@@ -121,14 +123,16 @@ void TestMyBryx01Module::moduleWithoutIos()
     QVERIFY(!m->getSensorIo(0));
     QCOMPARE(m->getIoTypeIndex(nullptr), -1);
     QVERIFY(m->isStm32Updatable());
-    MyFoyl01Module virtualOne(0x4B000002, QVersionNumber(200));
+    LocalModule<MyFoyl01Module> virtualOneHeld(0x4B000002, QVersionNumber(200));
+    MyFoyl01Module &virtualOne = *virtualOneHeld;
     QVERIFY(!virtualOne.isUpdatable());
 }
 
 void TestMyBryx01Module::dynamicSensorIos()
 {
     // the file reader builds these kinds on any module
-    MyFoyl01Module m(0x4B000001, QVersionNumber(1, 0));
+    LocalModule<MyFoyl01Module> mHeld(0x4B000001, QVersionNumber(1, 0));
+    MyFoyl01Module &m = *mHeld;
     for (int kind : {34, 36, 37, 38, 39, 41, 53}) {
         QBaseIo *io = m.createDynamicIo(quint32(kind), 3);
         QVERIFY2(io, qPrintable(QString::number(kind)));

@@ -11,6 +11,7 @@
 #include "ParamObj/qparambacklight.h"
 #include "Tools/myovenum.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ public:
         for (int k = 1; k <= 4; ++k)
             addLedIo(QBaseIo::make<LedIo>(this, quint8(3 + k)), QStringLiteral("Output %1").arg(k));
     }
+
+protected:
+    ~FourKeys() override = default;
 };
 
 // A two-key module that shows its parameter block, as the module dialogs see it.
@@ -60,6 +64,9 @@ class OpenB2 : public QB2Module {
 public:
     using QB2Module::QB2Module;
     using QBaseModule::getParam;
+
+protected:
+    ~OpenB2() override = default;
 };
 
 } // namespace
@@ -144,7 +151,8 @@ void TestMyBxBaseModule::inputNamesAndIndexes()
 
 void TestMyBxBaseModule::ledNamesAndIndexes()
 {
-    QB2Module m(3u << 24 | 1, QVersionNumber(4));
+    LocalObjects local;
+    QB2Module &m = local.make<QB2Module>(3u << 24 | 1, QVersionNumber(4));
     QCOMPARE(m.getIoCount(), 4);
     QCOMPARE(m.getIo(2)->getName(), QStringLiteral("Output OVEQ02 1"));
     QCOMPARE(m.getIo(3)->getName(), QStringLiteral("Output OVEQ02 2"));
@@ -154,7 +162,7 @@ void TestMyBxBaseModule::ledNamesAndIndexes()
     QCOMPARE(m.getIoOfKind(1, 1), m.getIo(3));
     QCOMPARE(m.getOutputIo(1), m.getIo(3));
     QCOMPARE(m.getIoTypeIndex(m.getIo(3)), 1);
-    QB1Module one(2u << 24 | 1, QVersionNumber(2));
+    QB1Module &one = local.make<QB1Module>(2u << 24 | 1, QVersionNumber(2));
     QCOMPARE(one.getIo(1)->getName(), QStringLiteral("Output OVEQ01"));
 }
 
@@ -189,7 +197,8 @@ void TestMyBxBaseModule::nodeIcons()
 
 void TestMyBxBaseModule::familyIsFixedAtConstruction()
 {
-    QB4Module m(4u << 24 | 1, QVersionNumber(7));
+    LocalModule<QB4Module> mHeld(4u << 24 | 1, QVersionNumber(7));
+    QB4Module &m = *mHeld;
     QCOMPARE(m.getPushButtonFamily(), 4);
     m.setVersion(QVersionNumber(5));
     QCOMPARE(m.getPushButtonFamily(), 4);
@@ -219,14 +228,16 @@ void TestMyBxBaseModule::virtualVersions()
     QFETCH(int, version);
     const QVersionNumber v = MyBxBaseModule::createVirtualVersion(family);
     QCOMPARE(v, QVersionNumber(version));
-    QB2Module m(3u << 24 | 0xFFFFFF, v);
+    LocalModule<QB2Module> mHeld(3u << 24 | 0xFFFFFF, v);
+    QB2Module &m = *mHeld;
     QVERIFY(m.isVirtualModule());
     QCOMPARE(m.getPushButtonFamily(), family >= 1 && family <= 5 ? family : 0);
 }
 
 void TestMyBxBaseModule::pushEvents()
 {
-    QB2Module m(3u << 24 | 9, QVersionNumber(4));
+    LocalModule<QB2Module> mHeld(3u << 24 | 9, QVersionNumber(4));
+    QB2Module &m = *mHeld;
     m.setAway(true);
     const MyStatusData in = status(m, 2, {{1, QVariant::fromValue(push(1))}});
     MyStatusData out = m.updateStatus(in);
@@ -248,7 +259,8 @@ void TestMyBxBaseModule::pushEvents()
 
 void TestMyBxBaseModule::statusEntriesThatDoNotApply()
 {
-    QB4Module m(4u << 24 | 9, QVersionNumber(4));
+    LocalModule<QB4Module> mHeld(4u << 24 | 9, QVersionNumber(4));
+    QB4Module &m = *mHeld;
     LogCapture cap;
     const MyStatusData out = m.updateStatus(status(m, 2, {{0, 3}, {4, QVariant::fromValue(push(1))}}));
     QVERIFY(out.getValueList().isEmpty());
@@ -258,7 +270,8 @@ void TestMyBxBaseModule::statusEntriesThatDoNotApply()
 
 void TestMyBxBaseModule::ledStatus()
 {
-    FourKeys m(4u << 24 | 9);
+    LocalModule<FourKeys> mHeld(4u << 24 | 9);
+    FourKeys &m = *mHeld;
     LogCapture cap;
     // kind 0 finds IOs in the main order: key 4 is the first LED
     MyStatusData out = m.updateStatus(status(m, 0, {{4, true}, {5, 1}}));
@@ -275,7 +288,8 @@ void TestMyBxBaseModule::ledStatus()
 
 void TestMyBxBaseModule::ledKeysReadBack()
 {
-    FourKeys source(4u << 24 | 9);
+    LocalObjects local;
+    FourKeys &source = local.make<FourKeys>(4u << 24 | 9);
     source.updateStatus(status(source, 10, {{0, false}, {1, true}, {2, false}, {3, true}}));
 
     // a built entry carries the LED's IO index, under the LED kind too, while
@@ -285,7 +299,7 @@ void TestMyBxBaseModule::ledKeysReadBack()
     QCOMPARE(leds.getStatusType(), 10);
     QCOMPARE(leds.getAddress(), source.getSerial());
     QCOMPARE(leds.getValueList(), (MyStatusData::ValueList{{4, false}, {5, true}, {6, false}, {7, true}}));
-    FourKeys copy(4u << 24 | 9);
+    FourKeys &copy = local.make<FourKeys>(4u << 24 | 9);
     LogCapture cap;
     QVERIFY(copy.updateStatus(leds).getValueList().isEmpty());
     QCOMPARE(cap.messages(),
@@ -297,14 +311,15 @@ void TestMyBxBaseModule::ledKeysReadBack()
     QCOMPARE(all.getValueList().size(), 8);
     QCOMPARE(all.getValueList().at(4).first, 4);
     QCOMPARE(all.getValueList().at(7), MyStatusData::Entry(7, true));
-    FourKeys second(4u << 24 | 9);
+    FourKeys &second = local.make<FourKeys>(4u << 24 | 9);
     second.updateStatus(all);
     QVERIFY(second.getOutputIo(3)->isStatusOn());
 }
 
 void TestMyBxBaseModule::snapshotOfInputs()
 {
-    QB2Module m(3u << 24 | 9, QVersionNumber(4));
+    LocalModule<QB2Module> mHeld(3u << 24 | 9, QVersionNumber(4));
+    QB2Module &m = *mHeld;
     m.updateStatus(status(m, 2, {{1, QVariant::fromValue(push(1))}}));
     const MyStatusData s = m.getStatusData(1);
     QCOMPARE(s.getStatusType(), 2);
@@ -319,7 +334,8 @@ void TestMyBxBaseModule::snapshotOfInputs()
 
 void TestMyBxBaseModule::ledQueries()
 {
-    FourKeys m(4u << 24 | 9);
+    LocalModule<FourKeys> mHeld(4u << 24 | 9);
+    FourKeys &m = *mHeld;
     QCOMPARE(m.getIoCount(), 8);
     QCOMPARE(m.getIoCountOfKind(1), 4);
     QCOMPARE(m.getIoCountOfKind(10), 4);
@@ -336,7 +352,8 @@ void TestMyBxBaseModule::ledQueries()
 
 void TestMyBxBaseModule::snapshotKinds()
 {
-    QB1Module m(2u << 24 | 9, QVersionNumber(2));
+    LocalModule<QB1Module> mHeld(2u << 24 | 9, QVersionNumber(2));
+    QB1Module &m = *mHeld;
     for (quint32 kind : {3u, 10u, 4u})
         QCOMPARE(m.getStatusData(kind), MyStatusData());
     const MyStatusData all = m.getStatusData(0);
@@ -349,8 +366,9 @@ void TestMyBxBaseModule::snapshotKinds()
 
 void TestMyBxBaseModule::ledFollow()
 {
-    QB4Module m(4u << 24 | 9, QVersionNumber(4));
-    QKujModule relays(6u << 24 | 1, QVersionNumber(2));
+    LocalObjects local;
+    QB4Module &m = local.make<QB4Module>(4u << 24 | 9, QVersionNumber(4));
+    QKujModule &relays = local.make<QKujModule>(6u << 24 | 1, QVersionNumber(2));
     LogCapture cap;
     QVERIFY(!m.getInputOfLedFollow(m.getInputIo(0)));
     QVERIFY(!m.getInputOfLedFollow(nullptr));
@@ -358,15 +376,15 @@ void TestMyBxBaseModule::ledFollow()
     QVERIFY(!m.getLedIOInput(relays.getIo(0)));
     QCOMPARE(cap.messages(), (QStringList{"No output selected", "No output selected", "No input selected",
                                           "No input selected"}));
-    QB4Module other(4u << 24 | 10, QVersionNumber(4));
+    QB4Module &other = local.make<QB4Module>(4u << 24 | 10, QVersionNumber(4));
     cap.clear();
     QVERIFY(!m.getLedIOInput(other.getInputIo(1)));
     QCOMPARE(cap.messages(), QStringList{"Input not found;"});
-    FourKeys leds(4u << 24 | 11);
+    FourKeys &leds = local.make<FourKeys>(4u << 24 | 11);
     QCOMPARE(leds.getInputOfLedFollow(leds.getIo(6)), leds.getInputIo(2));
     QCOMPARE(leds.getLedIOInput(leds.getInputIo(2)), leds.getIo(6));
     QCOMPARE(int(leds.getIo(6)->getIoIndex()), 6);
-    FourKeys otherLeds(4u << 24 | 12);
+    FourKeys &otherLeds = local.make<FourKeys>(4u << 24 | 12);
     cap.clear();
     QVERIFY(!leds.getInputOfLedFollow(otherLeds.getIo(6)));
     QCOMPARE(cap.messages(), QStringList{"Input not found;"});
@@ -374,7 +392,8 @@ void TestMyBxBaseModule::ledFollow()
 
 void TestMyBxBaseModule::paramRecord()
 {
-    QB2Module m(3u << 24 | 9, QVersionNumber(4));
+    LocalModule<QB2Module> mHeld(3u << 24 | 9, QVersionNumber(4));
+    QB2Module &m = *mHeld;
     LogCapture cap;
     QVERIFY(!m.setParamFromStruct(41, 0, 1, nullptr));
     QCOMPARE(cap.count(), 0);
@@ -416,7 +435,8 @@ void TestMyBxBaseModule::keyLedsAreIndicators()
 
 void TestMyBxBaseModule::keyLedStatusRoundTrip()
 {
-    QB4Module source(4u << 24 | 9, QVersionNumber(5));
+    LocalObjects local;
+    QB4Module &source = local.make<QB4Module>(4u << 24 | 9, QVersionNumber(5));
     // the first state ever received is a change, even when it is off
     MyStatusData out = source.updateStatus(status(source, 10, {{0, false}, {1, true}, {2, false}, {3, true}}));
     QCOMPARE(out.getValueList().size(), 4);
@@ -428,7 +448,7 @@ void TestMyBxBaseModule::keyLedStatusRoundTrip()
     const MyStatusData leds = source.getStatusData(2);
     QCOMPARE(leds.getStatusType(), 10);
     QCOMPARE(leds.getValueList(), (MyStatusData::ValueList{{4, false}, {5, true}, {6, false}, {7, true}}));
-    QB4Module second(4u << 24 | 9, QVersionNumber(5));
+    QB4Module &second = local.make<QB4Module>(4u << 24 | 9, QVersionNumber(5));
     second.updateStatus(source.getStatusData(0));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(second.getOutputIo(i)->isStatusOn(), source.getOutputIo(i)->isStatusOn());
@@ -441,7 +461,8 @@ void TestMyBxBaseModule::keyLedStatusRoundTrip()
 
 void TestMyBxBaseModule::keyLedFollowsItsKey()
 {
-    QB4Module m(4u << 24 | 9, QVersionNumber(5));
+    LocalModule<QB4Module> mHeld(4u << 24 | 9, QVersionNumber(5));
+    QB4Module &m = *mHeld;
     QCOMPARE(m.getInputOfLedFollow(m.getIo(6)), m.getIo(2));
     QCOMPARE(m.getLedIOInput(m.getIo(2)), m.getIo(6));
     QCOMPARE(m.getIoTypeIndex(m.getIo(6)), 2);
@@ -452,7 +473,8 @@ void TestMyBxBaseModule::keyLedFollowsItsKey()
 
 void TestMyBxBaseModule::backlightRecord()
 {
-    OpenB2 m(3u << 24 | 9, QVersionNumber(4));
+    LocalModule<OpenB2> mHeld(3u << 24 | 9, QVersionNumber(4));
+    OpenB2 &m = *mHeld;
     QParamBacklight *backlight = dynamic_cast<QParamBacklight *>(m.getParam());
     QVERIFY(backlight);
     QCOMPARE(backlight->getOwnerModule(), static_cast<QBaseModule *>(&m));

@@ -11,6 +11,7 @@
 #include "logcapture.h"
 #include "status/mystatusdata.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 class TestMyDoorBirdModule : public QObject {
     Q_OBJECT
@@ -72,7 +73,8 @@ void TestMyDoorBirdModule::iosFollowTheItem()
     QFETCH(int, buttons);
     QFETCH(int, relays);
     QFETCH(QStringList, names);
-    MyDoorBirdModule m(kSerial, item(buttons, relays));
+    LocalModule<MyDoorBirdModule> mHeld(kSerial, item(buttons, relays));
+    MyDoorBirdModule &m = *mHeld;
     QVERIFY(m.isValid());
     QCOMPARE(m.getIoCount(), names.size());
     QCOMPARE(m.getIoCountOfKind(0), names.size());
@@ -95,7 +97,8 @@ void TestMyDoorBirdModule::iosFollowTheItem()
 
 void TestMyDoorBirdModule::cameraName()
 {
-    MyDoorBirdModule m(kSerial, item(0, 0, QStringLiteral("1C:CA:E3:00:11:22")));
+    LocalModule<MyDoorBirdModule> mHeld(kSerial, item(0, 0, QStringLiteral("1C:CA:E3:00:11:22")));
+    MyDoorBirdModule &m = *mHeld;
     QCOMPARE(m.getIo(2)->getName(), QStringLiteral("DoorBird camera (1CCAE3001122)"));
     QCOMPARE(m.getName(), QStringLiteral("DoorBird door intercom (1CCAE3001122)"));
 }
@@ -103,7 +106,8 @@ void TestMyDoorBirdModule::cameraName()
 void TestMyDoorBirdModule::tooManyIosAreCapped()
 {
     LogCapture cap;
-    MyDoorBirdModule m(kSerial, item(200, 100));
+    LocalModule<MyDoorBirdModule> mHeld(kSerial, item(200, 100));
+    MyDoorBirdModule &m = *mHeld;
     QCOMPARE(m.getIoCount(), MyDoorBirdModule::kMaxIos);
     QCOMPARE(m.getIoCountOfKind(53), 200);
     QCOMPARE(int(m.getIo(255)->getIoIndex()), 255);
@@ -114,10 +118,11 @@ void TestMyDoorBirdModule::tooManyIosAreCapped()
 void TestMyDoorBirdModule::nullArgumentsGiveInvalidModule()
 {
     LogCapture cap;
-    MyDoorBirdModule noItem(kSerial, QSharedPointer<MyDoorBirdItem>());
+    LocalObjects local;
+    MyDoorBirdModule &noItem = local.make<MyDoorBirdModule>(kSerial, QSharedPointer<MyDoorBirdItem>());
     QVERIFY(!noItem.isValid());
     QCOMPARE(noItem.getIoCount(), 0);
-    MyDoorBirdModule noRecord(nullptr, item(1, 1), nullptr);
+    MyDoorBirdModule &noRecord = local.make<MyDoorBirdModule>(nullptr, item(1, 1), nullptr);
     QVERIFY(!noRecord.isValid());
     QCOMPARE(cap.messages(QtCriticalMsg).size(), 2);
 }
@@ -125,7 +130,8 @@ void TestMyDoorBirdModule::nullArgumentsGiveInvalidModule()
 void TestMyDoorBirdModule::statusEchoesOnlyChanges()
 {
     QSharedPointer<MyDoorBirdItem> bird = item(1, 1);
-    MyDoorBirdModule m(kSerial, bird);
+    LocalModule<MyDoorBirdModule> mHeld(kSerial, bird);
+    MyDoorBirdModule &m = *mHeld;
     MyStatusData status;
     status.setAddress(kSerial);
     const int relay = 1, camera = 4;
@@ -158,7 +164,8 @@ void TestMyDoorBirdModule::statusEchoesOnlyChanges()
 
 void TestMyDoorBirdModule::statusDataRoundTrip()
 {
-    MyDoorBirdModule m(kSerial, item(1, 1));
+    LocalObjects local;
+    MyDoorBirdModule &m = local.make<MyDoorBirdModule>(kSerial, item(1, 1));
     const MyStatusData all = m.getStatusData(0);
     QCOMPARE(all.getAddress(), kSerial);
     QList<int> keys;
@@ -167,7 +174,7 @@ void TestMyDoorBirdModule::statusDataRoundTrip()
     QCOMPARE(keys, (QList<int>{1, 3, 0, 2, 4, 4}));
     QVERIFY(m.getStatusData(5).getValueList().isEmpty());
     QCOMPARE(m.getStatusData(5).getAddress(), 0u);
-    MyDoorBirdModule back(kSerial, item(1, 1));
+    MyDoorBirdModule &back = local.make<MyDoorBirdModule>(kSerial, item(1, 1));
     QVERIFY(back.updateStatus(m.getStatusData(2)).getValueList().isEmpty());
 }
 
@@ -176,7 +183,8 @@ void TestMyDoorBirdModule::statusDataRoundTrip()
 void TestMyDoorBirdModule::itemInTheStreamedStatusMovesTheCamera()
 {
     QSharedPointer<MyDoorBirdItem> bird = item(1, 1);
-    MyDoorBirdModule sender(kSerial, item(1, 1));
+    LocalObjects local;
+    MyDoorBirdModule &sender = local.make<MyDoorBirdModule>(kSerial, item(1, 1));
     static_cast<MyDoorBirdItem *>(sender.getDoorStationItem().data())->setHost(QStringLiteral("127.0.0.9"));
     QByteArray bytes;
     {
@@ -190,7 +198,7 @@ void TestMyDoorBirdModule::itemInTheStreamedStatusMovesTheCamera()
     in >> status;
     QCOMPARE(in.status(), QDataStream::Ok);
 
-    MyDoorBirdModule m(kSerial, bird);
+    MyDoorBirdModule &m = local.make<MyDoorBirdModule>(kSerial, bird);
     const QUrl before = static_cast<QCamIo *>(m.getIo(4))->getCameraObj()->getUrl();
     const MyStatusData answer = m.updateStatus(status);
     QCOMPARE(bird->getHost(), QStringLiteral("127.0.0.9"));
@@ -203,7 +211,8 @@ void TestMyDoorBirdModule::itemInTheStreamedStatusMovesTheCamera()
 
 void TestMyDoorBirdModule::paramStreamVersions()
 {
-    MyDoorBirdModule m(kSerial, item(0, 0));
+    LocalObjects local;
+    MyDoorBirdModule &m = local.make<MyDoorBirdModule>(kSerial, item(0, 0));
     m.getParam()->setAllowAbortCall(true);
     QByteArray bytes;
     {
@@ -218,13 +227,13 @@ void TestMyDoorBirdModule::paramStreamVersions()
         target.deSerializeParam(s);
         return s.status();
     };
-    MyDoorBirdModule back(kSerial, item(0, 0));
+    MyDoorBirdModule &back = local.make<MyDoorBirdModule>(kSerial, item(0, 0));
     QCOMPARE(read(bytes, back), QDataStream::Ok);
     QVERIFY(back.getParam()->isAllowAbortCall());
 
     QByteArray v3 = bytes;
     v3[3] = 3;
-    MyDoorBirdModule other(kSerial, item(0, 0));
+    MyDoorBirdModule &other = local.make<MyDoorBirdModule>(kSerial, item(0, 0));
     LogCapture cap;
     read(v3, other);
     QVERIFY(cap.containsPart(QStringLiteral("Unexpected param version for MyDoorStationModule")));

@@ -8,6 +8,7 @@
 #include "ParamObj/qbaseparam.h"
 #include "logcapture.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 class TestMyEthModule : public QObject {
     Q_OBJECT
@@ -65,7 +66,8 @@ void TestMyEthModule::legacyRecord()
 {
     QFETCH(quint32, gateway);
     QFETCH(int, services);
-    MyQol02Module m(1, QVersionNumber(1));
+    LocalModule<MyQol02Module> mHeld(1, QVersionNumber(1));
+    MyQol02Module &m = *mHeld;
     SData127 rec = legacy(gateway);
     QVERIFY(m.setParamFromStruct(28, qintptr(&rec), 3, nullptr));
     const MyParamEth *p = m.getParam();
@@ -81,7 +83,8 @@ void TestMyEthModule::legacyRecord()
 
 void TestMyEthModule::currentRecordMergesSlots()
 {
-    MyQol03Module m(1, QVersionNumber(1));
+    LocalModule<MyQol03Module> mHeld(1, QVersionNumber(1));
+    MyQol03Module &m = *mHeld;
     SData127 rec;
     QByteArray &b = rec.bytes();
     b[1] = 7;
@@ -102,7 +105,8 @@ void TestMyEthModule::currentRecordMergesSlots()
 void TestMyEthModule::timeoutZeroClearsSessions()
 {
     for (int version : {1, 3}) {
-        MyQol02Module m(1, QVersionNumber(1));
+        LocalModule<MyQol02Module> mHeld(1, QVersionNumber(1));
+        MyQol02Module &m = *mHeld;
         SData127 rec = legacy(0);
         if (version == 1) {
             rec.bytes().fill('\0');
@@ -118,7 +122,8 @@ void TestMyEthModule::timeoutZeroClearsSessions()
 
 void TestMyEthModule::writtenRecordRoundTrip()
 {
-    MyQol02Module m(1, QVersionNumber(1));
+    LocalObjects local;
+    MyQol02Module &m = local.make<MyQol02Module>(1, QVersionNumber(1));
     MyParamEth p;
     p.setPassword(QStringLiteral("abcdefghijkl"));
     p.setSessionTimeout(20);
@@ -135,7 +140,7 @@ void TestMyEthModule::writtenRecordRoundTrip()
     QCOMPARE(int(quint8(b[50])), 17);
     QCOMPARE(b.mid(52), QByteArray(80, '\0'));
 
-    MyQol02Module back(1, QVersionNumber(1));
+    MyQol02Module &back = local.make<MyQol02Module>(1, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     QCOMPARE(back.getParam()->getPassword(), p.getPassword());
     QCOMPARE(back.getParam()->getServiceItems().mid(0, 2), p.getServiceItems());
@@ -145,7 +150,8 @@ void TestMyEthModule::setParamCopiesTheWholeRecord()
 {
     // the module keeps what it is given; the record written from it holds the
     // first four services and the first 12 bytes of the password
-    MyQol02Module m(1, QVersionNumber(1));
+    LocalObjects local;
+    MyQol02Module &m = local.make<MyQol02Module>(1, QVersionNumber(1));
     MyParamEth five;
     for (int type = 0; type < 4; ++type)
         five.setServiceItem(item(type, 6, 1, "10.0.0.1"));
@@ -159,14 +165,15 @@ void TestMyEthModule::setParamCopiesTheWholeRecord()
     SData127 rec;
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().mid(6, 12), QByteArray("thirteen-cha"));
-    MyQol02Module back(1, QVersionNumber(1));
+    MyQol02Module &back = local.make<MyQol02Module>(1, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     QCOMPARE(back.getParam()->getServiceItems(), five.getServiceItems().mid(0, 4));
 }
 
 void TestMyEthModule::recordRefusals()
 {
-    MyQol02Module m(1, QVersionNumber(1));
+    LocalModule<MyQol02Module> mHeld(1, QVersionNumber(1));
+    MyQol02Module &m = *mHeld;
     SData127 rec;
     LogCapture cap;
     QVERIFY(!m.setParamFromStruct(13, qintptr(&rec), 1, nullptr));
@@ -182,7 +189,8 @@ void TestMyEthModule::ios()
 {
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, (43u << 24) | 9);
-    MyQol02Module two(&rec, nullptr);
+    LocalObjects local;
+    MyQol02Module &two = local.make<MyQol02Module>(&rec, nullptr);
     QCOMPARE(two.getIoCount(), 1);
     QVERIFY(two.getIoOfKind(QBaseIoDefs::TypeTextInputIo, 0));
     QVERIFY(!two.getIoOfKind(0, 0));
@@ -190,7 +198,7 @@ void TestMyEthModule::ios()
     QCOMPARE(two.getIoTypeIndex(two.getIo(0)), 0);
     QCOMPARE(two.getIo(0)->getName(), QStringLiteral("OQOL02 In"));
 
-    MyQol03Module three(9, QVersionNumber(1));
+    MyQol03Module &three = local.make<MyQol03Module>(9, QVersionNumber(1));
     QCOMPARE(three.getSerial(), (44u << 24) | 9);
     QVERIFY(three.getIoOfKind(0, 0));
     QCOMPARE(three.getIoOfKind(QBaseIoDefs::TypeSingleInputIo, 0), three.getIo(0));
@@ -200,7 +208,8 @@ void TestMyEthModule::ios()
 
 void TestMyEthModule::neverReachedOverNetwork()
 {
-    MyQol03Module m(9, QVersionNumber(1));
+    LocalModule<MyQol03Module> mHeld(9, QVersionNumber(1));
+    MyQol03Module &m = *mHeld;
     QVERIFY(!m.isIpModule());
     QVERIFY(m.getDestFileList(true, {MyBaseIpModule::FileDudEva, MyBaseIpModule::FileOsUpdate}).isEmpty());
     QVERIFY(!m.getEthCfg().getDhcp());

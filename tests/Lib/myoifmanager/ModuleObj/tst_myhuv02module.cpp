@@ -15,6 +15,7 @@
 #include "ovbytes.h"
 #include "ovclock.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ private slots:
 
 void TestMyHuv02Module::identity()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(14, 0, 1));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(14, 0, 1));
+    MyHuv02Module &m = *mHeld;
     QCOMPARE(m.getModuleType(), QBaseModuleDefs::TypeOhuv02);
     QCOMPARE(m.getSerial(), kSerial);
     QCOMPARE(m.getName(), QStringLiteral("Module OHUV02"));
@@ -116,7 +118,8 @@ void TestMyHuv02Module::identity()
 
 void TestMyHuv02Module::ios()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(14));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(14));
+    MyHuv02Module &m = *mHeld;
     struct Row {
         int index;
         int type;
@@ -164,7 +167,8 @@ void TestMyHuv02Module::ios()
 
 void TestMyHuv02Module::ioQueries()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(14));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(14));
+    MyHuv02Module &m = *mHeld;
     QVERIFY(!m.getIo(-1));
     QVERIFY(!m.getIo(26));
     QCOMPARE(m.getIoCountOfKind(1), 8);
@@ -239,7 +243,8 @@ void TestMyHuv02Module::destFilesAroundFirmware14()
     QFETCH(QVersionNumber, firmware);
     QFETCH(QList<Kind>, asked);
     QFETCH(QStringList, expected);
-    MyHuv02Module m(kSerial, firmware);
+    LocalModule<MyHuv02Module> mHeld(kSerial, firmware);
+    MyHuv02Module &m = *mHeld;
     QNetworkAddressEntry entry;
     entry.setIp(QHostAddress(QStringLiteral("192.168.0.16")));
     m.setAddressEntry(entry);
@@ -255,7 +260,8 @@ void TestMyHuv02Module::destFilesAroundFirmware14()
 
 void TestMyHuv02Module::hostOfTheModule()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     const QList<Kind> os{MyBaseIpModule::FileOsUpdate};
     QCOMPARE(m.getDestFileList(true, os).value(MyBaseIpModule::FileOsUpdate).first,
              QStringLiteral("ftp://anonymous@ohuv02-1234.local/public"));
@@ -273,7 +279,8 @@ void TestMyHuv02Module::hostOfTheModule()
 
 void TestMyHuv02Module::updateStatusSignal()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     QSignalSpy spy(&m, &MyBaseIpModule::newUpdateStatus);
     OvClock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
     m.setUpdateStatus(QStringLiteral("Downloading"));
@@ -299,7 +306,8 @@ void TestMyHuv02Module::networkRecord()
     OvBytes::putLe32(b, 11, QHostAddress(QStringLiteral("255.255.255.0")).toIPv4Address());
     OvBytes::putLe32(b, 15, QHostAddress(QStringLiteral("192.168.0.1")).toIPv4Address());
     OvBytes::putLe32(b, 19, QHostAddress(QStringLiteral("8.8.4.4")).toIPv4Address());
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalObjects local;
+    MyHuv02Module &m = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     QVERIFY(m.setParamFromStruct(28, qintptr(&rec), 0, nullptr));
     QVERIFY(!m.getEthCfg().getDhcp());
     QCOMPARE(m.getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.0.16")));
@@ -311,7 +319,7 @@ void TestMyHuv02Module::networkRecord()
     QVERIFY(m.fillOv2Table(&written, nullptr));
     QCOMPARE(written.bytes().left(23), b.left(23));
     QCOMPARE(written.bytes().mid(23), QByteArray(109, '\0'));
-    MyHuv02Module back(kSerial, QVersionNumber(15));
+    MyHuv02Module &back = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     QVERIFY(back.setParamFromStruct(28, qintptr(&written), 1, nullptr));
     QCOMPARE(back.getEthCfg(), m.getEthCfg());
     QCOMPARE(back.getServiceOptions(), m.getServiceOptions());
@@ -319,7 +327,8 @@ void TestMyHuv02Module::networkRecord()
 
 void TestMyHuv02Module::networkRecordRefused()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     LogCapture cap;
     SData127 rec;
     QVERIFY(!m.setParamFromStruct(13, qintptr(&rec), 1, nullptr));
@@ -336,7 +345,8 @@ void TestMyHuv02Module::networkRecordRefused()
 
 void TestMyHuv02Module::subVersion()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(14, 2));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(14, 2));
+    MyHuv02Module &m = *mHeld;
     m.setSubVersion(QVersionNumber());
     QCOMPARE(m.getVersion(), QVersionNumber(14, 2));
     m.setSubVersion(QVersionNumber(15, 1));
@@ -345,7 +355,8 @@ void TestMyHuv02Module::subVersion()
 
 void TestMyHuv02Module::streamRoundTrip()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalObjects local;
+    MyHuv02Module &m = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     MyParamPeriodicReset reset;
     reset.setEnabled(true);
     reset.setPeriod(7, MyParamPeriodicReset::Months);
@@ -354,7 +365,7 @@ void TestMyHuv02Module::streamRoundTrip()
     m.setBuiltIn(true);
     const QByteArray bytes = streamOf(m);
     QCOMPARE(bytes.left(8), QByteArray("\0\0\0\x02\0\0\0\x01", 8));
-    MyHuv02Module back(kSerial, QVersionNumber(15));
+    MyHuv02Module &back = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     QCOMPARE(readInto(back, bytes), QDataStream::Ok);
     QVERIFY(back.getPeriodicReset() == reset);
     QVERIFY(back.isBuiltIn());
@@ -362,7 +373,8 @@ void TestMyHuv02Module::streamRoundTrip()
 
 void TestMyHuv02Module::streamOldVersionRollsBack()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     LogCapture cap;
     QCOMPARE(readInto(m, masterStream(1, 2, 0x0A000001)), QDataStream::Ok);
     QVERIFY(cap.contains(QStringLiteral("MyHuv02Module::deSerializeParam : unhandled old version. Rollback.")));
@@ -409,7 +421,8 @@ void TestMyHuv02Module::streamRefusals()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, message);
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     LogCapture cap;
     QCOMPARE(int(readInto(m, bytes)), status);
     QVERIFY2(cap.contains(message), qPrintable(cap.messages().join('|')));
@@ -420,7 +433,8 @@ void TestMyHuv02Module::streamRefusals()
 
 void TestMyHuv02Module::statusApplied()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     m.setAway(true);
     const MyStatusData relay = status(kSerial, 1, {{0, true}});
     MyStatusData out = m.updateStatus(relay);
@@ -450,7 +464,8 @@ void TestMyHuv02Module::statusApplied()
 
 void TestMyHuv02Module::statusForAnotherAddress()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     m.setAway(true);
     LogCapture cap;
     const MyStatusData out = m.updateStatus(status(kSerial + 1, 1, {{0, true}}));
@@ -463,7 +478,8 @@ void TestMyHuv02Module::statusForAnotherAddress()
 
 void TestMyHuv02Module::snapshot()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     QCOMPARE(m.getStatusData(3), MyStatusData());
     const MyStatusData outputs = m.getStatusData(2);
     QCOMPARE(outputs.getStatusType(), 0);
@@ -483,7 +499,8 @@ void TestMyHuv02Module::snapshot()
 
 void TestMyHuv02Module::ledStatus()
 {
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalObjects local;
+    MyHuv02Module &m = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     MyStatusData out = m.updateStatus(status(kSerial, 10, {{0, false}, {1, true}}));
     QCOMPARE(out.getValueList().size(), 2);
     QVERIFY(!m.getIo(24)->isStatusOn());
@@ -492,7 +509,7 @@ void TestMyHuv02Module::ledStatus()
     QVERIFY(!m.updateStatus(status(kSerial, 0, {{24, true}})).getValueList().isEmpty());
 
     // the snapshot's LED entries read back into another master under kind 0
-    MyHuv02Module copy(kSerial, QVersionNumber(15));
+    MyHuv02Module &copy = local.make<MyHuv02Module>(kSerial, QVersionNumber(15));
     copy.updateStatus(m.getStatusData(2));
     QVERIFY(copy.getIo(24)->isStatusOn());
     QVERIFY(copy.getIo(25)->isStatusOn());
@@ -503,7 +520,8 @@ void TestMyHuv02Module::cardAccessStatus()
 {
     const QDateTime start(QDate(2026, 5, 2), QTime(8, 0, 0));
     OvClock::setFixed(start);
-    MyHuv02Module m(kSerial, QVersionNumber(15));
+    LocalModule<MyHuv02Module> mHeld(kSerial, QVersionNumber(15));
+    MyHuv02Module &m = *mHeld;
     MyCardAccessItem card;
     card.setUuid(QByteArray::fromHex("04a1b2c3"));
     card.setName(QStringLiteral("Front door"));

@@ -53,7 +53,8 @@ QByteArray streamOf(const QBaseModule &m)
 
 void TestMyHuv03Module::daliOutputsFollowBuiltIns()
 {
-    MyHuv03Module m(kLow, QVersionNumber(15));
+    LocalModule<MyHuv03Module> mHeld(kLow, QVersionNumber(15));
+    MyHuv03Module &m = *mHeld;
     const QList<QDaliIo *> ios = daliIos(m, 3);
     for (QDaliIo *io : ios)
         QVERIFY(MyOifManagerTestAccess::addDaliIo(m, io));
@@ -72,7 +73,8 @@ void TestMyHuv03Module::daliOutputsFollowBuiltIns()
 
 void TestMyHuv03Module::addDaliIoRefusals()
 {
-    MyHuv03Module m(kLow, QVersionNumber(15));
+    LocalModule<MyHuv03Module> mHeld(kLow, QVersionNumber(15));
+    MyHuv03Module &m = *mHeld;
     LogCapture cap;
     QVERIFY(!MyOifManagerTestAccess::addDaliIo(m, nullptr));
     const QList<QDaliIo *> ios = daliIos(m, 65);
@@ -88,7 +90,8 @@ void TestMyHuv03Module::addDaliIoRefusals()
 
 void TestMyHuv03Module::setDaliIoList()
 {
-    MyHuv03Module m(kLow, QVersionNumber(15));
+    LocalModule<MyHuv03Module> mHeld(kLow, QVersionNumber(15));
+    MyHuv03Module &m = *mHeld;
     QList<QDaliIo *> four = daliIos(m, 4);
     for (QDaliIo *io : four)
         io->setIoIndex(40);
@@ -108,7 +111,8 @@ void TestMyHuv03Module::setDaliIoList()
 
 void TestMyHuv03Module::removeDaliIoTakesEveryCopy()
 {
-    MyHuv03Module m(kLow, QVersionNumber(15));
+    LocalModule<MyHuv03Module> mHeld(kLow, QVersionNumber(15));
+    MyHuv03Module &m = *mHeld;
     QList<QDaliIo *> ios = daliIos(m, 2);
     MyOifManagerTestAccess::setDaliIoList(m, ios);
     MyOifManagerTestAccess::removeDaliIo(m, nullptr);
@@ -119,7 +123,8 @@ void TestMyHuv03Module::removeDaliIoTakesEveryCopy()
 
 void TestMyHuv03Module::lookups()
 {
-    MyHuv03Module m(kLow, QVersionNumber(15));
+    LocalModule<MyHuv03Module> mHeld(kLow, QVersionNumber(15));
+    MyHuv03Module &m = *mHeld;
     QList<QDaliIo *> ios = daliIos(m, 3);
     ios.at(1)->setEanCode(8712345678901ull);
     ios.at(1)->setSerialNumber(77);
@@ -155,7 +160,8 @@ void TestMyHuv03Module::keyedFromRecord()
 void TestMyHuv03Module::mastersAnswerParamOffset()
 {
     // the file reader records where the network record lies through the base
-    MyHuv04Module m(kLow, QVersionNumber(15));
+    LocalModule<MyHuv04Module> mHeld(kLow, QVersionNumber(15));
+    MyHuv04Module &m = *mHeld;
     QVERIFY(m.setParamOv2Offset(12));
     int offset = -1;
     QVERIFY(m.getParamOv2Offset(offset));
@@ -170,7 +176,8 @@ void TestMyHuv03Module::mastersAnswerParamOffset()
 
 void TestMyHuv03Module::huv04HasNoIos()
 {
-    MyHuv04Module m(kLow, QVersionNumber(15));
+    LocalModule<MyHuv04Module> mHeld(kLow, QVersionNumber(15));
+    MyHuv04Module &m = *mHeld;
     QCOMPARE(m.getIoCount(), 0);
     QVERIFY(!m.getIo(0));
     QVERIFY(!m.getIoOfKind(1, 0));
@@ -187,7 +194,8 @@ void TestMyHuv03Module::huv04HasNoIos()
 
 void TestMyHuv03Module::huv04WalksItsDynamicIos()
 {
-    MyHuv04Module m(kLow, QVersionNumber(15));
+    LocalObjects local;
+    MyHuv04Module &m = local.make<MyHuv04Module>(kLow, QVersionNumber(15));
     auto *relay = QBaseIo::make<QTorIo>(&m, 0);
     auto *second = QBaseIo::make<QTorIo>(&m, 1);
     auto *dali = QBaseIo::make<QDaliIo>(&m, 2);
@@ -208,8 +216,7 @@ void TestMyHuv03Module::huv04WalksItsDynamicIos()
     QBaseIo::discard(MyOifManagerTestAccess::takeDynamicIo(m, relay));
     QCOMPARE(m.getIoTypeIndex(second), 0);
     QCOMPARE(m.getIo(m.getIoCount() - 1), m.getDynamicIos().last());
-    LocalIo<QTorIo> strangerHeld(nullptr, 0);
-    QTorIo &stranger = *strangerHeld;
+    QTorIo &stranger = local.make<QTorIo>(nullptr, 0);
     QCOMPARE(m.getIoTypeIndex(&stranger), -1);
     // an IO whose kind changed is no longer one of its old kind's list
     second->setTypeIo(QBaseIoDefs::TypeDimIo);

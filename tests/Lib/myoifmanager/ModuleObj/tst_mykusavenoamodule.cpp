@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 namespace {
 QByteArray streamOf(const MyKusavenoaModule &m)
@@ -43,7 +44,8 @@ private slots:
 
 void TestMyKusavenoaModule::newModule()
 {
-    MyKusavenoaModule m(0x66000001, QVersionNumber(1));
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000001, QVersionNumber(1));
     QCOMPARE(int(m.getModuleType()), 102);
     QCOMPARE(m.getIoCount(), 1);
     QCOMPARE(m.getSensorIo(0)->getName(), QStringLiteral("Sensor %1").arg(m.getReferenceName()));
@@ -51,13 +53,14 @@ void TestMyKusavenoaModule::newModule()
     QCOMPARE(m.getParamTypeOv2(), 0);
     QVERIFY(m.hasVersionedParam());
     QVERIFY(m.isUpdatable());
-    MyKusavenoaModule virtualOne(0x66000002, QVersionNumber(200));
+    MyKusavenoaModule &virtualOne = local.make<MyKusavenoaModule>(0x66000002, QVersionNumber(200));
     QVERIFY(!virtualOne.isUpdatable());
 }
 
 void TestMyKusavenoaModule::streamRoundTrip()
 {
-    MyKusavenoaModule m(0x66000003, QVersionNumber(1));
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000003, QVersionNumber(1));
     m.setScreensaverDelay(120);
     m.setScreensaverType(1);
     m.setDateFormat(2);
@@ -67,7 +70,7 @@ void TestMyKusavenoaModule::streamRoundTrip()
     m.getBacklightParam()->setSoundMode(QParamBx::Beep);
     const QByteArray bytes = streamOf(m);
     QCOMPARE(qint32(OvBytes::getBe32(bytes, 0)), 3);
-    MyKusavenoaModule back(0x66000004, QVersionNumber(1));
+    MyKusavenoaModule &back = local.make<MyKusavenoaModule>(0x66000004, QVersionNumber(1));
     QCOMPARE(readInto(back, bytes), QDataStream::Ok);
     QCOMPARE(int(back.getScreensaverDelay()), 120);
     QCOMPARE(int(back.getScreensaverType()), 1);
@@ -98,11 +101,12 @@ void TestMyKusavenoaModule::streamValidation()
     QFETCH(int, touchBack);
     QFETCH(int, typeBack);
     QFETCH(int, dateBack);
-    MyKusavenoaModule m(0x66000005, QVersionNumber(1));
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000005, QVersionNumber(1));
     m.setTouchSensitivity(quint16(touch));
     m.setScreensaverType(quint8(type));
     m.setDateFormat(quint8(dateFormat));
-    MyKusavenoaModule back(0x66000006, QVersionNumber(1));
+    MyKusavenoaModule &back = local.make<MyKusavenoaModule>(0x66000006, QVersionNumber(1));
     QCOMPARE(readInto(back, streamOf(m)), QDataStream::Ok);
     QCOMPARE(int(back.getTouchSensitivity()), touchBack);
     QCOMPARE(int(back.getScreensaverType()), typeBack);
@@ -113,11 +117,12 @@ void TestMyKusavenoaModule::streamValidation()
 
 void TestMyKusavenoaModule::olderAndUnknownVersions()
 {
-    MyKusavenoaModule m(0x66000007, QVersionNumber(1));
+    LocalObjects local;
+    MyKusavenoaModule &m = local.make<MyKusavenoaModule>(0x66000007, QVersionNumber(1));
     m.setScreensaverDelay(77);
     QByteArray v4 = streamOf(m);
     OvBytes::putBe32(v4, 0, 4);
-    MyKusavenoaModule back(0x66000008, QVersionNumber(1));
+    MyKusavenoaModule &back = local.make<MyKusavenoaModule>(0x66000008, QVersionNumber(1));
     LogCapture log;
     QVERIFY(readInto(back, v4) != QDataStream::Ok);
     QVERIFY(log.containsPart("Unexpected class version unable to read param ! Got class version :  4"));
@@ -149,7 +154,7 @@ void TestMyKusavenoaModule::olderAndUnknownVersions()
     QByteArray v2 = streamOf(m);
     OvBytes::putBe32(v2, 0, 2);
     v2.truncate(20);
-    MyKusavenoaModule untouched(0x66000009, QVersionNumber(1));
+    MyKusavenoaModule &untouched = local.make<MyKusavenoaModule>(0x66000009, QVersionNumber(1));
     log.clear();
     QVERIFY(readInto(untouched, v2) != QDataStream::Ok);
     QVERIFY(log.containsPart("Error while retreiving data status "));

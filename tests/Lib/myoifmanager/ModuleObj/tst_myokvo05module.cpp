@@ -13,6 +13,7 @@
 #include "Tools/myovenum.h"
 #include "logcapture.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 class TestMyOkvo05Module : public QObject {
     Q_OBJECT
@@ -57,7 +58,8 @@ void TestMyOkvo05Module::initTestCase() { MyOvEnum::registerMetaTypes(); }
 
 void TestMyOkvo05Module::construction()
 {
-    MyOkvo05Module fromSerial(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
+    LocalObjects local;
+    MyOkvo05Module &fromSerial = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
     QCOMPARE(int(fromSerial.getModuleType()), 85);
     QCOMPARE(fromSerial.getIoCount(), 12);
     QCOMPARE(fromSerial.getParam().getTouchVolume(), quint8(20));
@@ -73,13 +75,13 @@ void TestMyOkvo05Module::construction()
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, kScreen);
     OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, 7);
-    MyOkvo05Module fromRecord(&rec, nullptr);
+    MyOkvo05Module &fromRecord = local.make<MyOkvo05Module>(&rec, nullptr);
     QCOMPARE(int(fromRecord.getModuleType()), 85);
     QCOMPARE(fromRecord.getParam().getTouchVolume(), quint8(10));
     QCOMPARE(fromRecord.getDefaultVersion(), QVersionNumber(7));
 
     LogCapture log;
-    MyOkvo05Module unknown(0xEE000001, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &unknown = local.make<MyOkvo05Module>(0xEE000001, QVersionNumber(1), QVersionNumber(1));
     QVERIFY(log.containsPart(QStringLiteral("Error, Can not find a modtype matching the given serial")));
     QCOMPARE(int(unknown.getModuleType()), 85);
     QCOMPARE(unknown.getIoCount(), 12);
@@ -103,7 +105,8 @@ void TestMyOkvo05Module::serialVersion()
     QFETCH(QVersionNumber, subVersion);
     QFETCH(QVersionNumber, firmware);
     QFETCH(bool, isVirtual);
-    MyOkvo05Module m(kScreen, version, subVersion);
+    LocalModule<MyOkvo05Module> mHeld(kScreen, version, subVersion);
+    MyOkvo05Module &m = *mHeld;
     QCOMPARE(m.getVersion(), firmware);
     QCOMPARE(m.getDefaultVersion(), firmware);
     QCOMPARE(m.isVirtualModule(), isVirtual);
@@ -116,8 +119,9 @@ void TestMyOkvo05Module::serialVersion()
 
 void TestMyOkvo05Module::ioLookups()
 {
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(1));
-    MyOkvo05Module other(kScreen + 1, QVersionNumber(1), QVersionNumber(1));
+    LocalObjects local;
+    MyOkvo05Module &m = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &other = local.make<MyOkvo05Module>(kScreen + 1, QVersionNumber(1), QVersionNumber(1));
     QCOMPARE(int(m.getIo(8)->getTypeIo()), 8);
     QCOMPARE(int(m.getIo(11)->getTypeIo()), 31);
     QVERIFY(!m.getIo(12));
@@ -148,13 +152,15 @@ void TestMyOkvo05Module::ioCountOfKind()
 {
     QFETCH(int, kind);
     QFETCH(int, count);
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &m = *mHeld;
     QCOMPARE(m.getIoCountOfKind(quint32(kind)), count);
 }
 
 void TestMyOkvo05Module::statusUpdate()
 {
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &m = *mHeld;
     MyStatusData answer = m.updateStatus(status(0, {{4, QVariant(true)}}));
     QCOMPARE(keys(answer), (QList<int>{4}));
     QCOMPARE(answer.getAddress(), kScreen);
@@ -180,7 +186,8 @@ void TestMyOkvo05Module::statusUpdate()
 
 void TestMyOkvo05Module::rawTemperatureComesBackResolved()
 {
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &m = *mHeld;
     QTempIo *sensor = static_cast<QTempIo *>(m.getSensorIo(0));
     sensor->getParamSensor()->setAdjustment(0.5);
     const MyStatusData answer =
@@ -193,7 +200,8 @@ void TestMyOkvo05Module::rawTemperatureComesBackResolved()
 
 void TestMyOkvo05Module::statusData()
 {
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &m = *mHeld;
     QCOMPARE(keys(m.getStatusData(16)), (QList<int>{11}));
     QCOMPARE(m.getStatusData(3).getAddress(), 0u);
     QVERIFY(m.getStatusData(3).getValueList().isEmpty());
@@ -205,7 +213,8 @@ void TestMyOkvo05Module::statusData()
 
 void TestMyOkvo05Module::streamRoundTrip()
 {
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
+    LocalObjects local;
+    MyOkvo05Module &m = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(2, 4));
     MyParamOkvoNg p = m.getParam();
     p.setTouchVolume(70);
     p.setUseDefaultLayout(false);
@@ -216,7 +225,7 @@ void TestMyOkvo05Module::streamRoundTrip()
     QDataStream out(&bytes, QIODevice::WriteOnly);
     m.serializeParam(out);
 
-    MyOkvo05Module back(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &back = local.make<MyOkvo05Module>(kScreen, QVersionNumber(1), QVersionNumber(1));
     QDataStream in(bytes);
     back.deSerializeParam(in);
     QCOMPARE(in.status(), QDataStream::Ok);
@@ -234,10 +243,12 @@ void TestMyOkvo05Module::streamRoundTrip()
 
 void TestMyOkvo05Module::streamFailures()
 {
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &m = *mHeld;
     QByteArray good;
     {
-        MyOkvo05Module source(kScreen, QVersionNumber(1), QVersionNumber(1));
+        LocalModule<MyOkvo05Module> sourceHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+        MyOkvo05Module &source = *sourceHeld;
         MyParamOkvoNg p = source.getParam();
         p.setDoorbellVolume(90);
         source.setParam(p);
@@ -264,7 +275,8 @@ void TestMyOkvo05Module::streamFailures()
 
 void TestMyOkvo05Module::fileList()
 {
-    MyOkvo05Module m(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<MyOkvo05Module> mHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    MyOkvo05Module &m = *mHeld;
     using Kind = MyBaseIpModule::FileTransfertFileType;
     auto files = m.getDestFileList(true, {Kind::FileOsUpdate, Kind::FileOsUpdateMd5});
     QCOMPARE(files.value(Kind::FileOsUpdate),

@@ -9,6 +9,7 @@
 #include "ModuleObj/qledmodule.h"
 #include "ModuleObj/qoxjmodule.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -99,8 +100,9 @@ void TestMyTorBaseModule::members()
 
 void TestMyTorBaseModule::ledModuleHidesItsIos()
 {
-    QLedModule led(14u << 24 | 1, QVersionNumber(2));
-    QKujModule kuj(6u << 24 | 1, QVersionNumber(2));
+    LocalObjects local;
+    QLedModule &led = local.make<QLedModule>(14u << 24 | 1, QVersionNumber(2));
+    QKujModule &kuj = local.make<QKujModule>(6u << 24 | 1, QVersionNumber(2));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(output(led, i)->isHiddenInHouseLayout());
         QVERIFY(!output(kuj, i)->isHiddenInHouseLayout());
@@ -113,7 +115,8 @@ void TestMyTorBaseModule::ledModuleHidesItsIos()
 
 void TestMyTorBaseModule::ioQueries()
 {
-    MyOxj02Module m(106u << 24 | 1, QVersionNumber(2));
+    LocalObjects local;
+    MyOxj02Module &m = local.make<MyOxj02Module>(106u << 24 | 1, QVersionNumber(2));
     QVERIFY(!m.getIo(-1));
     QVERIFY(!m.getIo(8));
     QVERIFY(!m.getIoOfKind(2, 0));
@@ -125,8 +128,8 @@ void TestMyTorBaseModule::ioQueries()
     QCOMPARE(m.getIoCountOfKind(0), 8);
     QCOMPARE(m.getIoCountOfKind(2), 0);
     QCOMPARE(m.getIoTypeIndex(m.getIo(6)), 6);
-    MyOxj02Module other(106u << 24 | 2, QVersionNumber(2));
-    QDimModule dimmer(9u << 24 | 1, QVersionNumber(37));
+    MyOxj02Module &other = local.make<MyOxj02Module>(106u << 24 | 2, QVersionNumber(2));
+    QDimModule &dimmer = local.make<QDimModule>(9u << 24 | 1, QVersionNumber(37));
     QCOMPARE(m.getIoTypeIndex(other.getIo(6)), -1);
     QCOMPARE(m.getIoTypeIndex(dimmer.getIo(0)), -1);
     QCOMPARE(m.getIoTypeIndex(nullptr), -1);
@@ -136,7 +139,8 @@ void TestMyTorBaseModule::ioQueries()
 
 void TestMyTorBaseModule::statusReportsChangesOnce()
 {
-    MyOxj02Module m(106u << 24 | 5, QVersionNumber(2));
+    LocalModule<MyOxj02Module> mHeld(106u << 24 | 5, QVersionNumber(2));
+    MyOxj02Module &m = *mHeld;
     m.setAway(true);
     MyStatusData out = m.updateStatus(status(m, 0, {{0, true}, {0, true}}));
     QVERIFY(!m.isAway());
@@ -154,7 +158,8 @@ void TestMyTorBaseModule::statusReportsChangesOnce()
 
 void TestMyTorBaseModule::statusSkipsWhatDoesNotFit()
 {
-    QKujModule m(6u << 24 | 5, QVersionNumber(2));
+    LocalModule<QKujModule> mHeld(6u << 24 | 5, QVersionNumber(2));
+    QKujModule &m = *mHeld;
     LogCapture cap;
     MyStatusData out = m.updateStatus(status(m, 0, {{8, true}, {3, 1}, {2, true}}));
     QCOMPARE(out.getValueList(), (MyStatusData::ValueList{{2, true}}));
@@ -168,7 +173,8 @@ void TestMyTorBaseModule::statusSkipsWhatDoesNotFit()
 
 void TestMyTorBaseModule::snapshot()
 {
-    QFoyModule m(8u << 24 | 5, QVersionNumber(2));
+    LocalModule<QFoyModule> mHeld(8u << 24 | 5, QVersionNumber(2));
+    QFoyModule &m = *mHeld;
     m.updateStatus(status(m, 0, {{1, true}}));
     for (quint32 kind : {0u, 2u}) {
         const MyStatusData s = m.getStatusData(kind);
@@ -182,10 +188,10 @@ void TestMyTorBaseModule::snapshot()
 
 void TestMyTorBaseModule::updateCapability()
 {
-    QVERIFY(MyOxj02Module(106u << 24 | 1, QVersionNumber(2)).isStm32Updatable());
-    QVERIFY(!QOxjModule(40u << 24 | 1, QVersionNumber(2)).isStm32Updatable());
-    QVERIFY(!QKujModule(6u << 24 | 1, QVersionNumber(2)).isStm32Updatable());
-    QVERIFY(!QKujModule(6u << 24 | 1, QVersionNumber(2)).isUpdatable());
+    QVERIFY(LocalModule<MyOxj02Module>(106u << 24 | 1, QVersionNumber(2))->isStm32Updatable());
+    QVERIFY(!LocalModule<QOxjModule>(40u << 24 | 1, QVersionNumber(2))->isStm32Updatable());
+    QVERIFY(!LocalModule<QKujModule>(6u << 24 | 1, QVersionNumber(2))->isStm32Updatable());
+    QVERIFY(!LocalModule<QKujModule>(6u << 24 | 1, QVersionNumber(2))->isUpdatable());
 }
 
 QTEST_GUILESS_MAIN(TestMyTorBaseModule)

@@ -78,7 +78,8 @@ private slots:
 
 void TestOutputModules::shutterStatus()
 {
-    QWyzModule four(0x07000001, QVersionNumber(2));
+    LocalObjects local;
+    QWyzModule &four = local.make<QWyzModule>(0x07000001, QVersionNumber(2));
     MyStatusData s;
     s.setStatusType(6);
     s.appendValue(0, wyz(2));
@@ -88,7 +89,7 @@ void TestOutputModules::shutterStatus()
     QCOMPARE(static_cast<QWyzIo *>(four.getIo(0))->getWyzOutputStatus(), 4);
     QCOMPARE(four.getIo(0)->getName(), QString("Shutter WYZ 1"));
 
-    QFoykModule foyk(0x22000001, QVersionNumber(2));
+    QFoykModule &foyk = local.make<QFoykModule>(0x22000001, QVersionNumber(2));
     QVERIFY(foyk.updateStatus(update(6, 2, wyz(3))).getValueList().isEmpty());
     QVERIFY(!four.updateStatus(update(6, 2, wyz(3))).getValueList().isEmpty());
 
@@ -96,7 +97,7 @@ void TestOutputModules::shutterStatus()
     QVERIFY(four.updateStatus(update(6, 1, QVariant(4))).getValueList().isEmpty());
     QVERIFY(cap.containsPart("bad QVariant format"));
 
-    QWyzjoModule jo(0x1E000001, QVersionNumber(2));
+    QWyzjoModule &jo = local.make<QWyzjoModule>(0x1E000001, QVersionNumber(2));
     const MyStatusData snap = jo.getStatusData(0);
     QCOMPARE(snap.getStatusType(), 7);
     QCOMPARE(snap.getValueList().size(), 1);
@@ -105,10 +106,11 @@ void TestOutputModules::shutterStatus()
 
 void TestOutputModules::shutterIoTypeIndexOfAnotherModule()
 {
-    QWyzModule a(0x07000001, QVersionNumber(2));
-    QWyzModule b(0x07000002, QVersionNumber(2));
-    QFoykModule foyk(0x22000001, QVersionNumber(2));
-    QIrEmitModule emitter(0x25000001, QVersionNumber(2));
+    LocalObjects local;
+    QWyzModule &a = local.make<QWyzModule>(0x07000001, QVersionNumber(2));
+    QWyzModule &b = local.make<QWyzModule>(0x07000002, QVersionNumber(2));
+    QFoykModule &foyk = local.make<QFoykModule>(0x22000001, QVersionNumber(2));
+    QIrEmitModule &emitter = local.make<QIrEmitModule>(0x25000001, QVersionNumber(2));
     QCOMPARE(a.getIoTypeIndex(a.getIo(3)), 3);
     QCOMPARE(a.getIoTypeIndex(b.getIo(3)), -1);
     QCOMPARE(foyk.getIoTypeIndex(a.getIo(1)), -1);
@@ -119,13 +121,14 @@ void TestOutputModules::shutterIoTypeIndexOfAnotherModule()
 
 void TestOutputModules::shutterParamRecord()
 {
-    QWyzjoModule jo(0x1E000001, QVersionNumber(2));
+    LocalObjects local;
+    QWyzjoModule &jo = local.make<QWyzjoModule>(0x1E000001, QVersionNumber(2));
     QCOMPARE(jo.getParamTypeOv2(), 13);
     jo.getParamWyzjo()->setRiseTime(600);
     SData16 rec;
     QVERIFY(jo.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().mid(8, 2).toHex(), QByteArray("2ee0"));
-    QWyzjoModule back(0x1E000002, QVersionNumber(2));
+    QWyzjoModule &back = local.make<QWyzjoModule>(0x1E000002, QVersionNumber(2));
     QTest::ignoreMessage(QtDebugMsg, "WARNING Can't test version of param table");
     QVERIFY(back.setParamFromStruct(13, reinterpret_cast<qintptr>(&rec), 0, nullptr));
     QCOMPARE(int(back.getParamWyzjo()->getRiseTime()), 600);
@@ -134,7 +137,8 @@ void TestOutputModules::shutterParamRecord()
 
 void TestOutputModules::out10VStatus()
 {
-    QOut10VModule m(0x24000001, QVersionNumber(2));
+    LocalModule<QOut10VModule> mHeld(0x24000001, QVersionNumber(2));
+    QOut10VModule &m = *mHeld;
     QOut10VIo *io = static_cast<QOut10VIo *>(m.getIo(0));
     QCOMPARE(m.updateStatus(update(23, 0, QVariant(150))).getValueList().size(), 1);
     QCOMPARE(io->getLevel(), quint8(100));
@@ -159,7 +163,8 @@ void TestOutputModules::out10VStatus()
 
 void TestOutputModules::in10VTemperature()
 {
-    QIn10VModule m(0x1F000001, QVersionNumber(2));
+    LocalObjects local;
+    QIn10VModule &m = local.make<QIn10VModule>(0x1F000001, QVersionNumber(2));
     QCOMPARE(m.getSensorIo(0), static_cast<QBaseIo *>(nullptr));
     QCOMPARE(m.getIoOfKind(8, 0), static_cast<QBaseIo *>(nullptr));
     QVERIFY(m.setConfigurationType(In10VTypes::TypeIn10VSensor));
@@ -184,7 +189,7 @@ void TestOutputModules::in10VTemperature()
     raw[21] = char(0xFF);
     raw[4] = 1;
     rec.setBytes(raw);
-    QIn10VModule back(0x1F000002, QVersionNumber(2));
+    QIn10VModule &back = local.make<QIn10VModule>(0x1F000002, QVersionNumber(2));
     QVERIFY(back.setConfigurationType(In10VTypes::TypeIn10VSensor));
     QVERIFY(back.fillParamFromStruct(&rec, nullptr));
     QCOMPARE(back.getConfigurationType(), In10VTypes::TypeIn10VIo);
@@ -194,7 +199,8 @@ void TestOutputModules::in10VTemperature()
 
 void TestOutputModules::in10VRefusesHidingLinkedIo()
 {
-    QIn10VModule m(0x1F000001, QVersionNumber(2));
+    LocalModule<QIn10VModule> mHeld(0x1F000001, QVersionNumber(2));
+    QIn10VModule &m = *mHeld;
     m.getIn10VIo()->addLink(new StubLink, false);
     QTest::ignoreMessage(QtDebugMsg, "Error: links present, unable to set in TypeIn10VSensor mode");
     QVERIFY(!m.setConfigurationType(In10VTypes::TypeIn10VSensor));
@@ -210,7 +216,8 @@ void TestOutputModules::in10VRefusesHidingLinkedIo()
 
 void TestOutputModules::amplifierStatusAndTexts()
 {
-    QAmpliModule amp(0x23000001, QVersionNumber(12));
+    LocalObjects local;
+    QAmpliModule &amp = local.make<QAmpliModule>(0x23000001, QVersionNumber(12));
     QVERIFY(amp.isStm32Updatable());
     QCOMPARE(amp.getIo(3)->getName(), QString("LS 4"));
     QCOMPARE(amp.getIoOfKind(18, 4), static_cast<QBaseIo *>(nullptr));
@@ -230,8 +237,7 @@ void TestOutputModules::amplifierStatusAndTexts()
     const MyStatusData same = amp.updateStatus(update(18, 0, QVariant::fromValue(st)));
     QCOMPARE(same.getStatusType(), 0);
     QCOMPARE(same.getAddress(), quint32(0));
-    LocalIo<QSoundIo> loneHeld(nullptr, 0);
-    QSoundIo &lone = *loneHeld;
+    QSoundIo &lone = local.make<QSoundIo>(nullptr, 0);
     lone.setStatus(st);
     QCOMPARE(lone.getStatusText(), QString("40%"));
 
@@ -254,8 +260,7 @@ void TestOutputModules::amplifierStatusAndTexts()
     ls->clearStations();
     QCOMPARE(ls->getStationText(true), QString("101.70 MHz"));
 
-    LocalIo<QIrEmitIo> emitterHeld(nullptr, 0);
-    QIrEmitIo &emitter = *emitterHeld;
+    QIrEmitIo &emitter = local.make<QIrEmitIo>(nullptr, 0);
     QVERIFY(!amp.isUsingIo(&emitter));
     amp.getParamSound()->setEmitter(1, &emitter);
     QCOMPARE(amp.getModuleUsingIo(&emitter), static_cast<QBaseModule *>(&amp));
@@ -267,7 +272,8 @@ void TestOutputModules::amplifierStatusAndTexts()
 
 void TestOutputModules::irReceiverStatus()
 {
-    QIrModule m(0x0D000001, QVersionNumber(2));
+    LocalObjects local;
+    QIrModule &m = local.make<QIrModule>(0x0D000001, QVersionNumber(2));
     MyOvEnum::TelecoPushStatusEvent ev;
     ev.first = 1;
     ev.second = 9;
@@ -287,16 +293,15 @@ void TestOutputModules::irReceiverStatus()
     io->setLongPush(33, true);
     QVERIFY(cap.containsPart("key out of range :"));
     SData32 rec;
-    LocalIo<QIrIo> freshHeld(nullptr, 0);
-    QIrIo &fresh = *freshHeld;
+    QIrIo &fresh = local.make<QIrIo>(nullptr, 0);
     QVERIFY(fresh.ov2_getParamTable(21, reinterpret_cast<qintptr>(&rec), nullptr));
     QCOMPARE(rec.bytes(), QByteArray::fromHex("01020000") + QByteArray(32, '\0'));
 }
 
 void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
 {
-    LocalIo<QIrIo> ioHeld(nullptr, 0);
-    QIrIo &io = *ioHeld;
+    LocalObjects local;
+    QIrIo &io = local.make<QIrIo>(nullptr, 0);
     auto link = [&io](quint8 key, int event) {
         auto *l = new StubLink;
         l->setTouche(key);
@@ -309,14 +314,14 @@ void TestOutputModules::irLongPushOfOtherLinksOfTheKey()
     QVERIFY(!io.getLongPushValue(asking, 5));
     link(5, 4); // end of a long push of the same key
     QVERIFY(io.getLongPushValue(asking, 5));
-    LocalIo<QInputIo> plainHeld(nullptr, 0);
-    QInputIo &plain = *plainHeld;
+    QInputIo &plain = local.make<QInputIo>(nullptr, 0);
     QVERIFY(!plain.getLongPushValue(asking, 5));
 }
 
 void TestOutputModules::irEmitterTableOfOneCode()
 {
-    QIrEmitModule m(0x25000001, QVersionNumber(2));
+    LocalModule<QIrEmitModule> mHeld(0x25000001, QVersionNumber(2));
+    QIrEmitModule &m = *mHeld;
     MyCodeIrClass code;
     const quint16 values[] = {5, 7, 0, 9};
     code.setRawCode(values, 4);
@@ -332,7 +337,8 @@ void TestOutputModules::irEmitterTableOfOneCode()
 void TestOutputModules::irEmitterTableStopsAt128()
 {
     MyOifManager installation;
-    QIrEmitModule m(0x25000001, QVersionNumber(2));
+    LocalModule<QIrEmitModule> mHeld(0x25000001, QVersionNumber(2));
+    QIrEmitModule &m = *mHeld;
     QIrEmitIo *first = static_cast<QIrEmitIo *>(m.getIo(0));
     QIrEmitIo *second = static_cast<QIrEmitIo *>(m.getIo(1));
     QList<MyCodeIrClass *> refs;

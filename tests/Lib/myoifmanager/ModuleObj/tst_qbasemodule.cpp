@@ -127,13 +127,15 @@ void TestQBaseModule::addressText()
     QFETCH(quint32, number);
     QFETCH(bool, hex);
     QFETCH(QString, text);
-    QKujModule module(kRelay | number, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | number, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     QCOMPARE(module.getAddressInString(hex), text);
 }
 
 void TestQBaseModule::numberTextAndDescription()
 {
-    QKujModule module(kRelay | 0x1234, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 0x1234, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     module.setName(QStringLiteral("Kitchen"));
     QCOMPARE(module.getOv2Offset(), quint16(0xFFFF));
     module.setOv2Offset(42);
@@ -158,14 +160,16 @@ void TestQBaseModule::virtualModule()
 {
     QFETCH(QVersionNumber, version);
     QFETCH(bool, isVirtual);
-    QKujModule module(kRelay | 1, version);
+    LocalModule<QKujModule> moduleHeld(kRelay | 1, version);
+    QKujModule &module = *moduleHeld;
     QCOMPARE(module.isVirtualModule(), isVirtual);
     QCOMPARE(module.getVersionInString(), isVirtual ? QStringLiteral("Virtual module") : version.toString());
 }
 
 void TestQBaseModule::newModuleIsNamedByModel()
 {
-    QDimModule dimmer(kDimmer | 18, QVersionNumber(37));
+    LocalModule<QDimModule> dimmerHeld(kDimmer | 18, QVersionNumber(37));
+    QDimModule &dimmer = *dimmerHeld;
     QCOMPARE(dimmer.getName(), QStringLiteral("Module OJOQ01"));
     QCOMPARE(dimmer.getModuleType(), QBaseModuleDefs::TypeOjoq01);
     QCOMPARE(dimmer.getReferenceName(), QStringLiteral("OJOQ01"));
@@ -178,7 +182,8 @@ void TestQBaseModule::newModuleIsNamedByModel()
 void TestQBaseModule::fromRecord()
 {
     const TModule rec = record(kDimmer | 0x123456, 41, QByteArray("Salle \xE0 manger"), 0xC0, 12);
-    QDimModule dimmer(&rec, OvBytes::codecForCodePage(1252));
+    LocalObjects local;
+    QDimModule &dimmer = local.make<QDimModule>(&rec, OvBytes::codecForCodePage(1252));
     QVERIFY(dimmer.isValid());
     QCOMPARE(dimmer.getSerial(), kDimmer | 0x123456);
     QCOMPARE(dimmer.getVersion(), QVersionNumber(41));
@@ -189,26 +194,28 @@ void TestQBaseModule::fromRecord()
     QCOMPARE(dimmer.getModuleType(), QBaseModuleDefs::TypeOjoq01);
 
     const TModule unnamed = record(kDimmer | 2, 41, QByteArray());
-    QDimModule empty(&unnamed, nullptr);
+    QDimModule &empty = local.make<QDimModule>(&unnamed, nullptr);
     QCOMPARE(empty.getName(), QString());
 
     // without a codec the name is read as UTF-8
     const TModule utf8 = record(kDimmer | 3, 41, QString::fromUtf8("Séjour").toUtf8());
-    QDimModule fromUtf8(&utf8, nullptr);
+    QDimModule &fromUtf8 = local.make<QDimModule>(&utf8, nullptr);
     QCOMPARE(fromUtf8.getName(), QString::fromUtf8("Séjour"));
 }
 
 void TestQBaseModule::fromRecordNameWithoutNul()
 {
     const TModule rec = record(kRelay | 1, 3, QByteArray(64, 'k'));
-    QKujModule module(&rec, OvBytes::codecForCodePage(1252));
+    LocalModule<QKujModule> moduleHeld(&rec, OvBytes::codecForCodePage(1252));
+    QKujModule &module = *moduleHeld;
     QCOMPARE(module.getName(), QString(64, QLatin1Char('k')));
 }
 
 void TestQBaseModule::nullRecordIsRefused()
 {
     LogCapture cap;
-    QKujModule direct(nullptr, nullptr);
+    LocalModule<QKujModule> directHeld(nullptr, nullptr);
+    QKujModule &direct = *directHeld;
     QVERIFY(!direct.isValid());
     QVERIFY(cap.contains(QStringLiteral("Unable to create a QBaseModule with a null TModule")));
     cap.clear();
@@ -218,7 +225,8 @@ void TestQBaseModule::nullRecordIsRefused()
 
 void TestQBaseModule::flagsByte()
 {
-    QKujModule module(kRelay | 1, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 1, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     QCOMPARE(module.getFlagsByte(), quint8(0));
     module.setFlagsByte(0x40 | 0x3F);
     QVERIFY(module.isAway());
@@ -230,10 +238,11 @@ void TestQBaseModule::flagsByte()
 
 void TestQBaseModule::setSerialRekeysBuiltInChildren()
 {
-    QKujModule parent(kRelay | 0x10, QVersionNumber(3));
-    QDimModule builtIn(kDimmer | 0x10, QVersionNumber(37));
+    LocalObjects local;
+    QKujModule &parent = local.make<QKujModule>(kRelay | 0x10, QVersionNumber(3));
+    QDimModule &builtIn = local.make<QDimModule>(kDimmer | 0x10, QVersionNumber(37));
     builtIn.setBuiltIn(true);
-    QDimModule other(kDimmer | 0x99, QVersionNumber(37));
+    QDimModule &other = local.make<QDimModule>(kDimmer | 0x99, QVersionNumber(37));
     parent.addChild(&builtIn);
     parent.addChild(&other);
 
@@ -252,8 +261,9 @@ void TestQBaseModule::setSerialRekeysBuiltInChildren()
 // Both are what the file keeps of the tie.
 void TestQBaseModule::setSerialKeepsParentAndChildrenLinked()
 {
-    QKujModule parent(kRelay | 0xFFFFFF, QVersionNumber(3));
-    QDimModule child(kDimmer | 0xFFFFFF, QVersionNumber(37));
+    LocalObjects local;
+    QKujModule &parent = local.make<QKujModule>(kRelay | 0xFFFFFF, QVersionNumber(3));
+    QDimModule &child = local.make<QDimModule>(kDimmer | 0xFFFFFF, QVersionNumber(37));
     child.setParentModule(&parent);
 
     parent.setSerial(kRelay | 0x21);
@@ -267,9 +277,10 @@ void TestQBaseModule::setSerialKeepsParentAndChildrenLinked()
 
 void TestQBaseModule::parentAndChildren()
 {
-    QKujModule first(kRelay | 1, QVersionNumber(3));
-    QKujModule second(kRelay | 2, QVersionNumber(3));
-    QDimModule child(kDimmer | 5, QVersionNumber(37));
+    LocalObjects local;
+    QKujModule &first = local.make<QKujModule>(kRelay | 1, QVersionNumber(3));
+    QKujModule &second = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &child = local.make<QDimModule>(kDimmer | 5, QVersionNumber(37));
     child.setParentModule(&first);
     QCOMPARE(child.getParent(), QBaseModule::ParentPair(kRelay | 1, &first));
     QVERIFY(first.hasChildOfType(QBaseModuleDefs::TypeOjoq01));
@@ -289,10 +300,11 @@ void TestQBaseModule::parentAndChildren()
 
 void TestQBaseModule::streamRoundTrip()
 {
-    QKujModule parent(kRelay | 1, QVersionNumber(3));
-    QKujModule module(kRelay | 2, QVersionNumber(3));
-    QDimModule a(kDimmer | 7, QVersionNumber(37));
-    QDimModule b(kDimmer | 3, QVersionNumber(37));
+    LocalObjects local;
+    QKujModule &parent = local.make<QKujModule>(kRelay | 1, QVersionNumber(3));
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &a = local.make<QDimModule>(kDimmer | 7, QVersionNumber(37));
+    QDimModule &b = local.make<QDimModule>(kDimmer | 3, QVersionNumber(37));
     module.setParentModule(&parent);
     module.addChild(&a);
     module.addChild(&b);
@@ -306,7 +318,7 @@ void TestQBaseModule::streamRoundTrip()
     // children in serial order, so the same installation always gives the same bytes
     QCOMPARE(bytes, baseStream(1, qint32(kRelay | 1), {qint32(kDimmer | 3), qint32(kDimmer | 7)}, 1));
 
-    QKujModule back(kRelay | 2, QVersionNumber(3));
+    QKujModule &back = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
     QDataStream s(bytes);
     OvStream::prepare(s);
     back.deSerializeParam(s);
@@ -334,8 +346,9 @@ void TestQBaseModule::streamVersions()
     QFETCH(QByteArray, bytes);
     QFETCH(int, children);
     QFETCH(QString, message);
-    QKujModule module(kRelay | 2, QVersionNumber(3));
-    QDimModule existing(kDimmer | 1, QVersionNumber(37));
+    LocalObjects local;
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &existing = local.make<QDimModule>(kDimmer | 1, QVersionNumber(37));
     module.addChild(&existing);
     LogCapture cap;
     QDataStream s(bytes);
@@ -358,8 +371,9 @@ void TestQBaseModule::streamVersions()
 
 void TestQBaseModule::streamBoundsChildCount()
 {
-    QKujModule module(kRelay | 2, QVersionNumber(3));
-    QDimModule existing(kDimmer | 1, QVersionNumber(37));
+    LocalObjects local;
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
+    QDimModule &existing = local.make<QDimModule>(kDimmer | 1, QVersionNumber(37));
     module.addChild(&existing);
     QDataStream s(baseStream(1, 77, {11}, 0, 0x7FFFFFFF));
     OvStream::prepare(s);
@@ -393,7 +407,8 @@ void TestQBaseModule::streamCarriesAVersionTheRecordCannot()
     QFETCH(QVersionNumber, version);
     QFETCH(QByteArray, bytes);
     QFETCH(QVersionNumber, readBack);
-    QDimModule module(kDimmer | 7, QVersionNumber(37));
+    LocalObjects local;
+    QDimModule &module = local.make<QDimModule>(kDimmer | 7, QVersionNumber(37));
     module.setVersion(version);
     QByteArray written;
     {
@@ -406,7 +421,7 @@ void TestQBaseModule::streamCarriesAVersionTheRecordCannot()
     // read by a module of the record: the first number, all the record keeps
     TModule rec;
     OvBytes::putLe16(rec.bytes(), TModule::kVersionOffset, quint16(version.majorVersion()));
-    QDimModule back(&rec, nullptr);
+    QDimModule &back = local.make<QDimModule>(&rec, nullptr);
     QDataStream s(bytes);
     OvStream::prepare(s);
     back.deSerializeParam(s);
@@ -436,7 +451,8 @@ void TestQBaseModule::damagedFirmwareVersionIsNotTaken()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
-    QDimModule module(kDimmer | 7, QVersionNumber(37));
+    LocalModule<QDimModule> moduleHeld(kDimmer | 7, QVersionNumber(37));
+    QDimModule &module = *moduleHeld;
     QDataStream s(bytes);
     OvStream::prepare(s);
     module.deSerializeParam(s);
@@ -449,7 +465,8 @@ void TestQBaseModule::damagedFirmwareVersionIsNotTaken()
 
 void TestQBaseModule::dynamicIos()
 {
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalObjects local;
+    QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
     QBaseIo *dim = module.createDynamicIo(QBaseIoDefs::TypeDimIo, 4);
     QBaseIo *tor = module.createDynamicIo(QBaseIoDefs::TypeTorIo, 5);
     QVERIFY(dim && tor);
@@ -465,10 +482,8 @@ void TestQBaseModule::dynamicIos()
     QCOMPARE(module.getDynamicIoCount(QBaseIoDefs::TypeTorIo), 0);
     // An IO outside the dynamic lists is refused: of a kind the module holds
     // none of, of a kind it holds, or one of its own built-in IOs.
-    LocalIo<QTorIo> strayHeld(&module, 9);
-    QTorIo &stray = *strayHeld;
-    LocalIo<QDimIo> strayDimHeld(&module, 10);
-    QDimIo &strayDim = *strayDimHeld;
+    QTorIo &stray = local.make<QTorIo>(&module, 9);
+    QDimIo &strayDim = local.make<QDimIo>(&module, 10);
     QBaseIo *builtIn = module.getIo(0);
     QVERIFY(builtIn && !module.isDynamicIo(builtIn));
     for (QBaseIo *io : {static_cast<QBaseIo *>(&stray), static_cast<QBaseIo *>(&strayDim), builtIn}) {
@@ -503,7 +518,8 @@ void TestQBaseModule::createDynamicIo_data()
 void TestQBaseModule::createDynamicIo()
 {
     QFETCH(quint32, kind);
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     QVERIFY(!module.createDynamicIo(kind, 0));
     QCOMPARE(module.getDynamicIoCount(), 0);
 }
@@ -533,7 +549,8 @@ void TestQBaseModule::dynamicIoOfEachKind()
 {
     QFETCH(quint32, kind);
     QFETCH(QByteArray, ioClass);
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     QBaseIo *io = module.createDynamicIo(kind, 12);
     QCOMPARE(dynamicClassOf(io), ioClass);
     QCOMPARE(quint32(io->getTypeIo()), kind);
@@ -544,7 +561,8 @@ void TestQBaseModule::dynamicIoOfEachKind()
 
 void TestQBaseModule::nullDynamicIo()
 {
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     LogCapture cap;
     MyOifManagerTestAccess::addDynamicIo(module, nullptr);
     QVERIFY(!MyOifManagerTestAccess::takeDynamicIo(module, nullptr));
@@ -554,7 +572,8 @@ void TestQBaseModule::nullDynamicIo()
 
 void TestQBaseModule::dynamicLedIndicator()
 {
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     QBaseIo *led = module.createDynamicIo(QBaseIoDefs::TypeLedIndicatorIo, 9);
     QVERIFY(dynamic_cast<MyLedIndicatorIo *>(led));
     QCOMPARE(int(led->getTypeIo()), 10);
@@ -565,7 +584,8 @@ void TestQBaseModule::dynamicLedIndicator()
 
 void TestQBaseModule::frameCounterWraps()
 {
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     quint8 last = 0;
     for (int i = 0; i < 256; ++i)
         last = module.incrementFrameCounter();
@@ -575,7 +595,8 @@ void TestQBaseModule::frameCounterWraps()
 
 void TestQBaseModule::setOv2OffsetReachesIos()
 {
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     module.setOv2Offset(33);
     for (int i = 0; i < module.getIoCount(); ++i)
         QCOMPARE(module.getIo(i)->getModuleOv2Offset(), quint16(33));
@@ -583,7 +604,8 @@ void TestQBaseModule::setOv2OffsetReachesIos()
 
 void TestQBaseModule::ledQueriesOfTheBase()
 {
-    QKujModule module(kRelay | 2, QVersionNumber(3));
+    LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
+    QKujModule &module = *moduleHeld;
     module.setName(QStringLiteral("Garage"));
     LogCapture cap;
     QVERIFY(!module.getInputOfLedFollow(module.getIo(0)));

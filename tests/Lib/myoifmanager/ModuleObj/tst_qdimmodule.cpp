@@ -6,6 +6,7 @@
 #include "ParamObj/qparamdimmer.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ private slots:
 
 void TestQDimModule::outputs()
 {
-    QDimModule m(kSerial, QVersionNumber(37));
+    LocalModule<QDimModule> mHeld(kSerial, QVersionNumber(37));
+    QDimModule &m = *mHeld;
     QCOMPARE(m.getIoCount(), 8);
     for (int i = 0; i < 8; ++i) {
         QDimIo *io = output(m, i);
@@ -60,7 +62,8 @@ void TestQDimModule::outputs()
 
 void TestQDimModule::ioQueries()
 {
-    QDimModule m(kSerial, QVersionNumber(37));
+    LocalObjects local;
+    QDimModule &m = local.make<QDimModule>(kSerial, QVersionNumber(37));
     QVERIFY(!m.getIoOfKind(3, 8));
     QVERIFY(!m.getIoOfKind(3, -1));
     QVERIFY(!m.getIoOfKind(1, 0));
@@ -73,13 +76,14 @@ void TestQDimModule::ioQueries()
     QCOMPARE(m.getIoCountOfKind(1), 0);
     QCOMPARE(m.getIoTypeIndex(m.getIo(5)), 5);
     QCOMPARE(m.getIoTypeIndex(nullptr), -1);
-    QDimModule other(kSerial + 1, QVersionNumber(37));
+    QDimModule &other = local.make<QDimModule>(kSerial + 1, QVersionNumber(37));
     QCOMPARE(m.getIoTypeIndex(other.getIo(5)), -1);
 }
 
 void TestQDimModule::levelAndMask()
 {
-    QDimModule m(kSerial, QVersionNumber(37));
+    LocalModule<QDimModule> mHeld(kSerial, QVersionNumber(37));
+    QDimModule &m = *mHeld;
     m.setAway(true);
     for (int i = 0; i < 8; ++i)
         output(m, i)->setMaskStatus(true);
@@ -99,7 +103,8 @@ void TestQDimModule::levelAndMask()
 
 void TestQDimModule::skippedEntries()
 {
-    QDimModule m(kSerial, QVersionNumber(37));
+    LocalModule<QDimModule> mHeld(kSerial, QVersionNumber(37));
+    QDimModule &m = *mHeld;
     LogCapture cap;
     MyStatusData out = m.updateStatus(status(0, {{3, QStringLiteral("50")}, {9, 1}}));
     QVERIFY(out.getValueList().isEmpty());
@@ -117,7 +122,8 @@ void TestQDimModule::skippedEntries()
 
 void TestQDimModule::snapshot()
 {
-    QDimModule m(kSerial, QVersionNumber(37));
+    LocalModule<QDimModule> mHeld(kSerial, QVersionNumber(37));
+    QDimModule &m = *mHeld;
     MyStatusData::ValueList zero;
     for (int i = 0; i < 8; ++i)
         zero.append({i, 0});
@@ -154,7 +160,8 @@ void TestQDimModule::updatable()
 {
     QFETCH(QVersionNumber, version);
     QFETCH(bool, stm32);
-    QDimModule m(kSerial, version);
+    LocalModule<QDimModule> mHeld(kSerial, version);
+    QDimModule &m = *mHeld;
     QCOMPARE(m.isStm32Updatable(), stm32);
     QCOMPARE(m.isUpdatable(), stm32);
 }
@@ -174,7 +181,8 @@ void TestQDimModule::firmwareGeneration()
 {
     QFETCH(QVersionNumber, version);
     QFETCH(int, generation);
-    QDimModule m(kSerial, version);
+    LocalModule<QDimModule> mHeld(kSerial, version);
+    QDimModule &m = *mHeld;
     QCOMPARE(m.getFirmwareGeneration(), generation);
 }
 

@@ -9,6 +9,7 @@
 #include "ParamObj/qparamgsm.h"
 #include "logcapture.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 class TestQGsmModule : public QObject {
     Q_OBJECT
@@ -95,7 +96,8 @@ void TestQGsmModule::generalReport()
     QFETCH(int, flags);
     QFETCH(int, battery);
     QFETCH(bool, clamped);
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QVERIFY(m.decodeStatus(bytes));
     QVERIFY(cap.containsPart(QStringLiteral("T:")));
@@ -109,7 +111,8 @@ void TestQGsmModule::generalReport()
 
 void TestQGsmModule::textReports()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QVERIFY(!m.decodeStatus(QByteArray()));
     QVERIFY(cap.contains(QStringLiteral("Error decodeStatus no data")));
@@ -145,7 +148,8 @@ void TestQGsmModule::signalReading()
 {
     QFETCH(QByteArray, digits);
     QFETCH(int, shown);
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QVERIFY(m.decodeStatus(report({0, 7, '1', '5'})));
     LogCapture cap;
     QVERIFY(m.decodeStatus(report({0, 7, quint8(digits.at(0)), quint8(digits.at(1))})));
@@ -170,7 +174,8 @@ void TestQGsmModule::errorText()
 {
     QFETCH(QString, error);
     QFETCH(QString, message);
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QCOMPARE(m.getErrorText(), QString());
     QVERIFY(m.decodeStatus(report({0, 4}) + error.toLatin1()));
     LogCapture cap;
@@ -180,7 +185,8 @@ void TestQGsmModule::errorText()
 
 void TestQGsmModule::taskText()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QCOMPARE(m.getGsmTasktText(), QString());
     QVERIFY(cap.contains(QStringLiteral("Unhandled task 255")));
@@ -192,7 +198,8 @@ void TestQGsmModule::taskText()
 
 void TestQGsmModule::contacts()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     LogCapture cap;
     QVERIFY(!m.addContact(contact("3247000000")));
     QVERIFY(!m.addContact(contact("")));
@@ -209,10 +216,11 @@ void TestQGsmModule::contacts()
 
 void TestQGsmModule::contactUsedByOutputIsKept()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QVERIFY(m.addContact(contact("+32470000001", "Ann")));
     sContactItem *ann = m.getContact(0);
-    QGsmOutput *out = m.addOutput(QStringLiteral("ALARM"), ann);
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&m, QStringLiteral("ALARM"), ann);
     QVERIFY(m.isContactUsed(ann));
     LogCapture cap;
     QVERIFY(!m.deleteContact(ann));
@@ -231,7 +239,8 @@ void TestQGsmModule::contactFromRecord()
     rec.replace(1, 12, "+32470000009");
     rec[28] = 1;
     rec.replace(32, 5, "J\xE9r\xF4me");
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     sContactItem *first = m.addContactFromRecord(rec, nullptr);
     QCOMPARE(first->phoneNumber, QStringLiteral("+32470000009"));
     QCOMPARE(first->name, QString::fromUtf8("J\xC3\xA9r\xC3\xB4me"));
@@ -247,10 +256,11 @@ void TestQGsmModule::contactFromRecord()
 
 void TestQGsmModule::iosByPosition()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
-    QGsmInput *in0 = m.addInput(QStringLiteral("ON"));
-    QGsmInput *in1 = m.addInput(QStringLiteral("OFF"));
-    QGsmOutput *out = m.addOutput(QStringLiteral("DONE"));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
+    QGsmInput *in0 = MyOifChanges::addSmsInput(&m, QStringLiteral("ON"));
+    QGsmInput *in1 = MyOifChanges::addSmsInput(&m, QStringLiteral("OFF"));
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&m, QStringLiteral("DONE"));
     QCOMPARE(m.getIoCount(), 3);
     QCOMPARE(m.getIo(2), out);
     QVERIFY(!m.getIo(3));
@@ -270,9 +280,10 @@ void TestQGsmModule::iosByPosition()
 
 void TestQGsmModule::deleteInputTakesItsLinks()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
-    QGsmInput *in = m.addInput(QStringLiteral("ON"));
-    QGsmInput *other = m.addInput(QStringLiteral("OFF"));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
+    QGsmInput *in = MyOifChanges::addSmsInput(&m, QStringLiteral("ON"));
+    QGsmInput *other = MyOifChanges::addSmsInput(&m, QStringLiteral("OFF"));
     g_liveLinks = 0;
     for (int i = 0; i < 3; ++i)
         in->addLink(new CountedLink(in), false);
@@ -289,10 +300,11 @@ void TestQGsmModule::deleteInputTakesItsLinks()
 
 void TestQGsmModule::deleteRefusals()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
-    QGsmModule other(kSerial + 1, QVersionNumber(1));
-    QGsmOutput *foreign = other.addOutput(QStringLiteral("X"));
-    QGsmInput *foreignIn = other.addInput(QStringLiteral("X"));
+    LocalObjects local;
+    QGsmModule &m = local.make<QGsmModule>(kSerial, QVersionNumber(1));
+    QGsmModule &other = local.make<QGsmModule>(kSerial + 1, QVersionNumber(1));
+    QGsmOutput *foreign = MyOifChanges::addSmsOutput(&other, QStringLiteral("X"));
+    QGsmInput *foreignIn = MyOifChanges::addSmsInput(&other, QStringLiteral("X"));
     LogCapture cap;
     QVERIFY(!MyOifManagerTestAccess::deleteInput(m, nullptr));
     QVERIFY(!MyOifManagerTestAccess::deleteInput(m, m.getGsmInIo()));
@@ -308,25 +320,27 @@ void TestQGsmModule::deleteRefusals()
 
 void TestQGsmModule::smsTexts()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     for (const char *text : {"ON", "", "OFF", "ON"})
-        m.addInput(QString::fromLatin1(text));
+        MyOifChanges::addSmsInput(&m, QString::fromLatin1(text));
     QCOMPARE(m.getInputSmsTexts(), (QStringList{"ON", "OFF"}));
-    m.addOutput("ALARM\0junk", nullptr, 10, nullptr);
+    MyOifManagerTestAccess::addOutput(m, "ALARM\0junk", nullptr, 10, nullptr);
     QCOMPARE(m.getOutputSmsTexts(), QStringList{"ALARM"});
 }
 
 void TestQGsmModule::gsmIoNamesAndConditions()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     QVERIFY(m.addContact(contact("+32470000001")));
     QVERIFY(m.addContact(contact("+32470000002", "Bob")));
     QVERIFY(m.addContact(contact("+32470000003", "Bob")));
-    QGsmInput *in = m.addInput(QStringLiteral("ON"));
+    QGsmInput *in = MyOifChanges::addSmsInput(&m, QStringLiteral("ON"));
     QCOMPARE(in->getName(), QStringLiteral("ON"));
     in->setSmsText(QStringLiteral("LIGHT"));
     QCOMPARE(in->getName(), QStringLiteral("LIGHT"));
-    QGsmOutput *out = m.addOutput(QStringLiteral("DONE"));
+    QGsmOutput *out = MyOifChanges::addSmsOutput(&m, QStringLiteral("DONE"));
     QCOMPARE(out->getName(), QStringLiteral("Gsm"));
     out->setSmsText(QStringLiteral("OK"));
     QCOMPARE(out->getName(), QStringLiteral("Gsm"));
@@ -344,7 +358,8 @@ void TestQGsmModule::gsmIoNamesAndConditions()
 
 void TestQGsmModule::paramRecord()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalObjects local;
+    QGsmModule &m = local.make<QGsmModule>(kSerial, QVersionNumber(1));
     QParamGsm *p = m.getParamGsm();
     QCOMPARE(p->getUnderSupplyMessage(), QStringLiteral("GSM module under supply"));
     p->setPinCode(QStringLiteral("123456"));
@@ -356,7 +371,7 @@ void TestQGsmModule::paramRecord()
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().left(5), QByteArray("\x01\x05\x00\x00\x03", 5));
     QCOMPARE(rec.bytes().mid(6, 6), QByteArray("123456"));
-    QGsmModule back(kSerial, QVersionNumber(1));
+    QGsmModule &back = local.make<QGsmModule>(kSerial, QVersionNumber(1));
     QVERIFY(back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     const QParamGsm *q = back.getParamGsm();
     QCOMPARE(q->getPinCode(), p->getPinCode());
@@ -368,7 +383,8 @@ void TestQGsmModule::paramRecord()
 
 void TestQGsmModule::paramRecordRefusals()
 {
-    QGsmModule m(kSerial, QVersionNumber(1));
+    LocalModule<QGsmModule> mHeld(kSerial, QVersionNumber(1));
+    QGsmModule &m = *mHeld;
     m.getParamGsm()->setPinCode(QStringLiteral("1111"));
     SOptGSM unused;
     LogCapture cap;
@@ -385,7 +401,8 @@ void TestQGsmModule::paramRecordRefusals()
 void TestQGsmModule::builtFromRecord()
 {
     TModule rec;
-    QGsmModule m(&rec, nullptr);
+    LocalModule<QGsmModule> mHeld(&rec, nullptr);
+    QGsmModule &m = *mHeld;
     QCOMPARE(int(m.getModuleType()), 20);
     QVERIFY(m.getGsmInIo() && m.getGsmOutIo());
     QCOMPARE(m.getNodeIcon(), QStringLiteral(":/Icons/GsmIco"));

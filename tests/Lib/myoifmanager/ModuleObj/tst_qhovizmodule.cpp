@@ -53,7 +53,8 @@ private slots:
 
 void TestQHovizModule::ioTableBySensor()
 {
-    QHoViz01Module without(0x26000001, QVersionNumber(254));
+    LocalObjects local;
+    QHoViz01Module &without = local.make<QHoViz01Module>(0x26000001, QVersionNumber(254));
     QCOMPARE(without.getIoCount(), 14);
     QVERIFY(dynamic_cast<QDummyIo *>(without.getIo(6)));
     QVERIFY(!without.getSensorIo(0));
@@ -61,7 +62,7 @@ void TestQHovizModule::ioTableBySensor()
     QCOMPARE(without.getNodeIcon(), QStringLiteral(":/Icons/HoVizIcoOff"));
     QVERIFY(!without.hasTemperatureSensor());
 
-    QHoViz01Module with(0x26000002, QVersionNumber(255));
+    QHoViz01Module &with = local.make<QHoViz01Module>(0x26000002, QVersionNumber(255));
     QVERIFY(dynamic_cast<QTempIo *>(with.getIo(6)));
     QCOMPARE(with.getSensorIo(0), with.getIo(6));
     QCOMPARE(with.getIoCountOfKind(8), 1);
@@ -71,7 +72,7 @@ void TestQHovizModule::ioTableBySensor()
     QVERIFY(!with.getIoOfKind(20, 6));
     QCOMPARE(with.getIo(13)->getName(), QStringLiteral("backlight (dummy) %1 14").arg(with.getReferenceName()));
 
-    QJemvot02Module colour(0x29000001, QVersionNumber(3));
+    QJemvot02Module &colour = local.make<QJemvot02Module>(0x29000001, QVersionNumber(3));
     QCOMPARE(int(colour.getCollection()), 1);
     QCOMPARE(colour.getDefaultText(), QStringLiteral("Eggplant"));
     QVERIFY(colour.getModelByte());
@@ -98,7 +99,8 @@ void TestQHovizModule::tileLayoutFromLeadingTiles()
     QFETCH(QList<int>, kinds);
     QFETCH(int, layout);
     QFETCH(int, tiles);
-    QJemvot02Module m(0x29000002, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000002, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     setKinds(m, kinds);
     QCOMPARE(m.getTileLayout(), layout);
     QCOMPARE(m.getNumberOfTiles(), tiles);
@@ -107,7 +109,8 @@ void TestQHovizModule::tileLayoutFromLeadingTiles()
 void TestQHovizModule::pushTilesAreTheKeyTiles()
 {
     // the key inputs the trees show are those of the tiles of kind 1
-    QJemvot02Module m(0x29000010, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000010, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     setKinds(m, {1, 2, 1, 0, 7, 1});
     QList<bool> push;
     for (int i = 0; i < 7; ++i)
@@ -117,21 +120,21 @@ void TestQHovizModule::pushTilesAreTheKeyTiles()
 
 void TestQHovizModule::tileKindsAndIcons()
 {
-    QJemvot02Module colour(0x29000003, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &colour = local.make<QJemvot02Module>(0x29000003, QVersionNumber(3));
     tile(colour, 0)->setHovizOutType(4);
     QCOMPARE(tile(colour, 0)->getHovizOutType(), 0);
     QCOMPARE(tile(colour, 0)->getNodeIconOff(), QStringLiteral(":/Icons/JemvotOutOff"));
     QCOMPARE(tile(colour, 0)->getNodeIconOn(), QStringLiteral(":/Icons/JemvotOutOn"));
     QVERIFY(!tile(colour, 0)->isHovizOutTypeSet());
 
-    QHoViz01Module mono(0x26000003, QVersionNumber(1));
+    QHoViz01Module &mono = local.make<QHoViz01Module>(0x26000003, QVersionNumber(1));
     tile(mono, 1)->setHovizOutType(9);
     QCOMPARE(tile(mono, 1)->getNodeIconOff(), QStringLiteral(":/Icons/HoVizFan"));
     QCOMPARE(tile(mono, 1)->getNodeIconOn(), QStringLiteral(":/Icons/HoVizFan"));
 
-    QKew04Module other(0x0F000009, QVersionNumber(1));
-    LocalIo<QHovizOutIo> foreignHeld(&other, 0);
-    QHovizOutIo &foreign = *foreignHeld;
+    QKew04Module &other = local.make<QKew04Module>(0x0F000009, QVersionNumber(1));
+    QHovizOutIo &foreign = local.make<QHovizOutIo>(&other, 0);
     foreign.setNodeIconOff(QStringLiteral("x"));
     foreign.setHovizOutType(9);
     QCOMPARE(foreign.getHovizOutType(), 9);
@@ -176,8 +179,9 @@ void TestQHovizModule::tileIconsByKind()
     QFETCH(QString, monoOn);
     QFETCH(QString, colourOff);
     QFETCH(QString, colourOn);
-    QHoViz01Module mono(0x26000003, QVersionNumber(1));
-    QJemvot02Module colour(0x29000003, QVersionNumber(3));
+    LocalObjects local;
+    QHoViz01Module &mono = local.make<QHoViz01Module>(0x26000003, QVersionNumber(1));
+    QJemvot02Module &colour = local.make<QJemvot02Module>(0x29000003, QVersionNumber(3));
     for (int before : {2, 0}) {
         tile(mono, 0)->setHovizOutType(before);
         tile(colour, 0)->setHovizOutType(before);
@@ -192,7 +196,8 @@ void TestQHovizModule::tileIconsByKind()
 
 void TestQHovizModule::tileReadCopiesColoursOnlyOnSuccess()
 {
-    QJemvot02Module m(0x29000004, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000004, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     m.getScreenParam()->setBgColor(QColor(1, 1, 1));
     LogCapture log;
     // a null record: the reader fails, and the module's colours stay
@@ -218,7 +223,8 @@ void TestQHovizModule::tileReadCopiesColoursOnlyOnSuccess()
 
 void TestQHovizModule::recordBytesAndCollection()
 {
-    QJemvot02Module m(0x29000005, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000005, QVersionNumber(3));
     setKinds(m, {1, 2, 5, 6, 9, 10});
     m.getScreenParam()->setBgColor(QColor(9, 8, 7));
     SParamHOVIZ01 rec;
@@ -229,7 +235,7 @@ void TestQHovizModule::recordBytesAndCollection()
         QCOMPARE(tile(m, i)->getTileParam()->getBgColor(), QColor(9, 8, 7));
     QVERIFY(!m.fillOv2Table(static_cast<SParamHOVIZ01 *>(nullptr), nullptr));
 
-    QJemvot02Module back(0x29000006, QVersionNumber(3));
+    QJemvot02Module &back = local.make<QJemvot02Module>(0x29000006, QVersionNumber(3));
     LogCapture log;
     QVERIFY(back.setParamFromStruct(41, qintptr(&rec), 0, nullptr));
     QVERIFY(log.contains("WARNING Can't test version of param table"));
@@ -248,7 +254,8 @@ void TestQHovizModule::recordBytesAndCollection()
 
 void TestQHovizModule::statusOfKindZeroReachesTheTiles()
 {
-    QJemvot02Module m(0x29000007, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000007, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     // the module's own snapshot keys the tiles by IO index (7 to 12)
     const MyStatusData snapshot = m.getStatusData(2);
     QCOMPARE(snapshot.getValueList().first().first, 7);
@@ -262,7 +269,8 @@ void TestQHovizModule::statusOfKindZeroReachesTheTiles()
 
 void TestQHovizModule::statusEntries()
 {
-    QJemvot02Module m(0x29000008, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000008, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     LogCapture log;
     MyStatusData s;
     s.setStatusType(2);
@@ -291,16 +299,18 @@ void TestQHovizModule::statusEntries()
 
 void TestQHovizModule::sensorOfAnotherModuleIsNotOurs()
 {
-    QJemvot02Module a(0x29000009, QVersionNumber(3));
-    QJemvot02Module b(0x2900000A, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &a = local.make<QJemvot02Module>(0x29000009, QVersionNumber(3));
+    QJemvot02Module &b = local.make<QJemvot02Module>(0x2900000A, QVersionNumber(3));
     QCOMPARE(a.getIoTypeIndex(b.getTemperatureSensor()), -1);
     QCOMPARE(a.getIoTypeIndex(a.getTemperatureSensor()), 0);
 }
 
 void TestQHovizModule::linkedIoOfAnyTileIsUsed()
 {
-    QJemvot02Module m(0x2900000B, QVersionNumber(3));
-    QDimModule dim(0x09000001, QVersionNumber(1));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x2900000B, QVersionNumber(3));
+    QDimModule &dim = local.make<QDimModule>(0x09000001, QVersionNumber(1));
     QBaseIo *light = dim.getIo(0);
     QVERIFY(!m.isUsingIo(light));
     // kinds 7 and 8 have no page of their own, the tile still points at it
@@ -317,8 +327,9 @@ void TestQHovizModule::linkedIoOfAnyTileIsUsed()
 // own, without, and pointing at its own sensor.
 void TestQHovizModule::listedIosAreTheOnesItUses()
 {
-    QJemvot02Module m(0x2900000D, QVersionNumber(3));
-    QDimModule dim(0x09000002, QVersionNumber(1));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x2900000D, QVersionNumber(3));
+    QDimModule &dim = local.make<QDimModule>(0x09000002, QVersionNumber(1));
     setKinds(m, {2, 1, 7, 0, 8, 2});
     tile(m, 0)->setLinkedIo(m.getTemperatureSensor());
     tile(m, 1)->setLinkedIo(dim.getIo(0));
@@ -343,7 +354,8 @@ void TestQHovizModule::listedIosAreTheOnesItUses()
 
 void TestQHovizModule::plainOutputAndClockGiveOnlyTheMainPage()
 {
-    QJemvot02Module m(0x2900000C, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x2900000C, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     setKinds(m, {1, 5});
     const QSharedPointer<MyHovizScreenLayout> layout = m.rebuildScreenLayout();
     QVERIFY(layout);
@@ -366,8 +378,9 @@ void TestQHovizModule::plainOutputAndClockGiveOnlyTheMainPage()
 
 void TestQHovizModule::mainTileShowsNameAndValue()
 {
-    QJemvot02Module m(0x2900000D, QVersionNumber(3));
-    QDimModule dim(0x09000002, QVersionNumber(1));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x2900000D, QVersionNumber(3));
+    QDimModule &dim = local.make<QDimModule>(0x09000002, QVersionNumber(1));
     QDimIo *light = dynamic_cast<QDimIo *>(dim.getIo(0));
     QVERIFY(light);
     QHovizOutIo *out = tile(m, 0);
@@ -394,7 +407,8 @@ void TestQHovizModule::mainTileShowsNameAndValue()
 
 void TestQHovizModule::pictureLookups()
 {
-    QJemvot02Module m(0x2900000E, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x2900000E, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     HovizPicture a;
     a.imageId = 5;
     a.position = 12;
@@ -411,7 +425,8 @@ void TestQHovizModule::metaTypesByName()
     QHovizModule::registerMetaTypes();
     QVERIFY(QMetaType::type("QHovizModule *") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("const QHovizModule *") != QMetaType::UnknownType);
-    QJemvot02Module m(0x2900000F, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x2900000F, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     const QVariant v = QVariant::fromValue(static_cast<QHovizModule *>(&m));
     QCOMPARE(v.value<QHovizModule *>(), static_cast<QHovizModule *>(&m));
 }

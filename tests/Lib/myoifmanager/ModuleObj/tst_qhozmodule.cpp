@@ -46,7 +46,8 @@ void TestQHozModule::initTestCase() { MyOvEnum::registerMetaTypes(); }
 
 void TestQHozModule::firstModelIos()
 {
-    QHoz01Module m(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    LocalModule<QHoz01Module> mHeld(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz01Module &m = *mHeld;
     QCOMPARE(m.getIoCount(), 5);
     QList<int> indexes;
     for (int i = 0; i < m.getIoCount(); ++i)
@@ -63,8 +64,9 @@ void TestQHozModule::firstModelIos()
 
 void TestQHozModule::secondModelIos()
 {
-    QHoz02Module m(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz01Module other(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    LocalObjects local;
+    QHoz02Module &m = local.make<QHoz02Module>(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz01Module &other = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     QCOMPARE(m.getIoCount(), 7);
     QCOMPARE(int(m.getIo(6)->getIoIndex()), 11);
     QCOMPARE(m.getIo(6)->getName(), QStringLiteral("Door lock-2 OHOZ02"));
@@ -78,7 +80,8 @@ void TestQHozModule::secondModelIos()
 
 void TestQHozModule::fileList()
 {
-    QHoz01Module m(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    LocalModule<QHoz01Module> mHeld(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz01Module &m = *mHeld;
     auto files = m.getDestFileList(false, {MyBaseIpModule::FileOsUpdate, MyBaseIpModule::FileDudEva});
     QCOMPARE(files.size(), 2);
     // the module number in decimal, as the installation reads it back
@@ -94,8 +97,9 @@ void TestQHozModule::fileList()
 
 void TestQHozModule::statusByModel()
 {
-    QHoz01Module one(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
-    QHoz02Module two(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
+    LocalObjects local;
+    QHoz01Module &one = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz02Module &two = local.make<QHoz02Module>(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
     const QVariant calling = QVariant::fromValue(MyOvEnum::DoorStationStatuses(MyOvEnum::DoorStationStatus(2)));
     // key 2 of kind 0 is the camera on the first model, the door lock on the second
     QCOMPARE(one.updateStatus(status(kHoz01, {MyStatusData::Entry(2, calling)})).getValueList().size(), 1);
@@ -113,7 +117,8 @@ void TestQHozModule::statusByModel()
 
 void TestQHozModule::statusData()
 {
-    QHoz02Module m(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
+    LocalModule<QHoz02Module> mHeld(kHoz02, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz02Module &m = *mHeld;
     auto keys = [&m](quint32 kind) {
         QList<int> k;
         const MyStatusData data = m.getStatusData(kind);
@@ -130,7 +135,8 @@ void TestQHozModule::statusData()
 void TestQHozModule::subVersionAndRecord()
 {
     TModule rec;
-    QHoz01Module m(&rec, nullptr);
+    LocalObjects local;
+    QHoz01Module &m = local.make<QHoz01Module>(&rec, nullptr);
     QCOMPARE(m.getDefaultVersion(), QVersionNumber(0, 0, 0));
     m.setSubVersion(QVersionNumber());
     QCOMPARE(m.getDefaultVersion(), QVersionNumber(0, 0, 0));
@@ -143,7 +149,7 @@ void TestQHozModule::subVersionAndRecord()
     QCOMPARE(m.getEthCfg().getAddressEntry().ip(), QHostAddress(QStringLiteral("192.168.1.31")));
     SData127 written;
     QVERIFY(m.fillOv2Table(&written, nullptr));
-    QHoz01Module back(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    QHoz01Module &back = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     LogCapture cap;
     QVERIFY(!back.setParamFromStruct(28, qintptr(&written), 0, nullptr));
     QVERIFY(!back.setParamFromStruct(13, qintptr(&written), 1, nullptr));
@@ -155,7 +161,8 @@ void TestQHozModule::subVersionAndRecord()
 
 void TestQHozModule::displayRecord()
 {
-    QHoz01Module m(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    LocalObjects local;
+    QHoz01Module &m = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     QHozDisplayIo *display = m.getDisplayIo();
     SParam256 rec;
     QVERIFY(display->ov2_getParamTable(50, qintptr(&rec), nullptr));
@@ -170,8 +177,7 @@ void TestQHozModule::displayRecord()
     display->setTextAlignment(1, QHozDisplayIo::ALIGN_RIGHT);
     display->setLabelCount(3);
     QVERIFY(display->ov2_getParamTable(50, qintptr(&rec), nullptr));
-    LocalIo<QHozDisplayIo> backHeld(&m, 6);
-    QHozDisplayIo &back = *backHeld;
+    QHozDisplayIo &back = local.make<QHozDisplayIo>(&m, 6);
     QVERIFY(back.ov2_setParamFromStruct(50, qintptr(&rec), nullptr));
     QCOMPARE(back.getLabelText(2), QString(71, QLatin1Char('x')));
     QCOMPARE(back.getAlignment(1), QHozDisplayIo::ALIGN_RIGHT);
@@ -186,7 +192,8 @@ void TestQHozModule::displayRecord()
 
 void TestQHozModule::displayRepairsRecord()
 {
-    QHoz01Module m(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
+    LocalObjects local;
+    QHoz01Module &m = local.make<QHoz01Module>(kHoz01, QVersionNumber(1), QVersionNumber(2, 0));
     for (int count : {0, 4}) {
         SParam256 rec;
         rec.bytes()[220] = char(count);
@@ -200,8 +207,7 @@ void TestQHozModule::displayRepairsRecord()
         QVERIFY(cap.contains(QStringLiteral("Error in text alignement for OhozLabel -> reset to center")));
         QCOMPARE(io.getAlignment(1), QHozDisplayIo::ALIGN_CENTER);
     }
-    LocalIo<QHozDisplayIo> ioHeld(&m, 6);
-    QHozDisplayIo &io = *ioHeld;
+    QHozDisplayIo &io = local.make<QHozDisplayIo>(&m, 6);
     QVERIFY(!io.ov2_setParamFromStruct(50, 0, nullptr));
 }
 

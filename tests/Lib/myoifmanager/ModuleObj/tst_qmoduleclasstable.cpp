@@ -9,6 +9,7 @@
 #include "logcapture.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 namespace {
 struct ModuleRow {
@@ -297,7 +298,8 @@ void TestQModuleClassTable::placeholderForCodesWithoutClass()
 void TestQModuleClassTable::placeholderHasNoIosNorStatus()
 {
     const TModule rec = moduleRecord((18u << 24) | 5, 18, "x");
-    QDummyModule module(&rec, nullptr);
+    LocalModule<QDummyModule> moduleHeld(&rec, nullptr);
+    QDummyModule &module = *moduleHeld;
     QCOMPARE(module.getNodeIcon(), QStringLiteral(":/Icons/InterroAway"));
     QCOMPARE(QDummyModule::getStaticNodeIcon(), module.getNodeIcon());
     QVERIFY(!module.isIpModule());

@@ -88,7 +88,8 @@ void TestQOkvo02Module::modelFromSerial()
     QFETCH(bool, logged);
     const quint32 serial = (quint32(highByte) << 24) | 5;
     LogCapture log;
-    QOkvo02Module m(serial, QVersionNumber(1), QVersionNumber(2, 1));
+    LocalModule<QOkvo02Module> mHeld(serial, QVersionNumber(1), QVersionNumber(2, 1));
+    QOkvo02Module &m = *mHeld;
     QCOMPARE(int(m.getModuleType()), type);
     QCOMPARE(m.getIoCount(), 25);
     QCOMPARE(log.containsPart(QStringLiteral("Error, Can not find a modtype matching the given serial")), logged);
@@ -105,18 +106,20 @@ void TestQOkvo02Module::modelFromRecord()
     TModule rec;
     OvBytes::putLe32(rec.bytes(), TModule::kSerialOffset, kOkvo04);
     OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, 55);
-    QOkvo02Module okvo04(&rec, nullptr);
+    LocalObjects local;
+    QOkvo02Module &okvo04 = local.make<QOkvo02Module>(&rec, nullptr);
     QCOMPARE(int(okvo04.getModuleType()), 55);
     QCOMPARE(okvo04.getDefaultVersion(), QVersionNumber(0, 0, 0));
     OvBytes::putLe16(rec.bytes(), TModule::kTypeOffset, 50);
-    QOkvo02Module okvo02(&rec, nullptr);
+    QOkvo02Module &okvo02 = local.make<QOkvo02Module>(&rec, nullptr);
     QCOMPARE(int(okvo02.getModuleType()), 50);
     QVERIFY(okvo02.isUseDefaultLayout());
 }
 
 void TestQOkvo02Module::ioLayout()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalObjects local;
+    QOkvo02Module &m = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
     QSet<int> indexes;
     for (int i = 0; i < 25; ++i) {
         QBaseIo *io = m.getIo(i);
@@ -143,8 +146,7 @@ void TestQOkvo02Module::ioLayout()
     QCOMPARE(m.getIoTypeIndex(m.getIo(12)), 2);
     QCOMPARE(m.getIoTypeIndex(lock), 0);
     QCOMPARE(m.getIoTypeIndex(nullptr), -1);
-    LocalIo<QTorIo> foreignHeld(nullptr, 20);
-    QTorIo &foreign = *foreignHeld;
+    QTorIo &foreign = local.make<QTorIo>(nullptr, 20);
     QCOMPARE(m.getIoTypeIndex(&foreign), -1);
     QCOMPARE(m.getParamTypeOv2(), 51);
 }
@@ -171,7 +173,8 @@ void TestQOkvo02Module::ioOfKind()
     QFETCH(int, kind);
     QFETCH(int, index);
     QFETCH(int, ioIndex);
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     QBaseIo *io = m.getIoOfKind(quint32(kind), index);
     if (ioIndex < 0)
         QVERIFY(!io);
@@ -181,8 +184,9 @@ void TestQOkvo02Module::ioOfKind()
 
 void TestQOkvo02Module::ledPairs()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module other(kOkvo02 + 1, QVersionNumber(1), QVersionNumber(1));
+    LocalObjects local;
+    QOkvo02Module &m = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &other = local.make<QOkvo02Module>(kOkvo02 + 1, QVersionNumber(1), QVersionNumber(1));
     QCOMPARE(m.getLedIOInput(m.getIo(2)), m.getIo(12));
     QCOMPARE(m.getInputOfLedFollow(m.getIo(12)), m.getIo(2));
     QVERIFY(!m.getInputOfLedFollow(other.getIo(12)));
@@ -192,7 +196,8 @@ void TestQOkvo02Module::ledPairs()
 
 void TestQOkvo02Module::statusUpdate()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     m.setAway(true);
     LogCapture log;
     MyStatusData answer = m.updateStatus(
@@ -215,13 +220,14 @@ void TestQOkvo02Module::statusUpdate()
 
 void TestQOkvo02Module::statusData()
 {
-    QOkvo02Module okvo02(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalObjects local;
+    QOkvo02Module &okvo02 = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
     QCOMPARE(okvo02.getStatusData(16).getAddress(), 0u);
     QVERIFY(okvo02.getStatusData(16).getValueList().isEmpty());
     QCOMPARE(keys(okvo02.getStatusData(2)), (QList<int>{10, 11, 12, 13, 20}));
     QCOMPARE(keys(okvo02.getStatusData(1)), (QList<int>{0, 1, 2, 3}));
 
-    QOkvo02Module okvo04(kOkvo04, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &okvo04 = local.make<QOkvo02Module>(kOkvo04, QVersionNumber(1), QVersionNumber(1));
     okvo04.updateStatus(status(kOkvo04, 0, {{19, QVariant::fromValue(MyOvEnum::DoorStationStatuses(0x11))}}));
     const MyStatusData all = okvo04.getStatusData(0);
     QCOMPARE(all.getStatusType(), 0);
@@ -235,21 +241,23 @@ void TestQOkvo02Module::statusData()
 
 void TestQOkvo02Module::versionsAndVirtual()
 {
-    QOkvo02Module m(kOkvo02, QOkvo02Module::createVirtualVersion(), QVersionNumber(0, 0, 0));
+    LocalObjects local;
+    QOkvo02Module &m = local.make<QOkvo02Module>(kOkvo02, QOkvo02Module::createVirtualVersion(), QVersionNumber(0, 0, 0));
     QVERIFY(m.isVirtualModule());
     QVERIFY(!m.isUpdatable());
     QVERIFY(!m.isFtpUpdatable());
     m.setSubVersion(QVersionNumber(3, 2));
     m.setSubVersion(QVersionNumber());
     QCOMPARE(m.getDefaultVersion(), QVersionNumber(3, 2));
-    QOkvo02Module real(kOkvo02, QVersionNumber(4, 1), QVersionNumber(1));
+    QOkvo02Module &real = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(4, 1), QVersionNumber(1));
     QVERIFY(real.isFtpUpdatable());
     QVERIFY(real.isIpModule());
 }
 
 void TestQOkvo02Module::parameterRecord()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     m.getParamOkvo()->setSpeakerVolume(44);
     STKVO_Param rec;
     QVERIFY(m.fillOv2Table(&rec, nullptr));
@@ -277,7 +285,8 @@ void TestQOkvo02Module::parameterRecord()
 
 void TestQOkvo02Module::fileList()
 {
-    QOkvo02Module m(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> mHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &m = *mHeld;
     using Kind = MyBaseIpModule::FileTransfertFileType;
     auto files = m.getDestFileList(false, {Kind::FileOsUpdate, Kind::FileDudEva});
     QCOMPARE(files.size(), 2);
@@ -299,12 +308,11 @@ void TestQOkvo02Module::fileList()
 
 void TestQOkvo02Module::sensorLayoutRemoval()
 {
-    QOkvo02Module module(kOkvo04, QVersionNumber(1), QVersionNumber(1));
-    QOkvo02Module screen(kOkvo02, QVersionNumber(1), QVersionNumber(1));
-    LocalIo<QTempIo> aHeld(&module, 30);
-    QTempIo &a = *aHeld;
-    LocalIo<QTempIo> bHeld(&module, 31);
-    QTempIo &b = *bHeld;
+    LocalObjects local;
+    QOkvo02Module &module = local.make<QOkvo02Module>(kOkvo04, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = local.make<QOkvo02Module>(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QTempIo &a = local.make<QTempIo>(&module, 30);
+    QTempIo &b = local.make<QTempIo>(&module, 31);
     QZoneObj zone;
     // a copy of A placed twice must leave with the first
     screen.setSensorLayout({new MyAbstractObject(&a), new MyAbstractObject(&zone), new MyAbstractObject(&b),
@@ -333,7 +341,8 @@ void TestQOkvo02Module::sensorLayoutRemoval()
 
 void TestQOkvo02Module::clockLayoutRemovesEveryCopy()
 {
-    QOkvo02Module screen(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> screenHeld(kOkvo02, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = *screenHeld;
     QHorlObj first(0), second(0);
     screen.setClockLayout({&first, &second, &first});
     screen.deleteInClockLayout(&first);

@@ -8,6 +8,7 @@
 #include "ParamObj/qbaseparam.h"
 #include "ParamObj/qparamrsbus.h"
 #include "logcapture.h"
+#include "oiftestaccess.h"
 
 class TestQZw232Module : public QObject {
     Q_OBJECT
@@ -19,8 +20,9 @@ private slots:
 
 void TestQZw232Module::firstModelIos()
 {
-    QZw232_01Module m((22u << 24) | 3, QVersionNumber(1));
-    QZw232_02Module other((28u << 24) | 4, QVersionNumber(1));
+    LocalObjects local;
+    QZw232_01Module &m = local.make<QZw232_01Module>((22u << 24) | 3, QVersionNumber(1));
+    QZw232_02Module &other = local.make<QZw232_02Module>((28u << 24) | 4, QVersionNumber(1));
     QCOMPARE(m.getIoCount(), 2);
     QCOMPARE(int(m.getIo(0)->getIoIndex()), 0);
     QCOMPARE(int(m.getIo(1)->getIoIndex()), 1);
@@ -42,12 +44,13 @@ void TestQZw232Module::firstModelIos()
 
 void TestQZw232Module::firstModelRecord()
 {
-    QZw232_01Module m((22u << 24) | 3, QVersionNumber(1));
+    LocalObjects local;
+    QZw232_01Module &m = local.make<QZw232_01Module>((22u << 24) | 3, QVersionNumber(1));
     m.getParamRsBus()->setBaudRate(115200);
     SData16 rec;
     QVERIFY(m.fillOv2Table(&rec, nullptr));
     QCOMPARE(rec.bytes().mid(5, 4), QByteArray("\x00\xC2\x00\x01", 4));
-    QZw232_01Module back((22u << 24) | 3, QVersionNumber(1));
+    QZw232_01Module &back = local.make<QZw232_01Module>((22u << 24) | 3, QVersionNumber(1));
     LogCapture cap;
     QVERIFY(!back.setParamFromStruct(28, qintptr(&rec), 1, nullptr));
     QVERIFY(!back.setParamFromStruct(13, qintptr(&rec), 0, nullptr));
@@ -59,7 +62,8 @@ void TestQZw232Module::firstModelRecord()
 
 void TestQZw232Module::secondModelIos()
 {
-    QZw232_02Module m((28u << 24) | 4, QVersionNumber(1));
+    LocalModule<QZw232_02Module> mHeld((28u << 24) | 4, QVersionNumber(1));
+    QZw232_02Module &m = *mHeld;
     QCOMPARE(m.getIoCountOfKind(QBaseIoDefs::TypeTextInputIo), 1);
     QCOMPARE(m.getIoCountOfKind(0), 0);
     QCOMPARE(m.getIoCountOfKind(1), 0);

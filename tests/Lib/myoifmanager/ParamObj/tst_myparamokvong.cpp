@@ -228,7 +228,8 @@ void TestMyParamOkvoNg::backlightVersionOneMatchesTwo()
 
 void TestMyParamOkvoNg::displayedSensor()
 {
-    MyOkvo05Module screen((85u << 24) | 4, QVersionNumber(1), QVersionNumber(2));
+    LocalObjects local;
+    MyOkvo05Module &screen = local.make<MyOkvo05Module>((85u << 24) | 4, QVersionNumber(1), QVersionNumber(2));
     QTempIo *own = static_cast<QTempIo *>(screen.getSensorIo(0));
     MyParamOkvoNg p;
     p.setDisplayedSensor(own);
@@ -237,8 +238,7 @@ void TestMyParamOkvoNg::displayedSensor()
     QCOMPARE(p.getDisplayedSensorType(), 8);
     QCOMPARE(p.getDisplayedSensorIndex(), 0);
 
-    LocalIo<QTempIo> orphanHeld(nullptr, 0);
-    QTempIo &orphan = *orphanHeld;
+    QTempIo &orphan = local.make<QTempIo>(nullptr, 0);
     LogCapture log;
     p.setDisplayedSensor(&orphan);
     QVERIFY(log.containsPart(QStringLiteral("Given temperature sensor has no parent module")));
@@ -246,8 +246,7 @@ void TestMyParamOkvoNg::displayedSensor()
     QCOMPARE(p.getDisplayedSensorIndex(), -1);
 
     // a sensor its module does not list cannot be placed
-    LocalIo<QTempIo> strayHeld(&screen, 30);
-    QTempIo &stray = *strayHeld;
+    QTempIo &stray = local.make<QTempIo>(&screen, 30);
     p.setDisplayedSensor(&stray);
     QVERIFY(log.containsPart(QStringLiteral("Unable to get IO Offset of given temperature sensor")));
     QVERIFY(!p.getDisplayedSensor());

@@ -6,6 +6,7 @@
 #include "logcapture.h"
 #include "ovbytes.h"
 #include "ovstream.h"
+#include "oiftestaccess.h"
 
 namespace {
 SParamJEX recordWithModes(quint8 byte12)
@@ -35,8 +36,9 @@ private slots:
 
 void TestQParamBx::soundDefaultFollowsOwnerType()
 {
-    QZev02Module zev(0x2A000001, QVersionNumber(1));
-    QKew04Module kew(0x0F000001, QVersionNumber(1));
+    LocalObjects local;
+    QZev02Module &zev = local.make<QZev02Module>(0x2A000001, QVersionNumber(1));
+    QKew04Module &kew = local.make<QKew04Module>(0x0F000001, QVersionNumber(1));
     QCOMPARE(QParamBx(&zev).getSoundMode(), QParamBx::Tick);
     QCOMPARE(QParamBx(&kew).getSoundMode(), QParamBx::NoSound);
     QCOMPARE(QParamBx().getSoundMode(), QParamBx::NoSound);
@@ -46,8 +48,9 @@ void TestQParamBx::soundDefaultFollowsOwnerType()
 
 void TestQParamBx::soundBitsWrittenOnlyForSoundModules()
 {
-    QZev02Module zev(0x2A000001, QVersionNumber(1));
-    QKew04Module kew(0x0F000001, QVersionNumber(1));
+    LocalObjects local;
+    QZev02Module &zev = local.make<QZev02Module>(0x2A000001, QVersionNumber(1));
+    QKew04Module &kew = local.make<QKew04Module>(0x0F000001, QVersionNumber(1));
     QParamBx withSound(&zev);
     withSound.setSoundMode(QParamBx::Beep);
     withSound.setNightIntensityMode(QParamBacklight::UserNight);

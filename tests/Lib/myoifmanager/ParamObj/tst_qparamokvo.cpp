@@ -5,6 +5,7 @@
 #include "ParamObj/qparamokvo.h"
 #include "logcapture.h"
 #include "ovbytes.h"
+#include "oiftestaccess.h"
 
 class TestQParamOkvo : public QObject {
     Q_OBJECT
@@ -63,7 +64,8 @@ void TestQParamOkvo::accessCodeText()
 {
     QFETCH(QByteArray, digits);
     QFETCH(int, code);
-    QOkvo02Module screen(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> screenHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = *screenHeld;
     QParamOkvo *param = screen.getParamOkvo();
     const STKVO_Param rec = recordWithCode(digits);
     QVERIFY(param->fillParamFromStruct(&rec));
@@ -74,7 +76,8 @@ void TestQParamOkvo::accessCodeText()
 
 void TestQParamOkvo::fixedAddressAndDhcp()
 {
-    QOkvo02Module screen(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> screenHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = *screenHeld;
     QParamOkvo *param = screen.getParamOkvo();
     param->setDhcp(false);
     param->setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
@@ -112,7 +115,8 @@ void TestQParamOkvo::screenRecordSetsDefaultLayout()
 {
     QFETCH(int, word);
     QFETCH(bool, useDefault);
-    QOkvo02Module screen(kScreen, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QOkvo02Module> screenHeld(kScreen, QVersionNumber(1), QVersionNumber(1));
+    QOkvo02Module &screen = *screenHeld;
     screen.setUseDefaultLayout(!useDefault);
     STKVO_Param rec = recordWithCode("0000");
     OvBytes::putLe16(rec.bytes(), 10, quint16(word));
@@ -122,7 +126,8 @@ void TestQParamOkvo::screenRecordSetsDefaultLayout()
 
 void TestQParamOkvo::ownerOfAnotherClass()
 {
-    QHoz01Module other((58u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    LocalModule<QHoz01Module> otherHeld((58u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
+    QHoz01Module &other = *otherHeld;
     QParamOkvo param(&other);
     STKVO_Param rec = recordWithCode("0042");
     OvBytes::putU8(rec.bytes(), 200, 12);

@@ -73,6 +73,7 @@
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -1356,8 +1357,8 @@ QList<EmptyRow> emptyRows()
     rows << EmptyRow{QStringLiteral("OKYB02: an RGB output with every channel off"),
                      [kyb02](MyOifManager &oif) {
                          auto *module = dynamic_cast<MyKyb02Module *>(addModule(oif, T(74), kEmptyNumber + 1));
-                         QDmxIo *on = module ? module->addItem(MyOvEnum::DMX_IO_RGBW, 1) : nullptr;
-                         QDmxIo *off = module ? module->addItem(MyOvEnum::DMX_IO_RGB, 20) : nullptr;
+                         QDmxIo *on = module ? MyOifChanges::addDmxOutput(module, MyOvEnum::DMX_IO_RGBW, 1) : nullptr;
+                         QDmxIo *off = module ? MyOifChanges::addDmxOutput(module, MyOvEnum::DMX_IO_RGB, 20) : nullptr;
                          if (!on || !off || module->getSerial() != kyb02)
                              return false;
                          for (int c = 0; c < off->getChannelList().size(); ++c)
@@ -1371,7 +1372,7 @@ QList<EmptyRow> emptyRows()
                          if (!module || module->getSerial() != kyb02Full)
                              return false;
                          for (quint16 i = 0; i < 64; ++i)
-                             if (!module->addItem(MyOvEnum::DMX_IO_CHANNEL, quint16(i + 1)))
+                             if (!MyOifChanges::addDmxOutput(module, MyOvEnum::DMX_IO_CHANNEL, quint16(i + 1)))
                                  return false;
                          auto *last = dynamic_cast<QDmxIo *>(module->getIo(63));
                          if (!last)

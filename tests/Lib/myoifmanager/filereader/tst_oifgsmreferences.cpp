@@ -19,6 +19,7 @@
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
 #include "oiffilebytes.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ struct GsmSite {
         if (!inputs || !relays || !gsm || !lcd || !screen)
             return false;
         gsm->addContact(sContactItem{QStringLiteral("+33600000000"), 1, QStringLiteral("Guard"), 0});
-        smsIn = gsm->addInput(QStringLiteral("Heating on"));
-        smsOut = gsm->addOutput(QStringLiteral("Door open"), gsm->getContact(0));
+        smsIn = MyOifChanges::addSmsInput(gsm, QStringLiteral("Heating on"));
+        smsOut = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Door open"), gsm->getContact(0));
         QBaseIo *push = inputs->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
         QBaseIo *lamp = relays->getOutputIo(0);
         if (!smsIn || !smsOut || !push || !lamp)

@@ -256,7 +256,8 @@ void TestOifHoviz::screenRecordRoundTripsByteIdentical()
     // the screen record of each collection, read into a fresh module and
     // written again
     for (const QJemvotCollection::EnumType collection : {QJemvotCollection::Custom, QJemvotCollection::Flat}) {
-        QJemvot02Module original(kJemvot, QVersionNumber(1));
+        LocalObjects local;
+        QJemvot02Module &original = local.make<QJemvot02Module>(kJemvot, QVersionNumber(1));
         original.setCollection(collection);
         QParamHoViz *screen = original.getScreenParam();
         screen->setPartitionColor(QColor(4, 5, 6));
@@ -264,7 +265,7 @@ void TestOifHoviz::screenRecordRoundTripsByteIdentical()
         QOv2TableRecord record(QByteArray(52, '\0'));
         QVERIFY(original.fillOv2Table(reinterpret_cast<SParamHOVIZ01 *>(&record), nullptr));
 
-        QJemvot02Module reopened(kJemvot, QVersionNumber(1));
+        QJemvot02Module &reopened = local.make<QJemvot02Module>(kJemvot, QVersionNumber(1));
         QOv2TableRecord copy(record.bytes());
         QVERIFY(reopened.setParamFromStruct(41, qintptr(&copy), 1, nullptr));
         QOv2TableRecord again(QByteArray(52, '\0'));
@@ -297,7 +298,8 @@ void TestOifHoviz::screenRecordOfAnyFileSavesTheSameTwice()
     OvBytes::putU8(file, 39, quint8(moduleByte));
     OvBytes::putU8(file, 50, quint8(flag));
     auto reopenAndSave = [](const QByteArray &bytes) {
-        QJemvot02Module module(kJemvot, QVersionNumber(1));
+        LocalModule<QJemvot02Module> moduleHeld(kJemvot, QVersionNumber(1));
+        QJemvot02Module &module = *moduleHeld;
         QOv2TableRecord in(bytes);
         module.setParamFromStruct(41, qintptr(&in), 1, nullptr);
         QOv2TableRecord out(QByteArray(52, '\0'));

@@ -38,6 +38,7 @@
 #include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovclock.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ struct Site {
                 device->setSerial(0x51000042);
                 MyOifManagerTestAccess::addIo(*driver, device);
             } else if (auto *gsmModule = dynamic_cast<QGsmModule *>(module)) {
-                gsmModule->addInput(QStringLiteral("LIGHTS ON"));
+                MyOifChanges::addSmsInput(gsmModule, QStringLiteral("LIGHTS ON"));
             }
         }
         for (QBaseModule *module : first.getModuleList())

@@ -61,6 +61,7 @@
 #include "ovclock.h"
 #include "../tst_myoifmanager_fixture.h"
 #include "oiftestaccess.h"
+#include "myoifchanges.h"
 
 namespace {
 
@@ -781,9 +782,9 @@ void addGlobalLists(MyOifManager &oif)
     QVERIFY(gsm);
     QVERIFY(gsm->addContact(sContactItem{QStringLiteral("+3221234567"), 1, QStringLiteral("Alice"), 0}));
     QVERIFY(gsm->addContact(sContactItem{QStringLiteral("+3229876543"), 0, QStringLiteral("Bob"), 0}));
-    gsm->addInput(QStringLiteral("HEATING ON"));
-    gsm->addOutput(QStringLiteral("Alarm in the hall"), gsm->getContact(1));
-    gsm->addOutput(QStringLiteral("Door open"));
+    MyOifChanges::addSmsInput(gsm, QStringLiteral("HEATING ON"));
+    MyOifChanges::addSmsOutput(gsm, QStringLiteral("Alarm in the hall"), gsm->getContact(1));
+    MyOifChanges::addSmsOutput(gsm, QStringLiteral("Door open"));
     // links from an SMS input and to an SMS output
     QBaseIo *lamp = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
     QBaseLink *fromSms = new QLinkGsm(&oif, nullptr, 0, gsm->getGsmInput(0), lamp);
@@ -1059,7 +1060,7 @@ private slots:
         buildInstallation(a);
         auto *gsm = dynamic_cast<QGsmModule *>(firstModuleOfType(a, 20));
         QVERIFY(gsm);
-        QGsmInput *sms = gsm->addInput(QStringLiteral("WELCOME"));
+        QGsmInput *sms = MyOifChanges::addSmsInput(gsm, QStringLiteral("WELCOME"));
         auto *group = new QAmbGroupObj();
         group->setName(QStringLiteral("Evening"));
         a.appendAmbGroup(group);
@@ -1314,7 +1315,7 @@ private slots:
         buildInstallation(a);
         addLinks(a);
         auto *gsm = dynamic_cast<QGsmModule *>(firstModuleOfType(a, 20));
-        QGsmInput *silent = gsm->addInput(QString());
+        QGsmInput *silent = MyOifChanges::addSmsInput(gsm, QString());
         silent->setOv2Offset(2);
         gsm->getContact(0)->name = QString(70, QLatin1Char('c'));
         MyOifFileReader writer(&a);
@@ -2233,6 +2234,9 @@ private slots:
         public:
             using FakeModule::FakeModule;
             int getParamTypeOv2() const override { return 13; }
+
+        protected:
+            ~NoParamModule() override = default;
         };
         MyOifManager a;
         a.addModule(QBaseModule::make<NoParamModule>((2u << 24) | 7));

@@ -131,7 +131,8 @@ void TestMyHouseLayout::placedObjects()
     QCOMPARE(layout.getObjectRoomId(2), 1);
     QCOMPARE(layout.getObjectsInRoom(1).size(), 2);
 
-    FakeModule module(0x09000001);
+    LocalModule<FakeModule> moduleHeld(0x09000001);
+    FakeModule &module = *moduleHeld;
     FakeIo *io = module.addIo(QBaseIoDefs::TypeDimIo, 1);
     QMemoObj follower(QMemoObj::MemoFollower);
     LocalIo<QVarObj> variableHeld;
@@ -170,7 +171,8 @@ void TestMyHouseLayout::placedObjects()
 void TestMyHouseLayout::removeAllEntriesOfAnObject()
 {
     MyHouseLayout layout;
-    FakeModule module(0x09000001);
+    LocalModule<FakeModule> moduleHeld(0x09000001);
+    FakeModule &module = *moduleHeld;
     FakeIo *io = module.addIo(QBaseIoDefs::TypeDimIo, 1);
     FakeIo *kept = module.addIo(QBaseIoDefs::TypeDimIo, 2);
     layout.addObject(io, 0);
@@ -187,7 +189,8 @@ void TestMyHouseLayout::copyIsDeep()
     source.addnewFloor(QStringLiteral("Ground floor"));
     source.addnewRoom(QStringLiteral("Kitchen"), 1);
     source.addRoomObjects();
-    FakeModule module(0x09000001);
+    LocalModule<FakeModule> moduleHeld(0x09000001);
+    FakeModule &module = *moduleHeld;
     FakeIo *io = module.addIo(QBaseIoDefs::TypeDimIo, 1);
     source.addObject(io, 2);
     source.setObjectRecordOffset(2, 12);

@@ -228,8 +228,8 @@ void TestMyPowerSupplyIoStatus::ioResetKeepsTemperature()
 
 void TestMyPowerSupplyIoStatus::ioStreamVersion()
 {
-    LocalIo<MyPowerSupplyIo> ioHeld(nullptr, 0);
-    MyPowerSupplyIo &io = *ioHeld;
+    LocalObjects local;
+    MyPowerSupplyIo &io = local.make<MyPowerSupplyIo>(nullptr, 0);
     QByteArray bytes;
     {
         QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -237,8 +237,7 @@ void TestMyPowerSupplyIoStatus::ioStreamVersion()
         io.serializeParam(s);
     }
     QVERIFY(bytes.startsWith(QByteArray::fromHex("00000001")));
-    LocalIo<MyPowerSupplyIo> backHeld(nullptr, 0);
-    MyPowerSupplyIo &back = *backHeld;
+    MyPowerSupplyIo &back = local.make<MyPowerSupplyIo>(nullptr, 0);
     QDataStream r(bytes);
     OvStream::prepare(r);
     back.deSerializeParam(r);

@@ -30,8 +30,9 @@ private slots:
 
 void TestMyHovizFanMenus::fanCoilWithoutSensorGivesAnEmptyPage()
 {
-    QJemvot02Module m(0x29000201, QVersionNumber(3));
-    QFanModule fan(0x27000001, QVersionNumber(1));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000201, QVersionNumber(3));
+    QFanModule &fan = local.make<QFanModule>(0x27000001, QVersionNumber(1));
     tile(m, 0)->setHovizOutType(6);
     tile(m, 0)->setLinkedIo(fan.getComboIo());
     LogCapture log;
@@ -45,10 +46,10 @@ void TestMyHovizFanMenus::fanCoilWithoutSensorGivesAnEmptyPage()
 
 void TestMyHovizFanMenus::fanCoilSetPoints()
 {
-    QJemvot02Module m(0x29000202, QVersionNumber(3));
-    QFanModule fan(0x27000002, QVersionNumber(1));
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000202, QVersionNumber(3));
+    QFanModule &fan = local.make<QFanModule>(0x27000002, QVersionNumber(1));
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     sensor.setModeRegul(3);
     sensor.setHeatSetPoint(20);
     sensor.setCoolSetPoint(26);
@@ -85,10 +86,10 @@ public:
 // themselves and refreshed with its own texts.
 void TestMyHovizFanMenus::fanCoilModeTexts()
 {
-    QJemvot02Module m(0x29000202, QVersionNumber(3));
-    QFanModule fan(0x27000002, QVersionNumber(1));
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000202, QVersionNumber(3));
+    QFanModule &fan = local.make<QFanModule>(0x27000002, QVersionNumber(1));
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     sensor.setModeRegul(0);
     sensor.setCurrentModeTemp(MyOvEnum::ModeAuto, true, false);
     fan.setRegulationSensor(&sensor);
@@ -111,10 +112,10 @@ void TestMyHovizFanMenus::fanCoilModeTexts()
 
 void TestMyHovizFanMenus::fanPageSpeed()
 {
-    QJemvot02Module m(0x29000203, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000203, QVersionNumber(3));
     m.setPictureList(pictures(MyHovizMenuFanIo::getImageNameList()));
-    LocalIo<MyFanIo> fanHeld(nullptr, 0);
-    MyFanIo &fan = *fanHeld;
+    MyFanIo &fan = local.make<MyFanIo>(nullptr, 0);
     tile(m, 0)->setHovizOutType(9);
     tile(m, 0)->setLinkedIo(&fan);
     int counter = 4;
@@ -141,7 +142,8 @@ void TestMyHovizFanMenus::fanPageSpeed()
 
 void TestMyHovizFanMenus::fanPageNeedsAFan()
 {
-    QJemvot02Module m(0x29000204, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000204, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     tile(m, 0)->setHovizOutType(9);
     tile(m, 0)->setLinkedIo(m.getTemperatureSensor());
     LogCapture log;

@@ -29,8 +29,9 @@ private slots:
 
 void TestMyHovizMenuAmpli::framesAndSourceButtons()
 {
-    QJemvot02Module m(0x29000301, QVersionNumber(3));
-    QAmpliModule ampli(0x23000001, QVersionNumber(1));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000301, QVersionNumber(3));
+    QAmpliModule &ampli = local.make<QAmpliModule>(0x23000001, QVersionNumber(1));
     for (int i = 0; i < QParamSound::kSourceCount; ++i)
         ampli.getParamSound()->setSourceEnabled(i, false);
     QSoundIo *sound = soundOf(ampli);
@@ -52,8 +53,9 @@ void TestMyHovizMenuAmpli::framesAndSourceButtons()
 
 void TestMyHovizMenuAmpli::stationButtonsFollowTheTuner()
 {
-    QJemvot02Module m(0x29000302, QVersionNumber(3));
-    QAmpliModule ampli(0x23000002, QVersionNumber(1));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000302, QVersionNumber(3));
+    QAmpliModule &ampli = local.make<QAmpliModule>(0x23000002, QVersionNumber(1));
     QSoundIo *sound = soundOf(ampli);
     MySoundIoStatus status;
     status.setSource(1);
@@ -78,7 +80,8 @@ void TestMyHovizMenuAmpli::stationButtonsFollowTheTuner()
 
 void TestMyHovizMenuAmpli::helpersAndWrongIo()
 {
-    QAmpliModule ampli(0x23000003, QVersionNumber(1));
+    LocalObjects local;
+    QAmpliModule &ampli = local.make<QAmpliModule>(0x23000003, QVersionNumber(1));
     QSoundIo *sound = soundOf(ampli);
     MySoundIoStatus status;
     status.setVolume(0);
@@ -88,9 +91,8 @@ void TestMyHovizMenuAmpli::helpersAndWrongIo()
     QCOMPARE(MyHovizMenuAmpli::iconName(nullptr), QStringLiteral("fan_06_off"));
     QCOMPARE(MyHovizMenuAmpli::volumeText(nullptr), QStringLiteral("-"));
 
-    QJemvot02Module m(0x29000303, QVersionNumber(3));
-    LocalIo<QDimIo> dimHeld(nullptr, 0);
-    QDimIo &dim = *dimHeld;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000303, QVersionNumber(3));
+    QDimIo &dim = local.make<QDimIo>(nullptr, 0);
     tile(m, 0)->setHovizOutType(3);
     tile(m, 0)->setLinkedIo(&dim);
     LogCapture log;

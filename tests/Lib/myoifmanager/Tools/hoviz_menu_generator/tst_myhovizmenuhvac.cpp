@@ -30,8 +30,9 @@ MyDeviceStatusIo *statusOf(MyAircoModbusModule &a)
 // An LCD push button whose only tile is the air conditioner's sensor, in
 // Auto regulation at 21.5 °C with set points 20 / 26.
 struct Fixture {
-    QJemvot02Module lcd{0x29000301, QVersionNumber(3)};
-    MyAircoModbusModule airco{kAirco, QVersionNumber(1)};
+    LocalObjects local;
+    QJemvot02Module &lcd = local.make<QJemvot02Module>(0x29000301, QVersionNumber(3));
+    MyAircoModbusModule &airco = local.make<MyAircoModbusModule>(kAirco, QVersionNumber(1));
 
     Fixture()
     {

@@ -47,10 +47,10 @@ private slots:
 
 void TestMyHovizMenuTemp::heatingTexts()
 {
-    QJemvot02Module m(0x29000101, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000101, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, 1);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -84,10 +84,10 @@ void TestMyHovizMenuTemp::modeTextsOfANewPage()
     QFETCH(int, regulation);
     QFETCH(QString, temperatureText);
     QFETCH(QString, regulationText);
-    QJemvot02Module m(0x29000105, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000105, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, regulation);
     sensor.setCurrentModeTemp(MyOvEnum::ModeTemperature(temperatureMode), true, true);
     tile(m, 0)->setLinkedIo(&sensor);
@@ -99,10 +99,10 @@ void TestMyHovizMenuTemp::modeTextsOfANewPage()
 
 void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
 {
-    QJemvot02Module m(0x29000102, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000102, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, 3);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -114,10 +114,10 @@ void TestMyHovizMenuTemp::mixedModeBuiltAndRefreshedDifferently()
 
 void TestMyHovizMenuTemp::frostLocksTheButtons()
 {
-    QJemvot02Module m(0x29000103, QVersionNumber(3));
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000103, QVersionNumber(3));
     onlyTile(m, 2);
-    LocalIo<QTempIo> sensorHeld(nullptr, 0);
-    QTempIo &sensor = *sensorHeld;
+    QTempIo &sensor = local.make<QTempIo>(nullptr, 0);
     setSensor(sensor, 2);
     tile(m, 0)->setLinkedIo(&sensor);
     int counter = -1;
@@ -148,7 +148,8 @@ void TestMyHovizMenuTemp::unknownRegulationMode()
 
 void TestMyHovizMenuTemp::outputTakesTheModuleSensor()
 {
-    QJemvot02Module m(0x29000104, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000104, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LogCapture log;
     int counter = -1;
@@ -160,7 +161,8 @@ void TestMyHovizMenuTemp::outputTakesTheModuleSensor()
 
 void TestMyHovizMenuTemp::moduleWithoutSensorGivesAnEmptyPage()
 {
-    QHoViz01Module m(0x26000101, QVersionNumber(254));
+    LocalModule<QHoViz01Module> mHeld(0x26000101, QVersionNumber(254));
+    QHoViz01Module &m = *mHeld;
     onlyTile(m, 2);
     LogCapture log;
     int counter = -1;
@@ -175,7 +177,8 @@ void TestMyHovizMenuTemp::moduleWithoutSensorGivesAnEmptyPage()
 
 void TestMyHovizMenuTemp::singleThermostatIsTheOnlyPage()
 {
-    QJemvot02Module m(0x29000105, QVersionNumber(3));
+    LocalModule<QJemvot02Module> mHeld(0x29000105, QVersionNumber(3));
+    QJemvot02Module &m = *mHeld;
     onlyTile(m, 2);
     LogCapture log;
     const QSharedPointer<MyHovizScreenLayout> layout = m.rebuildScreenLayout();
@@ -188,11 +191,10 @@ void TestMyHovizMenuTemp::singleThermostatIsTheOnlyPage()
 void TestMyHovizMenuTemp::shownPageIsTheFirstInOutputOrder()
 {
     // one tile visible, two thermostat outputs on two sensors: one menu kind
-    QJemvot02Module m(0x29000106, QVersionNumber(3));
-    LocalIo<QTempIo> firstHeld(nullptr, 0);
-    QTempIo &first = *firstHeld;
-    LocalIo<QTempIo> secondHeld(nullptr, 1);
-    QTempIo &second = *secondHeld;
+    LocalObjects local;
+    QJemvot02Module &m = local.make<QJemvot02Module>(0x29000106, QVersionNumber(3));
+    QTempIo &first = local.make<QTempIo>(nullptr, 0);
+    QTempIo &second = local.make<QTempIo>(nullptr, 1);
     for (int i = 0; i < 6; ++i)
         tile(m, i)->setHovizOutType(i == 0 || i == 2 ? 2 : 0);
     tile(m, 0)->setLinkedIo(&first);
