@@ -304,6 +304,16 @@ int pastTheRange(const BoxLine &line, double slope, int largest)
     return stored >= 0 && stored <= largest ? int(stored) : -1;
 }
 
+// The largest stored value just short of the range of a box that follows
+// it on `line`: below its minimum (or above its maximum, where the value
+// falls as the stored value grows); -1 where none of 0 to `largest` is.
+int shortOfTheRange(const BoxLine &line, int largest)
+{
+    const double edge = line.slope > 0 ? line.minimum : line.maximum;
+    const double stored = std::ceil((edge - line.offset) / line.slope - 1e-6) - 1;
+    return stored >= 0 && stored <= largest ? int(stored) : -1;
+}
+
 // Both bytes of a two-byte field at the same probe make the value follow
 // 257 times the byte; a box that follows a byte that steeply may be one,
 // one that shows hundredths of the field's value included.
@@ -463,11 +473,17 @@ QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, Q
     QSet<int> above;
     const QMap<QString, BoxLine> lines = boxLines(shown);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        const int byte = pastTheRange(it.value(), it.value().slope, 0xff);
-        if (byte >= 0) {
+        const int past = pastTheRange(it.value(), it.value().slope, 0xff);
+        const int below = shortOfTheRange(it.value(), 0xff);
+        for (int byte : {past, below}) {
+            if (byte < 0)
+                continue;
             above.insert(byte);
             if (which)
-                *which << QStringLiteral("%1 0x%2").arg(it.key()).arg(byte, 2, 16, QLatin1Char('0'));
+                *which << QStringLiteral("%1 0x%2%3")
+                              .arg(it.key())
+                              .arg(byte, 2, 16, QLatin1Char('0'))
+                              .arg(byte == below ? QLatin1String(" (below)") : QLatin1String(""));
         }
     }
     QList<quint8> bytes;
