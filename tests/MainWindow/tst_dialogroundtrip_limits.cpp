@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,10 @@ QMap<QString, ShownNumber> shownNumbers(const QDialog *dialog)
             n = {double(combo->currentIndex()), 0, double(combo->count() - 1)};
         else if (const auto *slider = qobject_cast<const QAbstractSlider *>(w); slider && !qobject_cast<const QScrollBar *>(w))
             n = {double(slider->value()), double(slider->minimum()), double(slider->maximum())};
+        // a time edit, in seconds of the day
+        else if (const auto *time = qobject_cast<const QTimeEdit *>(w))
+            n = {double(time->time().msecsSinceStartOfDay() / 1000), double(time->minimumTime().msecsSinceStartOfDay() / 1000),
+                 double(time->maximumTime().msecsSinceStartOfDay() / 1000)};
         else
             continue;
         QString name = w->objectName();

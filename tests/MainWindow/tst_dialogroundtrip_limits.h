@@ -54,7 +54,8 @@ QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringLis
 const QList<quint8> &recordExtremes();
 
 // A box of a dialog that shows a number: a spin box's value, a combo box's
-// index, a slider's position, with the range it can show.
+// index, a slider's position, a time edit's seconds of the day, with the
+// range it can show.
 struct ShownNumber {
     double value = 0;
     double minimum = 0;
