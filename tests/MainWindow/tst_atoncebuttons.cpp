@@ -3,7 +3,7 @@
 // window connected to the simulated master: the frames the press sends when
 // the dialog stays open until its work is over reach the master all the
 // same, or the installer is told, by a box that names the object, that they
-// did not.
+// did not; and a frame the press sends once then goes no more than once.
 //
 // The buttons are found by pressing them: every enabled button of every
 // dialog of the site (but the dialog's own OK, Cancel and the like) is
@@ -13,12 +13,15 @@
 // as it opens while a frame of its opening is awaited. A button that sends
 // nothing pressed so is pressed again once the opening's work is over: one
 // that sends then is ended both ways, and pressed as the dialog opens it owes
-// what it sent settled.
+// what it sent settled. A dialog whose module answers its opening reads is
+// also pressed as one of those answers came, after the dialog took it and
+// before the step it queued on it runs, owing what it owes pressed as learnt.
 // A row is a dialog: its buttons found, then each that sends ended in turn.
 // The modules whose dialogs send only once the module answered what goes
 // first (the GSM module's presence and status, the light-bus driver's and
-// the energy meter's hello) answer behind the master; a picture asked for is
-// one the size the touch screen takes, picked before each run. The dialogs
+// the energy meter's hello), and the touch screen, whose dialog steps its
+// opening reads on the answers, answer behind the master; a picture asked for
+// is one the size the touch screen takes, picked before each run. The dialogs
 // of the window's menus are those their commands open, triggered with the
 // master connected and the program's own master tools.
 #include <QAbstractButton>
@@ -51,13 +54,17 @@
 #include "simelecmetermodule.h"
 #include "simgsmmodule.h"
 #include "simlightbusdriver.h"
+#include "testports.h"
 #include "tst_dialogroundtrip_site.h"
+#include "tst_okvo05form_device.h"
+#include "okvo05form.h"
 #include "windowmasterlink.h"
 
 #include "IoObj/myxwio.h"
 #include "IoObj/qbaseio.h"
 #include "ModuleObj/myelecmetermodule.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qgsmmodule.h"
@@ -91,9 +98,11 @@ QSet<QString> keysFrom(const QList<MyFrameDec> &frames, int from, int to = -1, Q
 }
 
 // Whether the frame of `key` only reads (a memory, a parameter, an address
-// as a hello, a checksum) or answers: nothing is lost when it never goes,
-// so a press does not owe it. Told by the command's protocol name. An ask
-// is owed: some carry an order (a counter's reset goes as a data ask).
+// as a hello, a checksum, the version or hello the engine asks a module
+// before a frame whose answer it could not tell apart) or answers: nothing
+// is lost when it never goes, so a press does not owe it. Told by the
+// command's protocol name. An ask is owed: some carry an order (a
+// counter's reset goes as a data ask).
 bool onlyReads(const QString &key)
 {
     static const QSet<int> reading = [] {
@@ -102,7 +111,8 @@ bool onlyReads(const QString &key)
         for (auto it = names.cbegin(); it != names.cend(); ++it)
             if (it.value().contains(QLatin1String("READ")) || it.value().contains(QLatin1String("CHECKSUM"))
                 || it.key() == MyFrameDecEnum::COACKN || it.key() == MyFrameDecEnum::CONACK
-                || it.key() == MyFrameDecEnum::COBUSY)
+                || it.key() == MyFrameDecEnum::COBUSY || it.key() == MyFrameDecEnum::COASKVERSION
+                || it.key() == MyFrameDecEnum::COHELLO)
                 out.insert(it.key());
         return out;
     }();
@@ -292,6 +302,24 @@ QString buttonText(const QString &name)
 
 enum End { EndOk, EndCancel, EndClose };
 
+// Runs `act` as a posted event ahead of those queued at the normal
+// priority: the installer's click that comes after the dialog took an
+// answer and before the step it queued on it runs.
+class AheadOfQueued : public QObject {
+public:
+    std::function<void()> act;
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        act();
+        return true;
+    }
+};
+
 } // namespace
 
 class TestAtOnceButtons : public QObject {
@@ -319,14 +347,19 @@ private:
         QStringList told;
         QString dialogClass;
         bool linkLost = false; // the link to the master went down during the run
+        // the engine handed on an answer of the dialog's module while the
+        // dialog was open
+        bool answered = false;
     };
     // The frames a run of the target's dialog sent, pressing `buttons` in
     // turn as it opens and ending with `end`; the boxes it showed.
     // `stayOpen`: the dialog is ended only once what it does is over.
     // `polls`: what the dialog sends unpressed. `settled`: the buttons are
-    // pressed once what the dialog does as it opens is over.
+    // pressed once what the dialog does as it opens is over. `early`: pressed
+    // as the first answer that ends a frame's wait came, after the dialog
+    // took it and before the step it queued on it runs.
     Run run(int target, const QStringList &buttons, End end, bool stayOpen, const QSet<QString> &polls,
-            bool settled = false);
+            bool settled = false, bool early = false);
     // What the target's dialog sends unpressed, learnt once.
     const Run &unpressed(int target);
     // What presses owe: what went, the dialog left open until their work
@@ -336,12 +369,18 @@ private:
     struct Sender {
         QString button;
         QSet<QString> owed;
+        // of those, the frames the press sends once: one that goes twice in
+        // an ended run carried the press out twice
+        QSet<QString> once;
         QStringList toldOpen; // the boxes the press shows the dialog left open
         int oksBefore;        // the target's OK runs when `owed` was learnt
         bool settled;         // pressed once the dialog's opening work was over
         // what the press owes learnt from a press once the dialog settled:
         // pressed as the dialog opens, it owes the same
         bool learntSettled;
+        // pressed as an answer of the dialog's opening came, owing what it
+        // owes pressed as learnt
+        bool early = false;
     };
     // The buttons of `names` whose press alone sends a frame, each with what
     // its press owes; the rest are said.
@@ -528,6 +567,14 @@ void TestAtOnceButtons::addAnsweringModules()
             m_master.addModule(sim);
         } else if (dynamic_cast<MyElecMeterModule *>(m)) {
             m_master.addModule(new SimElecMeterModule(m->getSerial(), version));
+        } else if (auto *screen = dynamic_cast<MyOkvo05Module *>(m)) {
+            // it runs the network the installation holds: an untouched OK
+            // asks nothing of it
+            okvo05form::setFileManagerPort(TestPorts::reserve());
+            auto *sim = new SimOkvo05Module(m->getSerial(), m->getVersion(), m_site.home.path(),
+                                            okvo05form::fileManagerPort());
+            sim->stored = screen->getParam().getEthCfg();
+            m_master.addModule(sim);
         }
     }
 }
@@ -617,10 +664,11 @@ QList<TestAtOnceButtons::Sender> TestAtOnceButtons::findSenders(int target, cons
                               << label << "|" << r.pressed.first() << "|" << listed(command) << "| read:"
                               << listed(r.sentOpen - unpressed(target).sent - command) << "| told:"
                               << r.told.join(QStringLiteral(" / "));
+            const QSet<QString> once = command - r.repeated;
             if (!command.isEmpty())
-                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target), settled, settled};
+                senders << Sender{r.pressed.first(), command, once, r.told, m_oks.value(target), settled, settled};
             if (!command.isEmpty() && settled && silentAsItOpens.contains(r.pressed.first()))
-                senders << Sender{r.pressed.first(), command, r.told, m_oks.value(target), false, true};
+                senders << Sender{r.pressed.first(), command, once, r.told, m_oks.value(target), false, true};
             else if (command.isEmpty() && !settled && openingSends && !r.linkLost)
                 silentAsItOpens << r.pressed.first();
         } else if (!r.pressed.isEmpty() && !command.isEmpty()) {
@@ -650,7 +698,7 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
 }
 
 TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &buttons, End end, bool stayOpen,
-                                               const QSet<QString> &polls, bool settled)
+                                               const QSet<QString> &polls, bool settled, bool early)
 {
     Run out;
     MyTreatComPc *engine = m_site.window->engine();
@@ -669,6 +717,14 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
                                                   });
     int openUntil = -1;
     bool worked = true;
+    QBaseIo *io = nullptr;
+    const QBaseModule *module = objectOf(*m_site.window, m_site.targets.at(target), &io);
+    const quint32 serial = module ? module->getSerial() : 0;
+    const QMetaObject::Connection answers =
+        connect(engine, &MyTreatComPc::newFrameReceived, this, [&out, serial](const MyFrameDec &frame) {
+            if (serial && frame.getTxAbsAddress() == serial)
+                out.answered = true;
+        });
     const bool openingSends = m_unpressed.contains(target) && !m_unpressed.value(target).sent.isEmpty();
     const auto *prompts = static_cast<const GoingOnPrompts *>(m_site.prompts.data());
     const OpenedDialog opened = m_site.openTarget(m_site.targets.at(target), [&](QDialog *d) {
@@ -696,40 +752,73 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         }
         // pressed as a dialog whose opening sends opens: while a frame of
         // its opening is awaited, when one is
-        if (!settled && openingSends)
+        if (!settled && !early && openingSends)
             QTest::qWaitFor([&] { return ended() || engine->isWaiting(); }, kSettleMs);
-        // what the dialog offers as it opens: a button off then is off
-        // whatever was pressed before it
-        QSet<QString> offered;
-        for (const QString &name : buttons) {
-            QAbstractButton *b = findButton(d, name);
-            if (b)
-                reveal(b, d);
-            if (pressable(b))
-                offered.insert(name);
-        }
-        for (int i = 0; i < buttons.size(); ++i) {
-            if (ended()) {
-                out.unreached = buttons.mid(i);
-                break;
+        const auto pressAll = [&] {
+            // what the dialog offers as it opens: a button off then is off
+            // whatever was pressed before it
+            QSet<QString> offered;
+            for (const QString &name : buttons) {
+                QAbstractButton *b = findButton(d, name);
+                if (b)
+                    reveal(b, d);
+                if (pressable(b))
+                    offered.insert(name);
             }
-            QAbstractButton *b = findButton(d, buttons.at(i));
-            if (b)
-                reveal(b, d);
-            if (pressable(b)) {
-                const int files = prompts->filesGiven;
-                b->click();
-                out.pressed << buttons.at(i);
-                if (prompts->filesGiven != files)
-                    out.loaders << buttons.at(i);
-                // what the press queued runs before the next, as when the
-                // installer moves the mouse on
-                QCoreApplication::processEvents();
-            } else if (offered.contains(buttons.at(i))) {
-                out.off << buttons.at(i);
-            } else {
-                out.neverOn << buttons.at(i);
+            for (int i = 0; i < buttons.size(); ++i) {
+                if (ended()) {
+                    out.unreached = buttons.mid(i);
+                    break;
+                }
+                QAbstractButton *b = findButton(d, buttons.at(i));
+                if (b)
+                    reveal(b, d);
+                if (pressable(b)) {
+                    const int files = prompts->filesGiven;
+                    b->click();
+                    out.pressed << buttons.at(i);
+                    if (prompts->filesGiven != files)
+                        out.loaders << buttons.at(i);
+                    // what the press queued runs before the next, as when the
+                    // installer moves the mouse on
+                    QCoreApplication::processEvents();
+                } else if (offered.contains(buttons.at(i))) {
+                    out.off << buttons.at(i);
+                } else {
+                    out.neverOn << buttons.at(i);
+                }
             }
+        };
+        if (early) {
+            // at the first answer the engine hands on that ends the wait of
+            // a frame: the dialog took it first, and the step it queued on
+            // it waits
+            bool pressed = false;
+            bool posted = false;
+            AheadOfQueued ahead;
+            const auto press = [&] {
+                if (pressed)
+                    return;
+                pressed = true;
+                if (!ended())
+                    pressAll();
+            };
+            ahead.act = [&] {
+                posted = false;
+                if (!engine->isWaiting())
+                    press();
+            };
+            const QMetaObject::Connection answer = connect(engine, &MyTreatComPc::newFrameReceived, &ahead, [&] {
+                if (!posted && !pressed)
+                    ahead.post();
+                posted = true;
+            });
+            QTest::qWaitFor([&] { return pressed || ended(); }, kSettleMs);
+            disconnect(answer);
+            // no such answer came: pressed as it stands
+            press();
+        } else {
+            pressAll();
         }
         if (stayOpen) {
             worked = waitQuiet(engine, m_master, polls);
@@ -767,6 +856,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
     });
     out.ran = opened.ran && worked && waitQuiet(engine, m_master, polls);
     disconnect(drops);
+    disconnect(answers);
     out.linkLost = out.linkLost || !engine->isConnected();
     qInfo().noquote() << "run of" << opened.dialogClass << buttons.size() << "button(s)" << buttons.value(0) << "took"
                       << took.elapsed() << "ms";
@@ -827,6 +917,17 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     if (QTest::currentTestFailed())
         return;
     qInfo() << senders.size() << "of" << m_buttons.value(target).size() << "buttons send";
+    // a dialog whose module answers its opening reads: each press also as
+    // an answer came, before the step the dialog queued on it
+    if (unpressed(target).answered && !unpressed(target).sent.isEmpty()) {
+        const int found = senders.size();
+        for (int i = 0; i < found; ++i) {
+            Sender early = senders.at(i);
+            early.settled = false;
+            early.early = true;
+            senders << early;
+        }
+    }
 
     // each press ended by Cancel, the window's close and OK, OK last: what
     // it writes changes the frames the next presses send
@@ -835,7 +936,9 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     QStringList faults;
     for (Sender &sender : senders) {
         const QString pressed = sender.button
-            + (sender.learntSettled && !sender.settled ? QStringLiteral(" pressed as the dialog opens") : QString());
+            + (sender.early                                 ? QStringLiteral(" pressed as the dialog's first answer came")
+               : sender.learntSettled && !sender.settled ? QStringLiteral(" pressed as the dialog opens")
+                                                          : QString());
         for (const auto &end : ends) {
             // an OK of this dialog since the press was learnt changed what it sends
             if (sender.oksBefore != m_oks.value(target)) {
@@ -846,6 +949,7 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                     break;
                 }
                 sender.owed = owed(staying, target);
+                sender.once = sender.owed - staying.repeated;
                 sender.toldOpen = staying.told;
                 sender.oksBefore = m_oks.value(target);
                 if (sender.owed.isEmpty()) {
@@ -853,9 +957,13 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                     break;
                 }
             }
-            const Run closed = run(target, {sender.button}, end.first, false, polls, sender.settled);
+            const Run closed = run(target, {sender.button}, end.first, false, polls, sender.settled, sender.early);
             if (end.first == EndOk)
                 ++m_oks[target];
+            if (sender.early && closed.ran && closed.pressed.isEmpty()) {
+                qInfo().noquote() << "BUTTON off as the dialog's first answer came |" << sender.button;
+                break;
+            }
             QVERIFY2(closed.ran, qPrintable(QStringLiteral("%1, %2: the dialog did not come up or its bus work did "
                                                            "not end")
                                                 .arg(pressed, QLatin1String(end.second))));
@@ -877,8 +985,14 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
             }
             qInfo().noquote() << "TABLE at once |" << closed.dialogClass << "|" << QTest::currentDataTag() << "|"
                               << pressed << "|" << end.second << "|" << (sender.owed.size() - missing.size())
-                              << "of" << sender.owed.size() << "frame(s) reached |"
+                              << "of" << sender.owed.size() << "frame(s) reached," << (sender.once & closed.repeated).size()
+                              << "more than once |"
                               << closed.told.join(QStringLiteral(" / "));
+            QSet<QString> twice = sender.once;
+            twice.intersect(closed.repeated);
+            if (!twice.isEmpty())
+                faults << QStringLiteral("%1, then %2: frames the press sends once went more than once: %3")
+                              .arg(pressed, QLatin1String(end.second), listed(twice));
             if (!missing.isEmpty() && told.isEmpty())
                 faults << QStringLiteral("%1, then %2: frames of the press never went and no box named %3: %4 "
                                          "(boxes: %5)")

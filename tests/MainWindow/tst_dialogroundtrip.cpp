@@ -1906,7 +1906,8 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
     // a two-byte field's bytes and value, with the extreme -1
     QTest::addColumn<FieldPair>("pair");
     // each dialog also at the bytes one above the ranges of its boxes that
-    // follow a stored byte; 101, one above every percent box, where none does
+    // follow a stored byte, and just short of them; 101, one above every
+    // percent box, where none does
     QList<QList<FieldPair>> pairs;
     const QList<QList<quint8>> above = oneAboveEachTargetsBoxes(&pairs);
     QList<quint8> extremes = recordExtremes();
@@ -1942,7 +1943,7 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 // Every dialog opened on objects whose parameter records hold a value at
 // the extreme of its byte (0, the maximum, beyond every box's range, a time
 // not set, one above the range of each of its boxes that follows a stored
-// byte), and on the site as built with a two-byte field one of its boxes
+// byte and the largest short of it), and on the site as built with a two-byte field one of its boxes
 // follows one above that box's range: Cancel, the window's close and an
 // untouched OK each leave the file saved afterwards as it was, byte for
 // byte.

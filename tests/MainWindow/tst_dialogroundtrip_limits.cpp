@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,10 @@ QMap<QString, ShownNumber> shownNumbers(const QDialog *dialog)
             n = {double(combo->currentIndex()), 0, double(combo->count() - 1)};
         else if (const auto *slider = qobject_cast<const QAbstractSlider *>(w); slider && !qobject_cast<const QScrollBar *>(w))
             n = {double(slider->value()), double(slider->minimum()), double(slider->maximum())};
+        // a time edit, in seconds of the day
+        else if (const auto *time = qobject_cast<const QTimeEdit *>(w))
+            n = {double(time->time().msecsSinceStartOfDay() / 1000), double(time->minimumTime().msecsSinceStartOfDay() / 1000),
+                 double(time->maximumTime().msecsSinceStartOfDay() / 1000)};
         else
             continue;
         QString name = w->objectName();
@@ -301,6 +306,16 @@ int pastTheRange(const BoxLine &line, double slope, int largest)
 {
     const double past = slope > 0 ? (line.maximum - line.offset) / slope : (line.offset - line.minimum) / -slope;
     const double stored = std::floor(past + 1e-6) + 1;
+    return stored >= 0 && stored <= largest ? int(stored) : -1;
+}
+
+// The largest stored value just short of the range of a box that follows
+// it on `line`: below its minimum (or above its maximum, where the value
+// falls as the stored value grows); -1 where none of 0 to `largest` is.
+int shortOfTheRange(const BoxLine &line, int largest)
+{
+    const double edge = line.slope > 0 ? line.minimum : line.maximum;
+    const double stored = std::ceil((edge - line.offset) / line.slope - 1e-6) - 1;
     return stored >= 0 && stored <= largest ? int(stored) : -1;
 }
 
@@ -463,11 +478,17 @@ QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, Q
     QSet<int> above;
     const QMap<QString, BoxLine> lines = boxLines(shown);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        const int byte = pastTheRange(it.value(), it.value().slope, 0xff);
-        if (byte >= 0) {
+        const int past = pastTheRange(it.value(), it.value().slope, 0xff);
+        const int below = shortOfTheRange(it.value(), 0xff);
+        for (int byte : {past, below}) {
+            if (byte < 0)
+                continue;
             above.insert(byte);
             if (which)
-                *which << QStringLiteral("%1 0x%2").arg(it.key()).arg(byte, 2, 16, QLatin1Char('0'));
+                *which << QStringLiteral("%1 0x%2%3")
+                              .arg(it.key())
+                              .arg(byte, 2, 16, QLatin1Char('0'))
+                              .arg(byte == below ? QLatin1String(" (below)") : QLatin1String(""));
         }
     }
     QList<quint8> bytes;

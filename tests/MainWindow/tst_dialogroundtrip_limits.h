@@ -54,7 +54,8 @@ QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringLis
 const QList<quint8> &recordExtremes();
 
 // A box of a dialog that shows a number: a spin box's value, a combo box's
-// index, a slider's position, with the range it can show.
+// index, a slider's position, a time edit's seconds of the day, with the
+// range it can show.
 struct ShownNumber {
     double value = 0;
     double minimum = 0;
@@ -73,8 +74,10 @@ const QList<quint8> &boxProbes();
 // show with every stored byte at each of boxProbes() (`shown`, in that
 // order), each box whose value follows the byte on a line over three
 // probes in a row gives the byte that line takes just past its maximum (or
-// just past its minimum, where the value falls as the byte grows), where a
-// byte can hold it. `which` gets a line a box: its name and its byte.
+// just past its minimum, where the value falls as the byte grows), and the
+// largest byte that line takes short of its minimum (or of its maximum),
+// where a byte can hold them. `which` gets a line a byte: the box's name
+// and the byte, "(below)" for the one short of the range.
 QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, QStringList *which = nullptr);
 
 // The boxes of those that follow a byte steeply enough to follow the two of

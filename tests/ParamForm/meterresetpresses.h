@@ -160,23 +160,44 @@ inline void pressTwiceAndCheck(const char *meter, QPushButton *reset, RecordingP
 // standing for the date the meter reads. The engine asks the meter before
 // the request whose acknowledgement could be a repeat of the first's, so
 // the repeat is counted to the first reset and the lost request is told
-// unanswered, whatever the counters read.
+// unanswered, whatever the counters read. Where those questions are lost
+// before the meter, the acknowledgement may be a repeat: the counters read
+// back tell the installer.
 inline void addRepeatRows()
 {
     QTest::addColumn<bool>("nextDay");
+    QTest::addColumn<bool>("probesLost");
     QTest::addColumn<QString>("told");
     const QString unanswered =
         QStringLiteral("The meter did not answer the reset request: its counters may not have been reset.");
-    QTest::newRow("the same day") << false << unanswered;
-    QTest::newRow("the next day") << true << unanswered;
+    QTest::newRow("the same day") << false << false << unanswered;
+    QTest::newRow("the next day") << true << false << unanswered;
+    // the counters, reset the same day, counted on since: no read tells
+    QTest::newRow("the same day, the engine's questions lost before the meter")
+        << false << true
+        << QStringLiteral("The reset request's acknowledgement may repeat an earlier frame's and the meter reads 2 kWh "
+                          "since %1: whether its counters were reset is not known.");
+    // the date the meter reads is not the one the second reset carried
+    QTest::newRow("the next day, the engine's questions lost before the meter")
+        << true << true << QStringLiteral("The counters were not reset: the meter reads 2 kWh since %1.");
+}
+
+inline QString withDate(const QString &told, const QDate &date)
+{
+    return told.contains(QLatin1String("%1")) ? told.arg(QLocale::system().toString(date, QLocale::ShortFormat))
+                                               : told;
 }
 
 // A reset taken, then a second press whose request is lost before the meter
 // while the bus repeats the last acknowledgement the program got from it:
 // the second press is told. `nextDay`: the second
-// press is dated a day later than the first reset. Gives what was told.
+// press is dated a day later than the first reset. `probesLost`: the
+// version and hello the engine asks the meter before the second request
+// are lost before it, and the repeat comes only as the request goes. Gives
+// what was told.
 inline QStringList pressAfterALostRequest(QPushButton *reset, RecordingPrompts &prompts, SimElecMeterModule &sim,
-                                          ParamFormFixture &f, const std::function<bool()> &idle, bool nextDay)
+                                          ParamFormFixture &f, const std::function<bool()> &idle, bool nextDay,
+                                          bool probesLost = false)
 {
     RepeatedAcknowledgement bus(
         f.engine(), f.master(), sim.serial(),
@@ -189,6 +210,8 @@ inline QStringList pressAfterALostRequest(QPushButton *reset, RecordingPrompts &
     if (nextDay)
         OvClock::setFixed(OvClock::now().addDays(1));
     bus.loseNextRequest();
+    if (probesLost)
+        bus.loseProbes();
     prompts.answer = QMessageBox::Yes;
     prompts.shown.clear();
     reset->click();

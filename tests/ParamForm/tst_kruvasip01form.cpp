@@ -376,6 +376,7 @@ void TestKruvasip01Form::aRepeatedAcknowledgementIsNotTheLostResets_data()
 void TestKruvasip01Form::aRepeatedAcknowledgementIsNotTheLostResets()
 {
     QFETCH(bool, nextDay);
+    QFETCH(bool, probesLost);
     QFETCH(QString, told);
     MeterBench b;
     QVERIFY(b.open());
@@ -386,8 +387,9 @@ void TestKruvasip01Form::aRepeatedAcknowledgementIsNotTheLostResets()
     child<QPushButton>(d, "pushButtonRefresh")->click();
     QVERIFY(QTest::qWaitFor(idle, 20000));
     const QStringList shown = MeterResetPresses::pressAfterALostRequest(child<QPushButton>(d, "pushButtonReset"),
-                                                                        prompts, *b.sim, b.f, idle, nextDay);
-    QCOMPARE(shown, QStringList{told});
+                                                                        prompts, *b.sim, b.f, idle, nextDay,
+                                                                        probesLost);
+    QCOMPARE(shown, QStringList{MeterResetPresses::withDate(told, QDate(2026, 1, 5))});
     QCOMPARE(b.sim->resetRequests.size(), 1);
     QCOMPARE(b.sim->counters[0], quint64(7200000));
 }

@@ -479,6 +479,7 @@ void TestWunosax01Form::aRepeatedAcknowledgementIsNotTheLostResets_data()
 void TestWunosax01Form::aRepeatedAcknowledgementIsNotTheLostResets()
 {
     QFETCH(bool, nextDay);
+    QFETCH(bool, probesLost);
     QFETCH(QString, told);
     MeterBench b;
     QVERIFY(b.open(3, 3));
@@ -489,8 +490,9 @@ void TestWunosax01Form::aRepeatedAcknowledgementIsNotTheLostResets()
     child<QPushButton>(d, "pushButtonRefresh")->click();
     QVERIFY(QTest::qWaitFor(idle, 20000));
     const QStringList shown = MeterResetPresses::pressAfterALostRequest(child<QPushButton>(d, "pushButtonReset"),
-                                                                        prompts, *b.sim, b.f, idle, nextDay);
-    QCOMPARE(shown, QStringList{told});
+                                                                        prompts, *b.sim, b.f, idle, nextDay,
+                                                                        probesLost);
+    QCOMPARE(shown, QStringList{MeterResetPresses::withDate(told, QDate(2026, 1, 5))});
     QCOMPARE(b.sim->resetRequests.size(), 1);
     QCOMPARE(b.sim->counters[0], quint64(7200000));
 }

@@ -10,7 +10,10 @@
 // acknowledgement of `serial` the program got is sent again, byte for byte,
 // as the bus's repeat of the earlier request's answer: a bus that repeats
 // an answer doubled it, so that answer is first doubled at once. A held
-// answer comes as the next frame reaches the module, whichever it is.
+// answer comes as the next frame reaches the module, whichever it is; with
+// `loseProbes`, the version and hello the engine asks the module before the
+// request are lost on their way, so that none reaches it, and the held
+// answer comes a while later, as the request's first try reaches the master.
 #include <functional>
 
 #include <QObject>
@@ -44,8 +47,16 @@ public:
                                         m_tries += request;
                                         // the master looks at the switch once this signal returns
                                         master.switches().dropFrames = request && (m_loseAll || (m_loseFirstTry && m_tries == 1));
-                                        const bool probe = frame.getCommand() == MyFrameDecEnum::COASKVERSION
-                                                        && frame.getRxAbsAddress() == m_acknowledgement.getTxAbsAddress();
+                                        const bool toModule =
+                                            frame.getRxAbsAddress() == m_acknowledgement.getTxAbsAddress();
+                                        const bool probe = frame.getCommand() == MyFrameDecEnum::COASKVERSION && toModule;
+                                        // the engine's questions go unacknowledged
+                                        const bool question = toModule && frame.getAckRequest() == 0
+                                            && (probe || frame.getCommand() == MyFrameDecEnum::COHELLO);
+                                        if (m_loseProbes && m_loseAll && question) {
+                                            master.switches().dropFrames = true;
+                                            return;
+                                        }
                                         if (!(request || probe) || !m_loseAll || m_repeated || !m_acknowledgement.isValid())
                                             return;
                                         m_repeated = true;
@@ -79,6 +90,9 @@ public:
         }
         m_loseAll = true;
     }
+    // From the next picked request on, the engine's version and hello before
+    // it are lost before the module (see above).
+    void loseProbes() { m_loseProbes = true; }
     // Tries of the picked requests the master received.
     int tries() const { return m_tries; }
     bool repeated() const { return m_repeated; }
@@ -92,6 +106,7 @@ private:
     bool m_loseFirstTry = true;
     int m_tries = 0;
     bool m_loseAll = false;
+    bool m_loseProbes = false;
     bool m_repeated = false;
     QList<QMetaObject::Connection> m_links;
 };
