@@ -228,7 +228,8 @@ void ohuv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void ohuv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
+    if (!MyTreatComPc::errorMayBeTheMasters(error, frame))
+        return;
     if (m_applyCheck) {
         finishApplyCheck(nullptr);
         return;
