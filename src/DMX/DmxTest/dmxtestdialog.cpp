@@ -354,9 +354,9 @@ void DmxTestDialog::connectTask(Task task)
     // it could not write is told by the step that sent it
     m_taskConnections << connect(m_com, &MyTreatComPc::errorSendFrame, this,
                                  [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                                     const QBaseModule *module = m_output->getParentModule();
                                      if (error != MyTreatComPc::ErrorTaskComFail
-                                         && MyTreatComPc::errorMayBeOwn(error, frame,
-                                                                        m_output->getParentModule()->getSerial()))
+                                         && (!module || MyTreatComPc::errorMayBeOwn(error, frame, module->getSerial())))
                                          taskNotAnswered();
                                  })
                       << connect(m_com, &MyTreatComPc::timeoutOccurs, this, [this] { taskNotAnswered(); });
