@@ -419,9 +419,8 @@ void dim_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void dim_form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
     // a retry that could not be written: the engine waits on and sends again
-    if (mCom->isWaiting())
+    if (mCom->isWaiting() || !MyTreatComPc::errorMayBeOwn(error, frame, mModule->getSerial()))
         return;
     // the module never answered: the engine gives up without ending a task
     qDebug() << "dim_form read ended by a send error" << error << "at taskindex:" << mTaskIndex;

@@ -304,8 +304,10 @@ void EthScreenExchange::cb_formTreatFrame(MyFrameDec frame)
     advance(m_step == AskDhcp ? int(Idle) : m_step + 1);
 }
 
-void EthScreenExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
+void EthScreenExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+        return;
     // tries that ran out on refusals end as refused, not as unanswered
     const bool unanswered = error == MyTreatComPc::ErrorTaskNoAnswer && !m_stepRefused;
     cb_formTaskManager(unanswered ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);

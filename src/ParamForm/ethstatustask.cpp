@@ -4,6 +4,8 @@
 
 #include "myframeconstants.h"
 
+#include "ModuleObj/qbasemodule.h"
+
 namespace {
 using E = MyFrameDecEnum;
 constexpr quint8 kAskPassword = 0x0D, kPasswordAnswer = 0x0C;
@@ -154,8 +156,10 @@ void EthStatusTask::cb_formTreatFrame(MyFrameDec frame)
     }
 }
 
-void EthStatusTask::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
+void EthStatusTask::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+        return;
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);
     m_index = Ended;

@@ -270,8 +270,9 @@ void gsmform::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             << connect(m_treatComPc, &MyTreatComPc::endofSubTask, this, &gsmform::cb_formTaskManager)
             // a master gone away ends the check at once: no time-out would come
             << connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this,
-                       [this](MyTreatComPc::ComError error, const MyFrameDec &) {
-                           if (m_taskIndex == 1 && error != MyTreatComPc::ErrorTaskNoAnswer)
+                       [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                           if (m_taskIndex == 1 && error != MyTreatComPc::ErrorTaskNoAnswer
+                               && MyTreatComPc::errorMayBeOwn(error, frame, m_gsmModule->getSerial()))
                                cb_formEndOfTask(MyTreatComPc::TaskError);
                        });
         connect(m_treatComPc, &MyTreatComPc::timeoutOccurs, this, &gsmform::cb_handleTimeout);

@@ -499,8 +499,8 @@ bool krot01form::isReading() const
 
 void krot01form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
-    if (mTaskIndex < kPresenceAsked || mTaskIndex >= kReadEnded)
+    if (mTaskIndex < kPresenceAsked || mTaskIndex >= kReadEnded
+        || !MyTreatComPc::errorMayBeOwn(error, frame, mModule->getSerial()))
         return;
     // a retry that could not be written: the engine waits on and sends again
     if (mCom->isWaiting())

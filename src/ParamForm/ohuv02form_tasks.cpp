@@ -228,7 +228,9 @@ void ohuv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void ohuv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
+    // the dialog's frames go to the master by its address
+    if (m_module && !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+        return;
     if (m_applyCheck) {
         finishApplyCheck(nullptr);
         return;

@@ -220,8 +220,9 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
         // a hello refused or not given is asked again; once the tries run
         // out the read ends and the stored version stays
         m_engineConnections << connect(m_com, &MyTreatComPc::errorSendFrame, this,
-                                       [this](MyTreatComPc::ComError error, const MyFrameDec &) {
-                                           if (m_step != VersionRead)
+                                       [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                                           if (m_step != VersionRead
+                                               || !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
                                                return;
                                            qWarning() << "The module's version was not read:"
                                                       << m_com->getComErrorText(error);

@@ -526,6 +526,8 @@ void ojyw01form::showStatusAnswer(const QByteArray &data)
 
 void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+        return;
     if (m_applyCheck) {
         finishApplyCheck(nullptr);
         return;

@@ -236,6 +236,8 @@ void okvo05form::runStep()
 
 void okvo05form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &sentFrame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, sentFrame, m_module->getSerial()))
+        return;
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_taskIndex;
     if (error == MyTreatComPc::ErrorTaskNoAnswer && MyActsAtOnce::actsAtOnce(sentFrame))
         ParamFormPrompts::current().warning(this, tr("Warning"),

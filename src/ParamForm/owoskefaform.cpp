@@ -260,9 +260,9 @@ void OwosKefaForm::cb_HelloTaskManager(MyTreatComPc::returnOfTaskStatus status)
                              sent);
 }
 
-void OwosKefaForm::cb_helloErrorManager(MyTreatComPc::ComError error, const MyFrameDec &)
+void OwosKefaForm::cb_helloErrorManager(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (m_helloStep != HelloWaiting)
+    if (m_helloStep != HelloWaiting || !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
         return;
     // a silent module and a lost link alike only disable the commissioning
     cb_HelloTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);

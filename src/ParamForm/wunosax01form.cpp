@@ -266,8 +266,10 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
     }
 }
 
-void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &)
+void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+        return;
     const auto settle = qScopeGuard([this] { m_task.settle(); });
     const int step = m_task.step;
     cb_formTaskManager(F::TaskState::statusOfError(error));

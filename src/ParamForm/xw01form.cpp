@@ -176,7 +176,9 @@ void xw01_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             // send error; the end of an upload is none of this read's business
             m_readConnections << connect(m_com, &MyTreatComPc::newFrameReceived, this, &xw01_form::cb_formTreatFrame)
                               << connect(m_com, &MyTreatComPc::errorSendFrame, this,
-                                         [this](MyTreatComPc::ComError error, const MyFrameDec &) {
+                                         [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                                             if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+                                                 return;
                                              qDebug() << "xw01_form read ended by a send error at taskindex:"
                                                       << m_taskIndex << error;
                                              // a silent module leaves "-"; a link gone is said

@@ -303,7 +303,10 @@ void XwIoForm::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             m_connections << connect(m_com, &MyTreatComPc::transfertFrame, this, &XwIoForm::cb_formTreatFrame)
                           << connect(m_com, &MyTreatComPc::newFrameReceived, this, &XwIoForm::cb_formTreatAnswer)
                           << connect(m_com, &MyTreatComPc::errorSendFrame, this,
-                                     [this](MyTreatComPc::ComError error, const MyFrameDec &) { cb_sendError(error); });
+                                     [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                                         if (MyTreatComPc::errorMayBeOwn(error, frame, m_sent))
+                                             cb_sendError(error);
+                                     });
         }
         if (m_step == StepEnd)
             formEndOfTask(MyTreatComPc::TaskOk, QString());

@@ -223,8 +223,7 @@ void MyAboutForm::cb_formTreatFrame(MyFrameDec myFrame)
 
 void MyAboutForm::cb_formErrorSendFrame(MyTreatComPc::ComError error, MyFrameDec sentFrame)
 {
-    Q_UNUSED(sentFrame)
-    if (m_taskIndex == 0)
+    if (m_taskIndex == 0 || !MyTreatComPc::errorMayBeTheMasters(error, sentFrame))
         return;
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);

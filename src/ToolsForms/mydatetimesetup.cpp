@@ -256,7 +256,8 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
 
 void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
+    if (!MyTreatComPc::errorMayBeTheMasters(error, frame))
+        return;
     if (error == MyTreatComPc::ErrorTaskNoAnswer) {
         cb_formTaskManager(MyTreatComPc::TaskTimeout);
     } else if (error == MyTreatComPc::ErrorTaskComFail) {

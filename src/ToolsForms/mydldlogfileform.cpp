@@ -133,8 +133,7 @@ bool MyDldLogFileForm::inTransferStep() const
 
 void MyDldLogFileForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
-    if (sendErrorOutsideStep())
+    if (sendErrorOutsideStep(error, frame))
         return;
     const Status status = statusOfSendError(error, true);
     if (status == MyTreatComPc::TaskWip && m_taskIndex == kStepWait)

@@ -157,6 +157,8 @@ void MyResetModuleForm::cb_com_answer(const MyFrameDec &frame)
 
 void MyResetModuleForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_restart.isValid() ? m_restart : m_pending))
+        return;
     if (error == MyTreatComPc::ErrorTaskNoAnswer && m_restart.isValid() && frame == m_restart) {
         // no announcement came: the restart may have been done or not
         log(MyActsAtOnce::noAnswerText(m_restart, tr("Module %1").arg(resetModuleName(m_restart.getRxAbsAddress()))));

@@ -442,7 +442,8 @@ void MyScanForm::stopTaskbar()
 
 void MyScanForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    Q_UNUSED(frame)
+    if (!MyTreatComPc::errorMayBeTheMasters(error, frame))
+        return;
     qInfo() << "Fail to send frame :" << int(error);
     Status next = MyTreatComPc::TaskTimeout;
     if (error == MyTreatComPc::ErrorTaskNoAnswer) {

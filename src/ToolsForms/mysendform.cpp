@@ -313,7 +313,9 @@ void MySendForm::stepAskMasterVersion()
     m_currentRow = addStepRow(tr("Ask version to Master..."), kIconRunning);
     MyFrameDec frame;
     const MyTreatComPc::retryParams params = MyTreatComPc::retryParams(50, 1, E::COVERSION);
-    if (m_treatComPc->sendFrameToMaster(E::COASKVERSION, QByteArray(), params, frame) != MyTreatComPc::NoError)
+    const MyTreatComPc::ComError error = m_treatComPc->sendFrameToMaster(E::COASKVERSION, QByteArray(), params, frame);
+    m_stepFrame = frame;
+    if (error != MyTreatComPc::NoError)
         refused();
 }
 
@@ -325,6 +327,7 @@ void MySendForm::stepEth(quint8 question, quint8 answer, const QString &text)
     const MyTreatComPc::retryParams params = m_treatComPc->getRetryDefault().expecting(E::COETH, 0, answer);
     const MyTreatComPc::ComError error = m_treatComPc->sendFrameToModule(
         E::COETH, m_master, QByteArray(1, char(question)), params, frame);
+    m_stepFrame = frame;
     if (error != MyTreatComPc::NoError) {
         qWarning() << m_treatComPc->getComErrorText(error);
         refused();
@@ -340,7 +343,9 @@ void MySendForm::stepErase()
     data.append(MyFrameConstants::guardWord());
     MyFrameDec frame;
     const MyTreatComPc::retryParams params(50, 1, E::COACKN);
-    if (m_treatComPc->sendFrameToMaster(E::COSETDATA, data, params, frame) != MyTreatComPc::NoError)
+    const MyTreatComPc::ComError error = m_treatComPc->sendFrameToMaster(E::COSETDATA, data, params, frame);
+    m_stepFrame = frame;
+    if (error != MyTreatComPc::NoError)
         refused();
 }
 
@@ -354,8 +359,10 @@ void MySendForm::stepAskModuleVersion()
                               kIconRunning);
     MyFrameDec frame;
     const MyTreatComPc::retryParams params(50, 1, E::COVERSION);
-    if (m_treatComPc->sendFrameToModule(E::COASKVERSION, m_currentModule, QByteArray(), params, frame)
-        != MyTreatComPc::NoError)
+    const MyTreatComPc::ComError error
+        = m_treatComPc->sendFrameToModule(E::COASKVERSION, m_currentModule, QByteArray(), params, frame);
+    m_stepFrame = frame;
+    if (error != MyTreatComPc::NoError)
         refused();
 }
 
@@ -655,8 +662,7 @@ void MySendForm::answerModuleVersion(const MyFrameDec &frame)
 
 void MySendForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &sentFrame)
 {
-    Q_UNUSED(sentFrame)
-    if (sendErrorOutsideStep())
+    if (sendErrorOutsideStep(error, sentFrame))
         return;
     // At step 8 a failed module leaves the list instead of being asked again.
     Status status = statusOfSendError(error, m_taskIndex != 8);

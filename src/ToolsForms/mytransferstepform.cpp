@@ -147,9 +147,10 @@ bool MyTransferStepForm::droppedAfterEnd(int step, MyTreatComPc::returnOfTaskSta
     return false;
 }
 
-bool MyTransferStepForm::sendErrorOutsideStep() const
+bool MyTransferStepForm::sendErrorOutsideStep(MyTreatComPc::ComError error, const MyFrameDec &frame) const
 {
-    return m_ended || m_treatComPc->getCurrentSubTask() != MyTreatComPc::SubTaskNone;
+    return m_ended || m_treatComPc->getCurrentSubTask() != MyTreatComPc::SubTaskNone
+        || !MyTreatComPc::errorMayBeOwn(error, frame, m_stepFrame);
 }
 
 bool MyTransferStepForm::isDroppedNack(const MyFrameDec &frame)

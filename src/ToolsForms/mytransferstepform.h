@@ -85,9 +85,10 @@ protected:
     // The start of each end of a sub-task: true when the task already ended
     // (the late report is dropped and nothing is left holding).
     bool droppedAfterEnd(int step, MyTreatComPc::returnOfTaskStatus status);
-    // A send error the step machine does not deal with: after the end, or
-    // while an engine sub-task handles its own frames.
-    bool sendErrorOutsideStep() const;
+    // A send error the step machine does not deal with: after the end,
+    // while an engine sub-task handles its own frames, or one of a frame the
+    // step did not send.
+    bool sendErrorOutsideStep(MyTreatComPc::ComError error, const MyFrameDec &frame) const;
     // A refusal of the master is answered by the frame's own step.
     static bool isDroppedNack(const MyFrameDec &frame);
     // Whether the transfer step is the one running.
@@ -172,6 +173,8 @@ protected:
     int m_initWaitMs = kInitWaitMs;
     int m_stepAttempts = 0;
     QList<QMetaObject::Connection> m_engineConnections;
+    // The frame the running step sent itself (a sub-task's are the engine's)
+    MyFrameDec m_stepFrame;
 
 private:
     QProgressBar *m_bar = nullptr;

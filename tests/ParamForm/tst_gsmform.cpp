@@ -6,6 +6,7 @@
 #include "repeatedacknowledgement.h"
 #include "gsmform.h"
 #include "gsmframes.h"
+#include "myframeconstants.h"
 #include "paramformfixture.h"
 #include "simgsmmodule.h"
 
@@ -143,6 +144,7 @@ private slots:
     void aRepeatOfTheFirstPuksAnswerIsNotTheSeconds();
     void aPukRightAfterAnotherOnACleanLinkIsDone();
     void aPukPressedAsTheFirstIsAnsweredGoes();
+    void anotherSendersFrameNotSentIsNoErrorOfThePresenceCheck();
     void presenceStatusAndPukUnderABadBus_data() { addBadBusRows(); }
     void presenceStatusAndPukUnderABadBus();
     void pinIsShownMasked();
@@ -680,3 +682,47 @@ void TestGsmForm::aPukPressedAsTheFirstIsAnsweredGoes()
 
 QTEST_MAIN(TestGsmForm)
 #include "tst_gsmform.moc"
+
+// Another sender's write, waiting behind its module's probes after a write
+// to that module went unanswered, is replaced by the presence check the
+// dialog sends as it opens: the engine tells that write "not sent", and the
+// dialog, waiting for its own hello, goes on to show the status.
+void TestGsmForm::anotherSendersFrameNotSentIsNoErrorOfThePresenceCheck()
+{
+    Gsm g;
+    QVERIFY(g.f.connect());
+    MyTreatComPc *engine = g.f.engine();
+    // the first write's tries go unanswered; the module is not on the bus
+    // and never answers the probes
+    g.f.master().switches().unansweredRequest = 1;
+    const quint32 absent = quint32(QBaseModuleDefs::TypeOhyx01) << 24 | (kNumber + 1);
+    const auto write = [&](int index) {
+        MyFrameDec f;
+        f.buildFrame(1, 4, 0x18, 0x20, engine->getPcComType(), E::TXRX_ADDRESSED, 0, absent, E::COSETDATA,
+                     QByteArray(1, char(index)) + MyFrameConstants::guardWord());
+        f.fillMissingRxAddress(1, absent);
+        f.validateFrame(true);
+        return f;
+    };
+    MyTreatComPc::retryParams quick = engine->getRetryDefault().expecting(E::COACKN);
+    quick.timeUnit = 2;
+    quick.maxRetries = 1;
+    QList<MyFrameDec> notSent;
+    bool opened = false;
+    const QMetaObject::Connection listening = QObject::connect(
+        engine, &MyTreatComPc::errorSendFrame, engine, [&](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                         if (error == MyTreatComPc::ErrorTaskNotSent)
+                             notSent << frame;
+                         if (error != MyTreatComPc::ErrorTaskNoAnswer || opened)
+                             return;
+                         opened = true;
+                         QCOMPARE(engine->sendFrame(write(2), quick), MyTreatComPc::NoError);
+                         QTimer::singleShot(0, engine, [&] { g.open(); });
+                     });
+    const auto stopListening = qScopeGuard([&] { QObject::disconnect(listening); });
+    QCOMPARE(engine->sendFrame(write(1), quick), MyTreatComPc::NoError);
+    QTRY_VERIFY_WITH_TIMEOUT(opened && !notSent.isEmpty(), kWait);
+    QCOMPARE(notSent, QList<MyFrameDec>{write(2)});
+    QTRY_VERIFY_WITH_TIMEOUT(g.statusShown(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!g.device->statusRequests.isEmpty(), kWait);
+}

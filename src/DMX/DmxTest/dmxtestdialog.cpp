@@ -353,8 +353,10 @@ void DmxTestDialog::connectTask(Task task)
     // a frame the engine gives up after its retries ends the task; a frame
     // it could not write is told by the step that sent it
     m_taskConnections << connect(m_com, &MyTreatComPc::errorSendFrame, this,
-                                 [this](MyTreatComPc::ComError error, const MyFrameDec &) {
-                                     if (error != MyTreatComPc::ErrorTaskComFail)
+                                 [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                                     const QBaseModule *module = m_output->getParentModule();
+                                     if (error != MyTreatComPc::ErrorTaskComFail
+                                         && (!module || MyTreatComPc::errorMayBeOwn(error, frame, module->getSerial())))
                                          taskNotAnswered();
                                  })
                       << connect(m_com, &MyTreatComPc::timeoutOccurs, this, [this] { taskNotAnswered(); });

@@ -394,6 +394,8 @@ void MyDoorstationScanner::cb_qTimer_timeout()
 
 void MyDoorstationScanner::cb_treatCom_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
+    if (m_gatewayModule && !MyTreatComPc::errorMayBeOwn(error, frame, m_gatewayModule->getSerial()))
+        return;
     failTask(m_treatCom->getComErrorText(error, frame));
 }
 

@@ -268,8 +268,10 @@ void MyModbusTestDialog::cb_formTaskManager(Status taskStatus)
     }
 }
 
-void MyModbusTestDialog::cb_formErrorSendFrame(MyTreatComPc::ComError error, MyFrameDec)
+void MyModbusTestDialog::cb_formErrorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
+    if (m_module && !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+        return;
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
 }
 

@@ -276,6 +276,23 @@ bool awaitsAcknowledgement(const QList<MyExpectedAnswer> &expected)
     return false;
 }
 
+// A frame to a module by its absolute address that asks for an
+// acknowledgement: its module is the one probes can ask (`probeFirst`).
+bool probedModule(const MyFrameDec &frame)
+{
+    return frame.getRxType() == E::TXRX_ADDRESSED && frame.getAddressSize() == 0x18 && frame.getAckRequest() == 4;
+}
+
+// A frame its module answers by an acknowledgement and nothing else: the
+// answer carries nothing its caller could tell it by.
+bool awaitsAcknowledgementAlone(const QList<MyExpectedAnswer> &expected)
+{
+    for (const MyExpectedAnswer &e : expected)
+        if (e.command != E::COACKN)
+            return false;
+    return !expected.isEmpty();
+}
+
 } // namespace
 
 void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &params, qint64 nowMs)
@@ -298,7 +315,16 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
             // leaves its answers to the caller, who tells them by what they
             // carry; a refusal of it is still no refusal of the next frame
             const bool givenUp = m_ownAnswers == 0 && m_acknowledgements == 0;
-            e.answers = givenUp ? 0 : unanswered;
+            // One to a module answered by an acknowledgement alone (a write)
+            // gives its caller nothing to tell: replaced while its wait ran,
+            // it keeps owing it, as it does when it was answered, and the
+            // next frame to the module that takes one is probed first
+            // (`probeFirst`). The master's frames are not probed: two
+            // writes to it sent in one pass take their acknowledgements as
+            // they come, both read in one read.
+            const bool replacedOwingItsAnswer = givenUp && !m_ranOut && probedModule(m_frame)
+                                             && awaitsAcknowledgementAlone(e.expected);
+            e.answers = givenUp && !replacedOwingItsAnswer ? 0 : unanswered;
             // An acknowledgement carries nothing its caller could tell it
             // by, and the master acknowledges every frame that asks for one:
             // one replaced while its wait ran, awaiting more than that (its
@@ -513,7 +539,12 @@ bool MyAnswerWait::probeFirst(const MyFrameDec &next, const MyRetryParams &param
     // acknowledgement, where the earlier frame awaits one or its module
     // acknowledges, or the same data
     const bool takesAcknowledgement = awaitsAcknowledgement(params.expectedAnswers);
-    if (!replacesTheWait && last.isValid() && m_params.timeUnit != 0 && m_writes > 0 && unansweredTries() > 0
+    // a write replaced before its acknowledgement came still owes it, and
+    // only the probes tell it from the next frame's own
+    const bool replacedWrite = replacesTheWait && m_frame.isValid() && m_ownAnswers == 0 && m_acknowledgements == 0
+                            && probedModule(m_frame) && awaitsAcknowledgementAlone(m_params.expectedAnswers);
+    if ((!replacesTheWait || (replacedWrite && takesAcknowledgement)) && last.isValid() && m_params.timeUnit != 0
+        && m_writes > 0 && unansweredTries() > 0
         && nowMs < answersOwedUntilMs() && sameAddressee(next, last)
         && awaitsAcknowledgementOrData(m_params.expectedAnswers)
         && (takesAcknowledgement ? awaitsAcknowledgement(m_params.expectedAnswers) || m_acknowledgements > 0

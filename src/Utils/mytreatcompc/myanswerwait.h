@@ -70,7 +70,10 @@
 //   owed is handed on to the frames after it until its time is over. A
 //   frame its caller replaced before any answer came (a poll that asks the
 //   next page on its own clock, telling the pages by what they carry)
-//   leaves its answers to the caller, and owes its refusals, and, where it
+//   leaves its answers to the caller, but a write to a module, answered by
+//   an acknowledgement alone, which carries nothing to tell it by, keeps
+//   owing it, and the next frame to the module that takes one is probed
+//   first; such a frame owes its refusals, and, where it
 //   went to the master and awaits more than an acknowledgement, the
 //   master's acknowledgements of its tries (the master acknowledges each
 //   frame that asks for it, and an acknowledgement carries nothing of its

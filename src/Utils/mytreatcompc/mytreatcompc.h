@@ -240,6 +240,17 @@ public:
     // been carried out (see getComErrorText).
     bool mayHaveActed(const MyFrameDec &frame) const;
     QString getLastComErrorText() const { return getComErrorText(m_lastComError); }
+    // Whether an error told for `frame` may be one of its listener's own
+    // frames. Every error but "not sent" is told for the frame awaited, the
+    // one sent last; "not sent" is told for a frame another send took the
+    // place of, once that send is made, and is that frame's sender's alone:
+    // a listener whose frames go elsewhere, or that has another frame in
+    // flight, takes it for none of its own.
+    static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight);
+    // The same for a listener whose frames all go to the module `serial`.
+    static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, quint32 serial);
+    // The same for a listener whose frames all go to the master.
+    static bool errorMayBeTheMasters(ComError error, const MyFrameDec &frame);
     QString taskToString(int task) const;
     static bool validateOhuvTask(char value, OhuvTask &task);
     QString osStepText(int index) const;

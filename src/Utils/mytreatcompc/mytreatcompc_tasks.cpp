@@ -71,6 +71,22 @@ bool MyTreatComPc::mayHaveActed(const MyFrameDec &frame) const
     return m_givenUpActs && m_givenUp.isValid() && frame == m_givenUp;
 }
 
+bool MyTreatComPc::errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight)
+{
+    return error != ErrorTaskNotSent || (inFlight.isValid() && frame == inFlight);
+}
+
+bool MyTreatComPc::errorMayBeOwn(ComError error, const MyFrameDec &frame, quint32 serial)
+{
+    return error != ErrorTaskNotSent
+        || (frame.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED && frame.getRxAbsAddress() == serial);
+}
+
+bool MyTreatComPc::errorMayBeTheMasters(ComError error, const MyFrameDec &frame)
+{
+    return error != ErrorTaskNotSent || frame.getRxType() == MyFrameDecEnum::TXRX_NOADDR_MASTER;
+}
+
 QString MyTreatComPc::getComErrorText(ComError error, const MyFrameDec &frame) const
 {
     if (error == ErrorTaskNoAnswer && mayHaveActed(frame))

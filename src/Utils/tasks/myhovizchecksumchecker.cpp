@@ -115,6 +115,8 @@ void MyHovizChecksumChecker::cb_pCom_newFrameReceived(MyFrameDec frame)
 
 void MyHovizChecksumChecker::cb_pCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_serial))
+        return;
     if (m_unreadAnswer && error == MyTreatComPc::ErrorTaskNoAnswer)
         emit info(tr("Communication error : the module's checksum answer could not be read"), true);
     else

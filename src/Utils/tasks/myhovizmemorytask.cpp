@@ -28,6 +28,8 @@ void MyHovizMemoryTask::reportComError(MyTreatComPc::ComError error)
 
 void MyHovizMemoryTask::cb_pCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
+    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_serial))
+        return;
     // a restart goes once: without its answer it may have been done
     if (error == MyTreatComPc::ErrorTaskNoAnswer && MyActsAtOnce::actsAtOnce(frame))
         emit info(MyActsAtOnce::noAnswerText(frame, tr("The module")), true);

@@ -111,6 +111,9 @@ MyFrameDec frameOf(Kind kind, int index, E::HDR_TxRxType pcType)
 struct Script {
     QList<Kind> kinds;
     QList<QList<Behaviour>> tries; // per frame, per try; a try past the list is answered
+    // the second frame goes as soon as the first one's first try went,
+    // before any answer came (a caller that goes on without waiting)
+    bool replaced = false;
     QString name() const
     {
         QStringList parts;
@@ -120,7 +123,7 @@ struct Script {
                 t << QString::fromLatin1(rowOf(b).name);
             parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kindName(kinds.at(i))), t.join(QLatin1String(", ")));
         }
-        return parts.join(QLatin1String(" / "));
+        return parts.join(replaced ? QLatin1String(" / replaced by ") : QLatin1String(" / "));
     }
 };
 
@@ -201,13 +204,18 @@ public:
     {
         m_script = script;
         m_current = -1;
+        m_texts = QVector<QByteArray>(script.kinds.size());
         m_held.clear();
         m_heldPastNext.clear();
         ++m_holdRun;
         tries = QVector<int>(script.kinds.size(), 0);
         executed = QVector<int>(script.kinds.size(), 0);
     }
-    void frameGoes(int index) { m_current = index; }
+    void frameGoes(int index, const MyFrameDec &frame)
+    {
+        m_current = index;
+        m_texts[index] = frame.getFrame(E::FORMAT_ASCII);
+    }
     void stop()
     {
         m_current = -1;
@@ -279,7 +287,14 @@ private:
             send(late);
             return;
         }
-        const int k = m_current;
+        // a try is the latest frame's of its bytes: a frame replaced before
+        // its answers came is still tried after the one that took its place
+        int k = m_current;
+        const QByteArray text = request.getFrame(E::FORMAT_ASCII);
+        while (k > 0 && m_texts.at(k) != text)
+            --k;
+        if (m_texts.at(k) != text)
+            k = m_current;
         const int t = tries[k]++;
         const QList<Behaviour> &given = m_script.tries.at(k);
         const BehaviourRow &b = rowOf(t < given.size() ? given.at(t) : Behaviour::Done);
@@ -320,6 +335,7 @@ private:
     MasterSimulator &m_master;
     Script m_script;
     int m_current = -1;
+    QVector<QByteArray> m_texts; // each frame's bytes, once it went
     QList<MyFrameDec> m_held;
     QList<MyFrameDec> m_heldPastNext;
     int m_holdRun = 0;
@@ -394,7 +410,6 @@ private:
             });
             return;
         }
-        module.frameGoes(m_frame);
         // far past the frame's whole wait and a hold for an earlier one's
         const int frame = m_frame;
         const int run = ++m_run;
@@ -407,9 +422,17 @@ private:
         });
         const Kind kind = m_script.kinds.at(m_frame);
         m_awaited = frameOf(kind, m_frame, fixture.engine().getPcComType());
+        module.frameGoes(m_frame, m_awaited);
         if (fixture.engine().sendFrame(m_awaited, paramsOf(kind, fixture.engine().getRetryDefault()))
-            != MyTreatComPc::NoError)
+            != MyTreatComPc::NoError) {
             endFrame(false);
+            return;
+        }
+        // its caller goes on at once: told neither done nor failed
+        if (m_frame == 0 && m_script.replaced && m_script.kinds.size() > 1) {
+            ends[0].ended = true;
+            next();
+        }
     }
 
     void onAnswer(const MyFrameDec &frame)
@@ -484,6 +507,53 @@ QStringList brokenPromises(const Script &s, const Lane &lane)
 
 constexpr int kLanes = 64;
 
+// Runs `scripts` side by side, each on a lane once the one before on it
+// finished: what each script broke, or why they could not run.
+QStringList runScripts(const QList<Script> &scripts)
+{
+    // the scripts mostly wait on the engine's retry periods: many run side by side
+    const int lanes = qMin(kLanes, int(scripts.size()));
+    const int limit = scripts.size();
+    std::vector<std::unique_ptr<Lane>> pool;
+    for (int i = 0; i < lanes; ++i) {
+        pool.emplace_back(new Lane);
+        if (!pool.back()->connect())
+            return {QStringLiteral("a lane could not connect")};
+    }
+    if (pool.front()->fixture.engine().getRetryDefault().maxRetries + 1 != kTriesOfAFrame)
+        return {QStringLiteral("the engine's tries are not the scripts' %1").arg(kTriesOfAFrame)};
+    int nextScript = 0;
+    int finished = 0;
+    QStringList failures;
+    std::function<void(Lane *)> feed = [&](Lane *lane) {
+        if (nextScript >= limit)
+            return;
+        const int index = nextScript++;
+        lane->run(scripts.at(index), [&, lane, index] {
+            const QStringList broken = brokenPromises(scripts.at(index), *lane);
+            if (!broken.isEmpty())
+                failures << scripts.at(index).name() + QStringLiteral(": ") + broken.join(QLatin1String("; "));
+            ++finished;
+            QTimer::singleShot(0, lane, [&, lane] { feed(lane); });
+        });
+    };
+    for (auto &lane : pool)
+        feed(lane.get());
+    if (!QTest::qWaitFor([&] { return finished == limit; }, 3600000))
+        failures << QStringLiteral("%1 of %2 scripts did not finish").arg(limit - finished).arg(limit);
+    for (const QString &f : qAsConst(failures))
+        fprintf(stderr, "%s\n", qPrintable(f));
+    return failures;
+}
+
+// The scripts run, each one checked: the test fails on any broken promise.
+void keepThePromises(const QList<Script> &scripts)
+{
+    const QStringList failures = runScripts(scripts);
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 scripts broke a promise").arg(failures.size()).arg(scripts.size())));
+}
+
 } // namespace
 
 // Every script of a small scope of the fault model through the real engine:
@@ -498,6 +568,8 @@ private slots:
     void initTestCase();
     void everyScriptKeepsThePromises_data();
     void everyScriptKeepsThePromises();
+    void aWriteReplacedBeforeAnyAnswerKeepsItsAnswers_data();
+    void aWriteReplacedBeforeAnyAnswerKeepsItsAnswers();
     void aGivenUpFramesLateAnswerIsNoLaterFramesOwn_data();
     void aGivenUpFramesLateAnswerIsNoLaterFramesOwn();
     void aFrameReplacedBeforeItWentIsToldNotSent_data();
@@ -543,36 +615,32 @@ void TestEngineFaultScripts::everyScriptKeepsThePromises()
             && (s.kinds.size() == 1 ? then < 0 : int(s.kinds.at(1)) == then))
             scripts << s;
     QVERIFY(!scripts.isEmpty());
-    // the scripts mostly wait on the engine's retry periods: many run side by side
-    const int lanes = qMin(kLanes, int(scripts.size()));
-    const int limit = scripts.size();
-    std::vector<std::unique_ptr<Lane>> pool;
-    for (int i = 0; i < lanes; ++i) {
-        pool.emplace_back(new Lane);
-        QVERIFY(pool.back()->connect());
-    }
-    QCOMPARE(pool.front()->fixture.engine().getRetryDefault().maxRetries + 1, kTriesOfAFrame);
-    int nextScript = 0;
-    int finished = 0;
-    QStringList failures;
-    std::function<void(Lane *)> feed = [&](Lane *lane) {
-        if (nextScript >= limit)
-            return;
-        const int index = nextScript++;
-        lane->run(scripts.at(index), [&, lane, index] {
-            const QStringList broken = brokenPromises(scripts.at(index), *lane);
-            if (!broken.isEmpty())
-                failures << scripts.at(index).name() + QStringLiteral(": ") + broken.join(QLatin1String("; "));
-            ++finished;
-            QTimer::singleShot(0, lane, [&, lane] { feed(lane); });
-        });
-    };
-    for (auto &lane : pool)
-        feed(lane.get());
-    QVERIFY(QTest::qWaitFor([&] { return finished == limit; }, 3600000));
-    for (const QString &f : qAsConst(failures))
-        fprintf(stderr, "%s\n", qPrintable(f));
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 scripts broke a promise").arg(failures.size()).arg(limit)));
+    keepThePromises(scripts);
+}
+
+// A write whose caller went on as its first try went: the next frame to the
+// module took its place before any answer came. The write's answers, as
+// every behaviour of the model gives them, are the write's, not the next
+// frame's, whatever the next frame's own first try meets.
+void TestEngineFaultScripts::aWriteReplacedBeforeAnyAnswerKeepsItsAnswers_data()
+{
+    QTest::addColumn<int>("then");
+    for (Kind then : kKinds)
+        QTest::newRow(qPrintable(QStringLiteral("write replaced by %1").arg(QString::fromLatin1(kindName(then)))))
+            << int(then);
+}
+
+void TestEngineFaultScripts::aWriteReplacedBeforeAnyAnswerKeepsItsAnswers()
+{
+    QFETCH(int, then);
+    QList<Script> scripts;
+    for (const BehaviourRow &first : kModel)
+        for (const BehaviourRow &next : kModel) {
+            Script s{{Kind::Write, Kind(then)}, {{first.behaviour}, {next.behaviour}}};
+            s.replaced = true;
+            scripts << s;
+        }
+    keepThePromises(scripts);
 }
 
 // A frame that resends, given up: its tries but the last lost before the

@@ -84,6 +84,8 @@ private slots:
     void anAnswerLikeAnEarlierFramesMayBeARepeat_data();
     void anAnswerLikeAnEarlierFramesMayBeARepeat();
     void aRefusalAfterAnAnswerCountedToAnEarlierFrame();
+    void aFrameReplacingAnUnansweredWriteIsProbedFirst_data();
+    void aFrameReplacingAnUnansweredWriteIsProbedFirst();
     void theMastersAcknowledgementOfAReplacedRead_data();
     void theMastersAcknowledgementOfAReplacedRead();
 };
@@ -188,6 +190,11 @@ void TestMyAnswerWait::chains_data()
         << 20
         << QList<Step>{ask(0), resend(1000), version(1001, taken), send(1001), version(1100, none), ack(1101, taken)}
         << false;
+    // write 2 sent while write 1 still waited, before any answer: write 1's
+    // acknowledgement, which carries nothing its caller could tell it by, is
+    // still its own, and write 2 takes only the one after it
+    QTest::newRow("a write replaced before its acknowledgement came")
+        << 20 << QList<Step>{send(0), send(100), ack(150, none), ack(200, taken)} << false;
     // what the lossy write left owed ends with its wait: 4 s after its
     // last try the link is clean again
     QTest::newRow("lossy phase, then a clean one")
@@ -252,9 +259,11 @@ void TestMyAnswerWait::aFrameSentOnceWaitsForEarlierRefusals_data()
     // by counting (the bus repeats it as the next frame goes out)
     QTest::newRow("after a write answered at its second try")
         << QList<Step>{send(0), resend(1000), ack(1001, Verdict::Answer)} << true << true << qint64(0);
-    // what the unanswered write may owe stays owed behind the write after it
+    // what the unanswered write may owe stays owed behind the write after
+    // it: the acknowledgement is the first write's, which the second
+    // replaced, and the frame waits until the second's can no longer come
     QTest::newRow("after a write left unanswered and one answered")
-        << QList<Step>{send(0), send(300), ack(310, Verdict::Answer)} << true << true << qint64(4000);
+        << QList<Step>{send(0), send(300), ack(310, Verdict::None)} << true << true << qint64(4300);
     QTest::newRow("after a write answered at once") << QList<Step>{send(0), ack(10, Verdict::Answer)} << true << true
                                                     << qint64(0);
     // a frame that is resent takes no refusal for its own: it goes again anyway
@@ -427,6 +436,43 @@ void TestMyAnswerWait::aRefusalAfterAnAnswerCountedToAnEarlierFrame()
 // not the read's, which carries nothing to tell them apart; once the read
 // was acknowledged, or its whole wait ran out, the first acknowledgement is
 // the next frame's.
+// A frame sent while a write to its module is still awaited, before any
+// answer came: the write's acknowledgement is no different from the frame's
+// own, so the module is asked first; a frame that takes no acknowledgement,
+// one to another module, or one after a write already answered goes at once.
+void TestMyAnswerWait::aFrameReplacingAnUnansweredWriteIsProbedFirst_data()
+{
+    QTest::addColumn<bool>("writeAcknowledged");
+    QTest::addColumn<bool>("nextTakesAcknowledgement");
+    QTest::addColumn<bool>("sameModule");
+    QTest::addColumn<bool>("probed");
+    QTest::newRow("a write after it") << false << true << true << true;
+    QTest::newRow("a data request after it") << false << false << true << false;
+    QTest::newRow("a write to another module") << false << true << false << false;
+    QTest::newRow("a write after it was acknowledged") << true << true << true << false;
+}
+
+void TestMyAnswerWait::aFrameReplacingAnUnansweredWriteIsProbedFirst()
+{
+    QFETCH(bool, writeAcknowledged);
+    QFETCH(bool, nextTakesAcknowledgement);
+    QFETCH(bool, sameModule);
+    QFETCH(bool, probed);
+    MyAnswerWait wait;
+    const MyRetryParams params(20, 3, E::COACKN);
+    wait.newRequest();
+    wait.startWait(write(1), params, 0);
+    wait.tryWritten(0);
+    wait.newPass();
+    if (writeAcknowledged)
+        QCOMPARE(wait.judge(acknowledgement(), kPcType, 10), Verdict::Answer);
+    MyFrameDec next = write(2);
+    if (!sameModule)
+        next.buildFrame(1, 4, 0x18, 0x20, kPcType, E::TXRX_ADDRESSED, 0, kModule + 1, E::COWRITEMEM, next.getData());
+    const MyRetryParams nextParams = nextTakesAcknowledgement ? params : params.expecting(E::CODATA, 0, 3);
+    QCOMPARE(wait.probeFirst(next, nextParams, !writeAcknowledged, 20), probed);
+}
+
 void TestMyAnswerWait::theMastersAcknowledgementOfAReplacedRead_data()
 {
     QTest::addColumn<bool>("readAcknowledged"); // before it is replaced
