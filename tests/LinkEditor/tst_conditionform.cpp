@@ -15,6 +15,7 @@
 #include "conditionform.h"
 #include "linkeditorfixture.h"
 #include "myconditionitemdata.h"
+#include "myoifchanges.h"
 #include "ui_conditionform.h"
 
 namespace {
@@ -99,8 +100,8 @@ private slots:
             if (int(each->getModuleType()) == 52)
                 module = dynamic_cast<MyBaseDmxModule *>(each);
         QVERIFY(module);
-        QDmxIo *dmx = module->createIoFromRecord(nullptr, nullptr);
-        QVERIFY(dmx);
+        QDmxIo *dmx = QBaseIo::make<QDmxIo>(module, quint8(module->nextIoIndex()));
+        QVERIFY(MyOifChanges::addIo(module, dmx));
         dmx->setConditionAllowed(true);
         QList<QDmxIo::DmxChannel> &channels = dmx->getChannelList();
         channels.clear();

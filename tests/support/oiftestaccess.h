@@ -176,6 +176,10 @@ struct MyOifManagerTestAccess {
     {
         return gsm.addOutput(text, codec, length, contact);
     }
+    // The file reader's ways of making a DMX output from its IO record: up
+    // to the module's outputs, or (an OKYB01's) whatever it holds.
+    static QDmxIo *createIoFromRecord(MyBaseDmxModule &dmx, TIn *record) { return dmx.createIoFromRecord(record, nullptr); }
+    static QDmxIo *createDmxIo(QDmxModule &dmx, TIn *record) { return dmx.createDmxIo(record, nullptr); }
     static QBaseIo *takeDynamicIo(QBaseModule &module, QBaseIo *io) { return module.takeDynamicIo(io); }
     static void deleteDynamicIo(QBaseModule &module, QBaseIo *io) { module.deleteDynamicIo(io); }
     static void deleteDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.deleteDynamicIos(ios); }

@@ -21,9 +21,6 @@ public:
     int getOutputCount() const override { return m_maxOutputs; }
     int getIoTypeIndex(const QBaseIo *io) const override;
 
-    // Rebuilds an output from its IO record; null (and a log line) once the
-    // module holds its largest number of outputs.
-    QDmxIo *createIoFromRecord(TIn *record, const QTextCodec *codec);
     int nextIoIndex() const { return lowestFreeIoIndex(); }
     int getMaxOutputs() const { return m_maxOutputs; }
 
@@ -37,9 +34,13 @@ protected:
 
 private:
     // An output leaves through the installation's changes, which ask every
-    // use first.
+    // use first; only the file's reader makes one from its record.
     friend class MyOifChanges;
+    friend class MyOifFileReader;
     friend struct MyOifManagerTestAccess;
+    // Rebuilds an output from its IO record; null (and a log line) once the
+    // module holds its largest number of outputs.
+    QDmxIo *createIoFromRecord(TIn *record, const QTextCodec *codec);
     bool removeIoAt(const int &position);
     bool removeIo(QDmxIo *io);
     int m_maxOutputs;

@@ -15,7 +15,6 @@ public:
     MyKyb02Module(quint32 serial, QVersionNumber version);
 
     static QString getStaticIcon() { return getStaticNodeIcon(); }
-    QDmxIo *addItemFromStruct(TIn *record, const QTextCodec *codec) { return createIoFromRecord(record, codec); }
 
     bool isUpdatable() const override { return !isVirtualModule() && isStm32Updatable(); }
     bool isStm32Updatable() const override { return !isVirtualModule(); }

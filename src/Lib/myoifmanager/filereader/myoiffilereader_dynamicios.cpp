@@ -101,7 +101,7 @@ bool MyOifFileReader::readDmxIos(int moduleRecord, bool kyb02)
             TIn tin;
             tin.setBytes(bytes);
             QDmxIo *io = dmx ? dmx->createDmxIo(&tin, m_tables.getCodec())
-                             : kyb->addItemFromStruct(&tin, m_tables.getCodec());
+                             : kyb->createIoFromRecord(&tin, m_tables.getCodec());
             if (!io)
                 return false;
             io->setOv2Offset(quint16(index));

@@ -99,11 +99,11 @@ void TestLightingModules::dmxRecordCountIsBounded()
                                           : QBaseModule::make<MyKyb02Module>(0x4A000001, QVersionNumber(2)));
     for (int i = 0; i < limit; ++i) {
         TIn rec = ioRecord(i);
-        QVERIFY(m->createIoFromRecord(&rec, nullptr));
+        QVERIFY(MyOifManagerTestAccess::createIoFromRecord(*m, &rec));
     }
     LogCapture cap;
     TIn extra = ioRecord(limit);
-    QVERIFY(!m->createIoFromRecord(&extra, nullptr));
+    QVERIFY(!MyOifManagerTestAccess::createIoFromRecord(*m, &extra));
     QVERIFY(cap.containsPart("DMX output record refused"));
     QCOMPARE(m->getIoCount(), limit);
     QCOMPARE(m->getOutputCount(), limit);
@@ -117,7 +117,7 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
     QDmxModule &m = *mHeld;
     for (int i = 0; i < 9; ++i) {
         TIn rec = ioRecord(i);
-        QDmxIo *io = m.createDmxIo(&rec, nullptr);
+        QDmxIo *io = MyOifManagerTestAccess::createDmxIo(m, &rec);
         QVERIFY2(io, qPrintable(QStringLiteral("record %1").arg(i)));
         QCOMPARE(int(io->getIoIndex()), i);
     }
@@ -130,11 +130,11 @@ void TestLightingModules::dmxFileOutputsPastTheMenuLimit()
 
     for (int i = 9; i < 256; ++i) {
         TIn rec = ioRecord(i);
-        QVERIFY(m.createDmxIo(&rec, nullptr));
+        QVERIFY(MyOifManagerTestAccess::createDmxIo(m, &rec));
     }
     LogCapture cap;
     TIn extra = ioRecord(3);
-    QVERIFY(!m.createDmxIo(&extra, nullptr));
+    QVERIFY(!MyOifManagerTestAccess::createDmxIo(m, &extra));
     QVERIFY(cap.containsPart("no IO number is left"));
     QCOMPARE(m.getIoCount(), 256);
 }
@@ -153,11 +153,11 @@ void TestLightingModules::dmxNewOutputTakesLowestFreeIndex()
 
     QDmxModule &one = local.make<QDmxModule>(0x34000001, QVersionNumber(2));
     TIn r0 = ioRecord(0), r1 = ioRecord(1);
-    one.createDmxIo(&r0, nullptr);
-    one.createDmxIo(&r1, nullptr);
+    MyOifManagerTestAccess::createDmxIo(one, &r0);
+    MyOifManagerTestAccess::createDmxIo(one, &r1);
     QVERIFY(MyOifManagerTestAccess::removeIoAt(one, 0));
     TIn again = ioRecord(1); // a record naming an index already held
-    QCOMPARE(int(one.createDmxIo(&again, nullptr)->getIoIndex()), 0);
+    QCOMPARE(int(MyOifManagerTestAccess::createDmxIo(one, &again)->getIoIndex()), 0);
     QVERIFY(!MyOifManagerTestAccess::removeIoAt(one, 5));
 }
 
@@ -228,7 +228,7 @@ void TestLightingModules::dmxMemoMask()
     // an index past the 64 bits of the mask is skipped, not shifted
     MyKyb02Module &wide = local.make<MyKyb02Module>(0x4A000002, QVersionNumber(2));
     TIn rec = ioRecord(70);
-    wide.createIoFromRecord(&rec, nullptr);
+    MyOifManagerTestAccess::createIoFromRecord(wide, &rec);
     QMemoObj farMemo(QMemoObj::MemoDmx);
     farMemo.addIo(wide.getIo(0));
     LogCapture cap;

@@ -1603,7 +1603,7 @@ void TestModelRoundTrip::dmxModuleWithMoreOutputsThanTheMenuAddsOpens()
     QVERIFY(module);
     for (int i = 0; i < QDmxModule::kMaxOutputs; ++i)
         QVERIFY(MyOifManagerTestAccess::addDmxIo(*module, QBaseIo::make<QDmxIo>(module, quint8(i))) >= 0);
-    QVERIFY(module->createDmxIo(nullptr, nullptr));
+    QVERIFY(MyOifManagerTestAccess::createDmxIo(*module, nullptr));
     const quint32 serial = module->getSerial();
     QCOMPARE(dmxOutputs(module).left(10), QStringLiteral("9 outputs "));
     const QString saved = dmxOutputs(module);
