@@ -132,7 +132,7 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
     ui->groupBox_3->hide();
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &hozform::cb_refreshStatusTimer_timeout);
     m_sendHold.setControls({&m_refreshStatusTimer, {ui->buttonBox, ui->pushButtonApply}, ui->pushButtonApply,
-                            tr("Sending to the door station..."), {}});
+                            tr("Sending to the door station..."), {}, {}});
     m_refreshStatusTimer.start();
 }
 

@@ -168,7 +168,8 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
                             {ui->buttonBoxOkCancel, ui->pbClearCardLog, ui->pbApplyIp},
                             ui->pbApplyIp,
                             tr("Sending to the master..."),
-                            [this] { return applyAsked(); }});
+                            [this] { return applyAsked(); },
+                            {}});
     m_refreshStatusTimer.start();
     showOpeningNotes();
     adjustSize();

@@ -109,7 +109,7 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     m_refreshStatusTimer.start();
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ojyw01form::cb_refreshStatusTimer_timeout);
     m_sendHold.setControls({&m_refreshStatusTimer, {ui->buttonBoxOkCancel, ui->pbApplyIp}, ui->pbApplyIp,
-                            tr("Sending to the module..."), {}});
+                            tr("Sending to the module..."), {}, {}});
 
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
     // The gateway's Modbus devices are reached over TCP on the Modbus port;

@@ -116,7 +116,7 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
         cb_refreshStatusTimer_timeout();
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &okvo02form::cb_refreshStatusTimer_timeout);
     m_sendHold.setControls({&m_refreshStatusTimer, {ui->buttonBoxOkCancel, ui->pushButtonApply}, ui->pushButtonApply,
-                            tr("Sending to the touch screen..."), {}});
+                            tr("Sending to the touch screen..."), {}, {}});
     m_refreshStatusTimer.start();
 }
 

@@ -181,7 +181,7 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
     }
 
     m_sendHold.setControls({&m_refreshTimer, {ui->buttonBox, ui->pbApplyIp, ui->pbTestSndTouch, ui->pbTestSndCall},
-                            nullptr, QString(), {}});
+                            nullptr, QString(), {}, {}});
     updateVersionDependentWidgets();
     fillWallpaperList();
     m_openedSettings = shownSettings();

@@ -54,8 +54,7 @@ private slots:
 
 void TestMyPowerSupplyIoStatus::roundTripAndRegistration()
 {
-    LocalIo<MyPowerSupplyIo> ioHeld(nullptr, 0); // registers the record
-    MyPowerSupplyIo &io = *ioHeld;
+    const LocalIo<MyPowerSupplyIo> io(nullptr, 0); // making one registers the record
     QVERIFY(QMetaType::type("MyPowerSupplyIoStatus") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("QList<MyPowerSupplyIoStatus>") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("MyPowerSupplyIoStatus::PowerSupplyAlarmCode") != QMetaType::UnknownType);
