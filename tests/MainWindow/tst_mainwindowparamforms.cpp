@@ -108,8 +108,8 @@ QPair<QBaseModule *, MyGenModbusModule *> addModbusDevice(MyOifManager *oif)
     device->setSlaveId(4);
     oif->addModule(device);
     iface->addChild(device);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 1);
     return qMakePair(iface, device);
 }
 

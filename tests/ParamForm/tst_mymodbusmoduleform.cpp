@@ -26,6 +26,7 @@
 #include "paramformfixture.h"
 #include "utils.h"
 #include "filereader/myoiffilemigration.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void TestMyModbusModuleForm::tabsFollowTheDeviceIos()
     MyBaseModbusModule *device = airco ? static_cast<MyBaseModbusModule *>(b.add<MyAircoModbusModule>(kHvac + 1, 1))
                                        : b.add(kGeneric + 1, 1);
     for (int i = 0; i < ioTypes.size(); ++i)
-        device->createDynamicIo(quint32(ioTypes[i]), quint16(i));
+        MyOifManagerTestAccess::createDynamicIo(*device, quint32(ioTypes[i]), quint16(i));
     RecordingPrompts prompts;
     MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
     QCOMPARE(tabTitles(form), tabs);
@@ -264,8 +265,8 @@ void TestMyModbusModuleForm::okWritesNameAddressAndSettings()
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 3, tcpCfg("192.168.1.10"));
     // indexes beyond the IO count: every IO is brought in line, not only 0 and 1
-    device->createDynamicIo(QBaseIoDefs::TypeElecIo, 5);
-    device->createDynamicIo(QBaseIoDefs::TypeTempIo, 7);
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeElecIo, 5);
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTempIo, 7);
     RecordingPrompts prompts;
     MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
     QVERIFY(!form.comWidget()->isFlagSet());   // a TCP device's settings are its own
@@ -328,8 +329,8 @@ void TestMyModbusModuleForm::newIosTakeFreeIndexesAndCancelDropsThem()
 {
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
-    QBaseIo *first = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    QBaseIo *first = MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 1);
     RecordingPrompts prompts;
     {
         MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
@@ -372,7 +373,7 @@ void TestMyModbusModuleForm::deletedIoLeavesTheDefaultLayouts()
 {
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
-    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QBaseIo *relay = MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
     b.f.oif().createDefaultScreenLayout();
     QVERIFY(b.f.oif().getHouseLayout().findObject(relay));
     QVERIFY(!b.f.oif().isIoUsed(relay));
@@ -393,9 +394,9 @@ void TestMyModbusModuleForm::registerBudgetCountsThisDeviceAfterChanges()
     Bus b;
     MyGenModbusModule *other = b.add(kGeneric + 2, 2);
     for (int i = 0; i < 95; ++i)
-        other->createDynamicIo(QBaseIoDefs::TypeTorIo, quint16(i));
+        MyOifManagerTestAccess::createDynamicIo(*other, QBaseIoDefs::TypeTorIo, quint16(i));
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);   // 95 + 1: the budget exactly
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);   // 95 + 1: the budget exactly
     QCOMPARE(MyBaseModbusModule::countModbusRegisters(b.iface->getChildList().values(), device), 95);
     RecordingPrompts prompts;
     MyModbusModuleForm form(nullptr, device, &b.f.oif(), nullptr);
@@ -439,8 +440,8 @@ void TestMyModbusModuleForm::ioPagesStayInsideTheDialog()
 {
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
-    device->createDynamicIo(QBaseIoDefs::TypeTorIo, 1);
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
+    MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 1);
     RecordingPrompts prompts;
     const QList<QWidget *> before = QApplication::topLevelWidgets();
     {
@@ -465,7 +466,7 @@ void TestMyModbusModuleForm::ioWidgetKindsAndEditor()
 {
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
-    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QBaseIo *relay = MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
     auto *modbus = dynamic_cast<MyBaseModbusIo *>(relay);
     MyLuaModbusItem item = modbus->getLuaModbusItem(MyOvEnumBase::RegisterRelayState);
     item.setScriptIn(QStringLiteral("return 1"));
@@ -516,7 +517,7 @@ void TestMyModbusModuleForm::editorShowsEveryRegister()
     // them, reaches the editor with the others and survives an accepted edit
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
-    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QBaseIo *relay = MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
     auto *modbus = dynamic_cast<MyBaseModbusIo *>(relay);
     MyLuaModbusItem item = modbus->getLuaModbusItem(MyOvEnumBase::RegisterRelayState);
     item.setScriptIn(QStringLiteral("return 1"));
@@ -549,7 +550,7 @@ void TestMyModbusModuleForm::helpTextTypedInTheEditorStaysTheInstallers()
     // the kind's text, it follows the kind again
     Bus b;
     MyGenModbusModule *device = b.add(kGeneric + 1, 1);
-    QBaseIo *relay = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QBaseIo *relay = MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
     auto *modbus = dynamic_cast<MyBaseModbusIo *>(relay);
     const auto kind = MyOvEnumBase::RegisterRelayState;
     const QString typed = QStringLiteral("Coil 10 of the pump <north> & co");

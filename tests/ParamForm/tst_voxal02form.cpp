@@ -26,6 +26,7 @@
 #include "translationsource.h"
 #include "whenshown.h"
 #include "myoifchanges.h"
+#include "oiftestaccess.h"
 
 namespace {
 
@@ -361,7 +362,7 @@ void TestVoxAl02Form::deviceDialogCountsTheListsDevices()
         other = form.moduleList()->addedModules().last();
     }
     for (int i = 0; i < 95; ++i)
-        other->createDynamicIo(QBaseIoDefs::TypeTorIo, quint16(i));
+        MyOifManagerTestAccess::createDynamicIo(*other, QBaseIoDefs::TypeTorIo, quint16(i));
     addDevice(form, QBaseModuleDefs::TypeModbus);
     QBaseModule *device = form.moduleList()->addedModules().last();
     deviceList(form)->setCurrentRow(otherIsDeleted ? 0 : 1);
@@ -514,7 +515,7 @@ void TestVoxAl02Form::deviceOnAScreenGoesTold()
 {
     Line l;
     MyGenModbusModule *device = l.addDevice(1, 1, serialCfg(line(9600, 2, 0, 1)));
-    QBaseIo *io = device->createDynamicIo(QBaseIoDefs::TypeTorIo, 0);
+    QBaseIo *io = MyOifManagerTestAccess::createDynamicIo(*device, QBaseIoDefs::TypeTorIo, 0);
     QVERIFY(io);
     auto *screen = QBaseModule::make<QOkvo02Module>((50u << 24) | 1, QVersionNumber(1), QVersionNumber(1));
     l.f.oif().addModule(screen);

@@ -180,6 +180,12 @@ struct MyOifManagerTestAccess {
     // to the module's outputs, or (an OKYB01's) whatever it holds.
     static QDmxIo *createIoFromRecord(MyBaseDmxModule &dmx, TIn *record) { return dmx.createIoFromRecord(record, nullptr); }
     static QDmxIo *createDmxIo(QDmxModule &dmx, TIn *record) { return dmx.createDmxIo(record, nullptr); }
+    // The file reader's way of making a module's dynamic IO of a kind at an
+    // IO index.
+    static QBaseIo *createDynamicIo(QBaseModule &module, quint32 kind, quint16 index)
+    {
+        return module.createDynamicIo(kind, index);
+    }
     static QBaseIo *takeDynamicIo(QBaseModule &module, QBaseIo *io) { return module.takeDynamicIo(io); }
     static void deleteDynamicIo(QBaseModule &module, QBaseIo *io) { module.deleteDynamicIo(io); }
     static void deleteDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.deleteDynamicIos(ios); }

@@ -12,14 +12,13 @@ public:
     MyAircoModbusModule(const TModule *record, const QTextCodec *codec);
     MyAircoModbusModule(quint32 serial, QVersionNumber version);
 
-    void createIos();
-
-    QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index) override;
     QString getNodeIcon() const override { return QStringLiteral(":/Icons/CoolMaster"); }
     bool isIpModule() const override { return false; }
     MyStatusData getStatusData(const quint32 &kind) const override;
 
 protected:
+    QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index) override;
+    void createIos();
     bool applyStatusValue(QBaseIo *io, const QVariant &value) override;
 
     ~MyAircoModbusModule() override;

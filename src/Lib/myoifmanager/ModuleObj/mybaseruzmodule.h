@@ -34,9 +34,6 @@ public:
     int getParamTypeOv2() const override;
     bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec) override;
 
-    // The subclass builds its IOs: motion inputs first, then lux sensors.
-    virtual void createIos() = 0;
-
     quint8 getSensitivity() const { return m_sensitivity; }
     void setSensitivity(const quint8 &sensitivity) { m_sensitivity = sensitivity; }
     // The module's option bytes: the first one is the sensitivity.
@@ -45,6 +42,9 @@ public:
     MyLuxIo *getLuxIo(const QBaseIo *io) const;
 
 protected:
+    // The subclass builds its IOs: motion inputs first, then lux sensors.
+    // Makes the module's own IOs, once, as it is built.
+    virtual void createIos() = 0;
     // The int32 version that opens a stream block; false, after the warning
     // `unreadable`, when the stream ends before it.
     static bool readBlockVersion(QDataStream &s, const char *unreadable, qint32 *version);

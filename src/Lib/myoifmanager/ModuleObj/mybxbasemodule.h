@@ -36,7 +36,6 @@ public:
     bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec) override;
     using QBaseModule::fillOv2Table;
     bool fillOv2Table(SParamJEX *record, const QTextCodec *codec) const override;
-    virtual void createIos() = 0;
 
     int getPushButtonFamily() const { return m_pushButtonFamily; }
     QParamBacklight *getBacklightParam() const { return m_backlight; }
@@ -45,6 +44,8 @@ public:
     static QVersionNumber createVirtualVersion(int family);
 
 protected:
+    // Makes the module's own IOs, once, as it is built.
+    virtual void createIos() = 0;
     // Appends the key input of the next index and the LED indicator of the
     // next LED index (key count plus position).
     QInputIo *addInput(const QString &name, const QString &iconOff, const QString &iconOn, quint16 imageOff,

@@ -25,8 +25,6 @@ public:
     MyDoorBirdModule(const TModule *record, QSharedPointer<MyDoorBirdItem> item, const QTextCodec *codec);
     MyDoorBirdModule(quint32 serial, QSharedPointer<MyDoorBirdItem> item);
 
-    void createIos(const QSharedPointer<MyDoorBirdItem> &item);
-
     QString getNodeIcon() const override;
     bool isIpModule() const override;
     MyStatusData updateStatus(MyStatusData status) override;
@@ -52,6 +50,7 @@ private:
     QList<QBaseIo *> m_allIos;
 
 protected:
+    void createIos(const QSharedPointer<MyDoorBirdItem> &item);
     ~MyDoorBirdModule() override;
 };
 

@@ -12,7 +12,6 @@ public:
 
     static QList<int> getSupportedIoTypes();
 
-    QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index) override;
     bool canAddDynamicIo(int) const override { return true; }
     QString getNodeIcon() const override { return QStringLiteral(":/Icons/InterfaceModbusIco"); }
     bool isIpModule() const override { return false; }
@@ -23,6 +22,7 @@ public:
     QBaseIo *getIoAt(int position) const override { return dynamicIoAt(position); }
 
 protected:
+    QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index) override;
     bool applyStatusValue(QBaseIo *io, const QVariant &value) override;
 
     ~MyGenModbusModule() override;

@@ -50,11 +50,12 @@ public:
     bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec) override;
     using QBaseModule::fillOv2Table;
     bool fillOv2Table(SParamJEX *record, const QTextCodec *codec) const override;
-    virtual void createIos() = 0;
 
     QParamBacklight *getBacklightParam() const { return m_backlight; }
 
 protected:
+    // Makes the module's own IOs, once, as it is built.
+    virtual void createIos() = 0;
     // One row per key of a model.
     struct KeyLook {
         QString inputOff, inputOn, ledOff, ledOn;

@@ -25,8 +25,6 @@ public:
     QDataStream &serializeParam(QDataStream &s) const override;
     QDataStream &deSerializeParam(QDataStream &s) override;
 
-    void createIos();
-
     QParamBx *getBacklightParam() const { return m_backlight; }
     quint16 getScreensaverDelay() const { return m_screensaverDelay; }
     void setScreensaverDelay(quint16 v) { m_screensaverDelay = v; }
@@ -62,6 +60,7 @@ private:
     bool m_proximityWakeUp = false;
 
 protected:
+    void createIos();
     ~MyKusavenoaModule() override;
 };
 

@@ -18,9 +18,9 @@ public:
     int getIoTypeIndex(const QBaseIo *io) const override;
     bool isUpdatable() const override { return false; }
     bool isStm32Updatable() const override { return false; }
-    void createIos();
 
 protected:
+    void createIos();
     bool applyStatus(QBaseIo *io, const QVariant &value) override;
     QVariant statusValue(const QBaseIo *io) const override;
 

@@ -17,11 +17,11 @@ public:
     QDataStream &deSerializeParam(QDataStream &s) override;
     // Older files keep the settings in a table-13 record.
     bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec) override;
-    void createIos() override;
 
     static QString getStaticIcon();
 
 protected:
+    void createIos() override;
     ~MyPyv06Module() override;
 };
 

@@ -14,11 +14,11 @@ public:
     QString getNodeIcon() const override;
     QDataStream &serializeParam(QDataStream &s) const override;
     QDataStream &deSerializeParam(QDataStream &s) override;
-    void createIos() override;
 
     static QString getStaticIcon();
 
 protected:
+    void createIos() override;
     ~MyPyv07Module() override;
 };
 

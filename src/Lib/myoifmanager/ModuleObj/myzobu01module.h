@@ -16,7 +16,6 @@ public:
     MyZobu01Module(const TModule *record, const QTextCodec *codec);
     MyZobu01Module(quint32 serial, QVersionNumber version);
 
-    void createIos();
     static QString getStaticIcon() { return QStringLiteral(":/Icons/RazaDazoIco"); }
 
     void setSubVersion(const QVersionNumber &version) override;
@@ -38,6 +37,7 @@ private:
     QList<QElecIo *> m_ioList;
 
 protected:
+    void createIos();
     ~MyZobu01Module() override;
 };
 

@@ -14,11 +14,11 @@ public:
     QB2Module(quint32 serial, QVersionNumber version);
 
     QString getNodeIcon() const override;
-    void createIos() override;
 
     static QString getStaticNodeIcon(const QVersionNumber &version);
 
 protected:
+    void createIos() override;
     ~QB2Module() override;
 };
 

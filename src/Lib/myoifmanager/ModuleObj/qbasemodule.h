@@ -104,7 +104,12 @@ public:
     virtual QVersionNumber getDefaultVersion() const;
     virtual void setSubVersion(const QVersionNumber &version);
     virtual QString getReferenceName() const;
+protected:
+    // Makes a dynamic IO of that kind and IO index and takes it (the file's
+    // reader, and a module making its own); any other one comes through the
+    // installation's changes.
     virtual QBaseIo *createDynamicIo(const quint32 &kind, const quint16 &index);
+public:
     virtual bool canAddDynamicIo(int kind) const;
     virtual QString getAddressInString(bool hex) const;
     virtual QString getNumberInString(bool hex) const;
@@ -315,6 +320,7 @@ private:
     // the installation and its changes free the modules they hold
     friend class MyOifManager;
     friend class MyOifChanges;
+    friend class MyOifFileReader;   // a module's dynamic IOs as the file holds them
     friend struct MyOifManagerTestAccess;
     bool m_held = false;
     QBaseParam *m_param = nullptr;

@@ -20,11 +20,11 @@ public:
     // Table 0: `record` is the address of a QByteArray holding the module's
     // option bytes; the first is the sensitivity.
     bool setParamFromStruct(char table, qintptr record, quint8 versionFlag, const QTextCodec *codec) override;
-    void createIos() override;
 
     static QString getStaticNodeIcon();
 
 protected:
+    void createIos() override;
     ~QRuzModule() override;
 };
 

@@ -13,11 +13,11 @@ public:
     QYoka04Module(quint32 serial, QVersionNumber version);
 
     QString getNodeIcon() const override;
-    void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
 
 protected:
+    void createIos() override;
     ~QYoka04Module() override;
 };
 

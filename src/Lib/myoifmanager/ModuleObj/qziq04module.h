@@ -13,11 +13,11 @@ public:
     QZiq04Module(quint32 serial, QVersionNumber version);
 
     QString getNodeIcon() const override;
-    void createIos() override;
     static QString getStaticNodeIcon();
     static QString getStaticIcon() { return getStaticNodeIcon(); }
 
 protected:
+    void createIos() override;
     ~QZiq04Module() override;
 };
 

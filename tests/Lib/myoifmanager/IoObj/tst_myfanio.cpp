@@ -313,10 +313,10 @@ void TestClimateIos::dynamicIoKinds()
 {
     LocalModule<LinkTestModule> moduleHeld(3);
     LinkTestModule &module = *moduleHeld;
-    QVERIFY(dynamic_cast<QTempIo *>(module.createDynamicIo(8, 0)));
-    QVERIFY(dynamic_cast<MyOwejComboIo *>(module.createDynamicIo(12, 1)));
-    QVERIFY(dynamic_cast<MyFanIo *>(module.createDynamicIo(13, 2)));
-    QVERIFY(dynamic_cast<MySwingIo *>(module.createDynamicIo(54, 3)));
+    QVERIFY(dynamic_cast<QTempIo *>(MyOifManagerTestAccess::createDynamicIo(module, 8, 0)));
+    QVERIFY(dynamic_cast<MyOwejComboIo *>(MyOifManagerTestAccess::createDynamicIo(module, 12, 1)));
+    QVERIFY(dynamic_cast<MyFanIo *>(MyOifManagerTestAccess::createDynamicIo(module, 13, 2)));
+    QVERIFY(dynamic_cast<MySwingIo *>(MyOifManagerTestAccess::createDynamicIo(module, 54, 3)));
     QCOMPARE(module.getDynamicIosOfKind(13).size(), 1);
 }
 

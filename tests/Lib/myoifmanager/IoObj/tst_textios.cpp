@@ -107,7 +107,7 @@ void TestTextIos::singleInputAsDynamicIo()
 {
     LocalModule<LinkTestModule> moduleHeld(43);
     LinkTestModule &module = *moduleHeld;
-    QBaseIo *io = module.createDynamicIo(QBaseIoDefs::TypeSingleInputIo, 0);
+    QBaseIo *io = MyOifManagerTestAccess::createDynamicIo(module, QBaseIoDefs::TypeSingleInputIo, 0);
     QVERIFY(dynamic_cast<QSingleInputIo *>(io));
 }
 

@@ -382,7 +382,7 @@ void TestColourModules::dynamicIoKinds()
     QFETCH(int, kind);
     LocalModule<QDimModule> moduleHeld(0x09000001, QVersionNumber(2));
     QDimModule &module = *moduleHeld;
-    QBaseIo *io = module.createDynamicIo(quint32(kind), 3); // the module owns it
+    QBaseIo *io = MyOifManagerTestAccess::createDynamicIo(module, quint32(kind), 3); // the module owns it
     QVERIFY(io);
     QVERIFY(module.isDynamicIo(io));
     QCOMPARE(int(io->getTypeIo()), kind);

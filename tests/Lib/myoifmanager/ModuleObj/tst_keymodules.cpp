@@ -271,9 +271,9 @@ void TestKeyModules::dynamicLedKinds()
     // kind 15 is the two-colour LED; kind 10 stays the plain indicator
     LocalModule<QKew08Module> hostHeld(0x01000009, QVersionNumber(1));
     QKew08Module &host = *hostHeld;
-    QBaseIo *c8 = host.createDynamicIo(15, 0);
+    QBaseIo *c8 = MyOifManagerTestAccess::createDynamicIo(host, 15, 0);
     QVERIFY(dynamic_cast<QOutputC8Io *>(c8));
-    QBaseIo *led = host.createDynamicIo(10, 1);
+    QBaseIo *led = MyOifManagerTestAccess::createDynamicIo(host, 10, 1);
     QVERIFY(led && !dynamic_cast<QZevIo *>(led));
     QCOMPARE(int(led->getTypeIo()), 10);
 }

@@ -89,7 +89,7 @@ void TestModbusModules::aircoIos()
     TModule rec;
     QScopedPointer<MyAircoModbusModule, QBaseModule::Discard> read(QBaseModule::make<MyAircoModbusModule>(&rec, nullptr));
     QCOMPARE(read->getIoCount(), 0);
-    QVERIFY(!read->createDynamicIo(1, 0));
+    QVERIFY(!MyOifManagerTestAccess::createDynamicIo(*read, 1, 0));
 }
 
 void TestModbusModules::aircoStatusData_data()
@@ -153,11 +153,11 @@ void TestModbusModules::createDynamicIoRefusesClashingIndex()
     QScopedPointer<MyBaseModbusModule, QBaseModule::Discard> m(generic ? static_cast<MyBaseModbusModule *>(QBaseModule::make<MyGenModbusModule>(kGen, QVersionNumber(1)))
                                                  : QBaseModule::make<MyAircoModbusModule>(kAirco, QVersionNumber(1)));
     if (generic)
-        QVERIFY(m->createDynamicIo(8, 0));
+        QVERIFY(MyOifManagerTestAccess::createDynamicIo(*m, 8, 0));
     const int before = m->getIoCount();
     LogCapture log;
-    QVERIFY(!m->createDynamicIo(13, 256));
-    QVERIFY(!m->createDynamicIo(13, 0));
+    QVERIFY(!MyOifManagerTestAccess::createDynamicIo(*m, 13, 256));
+    QVERIFY(!MyOifManagerTestAccess::createDynamicIo(*m, 13, 0));
     QCOMPARE(m->getIoCount(), before);
     QCOMPARE(log.count(), 2);
 }
@@ -168,10 +168,10 @@ void TestModbusModules::genLookupsByIndex()
     MyGenModbusModule &m = *mHeld;
     QCOMPARE(m.getIoCount(), 0);
     QVERIFY(m.canAddDynamicIo(1));
-    QVERIFY(dynamic_cast<MySwingModbusIo *>(m.createDynamicIo(54, 0)));
-    QVERIFY(m.createDynamicIo(1, 1));
-    QVERIFY(m.createDynamicIo(57, 5));
-    QBaseIo *plain = m.createDynamicIo(3, 6);
+    QVERIFY(dynamic_cast<MySwingModbusIo *>(MyOifManagerTestAccess::createDynamicIo(m, 54, 0)));
+    QVERIFY(MyOifManagerTestAccess::createDynamicIo(m, 1, 1));
+    QVERIFY(MyOifManagerTestAccess::createDynamicIo(m, 57, 5));
+    QBaseIo *plain = MyOifManagerTestAccess::createDynamicIo(m, 3, 6);
     QVERIFY(plain);
     QVERIFY(!dynamic_cast<MyBaseModbusIo *>(plain));
     QCOMPARE(int(m.getIo(5)->getTypeIo()), 57);
@@ -192,15 +192,15 @@ void TestModbusModules::ioWalksFollowDynamicIoChanges()
     };
     LocalObjects local;
     MyGenModbusModule &gen = local.make<MyGenModbusModule>(kGen, QVersionNumber(1));
-    QBaseIo *relay = gen.createDynamicIo(1, 0);
-    QBaseIo *sensor = gen.createDynamicIo(8, 1);
-    QBaseIo *status = gen.createDynamicIo(55, 2);
+    QBaseIo *relay = MyOifManagerTestAccess::createDynamicIo(gen, 1, 0);
+    QBaseIo *sensor = MyOifManagerTestAccess::createDynamicIo(gen, 8, 1);
+    QBaseIo *status = MyOifManagerTestAccess::createDynamicIo(gen, 55, 2);
     QVERIFY(relay && sensor && status);
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, sensor, status}));
     MyOifManagerTestAccess::deleteDynamicIo(gen, sensor);
     QCOMPARE(gen.getIoCount(), 2);
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, nullptr, status}));
-    QBaseIo *fan = gen.createDynamicIo(13, 1);
+    QBaseIo *fan = MyOifManagerTestAccess::createDynamicIo(gen, 13, 1);
     QVERIFY(fan);
     QCOMPARE(walk(gen, 3), (QList<QBaseIo *>{relay, fan, status}));
     QCOMPARE(gen.getIoCount(), 3);
@@ -221,10 +221,10 @@ void TestModbusModules::genStatus()
 {
     LocalModule<MyGenModbusModule> mHeld(kGen, QVersionNumber(1));
     MyGenModbusModule &m = *mHeld;
-    m.createDynamicIo(1, 5);
-    m.createDynamicIo(57, 6);
-    m.createDynamicIo(56, 7);
-    m.createDynamicIo(55, 8);
+    MyOifManagerTestAccess::createDynamicIo(m, 1, 5);
+    MyOifManagerTestAccess::createDynamicIo(m, 57, 6);
+    MyOifManagerTestAccess::createDynamicIo(m, 56, 7);
+    MyOifManagerTestAccess::createDynamicIo(m, 55, 8);
     LogCapture log;
     // keys are IO indexes: 5, 6 and 7 are not below the IO count and still apply
     MyStatusData answer = m.updateStatus(statusOf(0, kGen,
@@ -246,11 +246,11 @@ void TestModbusModules::genStatusData()
 {
     LocalModule<MyGenModbusModule> mHeld(kGen, QVersionNumber(1));
     MyGenModbusModule &m = *mHeld;
-    m.createDynamicIo(24, 0);
-    m.createDynamicIo(56, 1);
-    m.createDynamicIo(57, 2);
-    m.createDynamicIo(55, 3);
-    m.createDynamicIo(1, 4);
+    MyOifManagerTestAccess::createDynamicIo(m, 24, 0);
+    MyOifManagerTestAccess::createDynamicIo(m, 56, 1);
+    MyOifManagerTestAccess::createDynamicIo(m, 57, 2);
+    MyOifManagerTestAccess::createDynamicIo(m, 55, 3);
+    MyOifManagerTestAccess::createDynamicIo(m, 1, 4);
     QCOMPARE(m.getStatusData(97).getValueList().size(), 2);
     QCOMPARE(m.getStatusData(101).getValueList().size(), 1);
     QCOMPARE(m.getStatusData(2).getValueList().size(), 1);

@@ -134,7 +134,7 @@ void TestMyBryx01Module::dynamicSensorIos()
     LocalModule<MyFoyl01Module> mHeld(0x4B000001, QVersionNumber(1, 0));
     MyFoyl01Module &m = *mHeld;
     for (int kind : {34, 36, 37, 38, 39, 41, 53}) {
-        QBaseIo *io = m.createDynamicIo(quint32(kind), 3);
+        QBaseIo *io = MyOifManagerTestAccess::createDynamicIo(m, quint32(kind), 3);
         QVERIFY2(io, qPrintable(QString::number(kind)));
         QCOMPARE(int(io->getTypeIo()), kind);
         QCOMPARE(io->getIoIndex(), quint8(3));

@@ -190,7 +190,7 @@ void TestMyHuv02Module::ioQueries()
     QCOMPARE(m.getOutputCount(), m.getIoCount());
 
     // a dynamic IO extends its kind beyond the fixed list
-    QBaseIo *extra = m.createDynamicIo(QBaseIoDefs::TypeDimIo, 40);
+    QBaseIo *extra = MyOifManagerTestAccess::createDynamicIo(m, QBaseIoDefs::TypeDimIo, 40);
     QVERIFY(extra);
     QCOMPARE(m.getIoCountOfKind(3), 1);
     QCOMPARE(m.getIoOfKind(3, 0), extra);

@@ -467,8 +467,8 @@ void TestQBaseModule::dynamicIos()
 {
     LocalObjects local;
     QKujModule &module = local.make<QKujModule>(kRelay | 2, QVersionNumber(3));
-    QBaseIo *dim = module.createDynamicIo(QBaseIoDefs::TypeDimIo, 4);
-    QBaseIo *tor = module.createDynamicIo(QBaseIoDefs::TypeTorIo, 5);
+    QBaseIo *dim = MyOifManagerTestAccess::createDynamicIo(module, QBaseIoDefs::TypeDimIo, 4);
+    QBaseIo *tor = MyOifManagerTestAccess::createDynamicIo(module, QBaseIoDefs::TypeTorIo, 5);
     QVERIFY(dim && tor);
     QVERIFY(dim->isDynamicIo());
     QCOMPARE(module.getDynamicIos(), (QList<QBaseIo *>{tor, dim}));
@@ -520,7 +520,7 @@ void TestQBaseModule::createDynamicIo()
     QFETCH(quint32, kind);
     LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
     QKujModule &module = *moduleHeld;
-    QVERIFY(!module.createDynamicIo(kind, 0));
+    QVERIFY(!MyOifManagerTestAccess::createDynamicIo(module, kind, 0));
     QCOMPARE(module.getDynamicIoCount(), 0);
 }
 
@@ -551,7 +551,7 @@ void TestQBaseModule::dynamicIoOfEachKind()
     QFETCH(QByteArray, ioClass);
     LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
     QKujModule &module = *moduleHeld;
-    QBaseIo *io = module.createDynamicIo(kind, 12);
+    QBaseIo *io = MyOifManagerTestAccess::createDynamicIo(module, kind, 12);
     QCOMPARE(dynamicClassOf(io), ioClass);
     QCOMPARE(quint32(io->getTypeIo()), kind);
     QCOMPARE(int(io->getIoIndex()), 12);
@@ -574,7 +574,7 @@ void TestQBaseModule::dynamicLedIndicator()
 {
     LocalModule<QKujModule> moduleHeld(kRelay | 2, QVersionNumber(3));
     QKujModule &module = *moduleHeld;
-    QBaseIo *led = module.createDynamicIo(QBaseIoDefs::TypeLedIndicatorIo, 9);
+    QBaseIo *led = MyOifManagerTestAccess::createDynamicIo(module, QBaseIoDefs::TypeLedIndicatorIo, 9);
     QVERIFY(dynamic_cast<MyLedIndicatorIo *>(led));
     QCOMPARE(int(led->getTypeIo()), 10);
     QCOMPARE(int(led->getIoIndex()), 9);

@@ -1276,7 +1276,7 @@ bool build(MyOifManager &oif)
     if (!modbus)
         return false;
     for (quint16 index = 0; index < 3; ++index)
-        if (!modbus->createDynamicIo(QBaseIoDefs::TypeTorIo, index))
+        if (!MyOifManagerTestAccess::createDynamicIo(*modbus, QBaseIoDefs::TypeTorIo, index))
             return false;
     MyOifManagerTestAccess::deleteDynamicIo(*modbus, modbus->getIo(0));
     for (T type : {T(58), T(20), T(30), T::TypeOzw23201, T::TypeOzw23201})
