@@ -753,7 +753,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         // pressed as a dialog whose opening sends opens: while a frame of
         // its opening is awaited, when one is
         if (!settled && !early && openingSends)
-            QTest::qWaitFor([&] { return ended() || engine->isWaiting(); }, kSettleMs);
+            (void)QTest::qWaitFor([&] { return ended() || engine->isWaiting(); }, kSettleMs);
         const auto pressAll = [&] {
             // what the dialog offers as it opens: a button off then is off
             // whatever was pressed before it
@@ -813,7 +813,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
                     ahead.post();
                 posted = true;
             });
-            QTest::qWaitFor([&] { return pressed || ended(); }, kSettleMs);
+            (void)QTest::qWaitFor([&] { return pressed || ended(); }, kSettleMs);
             disconnect(answer);
             // no such answer came: pressed as it stands
             press();

@@ -1261,7 +1261,7 @@ void TestOjyw01Form::accountOperationsMadeDuringATaskEachReachTheModule()
         names.sort();
         return names;
     };
-    QTest::qWaitFor([&] { return held() == accounts && g.waitIdle(); }, 30000);
+    (void)QTest::qWaitFor([&] { return held() == accounts && g.waitIdle(); }, 30000);
     QCOMPARE(held(), accounts);
     // a write the engine sent again, unsure its acknowledgement was the
     // module's answer to it, is the same operation

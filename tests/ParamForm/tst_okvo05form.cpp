@@ -984,7 +984,7 @@ void TestOkvo05Form::reopenedScreenKeepsItsVersion()
     {
         okvo05form offline(nullptr, s.module, s.f.engine(), &s.f.oif(), nullptr);
         QCOMPARE(child<QLabel>(offline, "labelVersionValue")->text(), version.toString());
-        QTEST(!child<QSlider>(offline, "sliderCallVolume")->isHidden(), "callVolume");
+        QCOMPARE(!child<QSlider>(offline, "sliderCallVolume")->isHidden(), callVolume);
     }
     QVERIFY(s.open());
     QCOMPARE(child<QLabel>(s.d(), "labelVersionValue")->text(), version.toString());

@@ -84,7 +84,7 @@ public:
         } else if (m_acknowledgement.isValid()) {
             const int read = m_acknowledgementsRead;
             m_master.sendFrame(m_acknowledgement);
-            QTest::qWaitFor([&] { return m_acknowledgementsRead > read; }, 5000);
+            (void)QTest::qWaitFor([&] { return m_acknowledgementsRead > read; }, 5000);
         } else {
             m_doubleUntilRepeated = true;
         }
