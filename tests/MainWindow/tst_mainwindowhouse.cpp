@@ -268,6 +268,10 @@ private slots:
         LettingGoSite free(site);
         QVERIFY(site.complete() && free.complete());
         free.ios.first()->setRoom(site.room);
+        // every kind of object a room holds is in the site's room: IOs, a
+        // variable, a group, a scene and a zone
+        site.variable->setRoom(site.room);
+        site.scene->setName(QStringLiteral("Breakfast"));
         w.window.drawTrees();
         oif->setModified(false);
         w.dialogs.shown.clear();
@@ -277,10 +281,15 @@ private slots:
         openMenu(w.window, w.ui->roomTree, nullptr, QStringLiteral("Add a floor/room"));
         QVERIFY(w.window.isModified());
         QVERIFY2(watch.gone().isEmpty(), qPrintable(watch.gone().join(", ")));
-        QVERIFY(!site.push->getRoom() && !site.memo->getRoom() && !free.ios.first()->getRoom());
+        QVERIFY(!site.push->getRoom() && !site.lamp->getRoom() && !site.sensor->getRoom() && !free.ios.first()->getRoom());
+        QVERIFY(!site.variable->getRoom() && !site.memo->getRoom() && !site.scene->getRoom() && !site.zone->getRoom());
         QCOMPARE(w.dialogs.shown.size(), 1);
-        for (const QString &name : {site.push->getName(), site.lamp->getName(), site.memo->getName(), free.ios.first()->getName()})
+        for (const QString &name : {site.push->getName(), site.lamp->getName(), site.sensor->getName(),
+                                    free.ios.first()->getName(), site.variable->getName(), site.memo->getName(),
+                                    site.scene->getName(), site.zone->getName()}) {
+            QVERIFY(!name.isEmpty());
             QVERIFY2(w.dialogs.shown.first().contains(name), qPrintable(name + QStringLiteral(" unnamed in: ") + w.dialogs.shown.first()));
+        }
         VERIFY_NO_DANGLING_REFERENCES(*oif);
         QStringList problems;
         MyOifManager back;
