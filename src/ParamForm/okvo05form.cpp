@@ -482,7 +482,7 @@ void okvo05form::checkDeviceAndClose()
     if (isVersionAtLeast(QVersionNumber(1, 0, 0)) && m_treatComPc && m_treatComPc->isConnected())
         cb_askDeviceNetworkCfg();
     else
-        cb_closeDialog(m_param.getEthCfg());
+        cb_closeDialog(configForTheScreen());
 }
 
 bool okvo05form::pressOwed() const

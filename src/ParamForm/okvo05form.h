@@ -147,7 +147,10 @@ private:
     // network tab (okvo05form_network.cpp)
     bool isLiveConfigMatching() const;
     bool completeNetworkConfig();
-    QByteArray setConfigurationData() const;
+    // the settings as OK sends them to the screen: an unset gateway or DNS
+    // goes as 0.0.0.0, as the screen reports it
+    MyEthCfg configForTheScreen() const;
+    static QByteArray setConfigurationData(const MyEthCfg &cfg);
     void showUnreachable();
 
     // wallpaper (okvo05form_wallpaper.cpp)

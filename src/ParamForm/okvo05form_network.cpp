@@ -109,7 +109,7 @@ void okvo05form::on_pbApplyIp_clicked()
     if (m_sendHold.holding())
         return;
     // what the dialog shows now goes, whatever OK completes meanwhile
-    m_applyData = setConfigurationData();
+    m_applyData = setConfigurationData(m_param.getEthCfg());
     // behind the running task, so that its answers do not step this one
     addPendingTask(kApplyTask);
     QMetaObject::invokeMethod(this, "cb_checkPendingTask", Qt::QueuedConnection);
@@ -132,21 +132,36 @@ bool okvo05form::completeNetworkConfig()
         ui->lineEditGateway->setStyleSheet(FieldStyle::invalid());
         return false;
     }
-    const QHostAddress gateway = MyIpv4Validator::parse(ui->lineEditGateway->text());
-    cfg.setGateway(ui->cbManualGw->isChecked() && !gateway.isNull() ? gateway : QHostAddress(QHostAddress::AnyIPv4));
-    const QHostAddress dns = MyIpv4Validator::parse(ui->lineEditDns->text());
-    cfg.setDns(ui->cbManualDns->isChecked() && !dns.isNull() ? dns : QHostAddress(QHostAddress::AnyIPv4));
+    // none entered is 0.0.0.0 to the screen; one the screen never had stays
+    // unset, so that an OK that changes nothing writes the settings as they were
+    const auto completed = [](const QHostAddress &stored, const QCheckBox *manual, const QLineEdit *edit) {
+        const QHostAddress typed = MyIpv4Validator::parse(edit->text());
+        if (manual->isChecked() && !typed.isNull())
+            return typed;
+        return stored.isNull() ? stored : QHostAddress(QHostAddress::AnyIPv4);
+    };
+    cfg.setGateway(completed(cfg.getGateway(), ui->cbManualGw, ui->lineEditGateway));
+    cfg.setDns(completed(cfg.getDns(), ui->cbManualDns, ui->lineEditDns));
     m_param.setEthCfg(cfg);
     return true;
 }
 
-QByteArray okvo05form::setConfigurationData() const
+MyEthCfg okvo05form::configForTheScreen() const
+{
+    MyEthCfg cfg = m_param.getEthCfg();
+    if (cfg.getGateway().isNull())
+        cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
+    if (cfg.getDns().isNull())
+        cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
+    return cfg;
+}
+
+QByteArray okvo05form::setConfigurationData(const MyEthCfg &cfg)
 {
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::BigEndian);
-    out << kEthWriteConfig << QString::fromLatin1(MyFrameConstants::guardWord()) << qint8(0x01)
-        << m_param.getEthCfg();
+    out << kEthWriteConfig << QString::fromLatin1(MyFrameConstants::guardWord()) << qint8(0x01) << cfg;
     return data;
 }
 
@@ -175,7 +190,7 @@ void okvo05form::showUnreachable()
     ParamFormPrompts::current().information(
         this, tr("Check device configuration"),
         tr("Unable to reach module.%1New network parameters will not be set.").arg(QStringLiteral("<br>")));
-    cb_closeDialog(m_param.getEthCfg());
+    cb_closeDialog(configForTheScreen());
 }
 
 void okvo05form::cb_closeDialog(MyEthCfg devCfg)
@@ -187,7 +202,7 @@ void okvo05form::cb_closeDialog(MyEthCfg devCfg)
     }
     const QString br = QStringLiteral("<br>");
     ParamFormPrompts &prompts = ParamFormPrompts::current();
-    if (devCfg != m_param.getEthCfg() && ui->grpCfgIp->isEnabled()) {
+    if (devCfg != configForTheScreen() && ui->grpCfgIp->isEnabled()) {
         const QMessageBox::StandardButton answer = prompts.ask(
             this, tr("Missmatch configuration"),
             tr("The network configuration of your module in OIF file doesn't match the device configuration.%1This "

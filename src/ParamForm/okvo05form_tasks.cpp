@@ -204,7 +204,7 @@ void okvo05form::runStep()
         break;
     case 15:
         connectEngine();
-        sendStep(E::COETH, setConfigurationData(), E::COACKN, 0, 0);
+        sendStep(E::COETH, setConfigurationData(configForTheScreen()), E::COACKN, 0, 0);
         break;
     case 17:
         connectEngine();
@@ -217,7 +217,8 @@ void okvo05form::runStep()
     case kApplyTask:
         // "Apply now" changes the screen; the installation takes the settings on OK
         connectEngine();
-        sendStep(E::COETH, m_applyData.isEmpty() ? setConfigurationData() : m_applyData, E::COACKN, 0, 0);
+        sendStep(E::COETH, m_applyData.isEmpty() ? setConfigurationData(m_param.getEthCfg()) : m_applyData,
+                 E::COACKN, 0, 0);
         break;
     case kSoundTestTask:
         if (m_soundTests.isEmpty()) {
@@ -334,7 +335,7 @@ void okvo05form::cb_formTreatFrame(MyFrameDec myFrame)
         if ((taken = command == E::COACKN)) {
             m_taskIndex = 16;
             queueTask(MyTreatComPc::TaskOk);
-            cb_closeDialog(m_param.getEthCfg());
+            cb_closeDialog(configForTheScreen());
         }
         break;
     default:

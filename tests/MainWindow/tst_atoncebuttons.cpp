@@ -15,7 +15,8 @@
 // that sends then is ended both ways, and pressed as the dialog opens it owes
 // what it sent settled. A dialog whose module answers its opening reads is
 // also pressed as one of those answers came, after the dialog took it and
-// before the step it queued on it runs, owing what it owes pressed as learnt.
+// before the step it queued on it runs, and as it comes up, before the first
+// step it queued as it opened, owing what it owes pressed as learnt.
 // A row is a dialog: its buttons found, then each that sends ended in turn.
 // The modules whose dialogs send only once the module answered what goes
 // first (the GSM module's presence and status, the light-bus driver's and
@@ -357,9 +358,10 @@ private:
     // `polls`: what the dialog sends unpressed. `settled`: the buttons are
     // pressed once what the dialog does as it opens is over. `early`: pressed
     // as the first answer that ends a frame's wait came, after the dialog
-    // took it and before the step it queued on it runs.
+    // took it and before the step it queued on it runs. `first`: pressed as
+    // the dialog comes up, before the first step it queued as it opened.
     Run run(int target, const QStringList &buttons, End end, bool stayOpen, const QSet<QString> &polls,
-            bool settled = false, bool early = false);
+            bool settled = false, bool early = false, bool first = false);
     // What the target's dialog sends unpressed, learnt once.
     const Run &unpressed(int target);
     // What presses owe: what went, the dialog left open until their work
@@ -381,6 +383,8 @@ private:
         // pressed as an answer of the dialog's opening came, owing what it
         // owes pressed as learnt
         bool early = false;
+        // pressed as the dialog comes up, before its first step, owing the same
+        bool first = false;
     };
     // The buttons of `names` whose press alone sends a frame, each with what
     // its press owes; the rest are said.
@@ -698,7 +702,7 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold_data()
 }
 
 TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &buttons, End end, bool stayOpen,
-                                               const QSet<QString> &polls, bool settled, bool early)
+                                               const QSet<QString> &polls, bool settled, bool early, bool first)
 {
     Run out;
     MyTreatComPc *engine = m_site.window->engine();
@@ -727,6 +731,24 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         });
     const bool openingSends = m_unpressed.contains(target) && !m_unpressed.value(target).sent.isEmpty();
     const auto *prompts = static_cast<const GoingOnPrompts *>(m_site.prompts.data());
+    // as the dialog comes up its own event loop has run nothing yet: the
+    // file a press takes picked, then each button clicked, nothing let run
+    // between them
+    const auto pressFirst = [&](QDialog *d) {
+        const auto click = [d](const QString &name) {
+            QAbstractButton *b = findButton(d, name);
+            if (b)
+                reveal(b, d);
+            if (!b || !b->isVisibleTo(d) || !b->isEnabled())
+                return false;
+            b->click();
+            return true;
+        };
+        for (const QString &name : m_loaders.value(target))
+            click(name);
+        for (const QString &name : buttons)
+            (click(name) ? out.pressed : out.neverOn) << name;
+    };
     const OpenedDialog opened = m_site.openTarget(m_site.targets.at(target), [&](QDialog *d) {
         QPointer<QDialog> dialog(d);
         // a dialog the object editors' runner plays is never shown: it has
@@ -741,7 +763,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
             disconnect(ends);
             return;
         }
-        for (const QString &name : m_loaders.value(target)) {
+        for (const QString &name : first ? QStringList() : m_loaders.value(target)) {
             QAbstractButton *b = findButton(d, name);
             if (b)
                 reveal(b, d);
@@ -752,7 +774,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         }
         // pressed as a dialog whose opening sends opens: while a frame of
         // its opening is awaited, when one is
-        if (!settled && !early && openingSends)
+        if (!settled && !early && !first && openingSends)
             (void)QTest::qWaitFor([&] { return ended() || engine->isWaiting(); }, kSettleMs);
         const auto pressAll = [&] {
             // what the dialog offers as it opens: a button off then is off
@@ -817,7 +839,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
             disconnect(answer);
             // no such answer came: pressed as it stands
             press();
-        } else {
+        } else if (!first) {
             pressAll();
         }
         if (stayOpen) {
@@ -853,7 +875,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
         if (!QTest::qWaitFor(ended, kClosingMs))
             qWarning() << "the dialog stayed open after the end";
         disconnect(ends);
-    });
+    }, first ? std::function<void(QDialog *)>(pressFirst) : std::function<void(QDialog *)>());
     out.ran = opened.ran && worked && waitQuiet(engine, m_master, polls);
     disconnect(drops);
     disconnect(answers);
@@ -918,7 +940,8 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
         return;
     qInfo() << senders.size() << "of" << m_buttons.value(target).size() << "buttons send";
     // a dialog whose module answers its opening reads: each press also as
-    // an answer came, before the step the dialog queued on it
+    // an answer came, before the step the dialog queued on it, and as the
+    // dialog comes up, before its first step
     if (unpressed(target).answered && !unpressed(target).sent.isEmpty()) {
         const int found = senders.size();
         for (int i = 0; i < found; ++i) {
@@ -926,6 +949,10 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
             early.settled = false;
             early.early = true;
             senders << early;
+            Sender first = senders.at(i);
+            first.settled = false;
+            first.first = true;
+            senders << first;
         }
     }
 
@@ -937,6 +964,7 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     for (Sender &sender : senders) {
         const QString pressed = sender.button
             + (sender.early                                 ? QStringLiteral(" pressed as the dialog's first answer came")
+               : sender.first                            ? QStringLiteral(" pressed before the dialog's first step")
                : sender.learntSettled && !sender.settled ? QStringLiteral(" pressed as the dialog opens")
                                                           : QString());
         for (const auto &end : ends) {
@@ -957,11 +985,14 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                     break;
                 }
             }
-            const Run closed = run(target, {sender.button}, end.first, false, polls, sender.settled, sender.early);
+            const Run closed =
+                run(target, {sender.button}, end.first, false, polls, sender.settled, sender.early, sender.first);
             if (end.first == EndOk)
                 ++m_oks[target];
-            if (sender.early && closed.ran && closed.pressed.isEmpty()) {
-                qInfo().noquote() << "BUTTON off as the dialog's first answer came |" << sender.button;
+            if ((sender.early || sender.first) && closed.ran && closed.pressed.isEmpty()) {
+                qInfo().noquote() << "BUTTON off" << (sender.early ? "as the dialog's first answer came |"
+                                                                   : "before the dialog's first step |")
+                                  << sender.button;
                 break;
             }
             QVERIFY2(closed.ran, qPrintable(QStringLiteral("%1, %2: the dialog did not come up or its bus work did "

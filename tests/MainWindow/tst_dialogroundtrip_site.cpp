@@ -536,7 +536,8 @@ constexpr int kComeUpMs = 30000;
 
 } // namespace
 
-OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, const std::function<void(QDialog *)> &act)
+OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, const std::function<void(QDialog *)> &act,
+                              const std::function<void(QDialog *)> &first)
 {
     QScopedPointer<QNodeData> made(modelNode(window, target.identity));
     QNodeData *live = made ? made.data() : target.action.isEmpty() ? findTargetNode(window, target) : nullptr;
@@ -552,15 +553,53 @@ OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, co
         else
             QMetaObject::invokeMethod(&window, qPrintable(target.action), Qt::DirectConnection);
         return std::nullopt;
-    }, act);
+    }, act, first);
 }
 
+namespace {
+
+// Runs `first` on the first dialog shown: the show comes before the
+// dialog's own event loop runs anything it queued as it opened.
+class FirstShown : public QObject {
+public:
+    explicit FirstShown(const std::function<void(QDialog *)> &first) : m_first(first)
+    {
+        if (m_first)
+            qApp->installEventFilter(this);
+    }
+    // the dialog played, `first` run on it unless it came up unshown
+    void reached(QDialog *dialog)
+    {
+        if (!m_first || m_done)
+            return;
+        m_done = true;
+        qApp->removeEventFilter(this);
+        m_first(dialog);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isWindow() && !qobject_cast<QMessageBox *>(dialog))
+            reached(dialog);
+        return false;
+    }
+
+private:
+    std::function<void(QDialog *)> m_first;
+    bool m_done = false;
+};
+
+} // namespace
+
 OpenedDialog openDialogBy(MainWindow &window, const std::function<std::optional<bool>()> &trigger,
-                          const std::function<void(QDialog *)> &act)
+                          const std::function<void(QDialog *)> &act, const std::function<void(QDialog *)> &first)
 {
     OpenedDialog opened;
     opened.found = true;
     QDialog *main = nullptr;
+    FirstShown shown(first);
     // another dialog or box on top of the played one is closed at once
     const auto closeOther = [&](QWidget *other) {
         auto *box = qobject_cast<QMessageBox *>(other);
@@ -585,6 +624,8 @@ OpenedDialog openDialogBy(MainWindow &window, const std::function<std::optional<
                 closeOther(top);
         });
         others.start();
+        // a dialog the object editors' runner plays is never shown
+        shown.reached(dialog);
         // what the dialog queued at opening runs first, as on screen
         QCoreApplication::processEvents();
         act(dialog);
@@ -670,11 +711,12 @@ bool BuiltSite::open(QString *why)
     return true;
 }
 
-OpenedDialog BuiltSite::openTarget(const DialogTarget &target, const std::function<void(QDialog *)> &act)
+OpenedDialog BuiltSite::openTarget(const DialogTarget &target, const std::function<void(QDialog *)> &act,
+                                   const std::function<void(QDialog *)> &first)
 {
     prompts->shown.clear();
     dialogs.shown.clear();
-    OpenedDialog opened = openTargetDialog(*window, target, act);
+    OpenedDialog opened = openTargetDialog(*window, target, act, first);
     opened.boxes << prompts->shown << dialogs.shown;
     return opened;
 }

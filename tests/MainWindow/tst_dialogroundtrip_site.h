@@ -106,13 +106,16 @@ struct OpenedDialog {
 // the installer with `act`. Dialogs run by exec() and dialogs run by the
 // object editors' runner are both reached; a dialog that does not come up
 // within a generous time-out, or that stays open after `act`, is closed.
-OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, const std::function<void(QDialog *)> &act);
+// `first`, when given, runs as the dialog comes up, before anything the
+// dialog queued as it opened: it may press, but not end the dialog.
+OpenedDialog openTargetDialog(MainWindow &window, const DialogTarget &target, const std::function<void(QDialog *)> &act,
+                              const std::function<void(QDialog *)> &first = {});
 
 // The same for any way of opening: `trigger` does what the installer does
 // (a menu entry, a double-click) and says whether the window took the edit,
 // or nothing when the dialog's result tells.
 OpenedDialog openDialogBy(MainWindow &window, const std::function<std::optional<bool>()> &trigger,
-                          const std::function<void(QDialog *)> &act);
+                          const std::function<void(QDialog *)> &act, const std::function<void(QDialog *)> &first = {});
 
 // Presses a button of the dialog's visible button box (reject when none).
 void pressButton(QDialog *dialog, int standardButton);
@@ -133,7 +136,8 @@ struct BuiltSite {
     void close() { closeSiteWindow(window); }
     // A target's dialog opened and acted on, with the boxes it showed and no
     // box of what ran before it.
-    OpenedDialog openTarget(const DialogTarget &target, const std::function<void(QDialog *)> &act);
+    OpenedDialog openTarget(const DialogTarget &target, const std::function<void(QDialog *)> &act,
+                            const std::function<void(QDialog *)> &first = {});
 };
 
 #endif // TST_DIALOGROUNDTRIP_SITE_H

@@ -219,13 +219,15 @@ QByteArray streamedHex(const MyParamOkvoNg &param)
     return bytes.toHex(' ');
 }
 
-// The gateway and name server as OK writes them when none is entered.
-void withUnenteredGatewayAndDns(MyParamOkvoNg &param)
+// An address as the screen's settings hold it: "unset" for none at all.
+QString addressText(const QHostAddress &address)
 {
-    MyEthCfg cfg = param.getEthCfg();
-    cfg.setGateway(QHostAddress(QHostAddress::AnyIPv4));
-    cfg.setDns(QHostAddress(QHostAddress::AnyIPv4));
-    param.setEthCfg(cfg);
+    return address.isNull() ? QStringLiteral("unset") : address.toString();
+}
+
+QHostAddress addressOf(const QString &text)
+{
+    return text == QLatin1String("unset") ? QHostAddress() : QHostAddress(text);
 }
 
 } // namespace
@@ -240,6 +242,10 @@ private slots:
     void backlightSavedAsTheWidgetsSay();
     void backlightWidgetsFollowTheMode();
     void untouchedOkKeepsTheStoredSettings();
+    void okKeepsAnUnsetGatewayAndDns_data();
+    void okKeepsAnUnsetGatewayAndDns();
+    void deviceCheckTakesAnUnsetAddressAsZeros_data();
+    void deviceCheckTakesAnUnsetAddressAsZeros();
     void shownTimesOfAnUnsetScheduleAreWritten_data();
     void shownTimesOfAnUnsetScheduleAreWritten();
     void openingFromAnIoMarksItsRow_data();
@@ -415,7 +421,6 @@ void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
     ParamFormFixture f;
     MyOkvo05Module *module = newModule(f);
     MyParamOkvoNg param = module->getParam();
-    withUnenteredGatewayAndDns(param);
     param.setTouchVolume(37);
     param.setDoorbellVolume(45);
     param.setDoorbellSchedule(QTime(), QTime());
@@ -455,6 +460,112 @@ void TestOkvo05Form::untouchedOkKeepsTheStoredSettings()
     QCOMPARE(module->getParam().getDoorbellSchedule().second, shownEnd);
 }
 
+void TestOkvo05Form::okKeepsAnUnsetGatewayAndDns_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("dns");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("savedGateway");
+    QTest::addColumn<QString>("savedDns");
+    QTest::newRow("a new screen on DHCP, untouched") << true << "unset" << "unset" << "" << "unset" << "unset";
+    QTest::newRow("a fixed address, none set, untouched")
+        << false << "unset" << "unset" << "" << "unset" << "unset";
+    QTest::newRow("0.0.0.0 stored, untouched") << false << "0.0.0.0" << "0.0.0.0" << "" << "0.0.0.0" << "0.0.0.0";
+    QTest::newRow("both set, untouched")
+        << false << "192.168.1.1" << "192.168.1.2" << "" << "192.168.1.1" << "192.168.1.2";
+    QTest::newRow("none set, the volume moved") << false << "unset" << "unset" << "sliderVolume" << "unset"
+                                                << "unset";
+    QTest::newRow("none set, a gateway typed")
+        << false << "unset" << "unset" << "gateway 192.168.1.1" << "192.168.1.1" << "unset";
+    QTest::newRow("both set, both switched off by hand")
+        << false << "192.168.1.1" << "192.168.1.2" << "manual off" << "0.0.0.0" << "0.0.0.0";
+    QTest::newRow("both set, DHCP switched on") << false << "192.168.1.1" << "192.168.1.2" << "dhcp on" << "0.0.0.0"
+                                               << "0.0.0.0";
+}
+
+// No gateway or name server is 0.0.0.0 to the screen: one the settings never
+// had stays unset through an OK, which writes the settings byte for byte as
+// they were; one switched off by hand is written as 0.0.0.0.
+void TestOkvo05Form::okKeepsAnUnsetGatewayAndDns()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, gateway);
+    QFETCH(QString, dns);
+    QFETCH(QString, edit);
+    RecordingPrompts prompts;
+    ParamFormFixture f;
+    MyOkvo05Module *module = newModule(f);
+    MyParamOkvoNg param = module->getParam();
+    MyEthCfg cfg = dhcp ? param.getEthCfg() : fixedCfg("192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0");
+    cfg.setGateway(addressOf(gateway));
+    cfg.setDns(addressOf(dns));
+    param.setEthCfg(cfg);
+    module->setParam(param);
+    const QByteArray before = streamedHex(module->getParam());
+
+    okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
+    if (edit == QLatin1String("sliderVolume")) {
+        child<QSlider>(d, "sliderVolume")->setValue(3);
+    } else if (edit.startsWith(QLatin1String("gateway "))) {
+        child<QCheckBox>(d, "cbManualGw")->setChecked(true);
+        QLineEdit *box = child<QLineEdit>(d, "lineEditGateway");
+        box->setText(edit.mid(8));
+        emit box->editingFinished();
+    } else if (edit == QLatin1String("manual off")) {
+        child<QCheckBox>(d, "cbManualGw")->setChecked(false);
+        child<QCheckBox>(d, "cbManualDns")->setChecked(false);
+    } else if (edit == QLatin1String("dhcp on")) {
+        child<QCheckBox>(d, "cbUseDHCP")->setChecked(true);
+    }
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const MyEthCfg saved = module->getParam().getEthCfg();
+    QTEST(addressText(saved.getGateway()), "savedGateway");
+    QTEST(addressText(saved.getDns()), "savedDns");
+    if (edit.isEmpty())
+        QCOMPARE(streamedHex(module->getParam()), before);
+}
+
+void TestOkvo05Form::deviceCheckTakesAnUnsetAddressAsZeros_data()
+{
+    QTest::addColumn<QString>("deviceIp");
+    QTest::addColumn<QStringList>("questions");
+    QTest::newRow("the screen runs them as 0.0.0.0: no question") << "192.168.1.10" << QStringList{};
+    QTest::newRow("another address: written as the screen takes it")
+        << "192.168.1.20" << QStringList{"Missmatch configuration", "Network configuration updated"};
+}
+
+// The screen reports no gateway and no name server as 0.0.0.0: OK's check
+// compares them so, and what it writes to the screen carries them so, while
+// the installation keeps them unset.
+void TestOkvo05Form::deviceCheckTakesAnUnsetAddressAsZeros()
+{
+    QFETCH(QString, deviceIp);
+    ScriptedPrompts prompts;
+    prompts.answers << QMessageBox::Yes << QMessageBox::No;
+    Screen s;
+    const MyEthCfg asTheScreenRunsIt = fixedCfg("192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0");
+    MyEthCfg ours = asTheScreenRunsIt;
+    ours.setGateway(QHostAddress());
+    ours.setDns(QHostAddress());
+    MyParamOkvoNg param = s.module->getParam();
+    param.setEthCfg(ours);
+    s.module->setParam(param);
+    s.sim->stored = fixedCfg(deviceIp, "255.255.255.0", "0.0.0.0", "0.0.0.0");
+    QVERIFY(s.open());
+    okvo05form &d = s.d();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QTRY_COMPARE_WITH_TIMEOUT(d.result(), int(QDialog::Accepted), 15000);
+    QTEST(prompts.questions, "questions");
+    if (!prompts.questions.isEmpty()) {
+        QCOMPARE(s.sim->writtenConfigs, QList<MyEthCfg>{asTheScreenRunsIt});
+        QVERIFY2(prompts.shown.last().contains(QStringLiteral("Gateway : 0.0.0.0<br>DNS : 0.0.0.0")),
+                 qPrintable(prompts.shown.last()));
+    }
+    QCOMPARE(s.module->getParam().getEthCfg(), ours);
+}
+
 void TestOkvo05Form::shownTimesOfAnUnsetScheduleAreWritten_data()
 {
     QTest::addColumn<QString>("edit");
@@ -478,7 +589,6 @@ void TestOkvo05Form::shownTimesOfAnUnsetScheduleAreWritten()
     ParamFormFixture f;
     MyOkvo05Module *module = newModule(f);
     MyParamOkvoNg param = module->getParam();
-    withUnenteredGatewayAndDns(param);
     MyParamBacklightOkvoNg backlight = param.getBacklight();
     backlight.setNightBeginTime(QTime());
     backlight.setNightEndTime(QTime());
@@ -795,8 +905,10 @@ void TestOkvo05Form::networkEntryRules()
     QVERIFY(apply->isEnabled());
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    const MyEthCfg saved = module->getParam().getEthCfg();
-    QCOMPARE(saved, fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
+    // the name server the new screen never had stays unset
+    MyEthCfg expected = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
+    expected.setDns(QHostAddress());
+    QCOMPARE(module->getParam().getEthCfg(), expected);
 }
 
 void TestOkvo05Form::typedAddressIsStoredAsShownOrRefused_data()
