@@ -107,6 +107,7 @@ run_target() {
     if [ "$rc" -eq 0 ] || ! grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then break; fi
     echo "fuzz: $t: the leak checker itself failed (no finding); running it again"
   done
+  echo "$rc" >"$build/logs/$t.rc"
   local runs cov
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || echo 'cov: ?')
@@ -120,15 +121,21 @@ run_target() {
 }
 
 start=$(date +%s)
-pids=()
-failed=0
+rm -f "$build"/logs/*.rc
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
   run_target "$t" &
-  pids+=($!)
 done
-for i in "${!pids[@]}"; do
-  wait "${pids[$i]}" || failed=1
+wait
+# Each target's outcome is read from the file it wrote: the shell forgets a
+# finished job's status once its process number is given to a new process
+# (the loop above starts one a second), and a wait for it then fails.
+failed=0
+for t in "${targets[@]}"; do
+  if [ "$(cat "$build/logs/$t.rc" 2>/dev/null)" != 0 ]; then
+    [ -f "$build/logs/$t.rc" ] || echo "fuzz: $t: ended without an outcome"
+    failed=1
+  fi
 done
 echo "fuzz: ${#targets[@]} targets, ${each} s each, $(( $(date +%s) - start )) s in all"
 exit "$failed"
