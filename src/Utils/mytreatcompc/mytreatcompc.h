@@ -251,12 +251,12 @@ public:
     // one sent last; "not sent" is told for a frame another send took the
     // place of, once that send is made, and is that frame's sender's alone:
     // a listener whose frames go elsewhere, or that has another frame in
-    // flight, takes it for none of its own.
+    // flight, takes it for none of its own. A listener that keeps the
+    // numbers of its sends (MyOwnFrames) tells it exactly, whatever the
+    // frame addresses.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight);
     // The same for a listener whose frames all go to the module `serial`.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, quint32 serial);
-    // The same for a listener whose frames all go to the master.
-    static bool errorMayBeTheMasters(ComError error, const MyFrameDec &frame);
     QString taskToString(int task) const;
     static bool validateOhuvTask(char value, OhuvTask &task);
     QString osStepText(int index) const;
