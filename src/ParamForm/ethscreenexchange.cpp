@@ -173,6 +173,7 @@ void EthScreenExchange::send(int command, const QByteArray &data, const MyTreatC
 {
     MyFrameDec frame;
     const MyTreatComPc::ComError error = m_engine->sendFrameToModule(command, m_module, data, params, frame, 4);
+    m_ownFrames.sent(frame);
     if (error == MyTreatComPc::NoError)
         return;
     qDebug() << m_engine->getComErrorText(error);
@@ -306,7 +307,7 @@ void EthScreenExchange::cb_formTreatFrame(MyFrameDec frame)
 
 void EthScreenExchange::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (!m_ownFrames.takes(error, frame))
         return;
     // tries that ran out on refusals end as refused, not as unanswered
     const bool unanswered = error == MyTreatComPc::ErrorTaskNoAnswer && !m_stepRefused;

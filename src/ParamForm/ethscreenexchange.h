@@ -9,6 +9,7 @@
 #include <QVersionNumber>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class QBaseModule;
@@ -89,6 +90,7 @@ private:
     void disconnectEngine();
 
     MyTreatComPc *m_engine;
+    MyOwnFrames m_ownFrames; // the exchange's requests
     QBaseModule *m_module;
     int m_step = Idle;
     int m_endedAt = Idle;

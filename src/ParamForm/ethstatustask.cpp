@@ -66,6 +66,7 @@ bool EthStatusTask::send(quint8 request, quint8 answer)
     const MyTreatComPc::ComError error = m_engine->sendFrameToModule(
         E::COETH, m_module, QByteArray(1, char(request)), m_engine->getRetryDefault().expecting(E::COETH, 0, answer),
         frame, 4);
+    m_ownFrames.sent(frame);
     if (error == MyTreatComPc::NoError)
         return true;
     qDebug() << m_engine->getComErrorText(error);
@@ -158,7 +159,7 @@ void EthStatusTask::cb_formTreatFrame(MyFrameDec frame)
 
 void EthStatusTask::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (!m_ownFrames.takes(error, frame))
         return;
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);

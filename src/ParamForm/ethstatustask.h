@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class QBaseModule;
@@ -46,6 +47,7 @@ private:
     bool send(quint8 request, quint8 answer);
 
     MyTreatComPc *m_engine;
+    MyOwnFrames m_ownFrames; // the status requests
     QBaseModule *m_module;
     int m_index = Start;
     bool m_askPassword = true;

@@ -272,13 +272,14 @@ void gsmform::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             << connect(m_treatComPc, &MyTreatComPc::errorSendFrame, this,
                        [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
                            if (m_taskIndex == 1 && error != MyTreatComPc::ErrorTaskNoAnswer
-                               && MyTreatComPc::errorMayBeOwn(error, frame, m_gsmModule->getSerial()))
+                               && m_ownFrames.takes(error, frame))
                                cb_formEndOfTask(MyTreatComPc::TaskError);
                        });
         connect(m_treatComPc, &MyTreatComPc::timeoutOccurs, this, &gsmform::cb_handleTimeout);
         MyFrameDec frame;
         m_treatComPc->sendFrameToModule(E::COREADLOCALADR, m_gsmModule, QByteArray(),
                                         m_treatComPc->getRetryDefault().expecting(E::COHELLO), frame, 4);
+        m_ownFrames.sent(frame);
         m_taskIndex = 1;
         return;
     }
@@ -346,6 +347,7 @@ void gsmform::askStatus(const QByteArray &data)
     MyFrameDec frame;
     m_treatComPc->sendFrameToModule(E::COREADSTATE, m_gsmModule, data,
                                     m_treatComPc->getRetryDefault().expecting(E::COGSMSTATUS), frame, 4);
+    m_ownFrames.sent(frame);
 }
 
 void gsmform::cb_askStatusTimerSlot()
@@ -420,9 +422,11 @@ void gsmform::sendPuk(int puk)
     m_cycleHeldByPuk = m_cycleHeldByPuk || m_askStatusTimer.isActive();
     m_askStatusTimer.stop();
     MyFrameDec frame;
-    if (m_treatComPc->sendFrameToModule(E::COPINPUK, m_gsmModule, GsmFrames::pukData(puk),
-                                        m_treatComPc->getRetryDefault().expecting(E::COACKN), frame, 4)
-        != MyTreatComPc::NoError) {
+    const MyTreatComPc::ComError error =
+        m_treatComPc->sendFrameToModule(E::COPINPUK, m_gsmModule, GsmFrames::pukData(puk),
+                                        m_treatComPc->getRetryDefault().expecting(E::COACKN), frame, 4);
+    m_ownFrames.sent(frame);
+    if (error != MyTreatComPc::NoError) {
         pukEnded();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 #include "Widgets/untouched.h"
 
@@ -70,6 +71,7 @@ private:
     Ui::gsmform *ui;
     QGsmModule *m_gsmModule = nullptr;
     MyTreatComPc *m_treatComPc = nullptr;
+    MyOwnFrames m_ownFrames; // the presence check's, the status' and the PUK's requests
     int m_taskIndex = 0;
     QTimer m_askStatusTimer;
     quint8 m_askStatusCount = 0;

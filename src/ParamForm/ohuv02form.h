@@ -18,6 +18,7 @@
 #include "dialogsendhold.h"
 #include "globalclass/mycardaccessitem.h"
 #include "myframedec.h"
+#include "myownframes.h"
 #include "networkfields.h"
 #include "mytreatcompc.h"
 #include "ohuv02steps.h"
@@ -156,6 +157,7 @@ private:
     Ui::ohuv02form *ui;
     MyBaseHuvNgModule *m_module = nullptr;
     MyTreatComPc *m_com = nullptr;
+    MyOwnFrames m_ownFrames; // the dialog's requests to the master
     MyOifManager *m_oif = nullptr;
     MyParamOjyw m_param;
     NetworkFields *m_networkFields = nullptr;

@@ -220,6 +220,7 @@ void ohuv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
     params.resend = !r.once;
     MyFrameDec frame;
     const MyTreatComPc::ComError error = m_com->sendFrameToModule(r.command, m_module, r.data, params, frame, 4);
+    m_ownFrames.sent(frame);
     if (error != MyTreatComPc::NoError) {
         qDebug() << m_com->getComErrorText(error);
         invokeTask(MyTreatComPc::TaskError);
@@ -228,8 +229,7 @@ void ohuv02form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 
 void ohuv02form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    // the dialog's frames go to the master by its address
-    if (m_module && !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (!m_ownFrames.takes(error, frame))
         return;
     if (m_applyCheck) {
         finishApplyCheck(nullptr);
@@ -328,9 +328,10 @@ void ohuv02form::startApplyCheck()
     Request r;
     request(6, context, r);
     MyFrameDec frame;
-    if (m_com->sendFrameToModule(r.command, m_module, r.data,
-                                 m_com->getRetryDefault().expecting(r.answer, r.answerFirst, r.answerSecond), frame, 4)
-        != MyTreatComPc::NoError)
+    const MyTreatComPc::retryParams params = m_com->getRetryDefault().expecting(r.answer, r.answerFirst, r.answerSecond);
+    const MyTreatComPc::ComError error = m_com->sendFrameToModule(r.command, m_module, r.data, params, frame, 4);
+    m_ownFrames.sent(frame);
+    if (error != MyTreatComPc::NoError)
         finishApplyCheck(nullptr);
 }
 

@@ -160,6 +160,7 @@ void MyAboutForm::send(int command, const QByteArray &data, int answer)
     MyFrameDec frame;
     const MyTreatComPc::ComError error =
         m_treatComPc->sendFrameToMaster(command, data, m_treatComPc->getRetryDefault().expecting(answer), frame);
+    m_ownFrames.sent(frame);
     if (error == MyTreatComPc::NoError)
         return;
     m_prompts->tell(nullptr, QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
@@ -223,7 +224,7 @@ void MyAboutForm::cb_formTreatFrame(MyFrameDec myFrame)
 
 void MyAboutForm::cb_formErrorSendFrame(MyTreatComPc::ComError error, MyFrameDec sentFrame)
 {
-    if (m_taskIndex == 0 || !MyTreatComPc::errorMayBeTheMasters(error, sentFrame))
+    if (m_taskIndex == 0 || !m_ownFrames.takes(error, sentFrame))
         return;
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout
                                                                 : MyTreatComPc::TaskError);

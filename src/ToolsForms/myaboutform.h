@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class UserPrompts;
@@ -51,6 +52,7 @@ private:
 
     Ui::myAboutForm *ui;
     MyTreatComPc *m_treatComPc = nullptr;
+    MyOwnFrames m_ownFrames; // the version and mode exchanges' frames
     UserPrompts *m_prompts = nullptr;
     int m_taskIndex = 0;
     bool m_debugMenuOn = false;

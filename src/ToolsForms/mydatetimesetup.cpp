@@ -112,6 +112,7 @@ bool MyDateTimeSetup::sendRequest(int command, const QByteArray &data, const MyT
 {
     MyFrameDec frame;
     const MyTreatComPc::ComError error = m_com->sendFrameToMaster(command, data, params, frame);
+    m_ownFrames.sent(frame);
     if (error == MyTreatComPc::NoError)
         return true;
     m_prompts->tell(nullptr, QMessageBox::Warning, QCoreApplication::applicationName(),
@@ -256,7 +257,7 @@ void MyDateTimeSetup::cb_formTreatFrame(MyFrameDec frame)
 
 void MyDateTimeSetup::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeTheMasters(error, frame))
+    if (!m_ownFrames.takes(error, frame))
         return;
     if (error == MyTreatComPc::ErrorTaskNoAnswer) {
         cb_formTaskManager(MyTreatComPc::TaskTimeout);

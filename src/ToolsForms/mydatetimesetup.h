@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "containers/myntpinfo.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class MyOifManager;
@@ -57,6 +58,7 @@ private:
 
     Ui::MyDateTimeSetup *ui;
     MyTreatComPc *m_com;
+    MyOwnFrames m_ownFrames; // the clock's reads and writes
     MyOifManager *m_oif;
     UserPrompts *m_prompts;
     int m_taskIndex = TaskIdle;

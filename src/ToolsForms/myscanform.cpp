@@ -315,6 +315,7 @@ bool MyScanForm::sendToMaster(int command, const QByteArray &data, int answer)
 {
     const MyTreatComPc::ComError error =
         m_treatComPc->sendFrameToMaster(command, data, m_treatComPc->getRetryDefault().expecting(answer), m_lastFrame);
+    m_ownFrames.sent(m_lastFrame);
     if (error == MyTreatComPc::NoError)
         return true;
     warnSendFailed(error);
@@ -442,7 +443,7 @@ void MyScanForm::stopTaskbar()
 
 void MyScanForm::cb_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeTheMasters(error, frame))
+    if (!m_ownFrames.takes(error, frame))
         return;
     qInfo() << "Fail to send frame :" << int(error);
     Status next = MyTreatComPc::TaskTimeout;

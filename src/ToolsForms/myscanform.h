@@ -13,6 +13,7 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "containers/myscannedcardinfo.h"
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class MyOifManager;
@@ -138,6 +139,7 @@ private:
 
     Ui::MyScanForm *ui;
     MyTreatComPc *m_treatComPc = nullptr;
+    MyOwnFrames m_ownFrames; // the scan's requests
     MyOifManager *m_oifManager = nullptr;
     QIniSettings *m_settings = nullptr;
     UserPrompts *m_prompts = nullptr;

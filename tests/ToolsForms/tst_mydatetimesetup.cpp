@@ -342,6 +342,52 @@ private slots:
         QVERIFY(f.oif->isModified());
     }
 
+    // Another sender's order to the master to take its network settings
+    // goes once, and waits while a frame to the master given up unanswered
+    // may still be refused. The clock's write, sent meanwhile, takes its
+    // place: the engine tells that order "not sent". It is not the dialog's:
+    // the write goes on to its own end, and the installer hears of it alone.
+    void anotherSendersOrderNotSentLeavesTheWriteWaiting()
+    {
+        QScopedPointer<MyDateTimeSetup> d(makeDialog());
+        d->setPollInterval(60000);
+        d->setWriteTimeUnit(4);
+        d->show();
+        QVERIFY(waitIdle(d.data()));
+        MyTreatComPc *engine = f.engine.data();
+        f.master->switches().dropFrames = true;
+        QList<MyFrameDec> notSent;
+        MyFrameDec order;
+        bool applied = false;
+        const QMetaObject::Connection listening = connect(
+            engine, &MyTreatComPc::errorSendFrame, this, [&](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                if (error == MyTreatComPc::ErrorTaskNotSent)
+                    notSent << frame;
+                if (error != MyTreatComPc::ErrorTaskNoAnswer || applied)
+                    return;
+                applied = true;
+                QCOMPARE(engine->sendFrameToMaster(E::COETH, QByteArray(1, '\x20') + MyFrameConstants::guardWord(),
+                                                   engine->getRetryDefault().expecting(E::COACKN), order),
+                         MyTreatComPc::NoError);
+                QVERIFY(engine->isWaiting());
+                apply(d.data());
+            });
+        const auto stopListening = qScopeGuard([&] { disconnect(listening); });
+        MyTreatComPc::retryParams quick = engine->getRetryDefault().expecting(E::COACKN);
+        quick.timeUnit = 2;
+        quick.maxRetries = 1;
+        MyFrameDec earlier;
+        QCOMPARE(engine->sendFrameToMaster(E::COSETDATA, QByteArray(1, '\x55') + MyFrameConstants::guardWord(), quick,
+                                           earlier),
+                 MyTreatComPc::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(applied && !notSent.isEmpty(), 15000);
+        QCOMPARE(notSent, QList<MyFrameDec>{order});
+        QVERIFY(waitIdle(d.data()));
+        QCOMPARE(prompts.told,
+                 QStringList{"No answer from the master to the clock settings: they may not be set."});
+        QCOMPARE(text(d.data(), "labelMasterTime"), QStringLiteral("-"));
+    }
+
     // The simulated master refuses a clock write without the guard word.
     void masterRefusesAWriteWithoutTheGuardWord()
     {

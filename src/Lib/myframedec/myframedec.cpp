@@ -137,6 +137,7 @@ void MyFrameDec::clear()
 {
     m_identity.clear();
     m_hasIdentity = false;
+    m_sendNumber = 0;
     m_data.clear();
     m_raw.clear();
     m_rxChecksum = 0;

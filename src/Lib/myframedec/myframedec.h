@@ -64,6 +64,12 @@ public:
     quint8 getRxChecksum() const { return m_rxChecksum; }
     bool isValid() const { return m_valid; }
     bool isModified() const { return m_modified; }
+    // The number the engine gave the send that took this frame, so that its
+    // sender can tell what the engine tells of it from another sender's like
+    // frame; 0 for a frame no send took. No part of the bytes nor of the
+    // frame's identity.
+    quint32 sendNumber() const { return m_sendNumber; }
+    void setSendNumber(quint32 number) { m_sendNumber = number; }
 
     static MyFrameDec softResetFrame(quint32 serial, bool resetAll);
     static quint8 checksum(const QByteArray &bytes);
@@ -109,6 +115,7 @@ private:
     QByteArray m_raw;
     bool m_valid = false;
     bool m_modified = false;
+    quint32 m_sendNumber = 0;
 };
 
 Q_DECLARE_METATYPE(MyFrameDec)

@@ -227,8 +227,11 @@ MyTreatComPc::ComError MyDoorstationScanner::sendScanCommand()
         return MyTreatComPc::ErrorTaskComFail;
     }
     MyFrameDec frame;
-    return m_treatCom->sendFrameToModule(E::COASKDATA, m_gatewayModule, scanRequestData(gatewayType()),
-                                         retryFor(kDoorStationScanTimeUnit, gatewayType(), kListAnswer), frame, 4);
+    const MyTreatComPc::ComError error =
+        m_treatCom->sendFrameToModule(E::COASKDATA, m_gatewayModule, scanRequestData(gatewayType()),
+                                      retryFor(kDoorStationScanTimeUnit, gatewayType(), kListAnswer), frame, 4);
+    m_ownFrames.sent(frame);
+    return error;
 }
 
 MyTreatComPc::ComError MyDoorstationScanner::sendLoginCommand(
@@ -242,9 +245,11 @@ MyTreatComPc::ComError MyDoorstationScanner::sendLoginCommand(
     for (const QSharedPointer<MyDoorStationItem> &station : doorStationList)
         qDebug() << "Username: " << (station ? station->getUser(0) : QString());
     MyFrameDec frame;
-    return m_treatCom->sendFrameToModule(E::COASKDATA, m_gatewayModule,
-                                         loginRequestData(gatewayType(), doorStationList),
-                                         retryFor(kLoginTimeUnit, gatewayType(), kInfoAnswer), frame, 4);
+    const MyTreatComPc::ComError error =
+        m_treatCom->sendFrameToModule(E::COASKDATA, m_gatewayModule, loginRequestData(gatewayType(), doorStationList),
+                                      retryFor(kLoginTimeUnit, gatewayType(), kInfoAnswer), frame, 4);
+    m_ownFrames.sent(frame);
+    return error;
 }
 
 // The info answer is what the logins await: while they are being sent, it
@@ -394,7 +399,7 @@ void MyDoorstationScanner::cb_qTimer_timeout()
 
 void MyDoorstationScanner::cb_treatCom_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (m_gatewayModule && !MyTreatComPc::errorMayBeOwn(error, frame, m_gatewayModule->getSerial()))
+    if (!m_ownFrames.takes(error, frame))
         return;
     failTask(m_treatCom->getComErrorText(error, frame));
 }

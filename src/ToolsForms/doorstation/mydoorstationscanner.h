@@ -9,6 +9,7 @@
 
 #include "containers/mydoorstationitems/mydoorstationitem.h"
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class QBaseModule;
@@ -93,6 +94,7 @@ private:
     quint8 gatewayType() const;
 
     MyTreatComPc *m_treatCom;
+    MyOwnFrames m_ownFrames; // the scan's and the logins' requests
     QBaseModule *m_gatewayModule;
     QTimer m_timer;
     MyDoorStationTaskType m_task = TaskNone;

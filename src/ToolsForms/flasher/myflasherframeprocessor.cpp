@@ -363,7 +363,9 @@ void MyFlasherFrameProcessor::subTaskGetModIp(const MyFrameDec &frame)
 
 void MyFlasherFrameProcessor::cb_MyTreatComPc_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &sentFrame)
 {
-    Q_UNUSED(sentFrame)
+    // "not sent" is the scan's only for a frame of its own
+    if (m_scanManager && !m_scanManager->ownFrames().takes(error, sentFrame))
+        return;
     qDebug() << "Error Frame received";
     if (error == MyTreatComPc::ErrorTaskNoAnswer)
         emit taskReturn(MyTreatComPc::TaskTimeout);

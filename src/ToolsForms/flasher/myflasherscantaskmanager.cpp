@@ -138,7 +138,7 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::executeTaskStep(QByteArray &dat
 MyTreatComPc::ComError MyFlasherScanTaskManager::askMaster(int command, const QByteArray &data, const Params &params,
                                                            MyFrameDec &frame, EnumTask next, const QString &text)
 {
-    const Error error = reportComError(m_engine->sendFrameToMaster(command, data, params, frame));
+    const Error error = reportComError(m_engine->sendFrameToMaster(command, data, params, frame), frame);
     if (error != MyTreatComPc::NoError)
         return error;
     m_task = next;
@@ -232,7 +232,7 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModBusVersion(Params 
         } else {
             error = m_engine->sendFrameToModule(E::COREADABSOLADR, module, data, wait, frame);
         }
-        return reportComError(error);
+        return reportComError(error, frame);
     }
     m_task = MyFlasherEnums::SubTaskGetModOSVersion;
     emit taskStatus(tr("Requesting module OS version..."));
@@ -252,11 +252,11 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModOSVersion(Params &
         wait.maxRetries = 2;
         const int type = int(module->getModuleType());
         if (type == 0)
-            return reportComError(m_engine->sendFrameToMaster(E::COASKVERSION, data, wait, frame));
+            return reportComError(m_engine->sendFrameToMaster(E::COASKVERSION, data, wait, frame), frame);
         if (!kOsTypes.contains(type))
             continue;
         module->setAway(false);
-        return reportComError(m_engine->sendFrameToModule(E::COASKVERSION, module, data, wait, frame));
+        return reportComError(m_engine->sendFrameToModule(E::COASKVERSION, module, data, wait, frame), frame);
     }
     emit taskStatus(tr("Asking cloud status to Ethernet modules (%1/%2)...").arg(QStringLiteral("0")).arg(count()));
     m_counter = 0;
@@ -288,7 +288,8 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModCloudStatus(Params
         }
         data = pair(char(type), char(ask));
         return reportComError(m_engine->sendFrameToModule(E::COASKDATA, ip, data,
-                                                          params.expecting(E::CODATA, quint8(type), answer), frame));
+                                                          params.expecting(E::CODATA, quint8(type), answer), frame),
+                              frame);
     }
     emit newCloudInfo();
     emit taskStatus(tr("Asking IP configuration to Ethernet modules (%1/%2)...").arg(QStringLiteral("0")).arg(count()));
@@ -306,7 +307,7 @@ MyTreatComPc::ComError MyFlasherScanTaskManager::subTaskGetModIp(Params &params,
         emit taskStatus(tr("Asking IP configuration to Ethernet modules (%1/%2)...").arg(m_counter).arg(count()));
         data = QByteArray(1, char(4));
         return reportComError(
-            m_engine->sendFrameToModule(E::COETH, ip, data, params.expecting(E::COETH, 0, 3), frame));
+            m_engine->sendFrameToModule(E::COETH, ip, data, params.expecting(E::COETH, 0, 3), frame), frame);
     }
     emit endProgress();
     m_diagno = false;
@@ -347,8 +348,9 @@ bool MyFlasherScanTaskManager::retryAfterTimeout(MyTreatComPc::returnOfTaskStatu
     }
 }
 
-MyTreatComPc::ComError MyFlasherScanTaskManager::reportComError(Error error)
+MyTreatComPc::ComError MyFlasherScanTaskManager::reportComError(Error error, const MyFrameDec &sent)
 {
+    m_ownFrames.sent(sent);
     if (error != MyTreatComPc::NoError) {
         emit displayWarning(m_engine->getComErrorText(error));
         emit formEndOfTask(MyTreatComPc::TaskError);

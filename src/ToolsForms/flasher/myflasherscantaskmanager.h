@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "myflasherenums.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class QBaseModule;
@@ -33,6 +34,8 @@ public:
     bool isDiagnoRequested() const { return m_diagno; }
     void setDiagnoRequested(bool diagno) { m_diagno = diagno; }
     const QList<QBaseModule *> &modules() const { return m_modules; }
+    // The frames the scan's steps sent, for what the engine tells of them.
+    const MyOwnFrames &ownFrames() const { return m_ownFrames; }
 
 signals:
     void startScan();
@@ -67,7 +70,8 @@ private:
     Error subTaskGetModIp(Params &params, QByteArray &data, MyFrameDec &frame);
     bool bufferContainsSVAPP();
     bool retryAfterTimeout(MyTreatComPc::returnOfTaskStatus &status);
-    Error reportComError(Error error);
+    // `sent` is the frame the step's send call filled in: one of the scan's own.
+    Error reportComError(Error error, const MyFrameDec &sent);
     // One request to the master; on success the task moves on and the text shows.
     Error askMaster(int command, const QByteArray &data, const Params &params, MyFrameDec &frame, EnumTask next,
                     const QString &text);
@@ -76,6 +80,7 @@ private:
     int count() const { return m_modules.size(); }
 
     MyTreatComPc *m_engine;
+    MyOwnFrames m_ownFrames;
     EnumTask m_task = MyFlasherEnums::SubTaskDone;
     QList<QBaseModule *> m_modules;
     int m_counter = 0;

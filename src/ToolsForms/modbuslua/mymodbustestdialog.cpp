@@ -159,6 +159,7 @@ void MyModbusTestDialog::send(int command, const QByteArray &payload, MyTreatCom
 {
     MyFrameDec frame;
     const MyTreatComPc::ComError error = m_com->sendFrameToModule(command, m_module, payload, params, frame, 4);
+    m_ownFrames.sent(frame);
     if (error != MyTreatComPc::NoError)
         cb_formErrorSendFrame(error, frame);
 }
@@ -270,7 +271,7 @@ void MyModbusTestDialog::cb_formTaskManager(Status taskStatus)
 
 void MyModbusTestDialog::cb_formErrorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
-    if (m_module && !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (!m_ownFrames.takes(error, frame))
         return;
     cb_formTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);
 }

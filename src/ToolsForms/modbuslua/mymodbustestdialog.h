@@ -7,6 +7,7 @@
 #include "containers/mymodbusitems/mymodbuscomconfigitem.h"
 #include "containers/mymodbusitems/mymodbusregitem.h"
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 namespace Ui {
@@ -93,6 +94,7 @@ private:
     QList<QWidget *> m_coilWidgets;
     QBaseModule *m_module;
     MyTreatComPc *m_com;
+    MyOwnFrames m_ownFrames; // the test's requests
     ComState m_comState = ComNotReady;
     MyModbusComConfigItem m_comConfig;
     quint16 m_slaveId;

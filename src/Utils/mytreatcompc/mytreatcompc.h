@@ -173,7 +173,13 @@ public:
     const retryParams &getRetryNone() const { return m_retryNone; }
 
     // --- sending ---
+    // Every send call gives the frame it takes a number of its own, carried
+    // by what the engine tells of that frame (errorSendFrame): the frame a
+    // send call fills in carries it, and lastSendNumber() is the last one
+    // given. A listener takes a "not sent" as its own by that number alone
+    // (MyOwnFrames).
     virtual ComError sendFrame(MyFrameDec frame, retryParams params);
+    quint32 lastSendNumber() const { return m_sendCount; }
     // The write of a frame's first try and the start of its wait.
     ComError writeFirstTry(const MyFrameDec &frame, const retryParams &params);
     // The first try now, or held while an earlier frame's answers may come.
@@ -245,12 +251,12 @@ public:
     // one sent last; "not sent" is told for a frame another send took the
     // place of, once that send is made, and is that frame's sender's alone:
     // a listener whose frames go elsewhere, or that has another frame in
-    // flight, takes it for none of its own.
+    // flight, takes it for none of its own. A listener that keeps the
+    // numbers of its sends (MyOwnFrames) tells it exactly, whatever the
+    // frame addresses.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight);
     // The same for a listener whose frames all go to the module `serial`.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, quint32 serial);
-    // The same for a listener whose frames all go to the master.
-    static bool errorMayBeTheMasters(ComError error, const MyFrameDec &frame);
     QString taskToString(int task) const;
     static bool validateOhuvTask(char value, OhuvTask &task);
     QString osStepText(int index) const;
@@ -317,6 +323,7 @@ private:
     void initOsStepTexts();
     bool linkReady() const;
     ComError failSend(const MyFrameDec &frame);
+    quint32 takeSendNumber();
     // A frame another send took the place of before its first try went: its
     // caller hears it was not sent.
     void tellNotSent(const MyFrameDec &frame);
@@ -372,6 +379,7 @@ private:
     QIniSettings *m_settings = nullptr;
     MyOifManager *m_oif = nullptr;
     quint8 m_commandId = 0;
+    quint32 m_sendCount = 0; // the number of the last send (sendFrame)
     QList<MyOvComDevice> m_portList;
     mutable QMutex m_portListMutex;
     MyMulticastGroup m_multicastGroup;

@@ -68,8 +68,19 @@ int MyTreatComPc::writeText(const QByteArray &text)
     return m_ohuvport->sendData(text);
 }
 
+quint32 MyTreatComPc::takeSendNumber()
+{
+    if (++m_sendCount == 0)
+        ++m_sendCount; // 0 is no send's
+    return m_sendCount;
+}
+
 MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
 {
+    // every send its own number; a frame a send call numbered just before
+    // (sendFrameToMaster, sendFrameToModule) keeps it
+    if (frame.sendNumber() == 0 || frame.sendNumber() != m_sendCount)
+        frame.setSendNumber(takeSendNumber());
     // a frame whose first try has not gone yet, held or behind its probes
     const MyFrameDec unsent = m_firstTryHeld || m_probe >= 0 ? m_awaitedFrame : MyFrameDec();
     const ComError error = sendInItsTurn(frame, params);
@@ -214,6 +225,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToMaster(int command, const QByteA
                                                        MyFrameDec &frame)
 {
     frame.buildFrame(1, 4, 0, 0x20, getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, command, data);
+    frame.setSendNumber(takeSendNumber());
     return sendFrame(frame, params);
 }
 
@@ -221,6 +233,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToMasterNoAck(int command, const Q
                                                             retryParams params, MyFrameDec &frame)
 {
     frame.buildFrame(1, 0, 0, 0x20, getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, command, data);
+    frame.setSendNumber(takeSendNumber());
     return sendFrame(frame, params);
 }
 
@@ -234,6 +247,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
     frame.setCommandAndData(command, data);
     frame.fillMissingRxAddress(module->getOv2Offset(), module->getSerial());
     frame.validateFrame(true);
+    frame.setSendNumber(takeSendNumber());
     return sendFrame(frame, params);
 }
 

@@ -82,11 +82,6 @@ bool MyTreatComPc::errorMayBeOwn(ComError error, const MyFrameDec &frame, quint3
         || (frame.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED && frame.getRxAbsAddress() == serial);
 }
 
-bool MyTreatComPc::errorMayBeTheMasters(ComError error, const MyFrameDec &frame)
-{
-    return error != ErrorTaskNotSent || frame.getRxType() == MyFrameDecEnum::TXRX_NOADDR_MASTER;
-}
-
 QString MyTreatComPc::getComErrorText(ComError error, const MyFrameDec &frame) const
 {
     if (error == ErrorTaskNoAnswer && mayHaveActed(frame))

@@ -115,7 +115,7 @@ void MyHovizChecksumChecker::cb_pCom_newFrameReceived(MyFrameDec frame)
 
 void MyHovizChecksumChecker::cb_pCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_serial))
+    if (!m_ownFrames.takes(error, frame))
         return;
     if (m_unreadAnswer && error == MyTreatComPc::ErrorTaskNoAnswer)
         emit info(tr("Communication error : the module's checksum answer could not be read"), true);

@@ -18,7 +18,9 @@ MyTreatComPc::ComError MyHovizMemoryTask::sendRequest(int command, const QByteAr
     MyTreatComPc::retryParams params(60, retries, answer);
     const quint8 typeByte = command == E::CORESETSOFT ? 0 : quint8(m_serial >> 24);
     params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{answer, typeByte, 0}};
-    return m_pCom->sendFrame(frame, params);
+    const MyTreatComPc::ComError error = m_pCom->sendFrame(frame, params);
+    m_ownFrames.sentLast(*m_pCom);
+    return error;
 }
 
 void MyHovizMemoryTask::reportComError(MyTreatComPc::ComError error)
@@ -28,7 +30,7 @@ void MyHovizMemoryTask::reportComError(MyTreatComPc::ComError error)
 
 void MyHovizMemoryTask::cb_pCom_errorSendFrame(MyTreatComPc::ComError error, MyFrameDec frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_serial))
+    if (!m_ownFrames.takes(error, frame))
         return;
     // a restart goes once: without its answer it may have been done
     if (error == MyTreatComPc::ErrorTaskNoAnswer && MyActsAtOnce::actsAtOnce(frame))

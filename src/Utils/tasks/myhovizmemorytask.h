@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 // What the memory tasks of the LCD push-button share: the engine, the
@@ -29,6 +30,7 @@ protected:
 
     MyTreatComPc *m_pCom = nullptr;
     quint32 m_serial = 0;
+    MyOwnFrames m_ownFrames; // the requests sendRequest sent
 };
 
 #endif // MYHOVIZMEMORYTASK_H

@@ -66,6 +66,13 @@ class TestMyFlasherFrameProcessor : public QObject {
         master = withMaster ? dynamic_cast<MyBaseIpModule *>(add(QBaseModuleDefs::TypeOhuv02, 0x20, {1, 0}))
                             : nullptr;
         oif->setModified(false);
+        makeScan();
+    }
+    // An engine, a scan and its processor over the installation's modules.
+    void makeScan()
+    {
+        processor.reset();
+        scan.reset();
         engine.reset(new MyTreatComPc(settings.data(), oif.data()));
         scan.reset(new MyFlasherScanTaskManager(nullptr, engine.data(), oif->getModuleList()));
         processor.reset(new MyFlasherFrameProcessor(nullptr, engine.data(), oif->getModuleList(), scan.data()));
@@ -287,6 +294,56 @@ private slots:
         QCOMPARE(link.count(), status < 0 ? 1 : 0);
         if (status >= 0)
             QCOMPARE(statuses.first().first().value<Status>(), Status(status));
+    }
+
+    // "Not sent" is told to every listener for a frame another send took
+    // the place of: the scan takes it only for a frame its own step sent,
+    // here a light-bus module's hello that goes through its carrier and so
+    // addresses the carrier. Another sender's like frame, or a frame no
+    // send took, leaves the step waiting.
+    void notSentIsTheScansOnlyForItsOwnFrame_data()
+    {
+        QTest::addColumn<int>("sender"); // 0: the scan's step, 1: another send of the same frame, 2: none
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("the scan's hello through the carrier") << 0 << true;
+        QTest::newRow("another sender's like frame") << 1 << false;
+        QTest::newRow("a frame no send took") << 2 << false;
+    }
+    void notSentIsTheScansOnlyForItsOwnFrame()
+    {
+        QFETCH(int, sender);
+        QFETCH(bool, ends);
+        QBaseModule *carrier = add(QBaseModuleDefs::TypeOjoqew01, 0x30, QVersionNumber(1));
+        QBaseModule *lightBus = add(QBaseModuleDefs::TypeOxwn500, 0x31, QVersionNumber(1));
+        QVERIFY(carrier && lightBus);
+        lightBus->setParent(carrier);
+        makeScan();
+        scan->setCurrentTask(MyFlasherEnums::SubTaskGetModBusVersion);
+        scan->setModuleCounter(oif->getModuleList().indexOf(lightBus));
+        QByteArray data;
+        MyFrameDec sent;
+        MyTreatComPc::retryParams params = engine->getRetryDefault();
+        // the engine is offline: the step's send is numbered, then fails
+        scan->executeTaskStep(data, nullptr, sent, params);
+        QCOMPARE(sent.getCommand(), int(E::COFRAMECOPY));
+        QCOMPARE(sent.getRxAbsAddress(), carrier->getSerial());
+        MyFrameDec told = sent;
+        if (sender == 1) {
+            MyFrameDec other;
+            engine->sendFrameToModule(E::COFRAMECOPY, carrier, sent.getData(), params, other, 0);
+            QCOMPARE(other, sent);
+            told = other;
+        } else if (sender == 2) {
+            told.setSendNumber(0);
+        }
+        QSignalSpy statuses(processor.data(), &MyFlasherFrameProcessor::taskReturn);
+        emit engine->errorSendFrame(MyTreatComPc::ErrorTaskNotSent, told);
+        if (ends) {
+            QCOMPARE(statuses.count(), 1);
+            QCOMPARE(statuses.first().first().value<Status>(), MyTreatComPc::TaskError);
+        } else {
+            QCOMPARE(statuses.count(), 0);
+        }
     }
 
     void modesSwitchOnceAndWarnTwice()
