@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHash>
@@ -55,6 +56,7 @@
 #include "simelecmetermodule.h"
 #include "simgsmmodule.h"
 #include "simlightbusdriver.h"
+#include "simnetworkgateway.h"
 #include "testports.h"
 #include "tst_dialogroundtrip_site.h"
 #include "tst_okvo05form_device.h"
@@ -63,6 +65,7 @@
 
 #include "IoObj/myxwio.h"
 #include "IoObj/qbaseio.h"
+#include "ModuleObj/mybasejywmodule.h"
 #include "ModuleObj/myelecmetermodule.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/myokvo05module.h"
@@ -578,6 +581,31 @@ void TestAtOnceButtons::addAnsweringModules()
             auto *sim = new SimOkvo05Module(m->getSerial(), m->getVersion(), m_site.home.path(),
                                             okvo05form::fileManagerPort());
             sim->stored = screen->getParam().getEthCfg();
+            m_master.addModule(sim);
+        } else if (auto *gateway = dynamic_cast<MyBaseJywModule *>(m)) {
+            // it runs the network the installation holds, as the program
+            // writes it (no address under DHCP, a gateway or DNS not set by
+            // hand 0.0.0.0): its status reads give the address it was given,
+            // its configuration read that configuration, and an untouched OK
+            // asks nothing of it
+            auto *sim = new SimNetworkGateway(m->getSerial(), m->getVersion());
+            MyEthCfg network = gateway->getEthCfg();
+            const QNetworkAddressEntry entry = network.getAddressEntry();
+            const QHostAddress any(QHostAddress::AnyIPv4);
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && entry.ip() != any) {
+                QByteArray address;
+                QDataStream out(&address, QIODevice::WriteOnly);
+                out << entry.ip().toIPv4Address() << entry.netmask().toIPv4Address();
+                sim->addresses.insert(1, address);
+            }
+            if (network.getDhcp())
+                network.setAddressEntry(QNetworkAddressEntry());
+            if (network.getGateway().isNull())
+                network.setGateway(any);
+            if (network.getDns().isNull())
+                network.setDns(any);
+            QDataStream config(&sim->configAnswer, QIODevice::WriteOnly);
+            config << network;
             m_master.addModule(sim);
         }
     }

@@ -672,12 +672,10 @@ void TestGsmForm::aPukPressedAsTheFirstIsAnsweredGoes()
     const int statusBefore = g.device->statusRequests.size();
     QTRY_VERIFY_WITH_TIMEOUT(g.device->statusRequests.size() > statusBefore, kWait);
     QCOMPARE(g.device->pukFrames, both);
-    // the two code prompts; the second's acknowledgement, byte for byte the
-    // first's and just after it, may be told not known, never nothing lost
-    QVERIFY2(prompts.shown.size() == 4
-                 || (prompts.shown.size() == 5 && prompts.shown.last().contains(g.module->getReferenceName())
-                     && prompts.shown.last().contains(QLatin1String("not known"))),
-             qPrintable(prompts.shown.join(QLatin1Char('|'))));
+    // the two code prompts, and no word on either outcome: the second's
+    // acknowledgement, byte for byte the first's and just after it, is its
+    // own once the module was asked first
+    QVERIFY2(prompts.shown.size() == 4, qPrintable(prompts.shown.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestGsmForm)

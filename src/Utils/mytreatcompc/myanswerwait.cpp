@@ -300,7 +300,7 @@ void MyAnswerWait::startWait(const MyFrameDec &frame, const MyRetryParams &param
     dropExpired(nowMs);
     if (m_started.isValid() && m_writes > 0 && !waitWasClean()) {
         // what its module gave may come again while its tries' answers may
-        markUnclean(moduleOf(m_started, true));
+        markUnclean(moduleOf(m_started, true), answersOwedUntilMs());
     }
     if (m_frame.isValid() && m_params.timeUnit != 0) {
         // the tries of the frame it replaces that were not seen answered may
@@ -647,7 +647,7 @@ MyAnswerWait::Verdict MyAnswerWait::judgeProbe(const MyFrameDec &received, MyFra
     // an earlier frame's, however late: it moves no frame on
     qDebug() << "Answer before the probe's own counted to an earlier frame" << E::commandToString(received.getCommand());
     countedToEarlier(received, pcType, true);
-    strayRead(received);
+    strayRead(received, nowMs);
     return Verdict::None;
 }
 
@@ -687,12 +687,15 @@ bool MyAnswerWait::waitWasClean() const
         && m_countedToEarlier == 0 && m_refusalsCountedToEarlier == 0 && !m_strayRead;
 }
 
-void MyAnswerWait::markUnclean(Unclean module)
+void MyAnswerWait::markUnclean(Unclean module, qint64 untilMs)
 {
-    for (const Unclean &u : m_unclean) {
-        if (u.type == module.type && u.addressSize == module.addressSize && u.address == module.address)
+    for (Unclean &u : m_unclean) {
+        if (u.type == module.type && u.addressSize == module.addressSize && u.address == module.address) {
+            u.untilMs = qMax(u.untilMs, untilMs);
             return;
+        }
     }
+    module.untilMs = untilMs;
     m_unclean.append(module);
     while (m_unclean.size() > kMaxGiven)
         m_unclean.removeFirst();
@@ -702,7 +705,8 @@ bool MyAnswerWait::linkUnclean(const MyFrameDec &received, qint64 nowMs) const
 {
     const Unclean from = moduleOf(received, false);
     for (const Unclean &u : m_unclean)
-        if (u.type == from.type && u.addressSize == from.addressSize && u.address == from.address)
+        if (u.type == from.type && u.addressSize == from.addressSize && u.address == from.address
+            && nowMs < u.untilMs)
             return true;
     return false;
 }
@@ -722,10 +726,18 @@ bool MyAnswerWait::givenEarlier(const MyFrameDec &received, qint64 nowMs) const
 }
 
 // An answer no try of the running wait asked: its module's link is not clean.
-void MyAnswerWait::strayRead(const MyFrameDec &received)
+void MyAnswerWait::strayRead(const MyFrameDec &received, qint64 nowMs)
 {
     m_strayRead = true;
-    markUnclean(moduleOf(received, false));
+    // it may be an earlier frame's, repeated as long as that one's answers may come
+    const Unclean from = moduleOf(received, false);
+    qint64 until = qMax(answersOwedUntilMs(), nowMs + m_params.wholeWaitMs());
+    for (const Earlier &e : qAsConst(m_earlier)) {
+        const Unclean to = moduleOf(e.frame, true);
+        if (to.type == from.type && to.addressSize == from.addressSize && to.address == from.address)
+            until = qMax(until, e.untilMs);
+    }
+    markUnclean(from, until);
 }
 
 MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDecEnum::HDR_TxRxType pcType,
@@ -736,7 +748,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         && (fit(m_started, m_params.expectedAnswers, received, pcType) != Verdict::None
             || fit(m_started, kAcknowledgement, received, pcType) == Verdict::Answer)) {
         // an answer of the frame its caller gave up, or the bus's double of one
-        strayRead(received);
+        strayRead(received, nowMs);
     }
     if (m_probe >= 0 && m_frame.isValid())
         return judgeProbe(received, pcType, nowMs);
@@ -753,13 +765,13 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     if (m_justSent && fromItsModule) {
         // still in this program's socket: it cannot have reached the module
         qDebug() << "Answer older than the awaited frame ignored" << E::commandToString(received.getCommand());
-        strayRead(received);
+        strayRead(received, nowMs);
         return Verdict::None;
     }
     if (m_held && fromItsModule) {
         // the awaited frame is held back: not written yet, nothing answers it
         countedToEarlier(received, pcType, true);
-        strayRead(received);
+        strayRead(received, nowMs);
         return Verdict::None;
     }
     // a task that checks its writes settles a like answer itself; a frame
@@ -770,13 +782,21 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         // been this frame's own
         if (verdict == Verdict::Answer)
             ++m_countedToEarlier;
-        strayRead(received);
+        strayRead(received, nowMs);
         return Verdict::None;
     }
     if (acknowledgement) {
+        // A try's acknowledgement comes before its data, never after: one
+        // read once every try's data or refusal was seen is no try's own
+        // (the bus's double of one, or an earlier frame's held one), and
+        // tells nothing of whether the module acknowledges.
+        if (m_ownAnswers >= m_writes) {
+            strayRead(received, nowMs);
+            return Verdict::None;
+        }
         m_acknowledgements = qMin(m_writes + kMaxEarlier, m_acknowledgements + 1);
         if (m_acknowledgements > m_writes)
-            strayRead(received);
+            strayRead(received, nowMs);
         return Verdict::None;
     }
     switch (verdict) {
@@ -794,7 +814,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
         if (m_answerTaken) {
             qDebug() << "Repeated answer ignored" << E::commandToString(received.getCommand());
             // no try follows the one answered: a late answer or a double
-            strayRead(received);
+            strayRead(received, nowMs);
             return Verdict::None;
         }
         m_answerTaken = true;
@@ -817,7 +837,7 @@ MyAnswerWait::Verdict MyAnswerWait::judge(const MyFrameDec &received, MyFrameDec
     case Verdict::Refusal:
         ++m_ownAnswers;
         if (m_answerTaken) {
-            strayRead(received);
+            strayRead(received, nowMs);
             return Verdict::None;
         }
         // A refusal reaches the caller, while the frame keeps being resent.

@@ -45,12 +45,16 @@
 //   it comes. The frame then goes with nothing owed before it, and takes
 //   its own answers: on a link that answered each of its tries it goes
 //   once, and the data it is handed is its own request's. Where the module
-//   does not answer a probe within its wait, the rules below decide. A
+//   does not answer a probe within its wait, the rules below decide, and
+//   what they leave open is told as not known; a link whose loss is a whole
+//   wait old is clean again, probes answered or not. A
 //   sub-task checks what its writes did itself and is not probed. A frame
 //   that goes once is probed too where its answer or a refusal would be,
 //   byte for byte, one its module gave an earlier frame that a bus could
 //   still repeat (`mayTakeARepeat` below): a second PUK code's
 //   acknowledgement is the first one's, and after the probes it is its own.
+//   A frame held back (`holdUntilMs`) is judged so again as its hold ends:
+//   what its module sent meanwhile may leave its link unclean.
 // - An answer read in the event-loop pass its frame was written in was in
 //   this program before the frame left it (`setJustSent`): it is an earlier
 //   frame's. No time is a bound of an answer: how soon an answer came, after
@@ -80,6 +84,11 @@
 //   frame); a frame whose wait ran out leaves what it owes to the probes.
 // - A wait that had more answers than tries had one answered twice: what it
 //   counted to earlier frames may have been its own, and goes back to them.
+// - A try's answers are never reordered, and its acknowledgement comes before
+//   its data: an acknowledgement read once every try of a data request had
+//   its data or a refusal seen is no try's own (a request its module answers
+//   by data alone owes none). It is a stray, the bus's double or an earlier
+//   frame's held one, and keeps its module's link unclean.
 // - A frame read in the same pass as one counted to an earlier frame, byte
 //   for byte the same, is the bus's double of it.
 // - So an answer is taken for a frame only once more answers like it came
@@ -291,17 +300,21 @@ private:
     QList<Given> m_given;
     // A module whose link was not clean: one of its frames' tries went
     // unanswered, or it sent more than its frames' tries asked. It stays so
-    // while what it gave is remembered.
+    // for a whole wait of that frame past its last try, and while what the
+    // module gave until then may come again: a bus holds or repeats nothing
+    // longer, and a module that answers no probe is not left unclean for
+    // good by a loss older than what it gives next.
     struct Unclean {
         quint32 type = 0;
         int addressSize = 0;
         quint32 address = 0; // the absolute or local one, by the size
+        qint64 untilMs = 0;
     };
     static Unclean moduleOf(const MyFrameDec &frame, bool sentToIt);
     bool waitWasClean() const;
-    void markUnclean(Unclean module);
+    void markUnclean(Unclean module, qint64 untilMs);
     bool linkUnclean(const MyFrameDec &received, qint64 nowMs) const;
-    void strayRead(const MyFrameDec &received);
+    void strayRead(const MyFrameDec &received, qint64 nowMs);
     QList<Unclean> m_unclean;
     MyFrameDec m_started; // the frame of the running wait, kept when released
     bool m_strayRead = false; // a module's answer no try of the running wait asked, or a try left unanswered

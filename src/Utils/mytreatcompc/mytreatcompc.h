@@ -399,6 +399,9 @@ private:
     bool m_firstTryHeld = false;
     // The probe of the awaited frame's module awaited before its first try, -1 none.
     int m_probe = -1;
+    // The awaited frame's module was probed before its first try: a hold
+    // after the probes ends in the first try, not in probes again.
+    bool m_probedFirst = false;
     // Which received frame answers the awaited one (myanswerwait.h).
     MyAnswerWait m_wait;
     QElapsedTimer m_clock; // the steady clock the wait is told the time on

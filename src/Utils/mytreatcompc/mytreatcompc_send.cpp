@@ -110,6 +110,8 @@ MyTreatComPc::ComError MyTreatComPc::sendInItsTurn(MyFrameDec frame, retryParams
     // module is asked first what no frame before awaits: what comes before
     // the answers is the earlier frames', and the frame then takes only its
     // own. A sub-task checks what its writes did itself.
+    if (params.timeUnit != 0)
+        m_probedFirst = false;
     if (frame.isValid() && m_currentSubTask == SubTaskNone
         && m_wait.probeFirst(frame, params, m_retryTimer.isActive(), nowMs()))
         return sendProbe(frame, params, 0);
@@ -134,6 +136,7 @@ MyTreatComPc::ComError MyTreatComPc::sendProbe(const MyFrameDec &frame, const re
     m_retryCount = 0;
     m_tryRefused = false;
     m_probe = probe;
+    m_probedFirst = true;
     m_wait.startProbe(probeFrame, probeParams, probe, nowMs());
     m_wait.setJustSent(true);
     if (!m_passesWatched)
@@ -333,6 +336,13 @@ void MyTreatComPc::cb_retryTimer_timeout()
             if (m_currentSubTask != SubTaskNone)
                 closeSubTaskQueued(TaskError);
             failSend(frame);
+            return;
+        }
+        // what came while it was held may leave its answer one a bus could
+        // repeat: the module is asked first, as for a frame sent now, unless
+        // it was just asked (what it left open, the rules decide)
+        if (!m_probedFirst && m_currentSubTask == SubTaskNone && m_wait.probeFirst(frame, params, false, nowMs())) {
+            sendProbe(frame, params, 0);
             return;
         }
         if (writeFirstTry(frame, params) != NoError && m_currentSubTask != SubTaskNone)

@@ -114,6 +114,8 @@ struct Script {
     // the second frame goes as soon as the first one's first try went,
     // before any answer came (a caller that goes on without waiting)
     bool replaced = false;
+    // the module answers neither its version nor its hello (the probes)
+    bool probesUnanswered = false;
     QString name() const
     {
         QStringList parts;
@@ -123,7 +125,8 @@ struct Script {
                 t << QString::fromLatin1(rowOf(b).name);
             parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kindName(kinds.at(i))), t.join(QLatin1String(", ")));
         }
-        return parts.join(replaced ? QLatin1String(" / replaced by ") : QLatin1String(" / "));
+        return parts.join(replaced ? QLatin1String(" / replaced by ") : QLatin1String(" / "))
+             + (probesUnanswered ? QStringLiteral(", probes unanswered") : QString());
     }
 };
 
@@ -280,11 +283,13 @@ private:
             releaseHeld();
             const QList<MyFrameDec> late = m_heldPastNext;
             m_heldPastNext.clear();
+            const auto sendLate = qScopeGuard([this, late] { send(late); });
+            if (m_script.probesUnanswered)
+                return;
             if (request.getCommand() == E::COASKVERSION)
                 send({answer(request, E::COVERSION, QByteArrayLiteral("2.1.0"))});
             else
                 send({answer(request, E::COHELLO, QByteArray::fromHex("0001") + QByteArrayLiteral("2.1.0"))});
-            send(late);
             return;
         }
         // a try is the latest frame's of its bytes: a frame replaced before
@@ -472,6 +477,8 @@ private:
 QStringList brokenPromises(const Script &s, const Lane &lane)
 {
     QStringList broken;
+    // every try so far answered at once, exactly: nothing the bytes leave open
+    bool cleanSoFar = true;
     for (int k = 0; k < s.kinds.size(); ++k) {
         const FrameEnd &end = lane.ends.at(k);
         const int executed = lane.module.executed.at(k);
@@ -499,8 +506,13 @@ QStringList brokenPromises(const Script &s, const Lane &lane)
         bool everyTryAnswered = true;
         for (int t = 0; t < lane.module.tries.at(k) && t < given.size(); ++t)
             everyTryAnswered = everyTryAnswered && given.at(t) == Behaviour::Done;
-        if (everyTryAnswered && lane.module.tries.at(k) > 1)
+        // (a module that answers no probe leaves an acknowledgement the
+        // earlier frame may still owe undecided: the frame goes again)
+        if (everyTryAnswered && lane.module.tries.at(k) > 1 && !s.probesUnanswered)
             broken << frame + QStringLiteral(" answered at once, written %1 times").arg(lane.module.tries.at(k));
+        cleanSoFar = cleanSoFar && everyTryAnswered && lane.module.tries.at(k) > 0;
+        if (cleanSoFar && end.notKnown)
+            broken << frame + QStringLiteral(" told not known on a link that answered every try at once");
     }
     return broken;
 }
@@ -570,6 +582,8 @@ private slots:
     void everyScriptKeepsThePromises();
     void aWriteReplacedBeforeAnyAnswerKeepsItsAnswers_data();
     void aWriteReplacedBeforeAnyAnswerKeepsItsAnswers();
+    void aModuleSilentToTheProbesLeavesTheRulesToDecide_data();
+    void aModuleSilentToTheProbesLeavesTheRulesToDecide();
     void aGivenUpFramesLateAnswerIsNoLaterFramesOwn_data();
     void aGivenUpFramesLateAnswerIsNoLaterFramesOwn();
     void aFrameReplacedBeforeItWentIsToldNotSent_data();
@@ -640,6 +654,30 @@ void TestEngineFaultScripts::aWriteReplacedBeforeAnyAnswerKeepsItsAnswers()
             s.replaced = true;
             scripts << s;
         }
+    keepThePromises(scripts);
+}
+
+// A module that answers neither probe: what the earlier frame owes is left
+// to the rules under the probes, and every promise still holds (a frame the
+// bytes cannot settle is told not known, never done or failed on a guess).
+void TestEngineFaultScripts::aModuleSilentToTheProbesLeavesTheRulesToDecide_data()
+{
+    QTest::addColumn<int>("first");
+    for (Kind first : kKinds)
+        QTest::newRow(qPrintable(QStringLiteral("%1 first").arg(QString::fromLatin1(kindName(first))))) << int(first);
+}
+
+void TestEngineFaultScripts::aModuleSilentToTheProbesLeavesTheRulesToDecide()
+{
+    QFETCH(int, first);
+    QList<Script> scripts;
+    for (Kind then : kKinds)
+        for (const BehaviourRow &firstTry : kModel)
+            for (const BehaviourRow &next : kModel) {
+                Script s{{Kind(first), then}, {{firstTry.behaviour}, {next.behaviour}}};
+                s.probesUnanswered = true;
+                scripts << s;
+            }
     keepThePromises(scripts);
 }
 

@@ -40,6 +40,29 @@ MyFrameDec versionAnswer()
     return f;
 }
 
+// A PUK code, a frame that goes once, to `module`.
+MyFrameDec puk(quint32 module = kModule)
+{
+    MyFrameDec f;
+    f.buildFrame(1, 4, 0x18, 0x20, kPcType, E::TXRX_ADDRESSED, 0, module, E::COPINPUK, QByteArray("00001234"));
+    return f;
+}
+
+// How a write is resent and answered: 1 s a try, four tries in all.
+const MyRetryParams kWriteParams(20, 3, E::COACKN);
+
+// A wait started with write 1 at 0 ms, its first try written in the pass
+// that ends, as the module's answers find it.
+MyAnswerWait writeWritten()
+{
+    MyAnswerWait wait;
+    wait.newRequest();
+    wait.startWait(write(1), kWriteParams, 0);
+    wait.tryWritten(0);
+    wait.newPass();
+    return wait;
+}
+
 MyFrameDec refusal()
 {
     MyFrameDec f;
@@ -84,6 +107,10 @@ private slots:
     void anAnswerLikeAnEarlierFramesMayBeARepeat_data();
     void anAnswerLikeAnEarlierFramesMayBeARepeat();
     void aRefusalAfterAnAnswerCountedToAnEarlierFrame();
+    void aLinkIsUncleanForAWholeWaitOfItsLossOnly_data();
+    void aLinkIsUncleanForAWholeWaitOfItsLossOnly();
+    void anAcknowledgementAfterTheDataIsAStray_data();
+    void anAcknowledgementAfterTheDataIsAStray();
     void aFrameReplacingAnUnansweredWriteIsProbedFirst_data();
     void aFrameReplacingAnUnansweredWriteIsProbedFirst();
     void theMastersAcknowledgementOfAReplacedRead_data();
@@ -348,12 +375,8 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
     QFETCH(bool, refused);
     QFETCH(bool, mayBeARepeat);
     QFETCH(bool, probed);
-    MyAnswerWait wait;
-    const MyRetryParams params(20, 3, E::COACKN);
-    wait.newRequest();
-    wait.startWait(write(1), params, 0);
-    wait.tryWritten(0);
-    wait.newPass();
+    const MyRetryParams &params = kWriteParams;
+    MyAnswerWait wait = writeWritten();
     if (!earlierAcknowledged) {
         QCOMPARE(wait.judge(refusal(), kPcType, 10), Verdict::Refusal);
         wait.tryWritten(1000);
@@ -364,9 +387,7 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
     if (doubled)
         QCOMPARE(wait.judge(acknowledgement(), kPcType, earlierAcknowledged ? 11 : 1011), Verdict::None);
 
-    MyFrameDec next;
-    next.buildFrame(1, 4, 0x18, 0x20, kPcType, E::TXRX_ADDRESSED, 0, sameModule ? kModule : kModule + 1,
-                    E::COPINPUK, QByteArray("00001234"));
+    const MyFrameDec next = puk(sameModule ? kModule : kModule + 1);
     MyRetryParams nextParams = params;
     nextParams.resend = false;
     QCOMPARE(wait.probeFirst(next, nextParams, false, nextAtMs), probed);
@@ -399,18 +420,94 @@ void TestMyAnswerWait::anAnswerLikeAnEarlierFramesMayBeARepeat()
     QVERIFY(!wait.answerMayBeARepeat());
 }
 
+// A write whose first try went unanswered leaves its module's link unclean
+// while its answers may still come (a whole wait past its last try): a
+// second write answered exactly then, and a frame that goes once after it
+// awaiting the same acknowledgement, is asked its module first. Long after,
+// on a module that answered no probe since, nothing of the loss can come:
+// the frame goes at once and its acknowledgement is its own.
+void TestMyAnswerWait::aLinkIsUncleanForAWholeWaitOfItsLossOnly_data()
+{
+    QTest::addColumn<qint64>("cleanWriteAtMs");
+    QTest::addColumn<bool>("unclean");
+    QTest::newRow("within the lossy write's whole wait") << qint64(2000) << true;
+    QTest::newRow("long after it") << qint64(20000) << false;
+}
+
+void TestMyAnswerWait::aLinkIsUncleanForAWholeWaitOfItsLossOnly()
+{
+    QFETCH(qint64, cleanWriteAtMs);
+    QFETCH(bool, unclean);
+    const MyRetryParams &params = kWriteParams;
+    MyAnswerWait wait = writeWritten();
+    wait.tryWritten(1000);
+    wait.newPass();
+    QCOMPARE(wait.judge(acknowledgement(), kPcType, 1010), Verdict::Answer);
+    wait.newRequest();
+    wait.startWait(write(2), params, cleanWriteAtMs);
+    wait.tryWritten(cleanWriteAtMs);
+    wait.newPass();
+    QCOMPARE(wait.judge(acknowledgement(), kPcType, cleanWriteAtMs + 10),
+             unclean ? Verdict::None : Verdict::Answer); // within the wait, counted to write 1 first
+    if (unclean) {
+        wait.tryWritten(cleanWriteAtMs + 1000);
+        wait.newPass();
+        QCOMPARE(wait.judge(acknowledgement(), kPcType, cleanWriteAtMs + 1010), Verdict::Answer);
+    }
+    const MyFrameDec next = puk();
+    MyRetryParams nextParams = params;
+    nextParams.resend = false;
+    const qint64 at = cleanWriteAtMs + (unclean ? 1020 : 20);
+    QCOMPARE(wait.probeFirst(next, nextParams, false, at), unclean);
+    if (unclean)
+        return; // the probes settle it (anAnswerLikeAnEarlierFramesMayBeARepeat)
+    wait.newRequest();
+    wait.startWait(next, nextParams, at);
+    wait.tryWritten(at);
+    wait.newPass();
+    QCOMPARE(wait.judge(acknowledgement(), kPcType, at + 10), Verdict::Answer);
+    QVERIFY(!wait.answerMayBeARepeat());
+}
+
+// A write acknowledged at once, then a request its module answers by data
+// (its version): the module acknowledges the request before its data, so an
+// acknowledgement read after the data is no answer of it but the bus's
+// double of the write's. That link doubles answers: a frame that goes once
+// next, awaiting the same acknowledgement, is asked its module first.
+void TestMyAnswerWait::anAcknowledgementAfterTheDataIsAStray_data()
+{
+    QTest::addColumn<bool>("afterTheData");
+    QTest::newRow("acknowledgement before the version") << false;
+    QTest::newRow("acknowledgement after the version") << true;
+}
+
+void TestMyAnswerWait::anAcknowledgementAfterTheDataIsAStray()
+{
+    QFETCH(bool, afterTheData);
+    MyAnswerWait wait = writeWritten();
+    QCOMPARE(wait.judge(acknowledgement(), kPcType, 10), Verdict::Answer);
+    wait.newRequest();
+    wait.startWait(versionRequest(), kWriteParams.expecting(E::COVERSION), 20);
+    wait.tryWritten(20);
+    wait.newPass();
+    if (!afterTheData)
+        QCOMPARE(wait.judge(acknowledgement(), kPcType, 25), Verdict::None);
+    QCOMPARE(wait.judge(versionAnswer(), kPcType, 30), Verdict::Answer);
+    if (afterTheData)
+        QCOMPARE(wait.judge(acknowledgement(), kPcType, 35), Verdict::None);
+    MyRetryParams onceParams = kWriteParams;
+    onceParams.resend = false;
+    QCOMPARE(wait.probeFirst(puk(), onceParams, false, 40), afterTheData);
+}
+
 // A write answered once for two tries still owes an answer or a refusal.
 // The next frame's acknowledgement is counted to it; a refusal after that
 // may then be the write's late one, and the acknowledgement the next
 // frame's own: a frame that goes once is told so, and not sent on it.
 void TestMyAnswerWait::aRefusalAfterAnAnswerCountedToAnEarlierFrame()
 {
-    MyAnswerWait wait;
-    MyRetryParams params(20, 3, E::COACKN);
-    wait.newRequest();
-    wait.startWait(write(1), params, 0);
-    wait.tryWritten(0);
-    wait.newPass();
+    const MyRetryParams &params = kWriteParams;
+    MyAnswerWait wait = writeWritten();
     wait.tryWritten(1000);
     wait.newPass();
     QCOMPARE(wait.judge(acknowledgement(), kPcType, 1001), Verdict::Answer);
@@ -458,12 +555,8 @@ void TestMyAnswerWait::aFrameReplacingAnUnansweredWriteIsProbedFirst()
     QFETCH(bool, nextTakesAcknowledgement);
     QFETCH(bool, sameModule);
     QFETCH(bool, probed);
-    MyAnswerWait wait;
-    const MyRetryParams params(20, 3, E::COACKN);
-    wait.newRequest();
-    wait.startWait(write(1), params, 0);
-    wait.tryWritten(0);
-    wait.newPass();
+    const MyRetryParams &params = kWriteParams;
+    MyAnswerWait wait = writeWritten();
     if (writeAcknowledged)
         QCOMPARE(wait.judge(acknowledgement(), kPcType, 10), Verdict::Answer);
     MyFrameDec next = write(2);
