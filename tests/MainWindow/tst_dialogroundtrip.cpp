@@ -747,12 +747,12 @@ private:
     // records at each of the probes; and in `pairs` the fields of two to
     // four bytes one above those that follow them and just short of them,
     // learned from the dialog opened on records at each offset bit.
-    QList<QList<quint8>> oneAboveEachTargetsBoxes(QList<QList<FieldPair>> *pairs);
+    QList<QList<quint8>> oneAboveEachTargetsBoxes(QList<QList<StoredField>> *pairs);
     // The two-byte fields, their low bytes at offsets of `parity`, of boxes
     // whose range ends before they follow both bytes at once (`shown`, at
     // every probe), added to `pairs`.
     void pairsPastTheHalves(int parity, const QVector<QList<QMap<QString, ShownNumber>>> &shown,
-                            QList<QList<FieldPair>> *pairs);
+                            QList<QList<StoredField>> *pairs);
     // What the boxes of each target show on the site `site` is.
     QVector<QMap<QString, ShownNumber>> shownByTargets(const QString &site, const QList<int> &targets);
     // OK pressed on the target's dialog as it opened; the file saved
@@ -1740,7 +1740,7 @@ void TestDialogRoundTrip::cellsLeftUneditedChangeNothing()
                                  changedRuns(untouched, after).join(QStringLiteral(", ")))));
 }
 
-QString fieldPairSite(const FieldPair &pair)
+QString storedFieldSite(const StoredField &pair)
 {
     QStringList bytes;
     for (int at : pair.at)
@@ -1803,7 +1803,7 @@ QVector<QMap<QString, ShownNumber>> TestDialogRoundTrip::shownByTargets(const QS
     return shown;
 }
 
-QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<FieldPair>> *pairs)
+QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<StoredField>> *pairs)
 {
     QList<int> every;
     for (int i = 0; i < m_okTargets.size(); ++i)
@@ -1834,7 +1834,7 @@ QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<F
     for (int i = 0; i < shown.size(); ++i) {
         QStringList which;
         above << oneAboveTheBoxes(shown.at(i), &which);
-        *pairs << pairsAboveTheBoxes(shown.at(i), atBits.at(i), &which);
+        *pairs << fieldsAboveTheBoxes(shown.at(i), atBits.at(i), &which);
         if (!which.isEmpty())
             qInfo().noquote() << "one above the boxes of" << m_okTargets.at(i).label << "|" << which.join(", ");
     }
@@ -1844,7 +1844,7 @@ QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<F
 }
 
 void TestDialogRoundTrip::pairsPastTheHalves(int parity, const QVector<QList<QMap<QString, ShownNumber>>> &shown,
-                                             QList<QList<FieldPair>> *pairs)
+                                             QList<QList<StoredField>> *pairs)
 {
     const QString offsets = QLatin1String(parity ? "odd offsets" : "even offsets");
     QList<int> every;
@@ -1896,7 +1896,7 @@ void TestDialogRoundTrip::pairsPastTheHalves(int parity, const QVector<QList<QMa
     }
     for (int i : qAsConst(halfOnly)) {
         QStringList which;
-        for (const FieldPair &pair : pairsPastHalfBoxes(half.at(i), lows.at(i), withNext.at(i), &which))
+        for (const StoredField &pair : pairsPastHalfBoxes(half.at(i), lows.at(i), withNext.at(i), &which))
             if (!(*pairs)[i].contains(pair))
                 (*pairs)[i] << pair;
         if (!which.isEmpty())
@@ -1910,11 +1910,11 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
     QTest::addColumn<int>("extreme");
     QTest::addColumn<int>("target");
     // a field's bytes and value, with the extreme -1
-    QTest::addColumn<FieldPair>("pair");
+    QTest::addColumn<StoredField>("pair");
     // each dialog also at the bytes one above the ranges of its boxes that
     // follow a stored byte, and just short of them; 101, one above every
     // percent box, where none does
-    QList<QList<FieldPair>> pairs;
+    QList<QList<StoredField>> pairs;
     const QList<QList<quint8>> above = oneAboveEachTargetsBoxes(&pairs);
     QList<quint8> extremes = recordExtremes();
     for (const QList<quint8> &bytes : above)
@@ -1929,21 +1929,21 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
             const bool everyDialog = recordExtremes().contains(extreme) && extreme != percent;
             if (everyDialog || boxes.contains(extreme) || (extreme == percent && boxes.isEmpty()))
                 QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i
-                                                                                           << FieldPair();
+                                                                                           << StoredField();
         }
     // and each at its fields of two to four bytes one above the ranges of
     // the boxes that follow them and just short of them, the rest of the
     // site as built
-    QList<FieldPair> every;
-    for (const QList<FieldPair> &fields : qAsConst(pairs))
-        for (const FieldPair &pair : fields)
+    QList<StoredField> every;
+    for (const QList<StoredField> &fields : qAsConst(pairs))
+        for (const StoredField &pair : fields)
             if (!every.contains(pair))
                 every << pair;
     std::sort(every.begin(), every.end());
-    for (const FieldPair &pair : qAsConst(every))
+    for (const StoredField &pair : qAsConst(every))
         for (int i = 0; i < m_okTargets.size(); ++i)
             if (pairs.at(i).contains(pair))
-                QTest::addRow("%s, %s", qPrintable(fieldPairSite(pair)), qPrintable(m_okTargets.at(i).label))
+                QTest::addRow("%s, %s", qPrintable(storedFieldSite(pair)), qPrintable(m_okTargets.at(i).label))
                     << -1 << i << pair;
 }
 
@@ -1958,15 +1958,15 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {
     QFETCH(int, extreme);
     QFETCH(int, target);
-    QFETCH(FieldPair, pair);
+    QFETCH(StoredField, pair);
     const DialogTarget &t = m_okTargets.at(target);
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     if (extreme >= 0)
         goRecordLimits(quint8(extreme));
     else
-        goRecordSite(fieldPairSite(pair),
-                     [pair](const QByteArray &file, QStringList *what) { return atFieldPair(file, pair, what); });
+        goRecordSite(storedFieldSite(pair),
+                     [pair](const QByteArray &file, QStringList *what) { return atStoredField(file, pair, what); });
     if (QTest::currentTestFailed())
         return;
     if (m_window->isModified() || m_window->installation()->isModified()
@@ -2066,9 +2066,9 @@ void TestDialogRoundTrip::fieldsAreTracedByTheirBytes()
         atBits << shownWith([bit](int at) { return (at >> bit) & 1 ? 2 : 1; });
     QCOMPARE(mayFollowTwoBytes(shown), (QStringList{"count", "total", "word"}));
     QStringList which;
-    const QList<FieldPair> fields = pairsAboveTheBoxes(shown, atBits, &which);
+    const QList<StoredField> fields = fieldsAboveTheBoxes(shown, atBits, &which);
     qInfo().noquote() << which.join(QStringLiteral(", "));
-    const QList<FieldPair> expected{
+    const QList<StoredField> expected{
         {{20, 21, 22}, 9},              // one short of the minimum, 10
         {{7, 6}, 60001},                // above 60000
         {{20, 21, 22}, 10000000},       // above 9999999
@@ -2076,7 +2076,7 @@ void TestDialogRoundTrip::fieldsAreTracedByTheirBytes()
     };
     QCOMPARE(fields, expected);
     // the site gives each byte of a field its place in the value
-    QCOMPARE(fieldPairSite(expected.at(3)), QStringLiteral("0x3b9aca01 in bytes 43, 42, 41, 40"));
+    QCOMPARE(storedFieldSite(expected.at(3)), QStringLiteral("0x3b9aca01 in bytes 43, 42, 41, 40"));
 }
 
 // As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines

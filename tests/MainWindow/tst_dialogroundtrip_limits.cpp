@@ -212,7 +212,7 @@ QByteArray atHalfWith(const QByteArray &file, int parity, int next, QStringList 
     return withRecordBytes(file, [=](int at) { return (at & 1) == parity || at == next ? 1 : 0; }, what);
 }
 
-QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringList *what)
+QByteArray atStoredField(const QByteArray &file, const StoredField &pair, QStringList *what)
 {
     return withRecordBytes(file,
                            [&pair](int at) {
@@ -345,7 +345,7 @@ constexpr int kWidestField = 4;
 // `pair` among `pairs`, with a line in `which` for the box that gives it
 // (the bytes most significant first), "(below)" for the one short of the
 // range.
-void addPair(QList<FieldPair> *pairs, const FieldPair &pair, const QString &box, QStringList *which,
+void addPair(QList<StoredField> *pairs, const StoredField &pair, const QString &box, QStringList *which,
              bool below = false)
 {
     if (!pairs->contains(pair))
@@ -417,10 +417,10 @@ QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown)
     return boxes;
 }
 
-QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
+QList<StoredField> fieldsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
                                     const QList<QMap<QString, ShownNumber>> &atBits, QStringList *which)
 {
-    QList<FieldPair> pairs;
+    QList<StoredField> pairs;
     if (atBits.size() != kOffsetBits)
         return pairs;
     const QMap<QString, BoxLine> lines = boxLines(shown);
@@ -493,10 +493,10 @@ QMap<QString, int> lowBytesAt(const QList<QMap<QString, ShownNumber>> &half,
     return lows;
 }
 
-QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
+QList<StoredField> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
                                     const QMap<int, QMap<QString, ShownNumber>> &withNext, QStringList *which)
 {
-    QList<FieldPair> pairs;
+    QList<StoredField> pairs;
     const QMap<QString, BoxLine> halves = boxLines(half, halfProbes());
     for (auto it = lowAts.cbegin(); it != lowAts.cend(); ++it) {
         const auto line = halves.constFind(it.key());

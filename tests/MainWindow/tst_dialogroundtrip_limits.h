@@ -33,16 +33,16 @@ QByteArray atOffsetBit(const QByteArray &file, int bit, QStringList *what);
 // A field of two to four bytes: the offsets of its bytes in its record,
 // the most significant first, side by side in either order (little- or
 // big-endian), and a value it is given.
-struct FieldPair {
+struct StoredField {
     QList<int> at;
     quint32 value = 0;
-    bool operator==(const FieldPair &o) const { return at == o.at && value == o.value; }
-    bool operator<(const FieldPair &o) const { return std::tie(value, at) < std::tie(o.value, o.at); }
+    bool operator==(const StoredField &o) const { return at == o.at && value == o.value; }
+    bool operator<(const StoredField &o) const { return std::tie(value, at) < std::tie(o.value, o.at); }
 };
-Q_DECLARE_METATYPE(FieldPair)
+Q_DECLARE_METATYPE(StoredField)
 // The file as it is but for the bytes of `pair` in every record the limits
 // reach, which hold its value.
-QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringList *what);
+QByteArray atStoredField(const QByteArray &file, const StoredField &pair, QStringList *what);
 
 // The extremes a stored byte can hold: 0 and the byte's maximum, which is
 // beyond the range of every percent box and makes words their maximum, 101,
@@ -91,7 +91,7 @@ QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown);
 // gives the field's value just past the box's range and the largest just
 // short of it (or the other way, where the value falls as the field grows).
 // `which` gets a line a value: the box's name, the value and its bytes.
-QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
+QList<StoredField> fieldsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
                                     const QList<QMap<QString, ShownNumber>> &atBits, QStringList *which = nullptr);
 
 // A two-byte field whose box's range ends below 257 times a probe never
@@ -116,7 +116,7 @@ QMap<QString, int> lowBytesAt(const QList<QMap<QString, ShownNumber>> &half,
 // changes with the byte beside their low byte at 1 (`withNext`, the dialog
 // at atHalfWith() by that byte's offset), with the value just past the
 // box's range.
-QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
+QList<StoredField> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
                                     const QMap<int, QMap<QString, ShownNumber>> &withNext,
                                     QStringList *which = nullptr);
 
