@@ -718,6 +718,7 @@ private slots:
     void innerActionsKeepWhatWasTyped();
     void dialogsKeepTheRecordLimits_data();
     void dialogsKeepTheRecordLimits();
+    void fieldsAreTracedByTheirBytes();
 
 private:
     bool saveAndReopen();
@@ -743,15 +744,15 @@ private:
     void goRecordSite(const QString &site, const std::function<QByteArray(const QByteArray &, QStringList *)> &make);
     // For each of m_okTargets the stored bytes one above the ranges of its
     // dialog's boxes that follow one, learned from the dialog opened on
-    // records at each of the probes; and in `pairs` the two-byte fields one
-    // above those that follow two, learned from the dialog opened on records
-    // at each offset bit.
-    QList<QList<quint8>> oneAboveEachTargetsBoxes(QList<QList<FieldPair>> *pairs);
+    // records at each of the probes; and in `pairs` the fields of two to
+    // four bytes one above those that follow them and just short of them,
+    // learned from the dialog opened on records at each offset bit.
+    QList<QList<quint8>> oneAboveEachTargetsBoxes(QList<QList<StoredField>> *pairs);
     // The two-byte fields, their low bytes at offsets of `parity`, of boxes
     // whose range ends before they follow both bytes at once (`shown`, at
     // every probe), added to `pairs`.
     void pairsPastTheHalves(int parity, const QVector<QList<QMap<QString, ShownNumber>>> &shown,
-                            QList<QList<FieldPair>> *pairs);
+                            QList<QList<StoredField>> *pairs);
     // What the boxes of each target show on the site `site` is.
     QVector<QMap<QString, ShownNumber>> shownByTargets(const QString &site, const QList<int> &targets);
     // OK pressed on the target's dialog as it opened; the file saved
@@ -1739,9 +1740,14 @@ void TestDialogRoundTrip::cellsLeftUneditedChangeNothing()
                                  changedRuns(untouched, after).join(QStringLiteral(", ")))));
 }
 
-QString fieldPairSite(const FieldPair &pair)
+QString storedFieldSite(const StoredField &pair)
 {
-    return QStringLiteral("0x%1 in bytes %2, %3").arg(pair.value, 4, 16, QLatin1Char('0')).arg(pair.highAt).arg(pair.lowAt);
+    QStringList bytes;
+    for (int at : pair.at)
+        bytes << QString::number(at);
+    return QStringLiteral("0x%1 in bytes %2")
+        .arg(pair.value, 2 * pair.at.size(), 16, QLatin1Char('0'))
+        .arg(bytes.join(QStringLiteral(", ")));
 }
 
 QString extremeSite(quint8 extreme)
@@ -1797,7 +1803,7 @@ QVector<QMap<QString, ShownNumber>> TestDialogRoundTrip::shownByTargets(const QS
     return shown;
 }
 
-QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<FieldPair>> *pairs)
+QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<StoredField>> *pairs)
 {
     QList<int> every;
     for (int i = 0; i < m_okTargets.size(); ++i)
@@ -1828,7 +1834,7 @@ QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<F
     for (int i = 0; i < shown.size(); ++i) {
         QStringList which;
         above << oneAboveTheBoxes(shown.at(i), &which);
-        *pairs << pairsAboveTheBoxes(shown.at(i), atBits.at(i), &which);
+        *pairs << fieldsAboveTheBoxes(shown.at(i), atBits.at(i), &which);
         if (!which.isEmpty())
             qInfo().noquote() << "one above the boxes of" << m_okTargets.at(i).label << "|" << which.join(", ");
     }
@@ -1838,7 +1844,7 @@ QList<QList<quint8>> TestDialogRoundTrip::oneAboveEachTargetsBoxes(QList<QList<F
 }
 
 void TestDialogRoundTrip::pairsPastTheHalves(int parity, const QVector<QList<QMap<QString, ShownNumber>>> &shown,
-                                             QList<QList<FieldPair>> *pairs)
+                                             QList<QList<StoredField>> *pairs)
 {
     const QString offsets = QLatin1String(parity ? "odd offsets" : "even offsets");
     QList<int> every;
@@ -1890,7 +1896,7 @@ void TestDialogRoundTrip::pairsPastTheHalves(int parity, const QVector<QList<QMa
     }
     for (int i : qAsConst(halfOnly)) {
         QStringList which;
-        for (const FieldPair &pair : pairsPastHalfBoxes(half.at(i), lows.at(i), withNext.at(i), &which))
+        for (const StoredField &pair : pairsPastHalfBoxes(half.at(i), lows.at(i), withNext.at(i), &which))
             if (!(*pairs)[i].contains(pair))
                 (*pairs)[i] << pair;
         if (!which.isEmpty())
@@ -1903,12 +1909,12 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 {
     QTest::addColumn<int>("extreme");
     QTest::addColumn<int>("target");
-    // a two-byte field's bytes and value, with the extreme -1
-    QTest::addColumn<FieldPair>("pair");
+    // a field's bytes and value, with the extreme -1
+    QTest::addColumn<StoredField>("pair");
     // each dialog also at the bytes one above the ranges of its boxes that
     // follow a stored byte, and just short of them; 101, one above every
     // percent box, where none does
-    QList<QList<FieldPair>> pairs;
+    QList<QList<StoredField>> pairs;
     const QList<QList<quint8>> above = oneAboveEachTargetsBoxes(&pairs);
     QList<quint8> extremes = recordExtremes();
     for (const QList<quint8> &bytes : above)
@@ -1923,43 +1929,44 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
             const bool everyDialog = recordExtremes().contains(extreme) && extreme != percent;
             if (everyDialog || boxes.contains(extreme) || (extreme == percent && boxes.isEmpty()))
                 QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i
-                                                                                           << FieldPair();
+                                                                                           << StoredField();
         }
-    // and each at its two-byte fields one above the ranges of the boxes
-    // that follow them, the rest of the site as built
-    QList<FieldPair> every;
-    for (const QList<FieldPair> &fields : qAsConst(pairs))
-        for (const FieldPair &pair : fields)
+    // and each at its fields of two to four bytes one above the ranges of
+    // the boxes that follow them and just short of them, the rest of the
+    // site as built
+    QList<StoredField> every;
+    for (const QList<StoredField> &fields : qAsConst(pairs))
+        for (const StoredField &pair : fields)
             if (!every.contains(pair))
                 every << pair;
     std::sort(every.begin(), every.end());
-    for (const FieldPair &pair : qAsConst(every))
+    for (const StoredField &pair : qAsConst(every))
         for (int i = 0; i < m_okTargets.size(); ++i)
             if (pairs.at(i).contains(pair))
-                QTest::addRow("%s, %s", qPrintable(fieldPairSite(pair)), qPrintable(m_okTargets.at(i).label))
+                QTest::addRow("%s, %s", qPrintable(storedFieldSite(pair)), qPrintable(m_okTargets.at(i).label))
                     << -1 << i << pair;
 }
 
 // Every dialog opened on objects whose parameter records hold a value at
 // the extreme of its byte (0, the maximum, beyond every box's range, a time
 // not set, one above the range of each of its boxes that follows a stored
-// byte and the largest short of it), and on the site as built with a two-byte field one of its boxes
-// follows one above that box's range: Cancel, the window's close and an
-// untouched OK each leave the file saved afterwards as it was, byte for
-// byte.
+// byte and the largest short of it), and on the site as built with a field
+// of two to four bytes one of its boxes follows one above that box's range
+// or just short of it: Cancel, the window's close and an untouched OK each
+// leave the file saved afterwards as it was, byte for byte.
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {
     QFETCH(int, extreme);
     QFETCH(int, target);
-    QFETCH(FieldPair, pair);
+    QFETCH(StoredField, pair);
     const DialogTarget &t = m_okTargets.at(target);
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
     if (extreme >= 0)
         goRecordLimits(quint8(extreme));
     else
-        goRecordSite(fieldPairSite(pair),
-                     [pair](const QByteArray &file, QStringList *what) { return atFieldPair(file, pair, what); });
+        goRecordSite(storedFieldSite(pair),
+                     [pair](const QByteArray &file, QStringList *what) { return atStoredField(file, pair, what); });
     if (QTest::currentTestFailed())
         return;
     if (m_window->isModified() || m_window->installation()->isModified()
@@ -2021,6 +2028,55 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     }
     QVERIFY2(failures.isEmpty(), qPrintable(dialog + QStringLiteral(": the file changed or OK was refused, see "
                                                                     "RECORD LIMITS lines")));
+}
+
+// A dialog whose boxes show fields of two, three and four bytes, in either
+// order, as the record-limits check meets it: each field is found by its
+// bytes, and given the value just past its box's range and just short of it.
+void TestDialogRoundTrip::fieldsAreTracedByTheirBytes()
+{
+    struct Box {
+        const char *name;
+        QList<int> at; // most significant first
+        double unit;
+        double minimum;
+        double maximum;
+    };
+    const QList<Box> boxes{
+        {"word", {7, 6}, 1, 0, 60000},
+        {"count", {20, 21, 22}, 1, 10, 9999999},
+        {"total", {43, 42, 41, 40}, 0.01, 0, 1e7},
+    };
+    const auto shownWith = [&](const std::function<int(int)> &byte) {
+        QMap<QString, ShownNumber> shown;
+        for (const Box &box : boxes) {
+            double field = 0;
+            for (int at : box.at)
+                field = field * 256 + byte(at);
+            shown.insert(QLatin1String(box.name),
+                         {qBound(box.minimum, box.unit * field, box.maximum), box.minimum, box.maximum});
+        }
+        return shown;
+    };
+    QList<QMap<QString, ShownNumber>> shown;
+    for (quint8 probe : boxProbes())
+        shown << shownWith([probe](int) { return int(probe); });
+    QList<QMap<QString, ShownNumber>> atBits;
+    for (int bit = 0; bit < kOffsetBits; ++bit)
+        atBits << shownWith([bit](int at) { return (at >> bit) & 1 ? 2 : 1; });
+    QCOMPARE(mayFollowTwoBytes(shown), (QStringList{"count", "total", "word"}));
+    QStringList which;
+    const QList<StoredField> fields = fieldsAboveTheBoxes(shown, atBits, &which);
+    qInfo().noquote() << which.join(QStringLiteral(", "));
+    const QList<StoredField> expected{
+        {{20, 21, 22}, 9},              // one short of the minimum, 10
+        {{7, 6}, 60001},                // above 60000
+        {{20, 21, 22}, 10000000},       // above 9999999
+        {{43, 42, 41, 40}, 1000000001}, // above 1e7 in hundredths
+    };
+    QCOMPARE(fields, expected);
+    // the site gives each byte of a field its place in the value
+    QCOMPARE(storedFieldSite(expected.at(3)), QStringLiteral("0x3b9aca01 in bytes 43, 42, 41, 40"));
 }
 
 // As QTEST_MAIN, with no cap on messages by default: the ROUND TRIP lines

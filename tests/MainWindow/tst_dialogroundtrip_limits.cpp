@@ -212,11 +212,12 @@ QByteArray atHalfWith(const QByteArray &file, int parity, int next, QStringList 
     return withRecordBytes(file, [=](int at) { return (at & 1) == parity || at == next ? 1 : 0; }, what);
 }
 
-QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringList *what)
+QByteArray atStoredField(const QByteArray &file, const StoredField &pair, QStringList *what)
 {
     return withRecordBytes(file,
                            [&pair](int at) {
-                               return at == pair.highAt ? pair.value >> 8 : at == pair.lowAt ? pair.value & 0xff : -1;
+                               const int place = pair.at.indexOf(at);
+                               return place < 0 ? -1 : int(pair.value >> (8 * (pair.at.size() - 1 - place)) & 0xff);
                            },
                            what);
 }
@@ -302,21 +303,22 @@ QMap<QString, BoxLine> boxLines(const QList<QMap<QString, ShownNumber>> &shown,
 
 // The stored value just past the range of a box that follows it on `line`
 // (value = slope * stored + offset), -1 where `largest` cannot hold it.
-int pastTheRange(const BoxLine &line, double slope, int largest)
+qint64 pastTheRange(const BoxLine &line, double slope, qint64 largest)
 {
     const double past = slope > 0 ? (line.maximum - line.offset) / slope : (line.offset - line.minimum) / -slope;
     const double stored = std::floor(past + 1e-6) + 1;
-    return stored >= 0 && stored <= largest ? int(stored) : -1;
+    return stored >= 0 && stored <= double(largest) ? qint64(stored) : -1;
 }
 
 // The largest stored value just short of the range of a box that follows
-// it on `line`: below its minimum (or above its maximum, where the value
-// falls as the stored value grows); -1 where none of 0 to `largest` is.
-int shortOfTheRange(const BoxLine &line, int largest)
+// it on `line` (value = slope * stored + offset): below its minimum (or
+// above its maximum, where the value falls as the stored value grows); -1
+// where none of 0 to `largest` is.
+qint64 shortOfTheRange(const BoxLine &line, double slope, qint64 largest)
 {
-    const double edge = line.slope > 0 ? line.minimum : line.maximum;
-    const double stored = std::ceil((edge - line.offset) / line.slope - 1e-6) - 1;
-    return stored >= 0 && stored <= largest ? int(stored) : -1;
+    const double edge = slope > 0 ? line.minimum : line.maximum;
+    const double stored = std::ceil((edge - line.offset) / slope - 1e-6) - 1;
+    return stored >= 0 && stored <= double(largest) ? qint64(stored) : -1;
 }
 
 // Both bytes of a two-byte field at the same probe make the value follow
@@ -328,17 +330,79 @@ bool mayFollowTwoBytes(const BoxLine &line)
     return std::abs(line.slope) > kBothBytes / 200;
 }
 
-// `pair` among `pairs`, with a line in `which` for the box that gives it.
-void addPair(QList<FieldPair> *pairs, const FieldPair &pair, const QString &box, QStringList *which)
+// Every stored byte of a field of `width` bytes at one probe gives the
+// field this many times the probe: 257 for two bytes.
+double allBytesAtOne(int width)
+{
+    double field = 0;
+    for (int i = 0; i < width; ++i)
+        field = field * 256 + 1;
+    return field;
+}
+
+constexpr int kWidestField = 4;
+
+// `pair` among `pairs`, with a line in `which` for the box that gives it
+// (the bytes most significant first), "(below)" for the one short of the
+// range.
+void addPair(QList<StoredField> *pairs, const StoredField &pair, const QString &box, QStringList *which,
+             bool below = false)
 {
     if (!pairs->contains(pair))
         *pairs << pair;
-    if (which)
-        *which << QStringLiteral("%1 0x%2 in bytes %3 (high), %4 (low)")
-                      .arg(box)
-                      .arg(pair.value, 4, 16, QLatin1Char('0'))
-                      .arg(pair.highAt)
-                      .arg(pair.lowAt);
+    if (!which)
+        return;
+    QStringList bytes;
+    for (int at : pair.at)
+        bytes << QString::number(at);
+    bytes.first() += QLatin1String(" (high)");
+    bytes.last() += QLatin1String(" (low)");
+    *which << QStringLiteral("%1 0x%2 in bytes %3%4")
+                  .arg(box)
+                  .arg(pair.value, 2 * pair.at.size(), 16, QLatin1Char('0'))
+                  .arg(bytes.join(QStringLiteral(", ")),
+                       below ? QLatin1String(" (below)") : QLatin1String(""));
+}
+
+// The offsets of the bytes of a field of `width` bytes, the most
+// significant first, that a box on `line` shows with the bytes at
+// atOffsetBit() of each bit (`atBits`): the value each bit gives holds 1
+// or 2 in each of its bytes, 2 where the byte's offset has the bit. Empty
+// where a value does not, or the bytes found do not lie side by side.
+QList<int> fieldBytesAt(const QString &box, const BoxLine &line, const QList<QMap<QString, ShownNumber>> &atBits,
+                        int width)
+{
+    // the value the box shows is slope / allBytesAtOne(width) times the field's
+    const double perUnit = line.slope / allBytesAtOne(width);
+    QVector<int> at(width, 0);
+    for (int bit = 0; bit < kOffsetBits; ++bit) {
+        const auto shown = atBits.at(bit).constFind(box);
+        if (shown == atBits.at(bit).cend())
+            return {};
+        const double stored = (shown->value - line.offset) / perUnit;
+        const qint64 value = std::llround(stored);
+        // 65793 is near 256 times 257, 16843009 near 256 times 65793: a
+        // field of one width read as one a byte narrower or wider is off by
+        // less than a hundredth, which is within a fraction of a large
+        // value; a field's own value is a whole number to the last place
+        const bool whole = width == 2 ? near(stored, double(value)) : std::abs(stored - double(value)) < 1e-6;
+        if (!whole || value < 0 || value >> (8 * width) != 0)
+            return {};
+        for (int place = 0; place < width; ++place) {
+            const int byte = int(value >> (8 * (width - 1 - place)) & 0xff);
+            if (byte != 1 && byte != 2)
+                return {};
+            at[place] |= (byte == 2) << bit;
+        }
+    }
+    // the bytes of one field lie side by side, in either order
+    const int step = at.at(1) - at.at(0);
+    if (std::abs(step) != 1)
+        return {};
+    for (int place = 1; place < width; ++place)
+        if (at.at(place) - at.at(place - 1) != step)
+            return {};
+    return at.toList();
 }
 
 } // namespace
@@ -353,42 +417,30 @@ QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown)
     return boxes;
 }
 
-QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
+QList<StoredField> fieldsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
                                     const QList<QMap<QString, ShownNumber>> &atBits, QStringList *which)
 {
-    QList<FieldPair> pairs;
+    QList<StoredField> pairs;
     if (atBits.size() != kOffsetBits)
         return pairs;
     const QMap<QString, BoxLine> lines = boxLines(shown);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
         if (!mayFollowTwoBytes(it.value()))
             continue;
-        // the value the box shows is slope / 257 times the field's
-        const double perUnit = it.value().slope / kBothBytes;
-        int highAt = 0;
-        int lowAt = 0;
-        bool follows = true;
-        for (int bit = 0; bit < kOffsetBits && follows; ++bit) {
-            const auto box = atBits.at(bit).constFind(it.key());
-            if (box == atBits.at(bit).cend()) {
-                follows = false;
-                break;
-            }
-            const double stored = (box->value - it.value().offset) / perUnit;
-            const int value = int(std::lround(stored));
-            const int high = value >> 8;
-            const int low = value & 0xff;
-            follows = near(stored, value) && value >= 0 && (high == 1 || high == 2) && (low == 1 || low == 2);
-            highAt |= (high == 2) << bit;
-            lowAt |= (low == 2) << bit;
+        for (int width = 2; width <= kWidestField; ++width) {
+            const QList<int> at = fieldBytesAt(it.key(), it.value(), atBits, width);
+            if (at.isEmpty())
+                continue;
+            const double perUnit = it.value().slope / allBytesAtOne(width);
+            const qint64 largest = (qint64(1) << (8 * width)) - 1;
+            const qint64 past = pastTheRange(it.value(), perUnit, largest);
+            const qint64 below = shortOfTheRange(it.value(), perUnit, largest);
+            if (past >= 0)
+                addPair(&pairs, {at, quint32(past)}, it.key(), which);
+            if (below >= 0)
+                addPair(&pairs, {at, quint32(below)}, it.key(), which, true);
+            break;
         }
-        // the two bytes of one field lie side by side, in either order
-        if (!follows || std::abs(highAt - lowAt) != 1)
-            continue;
-        const int value = pastTheRange(it.value(), perUnit, 0xffff);
-        if (value < 0)
-            continue;
-        addPair(&pairs, {highAt, lowAt, quint16(value)}, it.key(), which);
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;
@@ -441,10 +493,10 @@ QMap<QString, int> lowBytesAt(const QList<QMap<QString, ShownNumber>> &half,
     return lows;
 }
 
-QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
+QList<StoredField> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
                                     const QMap<int, QMap<QString, ShownNumber>> &withNext, QStringList *which)
 {
-    QList<FieldPair> pairs;
+    QList<StoredField> pairs;
     const QMap<QString, BoxLine> halves = boxLines(half, halfProbes());
     for (auto it = lowAts.cbegin(); it != lowAts.cend(); ++it) {
         const auto line = halves.constFind(it.key());
@@ -464,10 +516,10 @@ QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &hal
         // a byte of its own: the single bytes' probes reach it
         if (highAt < 0)
             continue;
-        const int value = pastTheRange(*line, line->slope, 0xffff);
+        const qint64 value = pastTheRange(*line, line->slope, 0xffff);
         if (value < 0)
             continue;
-        addPair(&pairs, {highAt, it.value(), quint16(value)}, it.key(), which);
+        addPair(&pairs, {{highAt, it.value()}, quint32(value)}, it.key(), which);
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;
@@ -478,8 +530,8 @@ QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, Q
     QSet<int> above;
     const QMap<QString, BoxLine> lines = boxLines(shown);
     for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        const int past = pastTheRange(it.value(), it.value().slope, 0xff);
-        const int below = shortOfTheRange(it.value(), 0xff);
+        const int past = int(pastTheRange(it.value(), it.value().slope, 0xff));
+        const int below = int(shortOfTheRange(it.value(), it.value().slope, 0xff));
         for (int byte : {past, below}) {
             if (byte < 0)
                 continue;

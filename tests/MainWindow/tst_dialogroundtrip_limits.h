@@ -30,22 +30,19 @@ constexpr int kOffsetBits = 8;
 // at 2: a two-byte field shows from which of its bytes is where.
 QByteArray atOffsetBit(const QByteArray &file, int bit, QStringList *what);
 
-// A two-byte field: the offsets of its high and low byte in its record, in
-// either order (little- or big-endian), and a value it is given.
-struct FieldPair {
-    int highAt = 0;
-    int lowAt = 0;
-    quint16 value = 0;
-    bool operator==(const FieldPair &o) const { return highAt == o.highAt && lowAt == o.lowAt && value == o.value; }
-    bool operator<(const FieldPair &o) const
-    {
-        return std::tie(value, highAt, lowAt) < std::tie(o.value, o.highAt, o.lowAt);
-    }
+// A field of two to four bytes: the offsets of its bytes in its record,
+// the most significant first, side by side in either order (little- or
+// big-endian), and a value it is given.
+struct StoredField {
+    QList<int> at;
+    quint32 value = 0;
+    bool operator==(const StoredField &o) const { return at == o.at && value == o.value; }
+    bool operator<(const StoredField &o) const { return std::tie(value, at) < std::tie(o.value, o.at); }
 };
-Q_DECLARE_METATYPE(FieldPair)
-// The file as it is but for the two bytes of `pair` in every record the
-// limits reach, which hold its value.
-QByteArray atFieldPair(const QByteArray &file, const FieldPair &pair, QStringList *what);
+Q_DECLARE_METATYPE(StoredField)
+// The file as it is but for the bytes of `pair` in every record the limits
+// reach, which hold its value.
+QByteArray atStoredField(const QByteArray &file, const StoredField &pair, QStringList *what);
 
 // The extremes a stored byte can hold: 0 and the byte's maximum, which is
 // beyond the range of every percent box and makes words their maximum, 101,
@@ -81,16 +78,20 @@ const QList<quint8> &boxProbes();
 QList<quint8> oneAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown, QStringList *which = nullptr);
 
 // The boxes of those that follow a byte steeply enough to follow the two of
-// a field (every stored byte at one probe gives the field 257 times it).
+// a field (every stored byte at one probe gives the field 257 times it) or
+// more of them.
 QStringList mayFollowTwoBytes(const QList<QMap<QString, ShownNumber>> &shown);
 
-// The two-byte fields one above the boxes' ranges: of the boxes that may
-// follow two bytes, those that show, with the bytes at atOffsetBit() of
-// each bit in turn (`atBits`), a field whose high and low bytes lie side by
-// side; each gives the field's value just past the box's range (or just
-// below its minimum, where the value falls as the field grows). `which`
-// gets a line a box: its name, the value and its bytes.
-QList<FieldPair> pairsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
+// The fields of two to four bytes one above the boxes' ranges: of the boxes
+// that may follow two bytes, those that show, with the bytes at
+// atOffsetBit() of each bit in turn (`atBits`), a field whose bytes lie
+// side by side (every stored byte at one probe gives a field of two bytes
+// 257 times it, one of three 65793 times, one of four 16843009 times; the
+// narrowest that reads 1 or 2 in each byte at every bit is the field); each
+// gives the field's value just past the box's range and the largest just
+// short of it (or the other way, where the value falls as the field grows).
+// `which` gets a line a value: the box's name, the value and its bytes.
+QList<StoredField> fieldsAboveTheBoxes(const QList<QMap<QString, ShownNumber>> &shown,
                                     const QList<QMap<QString, ShownNumber>> &atBits, QStringList *which = nullptr);
 
 // A two-byte field whose box's range ends below 257 times a probe never
@@ -115,7 +116,7 @@ QMap<QString, int> lowBytesAt(const QList<QMap<QString, ShownNumber>> &half,
 // changes with the byte beside their low byte at 1 (`withNext`, the dialog
 // at atHalfWith() by that byte's offset), with the value just past the
 // box's range.
-QList<FieldPair> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
+QList<StoredField> pairsPastHalfBoxes(const QList<QMap<QString, ShownNumber>> &half, const QMap<QString, int> &lowAts,
                                     const QMap<int, QMap<QString, ShownNumber>> &withNext,
                                     QStringList *which = nullptr);
 
