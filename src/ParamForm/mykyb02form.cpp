@@ -45,10 +45,16 @@ MyKyb02Form::MyKyb02Form(QWidget *parent, MyKyb02Module *module, QDmxIo *output,
         ui->sbDmxAddress->setValue(m_output->getBaseAddress());
         m_edits.watch(ui->sbDmxAddress, m_output->getBaseAddress());
         ui->editOutputName->setText(m_output->getName());
-        if (oif && (oif->isIoUsed(m_output) || !MyOifChanges(*oif).usesOf(m_output).isEmpty())) {
+        const QStringList users =
+            oif ? MyOifChanges::holdersOf(MyOifChanges(*oif).usesOf(m_output)) : QStringList();
+        if (oif && (oif->isIoUsed(m_output) || !users.isEmpty())) {
             ui->comboRgbType->setEnabled(false);
-            ui->comboRgbType->setToolTip(tr("This slave is used in application (links, conditions, ...).\nPlease "
-                                            "remove all references to it to be able to change the type."));
+            QString tip = tr("This slave is used in application (links, conditions, ...).\nPlease "
+                             "remove all references to it to be able to change the type.");
+            if (!users.isEmpty())
+                //: %1 will be replaced by what uses the output, one a line
+                tip += QLatin1Char('\n') + tr("It is used by:\n%1").arg(users.join(QLatin1Char('\n')));
+            ui->comboRgbType->setToolTip(tip);
         }
     } else {
         ui->editOutputName->setText(tr("DMX output %1").arg(m_module->getIoCount() + 1));
@@ -109,6 +115,24 @@ bool MyKyb02Form::refuseNew(bool created)
     return false;
 }
 
+// The output takes the other layout through the installation's changes,
+// which refuse it while anything names the output: the installer reads who.
+bool MyKyb02Form::switchLayout(MyOvEnum::EnumDmxIoType layout)
+{
+    const MyOifChanges::Result switched =
+        m_oif ? MyOifChanges(*m_oif).switchDmxLayout(m_output, layout) : MyOifChanges::Result();
+    if (switched.done)
+        return true;
+    const QStringList users = switched.users();
+    //: %1 will be replaced by the output's name; %2 by what uses it, one a line
+    ParamFormPrompts::current().warning(
+        nullptr, tr("Type not changed"),
+        users.isEmpty() ? tr("%1 keeps its type.").arg(m_output->getName())
+                        : tr("%1 keeps its type: it is used by:\n%2\nRemove these uses first.")
+                              .arg(m_output->getName(), users.join(QLatin1Char('\n'))));
+    return false;
+}
+
 void MyKyb02Form::accept()
 {
     if (!m_module)
@@ -149,8 +173,8 @@ void MyKyb02Form::accept()
     }
     // the channel list keeps its names, limits and enabled flags unless the
     // layout changes; a new output has its defaults already
-    if (layout != MyOvEnum::DMX_IO_UNDEFINED && !created && layout != m_output->getDmxLayout())
-        m_output->setChannelsForType(layout);
+    if (layout != MyOvEnum::DMX_IO_UNDEFINED && !created && layout != m_output->getDmxLayout() && !switchLayout(layout))
+        return;
     m_module->setName(ui->editModuleName->text());
     m_output->setName(ui->editOutputName->text());
     m_output->setBaseAddress(quint16(base));

@@ -45,6 +45,7 @@ private slots:
 private:
     MyOvEnum::EnumDmxIoType selectedLayout() const;
     bool refuseNew(bool created);
+    bool switchLayout(MyOvEnum::EnumDmxIoType layout);
 
     Ui::MyKyb02Form *ui;
     MyKyb02Module *m_module;

@@ -219,15 +219,8 @@ void Ovezk01Form::on_buttonBox_accepted()
         // holds for the mode it enters are deleted below.
         const auto chosen = MyOvezk01Module::validateOperatingMode(quint8(chosenMode()));
         QList<QBaseIo *> heldForTheMode;
-        const MyOifChanges::Result replaced = MyOifChanges(*m_oif).replaceIos(before, m_ioList, [&] {
-            if (m_modeChanged) {
-                MyOifChanges::setIos(m_module, {});
-                m_module->setCurrentMode(chosen);
-                heldForTheMode = m_module->getIoList();
-            }
-            MyOifChanges::setIos(m_module, m_ioList);
-            return true;
-        });
+        const MyOifChanges::Result replaced = MyOifChanges(*m_oif).switchDimmerMode(
+            m_module, m_modeChanged ? chosen : m_module->getCurrentMode(), m_ioList, &heldForTheMode);
         if (!replaced.done) {
             //: %1 will be replaced by what uses the outputs, one a line
             ParamFormPrompts::current().warning(this, tr("Operating mode not changed"),

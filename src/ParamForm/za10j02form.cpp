@@ -250,8 +250,8 @@ void za10j02form::switchUse(int type)
 {
     QBaseIo *input = currentInput();
     const QString name = input->getName();
-    const MyOifChanges::Result switched = MyOifChanges(*m_oif).switchIo(
-        input, otherInput(), [this, type] { return m_module->setConfigurationType(In10VTypes::InType(type)); });
+    const MyOifChanges::Result switched =
+        MyOifChanges(*m_oif).switchInputUse(m_module, In10VTypes::InType(type));
     if (switched.done) {
         if (!switched.clearedFrom.isEmpty())
             //: %1 will be replaced by the name of the input; %2 by the touch screens that showed it, one a line

@@ -810,7 +810,7 @@ void TestMainWindowTrees::dmxOutputsAndMixedGroups()
     auto *kyb02 = dynamic_cast<MyKyb02Module *>(oif()->getModuleList().last());
     QVERIFY(kyb01 && kyb02);
     auto *out1 = QBaseIo::make<QDmxIo>(kyb01, 0);
-    out1->setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(*out1, MyOvEnum::DMX_IO_RGB);
     QVERIFY(MyOifManagerTestAccess::addDmxIo(*kyb01, out1) >= 0);
     auto *silent = QBaseIo::make<QDmxIo>(kyb01, 1);
     for (int i = 0; i < silent->getChannelList().size(); ++i)

@@ -349,7 +349,7 @@ private slots:
                 MyOifManagerTestAccess::addDaliIo(*dali, QBaseIo::make<QDaliIo>(dali, 0));
             } else if (auto *dmx = dynamic_cast<QDmxModule *>(module)) {
                 auto *slave = QBaseIo::make<QDmxIo>(dmx, 0);
-                slave->setChannelsForType(MyOvEnum::DMX_IO_RGB);
+                MyOifManagerTestAccess::setChannelsForType(*slave, MyOvEnum::DMX_IO_RGB);
                 MyOifManagerTestAccess::addDmxIo(*dmx, slave);
             } else if (auto *driver = dynamic_cast<MyJoqew01Module *>(module)) {
                 auto *device = QBaseIo::make<MyXwIo>(driver, 0);

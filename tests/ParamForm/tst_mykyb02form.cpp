@@ -3,8 +3,10 @@
 #include "logcapture.h"
 #include "mykyb02form.h"
 #include "paramformfixture.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 
 #include "IoObj/qdmxio.h"
+#include "IoObj/qmemoobj.h"
 #include "ModuleObj/mykyb02module.h"
 #include "myoifchanges.h"
 
@@ -56,7 +58,9 @@ private slots:
     void channelListKeptUnlessTheLayoutChanges();
     void storedAddressBeyondTheBoxKept_data();
     void storedAddressBeyondTheBoxKept();
+    void usedOutputKeepsItsType_data();
     void usedOutputKeepsItsType();
+    void unusedOutputTakesTheOtherType();
     void fullModuleSaysSo();
     void noModuleRejects();
 };
@@ -229,29 +233,104 @@ void TestMyKyb02Form::storedAddressBeyondTheBoxKept()
     QCOMPARE(int(io->getBaseAddress()), written);
 }
 
+void TestMyKyb02Form::usedOutputKeepsItsType_data()
+{
+    QTest::addColumn<bool>("inMemo");   // else a key's link drives it
+    QTest::addColumn<QString>("user");   // {name}: the output's name as it is now
+    QTest::newRow("a key's link") << false << "link 0 of Module OKYB02 [1281] IO 0 \"{name}\"";
+    QTest::newRow("a memo") << true << "memo \"Evening\"";
+}
+
+// Another layout is another kind of output to what names it: the type is
+// locked naming the user, the name and base address stay editable; chosen
+// all the same, OK tells the installer who keeps the output and changes
+// nothing.
 void TestMyKyb02Form::usedOutputKeepsItsType()
 {
+    QFETCH(bool, inMemo);
+    QFETCH(QString, user);
+    RecordingPrompts prompts;
     DmxBench b;
     QVERIFY(b.add());
     QDmxIo *io = b.output(MyOvEnum::DMX_IO_RGB, 40, "used");
     QVERIFY(io);
-    QBaseModule *keys = b.f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
-    QVERIFY(keys);
-    QBaseLink *link = b.f.oif().CreateNewLinkItem(keys->getIo(0), io);
-    QVERIFY(link);
-    if (!io->getLinkList().contains(link))
-        io->addLink(link, false);
-    QVERIFY(b.f.oif().isIoUsed(io));
-    MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
-    auto *type = child<QComboBox>(d, "comboRgbType");
-    QVERIFY(!type->isEnabled());
-    QVERIFY(type->toolTip().startsWith(QStringLiteral("This slave is used in application")));
-    child<QSpinBox>(d, "sbDmxAddress")->setValue(50);
-    child<QLineEdit>(d, "editOutputName")->setText(QStringLiteral("moved"));
-    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    if (inMemo) {
+        QMemoObj *memo = b.f.oif().addMemo(QMemoObj::EnumMemoType(0));
+        memo->setName(QStringLiteral("Evening"));
+        QVERIFY(memo->addIo(io));
+    } else {
+        QBaseModule *keys = b.f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
+        QVERIFY(keys);
+        QBaseLink *link = b.f.oif().CreateNewLinkItem(keys->getIo(0), io);
+        QVERIFY(link);
+        if (!io->getLinkList().contains(link))
+            io->addLink(link, false);
+    }
+    {
+        MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
+        auto *type = child<QComboBox>(d, "comboRgbType");
+        QVERIFY(!type->isEnabled());
+        QVERIFY2(type->toolTip().startsWith(QStringLiteral("This slave is used in application")), qPrintable(type->toolTip()));
+        QVERIFY2(type->toolTip().endsWith(QStringLiteral("It is used by:\n") + QString(user).replace("{name}", "used")),
+                 qPrintable(type->toolTip()));
+        child<QSpinBox>(d, "sbDmxAddress")->setValue(50);
+        child<QLineEdit>(d, "editOutputName")->setText(QStringLiteral("moved"));
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(prompts.shown.isEmpty());
+    }
     QCOMPARE(int(io->getBaseAddress()), 50);
     QCOMPARE(io->getName(), QStringLiteral("moved"));
     QCOMPARE(io->getDmxLayout(), MyOvEnum::DMX_IO_RGB);
+
+    b.f.oif().setModified(false);
+    MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
+    choose(d, MyOvEnum::DMX_IO_RGBW, 60);
+    child<QLineEdit>(d, "editOutputName")->setText(QStringLiteral("renamed"));
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(prompts.shown,
+             QStringList{QStringLiteral("moved keeps its type: it is used by:\n%1\nRemove these uses first.")
+                             .arg(QString(user).replace("{name}", "moved"))});
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(io->getDmxLayout(), MyOvEnum::DMX_IO_RGB);
+    QCOMPARE(io->getNumberOfActiveChannel(), 3);
+    QCOMPARE(int(io->getBaseAddress()), 50);
+    QCOMPARE(io->getName(), QStringLiteral("moved"));
+    QVERIFY(!b.f.oif().isModified());
+}
+
+// An output nothing names takes the other layout's channels, and the file
+// keeps them.
+void TestMyKyb02Form::unusedOutputTakesTheOtherType()
+{
+    RecordingPrompts prompts;
+    DmxBench b;
+    QVERIFY(b.add());
+    QDmxIo *io = b.output(MyOvEnum::DMX_IO_RGB, 40, "free");
+    QVERIFY(io);
+    b.f.oif().setModified(false);
+    {
+        MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
+        QVERIFY(child<QComboBox>(d, "comboRgbType")->isEnabled());
+        choose(d, MyOvEnum::DMX_IO_RGBWI, 40);
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(io->getDmxLayout(), MyOvEnum::DMX_IO_RGBWI);
+    QVERIFY(b.f.oif().isModified());
+
+    ParamFormFixture reopened;
+    QVERIFY(openOifBytes(reopened.oif(), saveOifBytes(b.f.oif())));
+    auto *back = dynamic_cast<MyKyb02Module *>(reopened.oif().getModuleBySerial(b.module->getSerial()));
+    QVERIFY(back);
+    QCOMPARE(back->getIoCount(), 1);
+    auto *backIo = dynamic_cast<QDmxIo *>(back->getIo(0));
+    QVERIFY(backIo);
+    QCOMPARE(backIo->getDmxLayout(), MyOvEnum::DMX_IO_RGBWI);
+    QCOMPARE(backIo->getNumberOfActiveChannel(), 5);
+    QCOMPARE(int(backIo->getBaseAddress()), 40);
+    QCOMPARE(backIo->getName(), QStringLiteral("free"));
 }
 
 void TestMyKyb02Form::fullModuleSaysSo()

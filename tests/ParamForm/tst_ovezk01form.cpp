@@ -114,7 +114,7 @@ MyOvezk01Module *TestOvezk01Form::newModule(ParamFormFixture &f, MyOvezk01Module
     if (!module)
         qFatal("no RGBW dimmer");
     if (module->getCurrentMode() != mode) {
-        module->setCurrentMode(mode);
+        MyOifManagerTestAccess::setCurrentMode(*module, mode);
         MyOifManagerTestAccess::createIos(*module);
     }
     return module;
@@ -159,7 +159,7 @@ void TestOvezk01Form::modeSwitchThenOkHandsTheOutputsOver()
     QCOMPARE(module->getIoList(), prepared);
     QCOMPARE(module->getIoList().at(0)->getName(), QStringLiteral("strip"));
     // the outputs of the mode left are gone from the module, not just hidden
-    module->setCurrentMode(MyOvezk01Module::Classic4Channel);
+    MyOifManagerTestAccess::setCurrentMode(*module, MyOvezk01Module::Classic4Channel);
     QVERIFY(module->getIoList().isEmpty());
 }
 

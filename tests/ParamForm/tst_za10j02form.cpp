@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "oiftestaccess.h"
 #include "paramformfixture.h"
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "za10j02form.h"
@@ -43,7 +44,7 @@ QIn10VModule *newModule(ParamFormFixture &f)
 // The module's input as a temperature sensor or an analog input.
 QBaseIo *putInUse(QIn10VModule *module, bool sensor)
 {
-    if (sensor && !module->setConfigurationType(In10VTypes::TypeIn10VSensor))
+    if (sensor && !MyOifManagerTestAccess::setConfigurationType(*module, In10VTypes::TypeIn10VSensor))
         return nullptr;
     return sensor ? static_cast<QBaseIo *>(module->getTempIo()) : module->getIn10VIo();
 }
@@ -124,7 +125,7 @@ void TestZa10j02Form::linkedSensorKeepsItsType()
     ParamFormFixture f;
     QIn10VModule *module = newModule(f);
     QVERIFY(module);
-    QVERIFY(module->setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QVERIFY(MyOifManagerTestAccess::setConfigurationType(*module, In10VTypes::TypeIn10VSensor));
     QTempIo *sensor = module->getTempIo();
     if (regulation) {
         QBaseModule *relays = f.addModule(QBaseModuleDefs::TypeOkuj01, 0x201, QVersionNumber(2, 0));
@@ -374,7 +375,7 @@ void TestZa10j02Form::sensorWindowOkMarksTheInstallation()
 {
     ParamFormFixture f;
     QIn10VModule *module = newModule(f);
-    module->setConfigurationType(In10VTypes::TypeIn10VSensor);
+    MyOifManagerTestAccess::setConfigurationType(*module, In10VTypes::TypeIn10VSensor);
     QVERIFY(module->getTempIo());
     // a sensor with its voice settings complete: the window writes nothing
     // else than its own fields
@@ -398,7 +399,7 @@ void TestZa10j02Form::namesFromTheSensorWindowStay()
 {
     ParamFormFixture f;
     QIn10VModule *module = newModule(f);
-    module->setConfigurationType(In10VTypes::TypeIn10VSensor);
+    MyOifManagerTestAccess::setConfigurationType(*module, In10VTypes::TypeIn10VSensor);
     module->setName(QStringLiteral("Probe box"));
     module->getTempIo()->setName(QStringLiteral("Loft"));
     za10j02form d(nullptr, module->getTempIo(), &f.oif());

@@ -5,6 +5,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "logcapture.h"
 #include "myoifmanager.h"
+#include "oiftestaccess.h"
 #include "treedisplayutils.h"
 
 class TestTreeDisplayUtils : public QObject {
@@ -40,7 +41,7 @@ private slots:
             QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::ModuleType(type), number++, QVersionNumber(2, 0), 0));
         for (QBaseModule *module : oif.getModuleList()) {
             if (auto *dimmer = dynamic_cast<MyOvezk01Module *>(module))
-                dimmer->setCurrentMode(MyOvezk01Module::ovezk01OperatingMode(rgbwMode));
+                MyOifManagerTestAccess::setCurrentMode(*dimmer, MyOvezk01Module::ovezk01OperatingMode(rgbwMode));
         }
         QCOMPARE(TreeDisplayUtils::canCreateMemo(QMemoObj::EnumMemoType(memoType), oif.getModuleHash()), expected);
     }

@@ -10,6 +10,7 @@
 #include "dmxtestframes.h"
 #include "kyb02testframes.h"
 #include "myframedec.h"
+#include "oiftestaccess.h"
 
 using namespace FuzzSupport;
 
@@ -30,7 +31,7 @@ void answer(const QByteArray &bytes)
     const int kind = bytes.at(0) & 1 ? KindOkyb02 : KindOkyb01;
     const std::unique_ptr<QDmxIo, QBaseIo::Discard> made(QBaseIo::make<QDmxIo>(nullptr, 0));
     QDmxIo &io = *made;
-    io.setChannelsForType(kLayouts[(quint8(bytes.at(0)) >> 1) % std::size(kLayouts)]);
+    MyOifManagerTestAccess::setChannelsForType(io, kLayouts[(quint8(bytes.at(0)) >> 1) % std::size(kLayouts)]);
     const QByteArray data = bytes.mid(1);
     configMatches(kind, io, data);
     const QList<Value> values = decodeValues(kind, io, data);

@@ -25,6 +25,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qdmxmodule.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qin10vmodule.h"
 #include "ModuleObj/qintdalimodule.h"
 #include "myiousageindex.h"
 #include "myoifmanager.h"
@@ -204,6 +205,19 @@ struct MyOifManagerTestAccess {
     static void addDynamicIos(QBaseModule &module, const QList<QBaseIo *> &ios) { module.addDynamicIos(ios); }
     static void setDaliIoList(QIntDaliModule &gateway, const QList<QDaliIo *> &ios) { gateway.setDaliIoList(ios); }
     static void setIoList(MyOvezk01Module &module, const QList<QBaseIo *> &ios) { module.setIoList(ios); }
+    // The switches of kind, as the file's reader sets them and the
+    // installation's changes make them once they have asked every use: a
+    // test of the IO or the module, or one that builds a site, sets them
+    // directly.
+    static bool setConfigurationType(QIn10VModule &module, In10VTypes::InType type)
+    {
+        return module.setConfigurationType(type);
+    }
+    static void setCurrentMode(MyOvezk01Module &module, MyOvezk01Module::ovezk01OperatingMode mode)
+    {
+        module.setCurrentMode(mode);
+    }
+    static void setChannelsForType(QDmxIo &io, MyOvEnum::EnumDmxIoType layout) { io.setChannelsForType(layout); }
 };
 
 // Fails the test with every answer the installation's kept indexes give

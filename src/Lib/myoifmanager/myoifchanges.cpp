@@ -11,6 +11,8 @@
 #include "IoObj/myxwio.h"
 #include "IoObj/qdaliio.h"
 #include "IoObj/qdmxio.h"
+#include "IoObj/qin10vio.h"
+#include "IoObj/qtempio.h"
 #include "ModuleObj/mybasedmxmodule.h"
 #include "ModuleObj/myhuv03module.h"
 #include "ModuleObj/myjoqew01module.h"
@@ -501,6 +503,70 @@ MyOifChanges::Result MyOifChanges::replaceIos(const QList<QBaseIo *> &from, cons
         if (!listedByItsModule(io))
             delete io;
     }
+    m_oif.setModified(true);
+    result.done = true;
+    return result;
+}
+
+MyOifChanges::Result MyOifChanges::switchInputUse(QIn10VModule *module, In10VTypes::InType type)
+{
+    if (!module || module->getConfigurationType() == type) {
+        Result result;
+        result.why = module ? QStringLiteral("the input has that use already") : QStringLiteral("no module");
+        return result;
+    }
+    QBaseIo *hidden = module->getConfigurationType() == In10VTypes::TypeIn10VSensor
+                          ? static_cast<QBaseIo *>(module->getTempIo())
+                          : static_cast<QBaseIo *>(module->getIn10VIo());
+    QBaseIo *shown = type == In10VTypes::TypeIn10VSensor ? static_cast<QBaseIo *>(module->getTempIo())
+                                                         : static_cast<QBaseIo *>(module->getIn10VIo());
+    return switchIo(hidden, shown, [module, type] { return module->setConfigurationType(type); });
+}
+
+MyOifChanges::Result MyOifChanges::switchDimmerMode(MyOvezk01Module *module, MyOvezk01Module::ovezk01OperatingMode mode,
+                                                    const QList<QBaseIo *> &to, QList<QBaseIo *> *heldForTheMode)
+{
+    if (!module) {
+        Result result;
+        result.why = QStringLiteral("no module");
+        return result;
+    }
+    return replaceIos(module->getIoList(), to, [module, mode, &to, heldForTheMode] {
+        if (mode != module->getCurrentMode()) {
+            module->setIoList({});
+            module->setCurrentMode(mode);
+            if (heldForTheMode)
+                for (QBaseIo *io : module->getIoList())
+                    if (!to.contains(io))
+                        heldForTheMode->append(io);
+        }
+        module->setIoList(to);
+        return true;
+    });
+}
+
+MyOifChanges::Result MyOifChanges::switchDmxLayout(QDmxIo *output, MyOvEnum::EnumDmxIoType layout)
+{
+    Result result;
+    const IoWitness seen("switch io", output, result);
+    // a change decides on the installation as it is, whatever an edit not
+    // yet marked left in the indexes
+    m_oif.dropUsageIndex();
+    if (!output || !listedByItsModule(output) || !m_oif.getModuleList().contains(output->getParentModule())) {
+        result.why = QStringLiteral("not an IO of the installation");
+        return result;
+    }
+    if (output->getDmxLayout() == layout) {
+        result.done = true;
+        return result;
+    }
+    result.refusedBy = usesOf(output);
+    if (!result.refusedBy.isEmpty()) {
+        qInfo().noquote() << output->getName() << "keeps its layout: used by"
+                          << result.users().join(QStringLiteral(", "));
+        return result;
+    }
+    output->setChannelsForType(layout);
     m_oif.setModified(true);
     result.done = true;
     return result;

@@ -7,12 +7,13 @@
 
 #include <functional>
 
+#include "ModuleObj/myovezk01module.h"
+#include "ModuleObj/qin10vmodule.h"
 #include "Tools/myovenum.h"
 #include "myreferencecheck.h"
 
 class MyOifManager;
 class MyKyb02Module;
-class MyOvezk01Module;
 class QBaseIo;
 class QBaseModule;
 class QDaliIo;
@@ -135,6 +136,22 @@ public:
     // module let go are freed here. Refused, with nothing changed, while a
     // use cannot move.
     Result replaceIos(const QList<QBaseIo *> &from, const QList<QBaseIo *> &to, const std::function<bool()> &change);
+
+    // The switches of kind a module's dialog makes, each a replacement as
+    // above. A 0-10 V input's use: the IO it hides gives its place to the
+    // one it shows (switchIo).
+    Result switchInputUse(QIn10VModule *module, In10VTypes::InType type);
+    // An RGBW dimmer's outputs become `to`, in `mode` (its own outputs of
+    // that mode or ones prepared for it), as replaceIos does. `heldForTheMode`
+    // gets the outputs the module held for the mode it enters and `to` does
+    // not keep: the caller frees them through discardUnplaced.
+    Result switchDimmerMode(MyOvezk01Module *module, MyOvezk01Module::ovezk01OperatingMode mode,
+                            const QList<QBaseIo *> &to, QList<QBaseIo *> *heldForTheMode = nullptr);
+    // A DMX output takes the channels of another layout, its names, limits
+    // and enabled flags those of the layout: what names it would name an
+    // output of another kind, so any use refuses it (usesOf), naming the
+    // users.
+    Result switchDmxLayout(QDmxIo *output, MyOvEnum::EnumDmxIoType layout);
 
     // A replacement by an IO of the same kind found in its place (a DALI
     // slave found again at another address): every reference to `io` moves

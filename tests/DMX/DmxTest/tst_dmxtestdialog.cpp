@@ -43,7 +43,7 @@ struct DmxTestBench {
         if (auto *kyb01 = dynamic_cast<QDmxModule *>(module)) {
             io = QBaseIo::make<QDmxIo>(kyb01, 0);
             MyOifManagerTestAccess::addDmxIo(*kyb01, io);
-            io->setChannelsForType(layout);
+            MyOifManagerTestAccess::setChannelsForType(*io, layout);
             io->setBaseAddress(base);
         } else if (auto *kyb02 = dynamic_cast<MyKyb02Module *>(module)) {
             io = MyOifChanges::addDmxOutput(kyb02, layout, base);
@@ -124,7 +124,7 @@ void TestDmxTestDialog::frames_data()
     QVERIFY(kyb01);
     auto *io = QBaseIo::make<QDmxIo>(kyb01, 0);
     MyOifManagerTestAccess::addDmxIo(*kyb01, io);
-    io->setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(*io, MyOvEnum::DMX_IO_RGB);
     io->setBaseAddress(300);
     io->setChannelMin(1, 5);
     io->setChannelMax(2, 200);
@@ -183,7 +183,7 @@ void TestDmxTestDialog::configurationAnswers()
     if (auto *kyb01 = dynamic_cast<QDmxModule *>(module)) {
         io = QBaseIo::make<QDmxIo>(kyb01, 0);
         MyOifManagerTestAccess::addDmxIo(*kyb01, io);
-        io->setChannelsForType(MyOvEnum::DMX_IO_RGB);
+        MyOifManagerTestAccess::setChannelsForType(*io, MyOvEnum::DMX_IO_RGB);
         io->setBaseAddress(quint16(base));
     } else {
         io = MyOifChanges::addDmxOutput(dynamic_cast<MyKyb02Module *>(module), MyOvEnum::DMX_IO_RGB, quint16(base));
@@ -216,7 +216,7 @@ void TestDmxTestDialog::channelValuesAnswers()
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
     auto *mix = QBaseIo::make<QDmxIo>(kyb01, 0);
     MyOifManagerTestAccess::addDmxIo(*kyb01, mix);
-    mix->setChannelsForType(MyOvEnum::DMX_IO_OTHER);
+    MyOifManagerTestAccess::setChannelsForType(*mix, MyOvEnum::DMX_IO_OTHER);
     const QList<F::Value> channels = F::decodeValues(52, *mix, QByteArray::fromHex("0800000200000000000007" "09"));
     QCOMPARE(channels.size(), 2);
     QCOMPARE(int(channels.at(1).channel), 1);
@@ -229,7 +229,7 @@ void TestDmxTestDialog::channelRowsFollowEachOther()
     auto *kyb01 = f.addModule<QDmxModule>(QBaseModuleDefs::TypeOkyb01, 1, QVersionNumber(2, 0));
     auto *io = QBaseIo::make<QDmxIo>(kyb01, 0);
     MyOifManagerTestAccess::addDmxIo(*kyb01, io);
-    io->setChannelsForType(MyOvEnum::DMX_IO_CHANNEL);
+    MyOifManagerTestAccess::setChannelsForType(*io, MyOvEnum::DMX_IO_CHANNEL);
     io->setChannelMin(0, 10);
     io->setChannelMax(0, 200);
     QTableView view;
@@ -360,7 +360,7 @@ void TestDmxTestDialog::moduleWithFewerChannelsIsOfferedTheCopy()
 {
     DmxTestBench b;
     QVERIFY(b.open(QBaseModuleDefs::TypeOkyb01, MyOvEnum::DMX_IO_RGB, 12));
-    b.io->setChannelsForType(MyOvEnum::DMX_IO_RGBW);
+    MyOifManagerTestAccess::setChannelsForType(*b.io, MyOvEnum::DMX_IO_RGBW);
     QCOMPARE(b.io->getNumberOfActiveChannel(), 4);
     QCOMPARE(b.sim->outputs.value(0).bounds.size(), 3);
     b.prompts.answer = QMessageBox::Ok;

@@ -3,6 +3,7 @@
 #include "kyb02testframes.h"
 #include "mykyb02testdialog.h"
 #include "../../ParamForm/paramformfixture.h"
+#include "oiftestaccess.h"
 #include "simdmxmodule.h"
 #include "badbus.h"
 #include "enginehold.h"
@@ -170,7 +171,7 @@ void TestMyKyb02TestDialog::fastConfigurationNamesAnOutputWithoutRecord()
     QTest::qWait(200);
     QVERIFY(b.sim->dmxFrames.isEmpty());
 
-    b.output(1)->setChannelsForType(MyOvEnum::DMX_IO_RGBW);
+    MyOifManagerTestAccess::setChannelsForType(*b.output(1), MyOvEnum::DMX_IO_RGBW);
     child<QPushButton>(d, "pbFastconfig")->click();
     QTRY_COMPARE_WITH_TIMEOUT(b.sim->dmxFrames.size(), 2, 10000);
     QCOMPARE(quint8(b.sim->dmxFrames.at(0).at(4)), quint8(1));

@@ -71,7 +71,6 @@ public:
     void setChannelName(const int &index, const QString &name);
     int addChannel(const DmxChannel &channel);
     void removeLastChannels(int count);
-    void setChannelsForType(MyOvEnum::EnumDmxIoType layout);
     quint16 getBaseAddress() const { return m_baseAddress; }
     void setBaseAddress(const quint16 &address);
     static bool validateChannelType(const int &raw, EnumChannelType &type);
@@ -104,6 +103,14 @@ public:
     void resetStatus() override;
 
 private:
+    // The channels of another layout: what names the output names another
+    // kind of output, so the layout changes through the installation's
+    // changes (an output a module makes takes its layout as it is made).
+    friend class MyOifChanges;
+    friend class MyKyb02Module;
+    friend struct MyOifManagerTestAccess;
+    void setChannelsForType(MyOvEnum::EnumDmxIoType layout);
+
     bool isValidIndex(int index) const { return index >= 0 && index < m_channels.size(); }
     bool hasColorCycle() const;
     int firstIndexOfType(EnumChannelType type) const;

@@ -25,7 +25,6 @@ public:
     static int getIoCountForType(int ioType);
 
     ovezk01OperatingMode getCurrentMode() const { return m_mode; }
-    void setCurrentMode(ovezk01OperatingMode mode);
     bool isFollowFirstOutput() const { return m_followFirstOutput; }
     void setFollowFirstOutput(const bool &on) { m_followFirstOutput = on; }
     QList<QBaseIo *> getIoList() const;
@@ -53,6 +52,10 @@ private:
     friend class MyOifChanges;
     friend struct MyOifManagerTestAccess;
     void setIoList(const QList<QBaseIo *> &ios);
+    // The other mode hands out the other outputs: what names the outputs of
+    // one mode names outputs the module no longer has. The installation's
+    // changes switch it, the file's record sets it.
+    void setCurrentMode(ovezk01OperatingMode mode);
     // Builds the current mode's IOs into an empty list: a second call (a
     // second parameter record) must not double them. The IOs the list held
     // are freed: a module of an installation changes its outputs through

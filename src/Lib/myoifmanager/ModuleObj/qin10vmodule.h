@@ -26,9 +26,6 @@ public:
     static QString getStaticNodeIcon() { return QStringLiteral(":/Icons/In10VIco"); }
 
     In10VTypes::InType getConfigurationType() const { return m_type; }
-    // Refused while the IO that would be hidden owns a link: its links
-    // would stay on an IO the trees no longer show and be lost on save.
-    bool setConfigurationType(const In10VTypes::InType &type);
     QIn10VIo *getIn10VIo() const { return m_in10VIo; }
     QTempIo *getTempIo() const;
 
@@ -68,6 +65,15 @@ public:
     int getIoTypeIndex(const QBaseIo *io) const override;
 
 private:
+    // The use hides one IO and hands out the other: what names the hidden
+    // one names an IO the module no longer shows. The installation's
+    // changes switch it, the file's records set it.
+    friend class MyOifChanges;
+    friend class MyOifFileReader;
+    friend struct MyOifManagerTestAccess;
+    // Refused while the IO that would be hidden owns a link: its links
+    // would stay on an IO the trees no longer show and be lost on save.
+    bool setConfigurationType(const In10VTypes::InType &type);
     void createIos();
     QParamAnalogInput *param() const;
     // A level of the input as a temperature on the configured scale.

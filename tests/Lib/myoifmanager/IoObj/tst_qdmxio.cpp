@@ -131,7 +131,7 @@ void TestQDmxIo::defaultChannels()
     LocalIo<QDmxIo> ioHeld(nullptr, 0);
     QDmxIo &io = *ioHeld;
     io.setBaseAddress(40);
-    io.setChannelsForType(MyOvEnum::DMX_IO_RGBWI);
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGBWI);
     QStringList names;
     for (const QDmxIo::DmxChannel &c : io.getChannelList())
         names << c.name;
@@ -139,7 +139,7 @@ void TestQDmxIo::defaultChannels()
     QCOMPARE(io.getDmxLayout(), MyOvEnum::DMX_IO_RGBWI);
     QCOMPARE(io.getBaseAddress(), quint16(40));
     for (MyOvEnum::EnumDmxIoType other : {MyOvEnum::DMX_IO_OTHER, MyOvEnum::DMX_IO_UNDEFINED}) {
-        io.setChannelsForType(other);
+        MyOifManagerTestAccess::setChannelsForType(io, other);
         QCOMPARE(io.getChannelList().size(), 1);
         QCOMPARE(io.getChannelName(0), QString("Chan. 1"));
         QCOMPARE(io.getChannelType(0), QDmxIo::DMX_CH_INTENSITY);
@@ -167,7 +167,7 @@ void TestQDmxIo::onState()
     QFETCH(bool, on);
     LocalIo<QDmxIo> ioHeld(nullptr, 0);
     QDmxIo &io = *ioHeld;
-    io.setChannelsForType(MyOvEnum::EnumDmxIoType(layout));
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::EnumDmxIoType(layout));
     for (int i = 0; i < values.size(); ++i)
         io.setDmxIoChannelValue(quint8(values.at(i)), quint8(i));
     QCOMPARE(io.isStatusOn(), on);
@@ -177,7 +177,7 @@ void TestQDmxIo::statusUpdates()
 {
     LocalIo<QDmxIo> ioHeld(nullptr, 0);
     QDmxIo &io = *ioHeld;
-    io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGB);
     QVERIFY(io.setDmxIoChannelValue(0, 0)); // the first status always counts
     QVERIFY(!io.setDmxIoChannelValue(0, 0));
     QVERIFY(io.setDmxIoChannelValue(7, 0));
@@ -202,7 +202,7 @@ void TestQDmxIo::wholeStatusUpdate()
 {
     LocalIo<QDmxIo> ioHeld(nullptr, 0);
     QDmxIo &io = *ioHeld;
-    io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGB);
     MyDmxChannelData red, outside, cycle;
     red.channel = 0;
     red.value = 90;
@@ -223,7 +223,7 @@ void TestQDmxIo::conditions()
 {
     LocalObjects local;
     QDmxIo &io = local.make<QDmxIo>(nullptr, 0);
-    io.setChannelsForType(MyOvEnum::DMX_IO_RGBI);
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGBI);
     LogCapture cap;
     QCOMPARE(io.isStatusMatches(MyCondition::CondChannelOn, data(1, 0)), MyCondition::CondUnknown);
     QVERIFY(cap.contains("DMXIO was not yet updated"));
@@ -259,7 +259,7 @@ void TestQDmxIo::recordRoundTrip()
 {
     LocalObjects local;
     QDmxIo &io = local.make<QDmxIo>(nullptr, 0);
-    io.setChannelsForType(MyOvEnum::DMX_IO_RGBW);
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGBW);
     io.setBaseAddress(300);
     io.setChannelMin(1, 5);
     io.setChannelMax(2, 200);
@@ -297,7 +297,7 @@ void TestQDmxIo::recordRefusals()
 {
     LocalIo<QDmxIo> ioHeld(nullptr, 0);
     QDmxIo &io = *ioHeld;
-    io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGB);
     SParamDmxIo rec;
     LogCapture cap;
     OvBytes::putU8(rec.bytes(), SParamDmxIo::kCount, 9);
@@ -320,7 +320,7 @@ void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
 {
     LocalObjects local;
     QDmxIo &io = local.make<QDmxIo>(nullptr, 0);
-    io.setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGB);
     io.setBaseAddress(40);
     for (int i = 0; i < 3; ++i)
         io.setChannelEnabled(i, false);
@@ -331,7 +331,7 @@ void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
     QCOMPARE(OvBytes::getLe16(rec.bytes(), SParamDmxIo::kBaseAddress), quint16(40));
 
     QDmxIo &back = local.make<QDmxIo>(nullptr, 0);
-    back.setChannelsForType(MyOvEnum::DMX_IO_RGBW);
+    MyOifManagerTestAccess::setChannelsForType(back, MyOvEnum::DMX_IO_RGBW);
     QVERIFY(back.ov2_setParamFromStruct(QDmxIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(back.getNumberOfActiveChannel(), 0);
     QCOMPARE(back.getChannelList().size(), 4);

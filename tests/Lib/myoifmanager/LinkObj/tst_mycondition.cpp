@@ -446,7 +446,7 @@ void TestMyCondition::evaluationByObject()
 
     // a DMX output is handed the data bytes: mask of channel 2, reference 100
     QDmxIo &dmx = local.make<QDmxIo>(nullptr, 0);
-    dmx.setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(dmx, MyOvEnum::DMX_IO_RGB);
     QVERIFY(dmx.setDmxIoChannelValue(150, 2));
     MyCondition onDmx(&dmx);
     onDmx.m_action = MyCondition::CondChannelHigher;
@@ -669,7 +669,7 @@ void TestMyCondition::dmxChannelNames()
 {
     LocalObjects local;
     QDmxIo &dmx = local.make<QDmxIo>(nullptr, 0);
-    dmx.setChannelsForType(MyOvEnum::DMX_IO_RGBWI);
+    MyOifManagerTestAccess::setChannelsForType(dmx, MyOvEnum::DMX_IO_RGBWI);
     MyCondition c(&dmx);
     c.m_action = MyCondition::CondChannelEqual;
     c.m_data[1] = 0x10;
@@ -679,7 +679,7 @@ void TestMyCondition::dmxChannelNames()
     QCOMPARE(c.getDmxChannel(), QString("Red"));
 
     // a channel bit past the end of the output's channels
-    dmx.setChannelsForType(MyOvEnum::DMX_IO_CHANNEL);
+    MyOifManagerTestAccess::setChannelsForType(dmx, MyOvEnum::DMX_IO_CHANNEL);
     c.m_data[1] = 0x80;
     LogCapture cap;
     QCOMPARE(c.getDmxChannel(), QString("Error getting channel"));

@@ -289,13 +289,13 @@ void TestQLinkIoIo::dmxMaskTexts()
     link.setDmxMask(1);
     QCOMPARE(link.getDmxChannelMaskText(), QString("channel:I"));
 
-    dmx->setChannelsForType(MyOvEnum::DMX_IO_RGB);
+    MyOifManagerTestAccess::setChannelsForType(*dmx, MyOvEnum::DMX_IO_RGB);
     link.setDmxMask(7);
     QCOMPARE(link.getDmxChannelMaskText(), QString("channels:RGB"));
-    dmx->setChannelsForType(MyOvEnum::DMX_IO_RGBWI);
+    MyOifManagerTestAccess::setChannelsForType(*dmx, MyOvEnum::DMX_IO_RGBWI);
     link.setDmxMask(0x18);
     QCOMPARE(link.getDmxChannelMaskText(), QString("channels:WI"));
-    dmx->setChannelsForType(MyOvEnum::DMX_IO_RGBI);
+    MyOifManagerTestAccess::setChannelsForType(*dmx, MyOvEnum::DMX_IO_RGBI);
     QCOMPARE(link.getDmxChannelMaskText(), QString("channels:I"));
 
     // the DMX parameter block, when there is one, holds the mask

@@ -242,13 +242,13 @@ void TestColourModules::ovezkFreesBothModes()
     {
         LocalModule<MyOvezk01Module> mHeld(0x5C000001, QVersionNumber(2)); // starts in RGBW mode
         MyOvezk01Module &m = *mHeld;
-        m.setCurrentMode(MyOvezk01Module::Classic4Channel);
+        MyOifManagerTestAccess::setCurrentMode(m, MyOvezk01Module::Classic4Channel);
         QList<QBaseIo *> dimmers;
         for (int i = 0; i < 4; ++i)
             dimmers.append(QBaseIo::make<CountedDimIo>(&m, quint8(i)));
         MyOifManagerTestAccess::setIoList(m, dimmers);
         QCOMPARE(m.getIoCount(), 4);
-        m.setCurrentMode(MyOvezk01Module::RgbwMode); // the dimmers stay with the module
+        MyOifManagerTestAccess::setCurrentMode(m, MyOvezk01Module::RgbwMode); // the dimmers stay with the module
         QCOMPARE(m.getIoCount(), 1);
     }
     QCOMPARE(g_liveDimmers, 0);
@@ -274,7 +274,7 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
     QVERIFY(dynamic_cast<MyRgbwIo *>(rgbw));
     QVERIFY(accessMatchesList());
 
-    m.setCurrentMode(MyOvezk01Module::Classic4Channel);
+    MyOifManagerTestAccess::setCurrentMode(m, MyOvezk01Module::Classic4Channel);
     QCOMPARE(m.getIo(0), static_cast<QBaseIo *>(nullptr));
     QList<QBaseIo *> dimmers;
     for (int i = 0; i < 4; ++i)
@@ -283,7 +283,7 @@ void TestColourModules::ovezkIoAccessFollowsTheMode()
     QCOMPARE(m.getIo(3), dimmers.at(3));
     QVERIFY(accessMatchesList());
 
-    m.setCurrentMode(MyOvezk01Module::RgbwMode);
+    MyOifManagerTestAccess::setCurrentMode(m, MyOvezk01Module::RgbwMode);
     QCOMPARE(m.getIo(0), rgbw);
     QCOMPARE(m.getIo(1), static_cast<QBaseIo *>(nullptr));
     QVERIFY(accessMatchesList());

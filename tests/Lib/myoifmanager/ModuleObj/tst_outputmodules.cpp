@@ -167,7 +167,7 @@ void TestOutputModules::in10VTemperature()
     QIn10VModule &m = local.make<QIn10VModule>(0x1F000001, QVersionNumber(2));
     QCOMPARE(m.getSensorIo(0), static_cast<QBaseIo *>(nullptr));
     QCOMPARE(m.getIoOfKind(8, 0), static_cast<QBaseIo *>(nullptr));
-    QVERIFY(m.setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QVERIFY(MyOifManagerTestAccess::setConfigurationType(m, In10VTypes::TypeIn10VSensor));
     QCOMPARE(m.getInputIo(0), static_cast<QBaseIo *>(nullptr));
     QCOMPARE(m.getIo(0), static_cast<QBaseIo *>(m.getTempIo()));
     m.setMinValue(-10);
@@ -190,7 +190,7 @@ void TestOutputModules::in10VTemperature()
     raw[4] = 1;
     rec.setBytes(raw);
     QIn10VModule &back = local.make<QIn10VModule>(0x1F000002, QVersionNumber(2));
-    QVERIFY(back.setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QVERIFY(MyOifManagerTestAccess::setConfigurationType(back, In10VTypes::TypeIn10VSensor));
     QVERIFY(back.fillParamFromStruct(&rec, nullptr));
     QCOMPARE(back.getConfigurationType(), In10VTypes::TypeIn10VIo);
     QCOMPARE(back.getVoltMin(), 1.5f);
@@ -203,13 +203,13 @@ void TestOutputModules::in10VRefusesHidingLinkedIo()
     QIn10VModule &m = *mHeld;
     m.getIn10VIo()->addLink(new StubLink, false);
     QTest::ignoreMessage(QtDebugMsg, "Error: links present, unable to set in TypeIn10VSensor mode");
-    QVERIFY(!m.setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QVERIFY(!MyOifManagerTestAccess::setConfigurationType(m, In10VTypes::TypeIn10VSensor));
     m.getIn10VIo()->deleteAllLinks();
-    QVERIFY(m.setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QVERIFY(MyOifManagerTestAccess::setConfigurationType(m, In10VTypes::TypeIn10VSensor));
     // the temperature IO's own links would be left on a hidden IO
     m.getTempIo()->addLink(new StubLink, false);
     QTest::ignoreMessage(QtDebugMsg, "Error: links present, unable to set in TypeIn10VIo mode");
-    QVERIFY(!m.setConfigurationType(In10VTypes::TypeIn10VIo));
+    QVERIFY(!MyOifManagerTestAccess::setConfigurationType(m, In10VTypes::TypeIn10VIo));
     QCOMPARE(m.getConfigurationType(), In10VTypes::TypeIn10VSensor);
     QVERIFY(!m.isParamInUse());
 }

@@ -755,7 +755,7 @@ private slots:
         const QList<QBaseIo *> colour = dimmer->getIoList();
         MyOifManagerTestAccess::setIoList(*dimmer, {});
         QBaseIo::discardAll(colour);
-        dimmer->setCurrentMode(MyOvezk01Module::Classic4Channel);
+        MyOifManagerTestAccess::setCurrentMode(*dimmer, MyOvezk01Module::Classic4Channel);
         MyOifManagerTestAccess::createIos(*dimmer);
         for (int i = 0; i < dimmer->getIoCount(); ++i)
             dimmer->getIo(i)->setName(QStringLiteral("Dimmer %1").arg(i));

@@ -15,6 +15,7 @@
 #include "myglobaldata.h"
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
+#include "oiftestaccess.h"
 #include "ovbytes.h"
 #include "ovclock.h"
 
@@ -127,7 +128,7 @@ void TestOifExtraData::analogInputSensorKeepsItsProfiles()
     a.createSystemClocks(true);
     auto *in10V = static_cast<QIn10VModule *>(addModule(a, 31, 1));
     addMaster(a);
-    QVERIFY(in10V->setConfigurationType(In10VTypes::TypeIn10VSensor));
+    QVERIFY(MyOifManagerTestAccess::setConfigurationType(*in10V, In10VTypes::TypeIn10VSensor));
     MyTempPlageItem slot;
     slot.setTemp(21.0);
     slot.setTime(QTime(7, 0));
