@@ -1,7 +1,9 @@
 #include "moduleconversion.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 
 #include "AmbianceObj/qambgroupobj.h"
 #include "IoObj/myabstractobject.h"
@@ -74,7 +76,7 @@ QList<ModuleConversion::Pair> ModuleConversion::plan(QList<QBaseIo *> *leftBehin
     return pairs;
 }
 
-bool ModuleConversion::run(QList<QBaseIo *> *leftBehind)
+bool ModuleConversion::run(QList<QBaseIo *> *leftBehind, QList<Kept> *kept)
 {
     if (!m_oif || m_sources.isEmpty() || m_destinations.isEmpty())
         return false;
@@ -90,6 +92,13 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind)
         *leftBehind = missing;
     if (!missing.isEmpty())
         return false;
+    QList<Kept> keeping = keptSources(pairs);
+    if (kept)
+        *kept = keeping;
+    if (!keeping.isEmpty()) {
+        qInfo().noquote() << "Nothing converted:" << describe(keeping);
+        return false;
+    }
 
     // A receiving IO's old screen places give way to those of the source.
     for (const Pair &pair : pairs)
@@ -98,11 +107,44 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind)
         transfer(pair.first, pair.second);
     for (QBaseModule *source : qAsConst(m_sources)) {
         takeOverScreenSettings(source, m_destinations.first());
-        qDebug() << source->getModuleDescription(false, false) << m_oif->isModuleUsed(source);
+        const QString description = source->getModuleDescription(false, false);
         // a use the transfer did not carry keeps the source rather than a freed pointer
-        MyOifChanges(*m_oif).removeModule(source);
+        const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeModule(source);
+        if (!removed.done) {
+            qWarning().noquote() << description << "was converted and is kept:" << removed.users().join(QStringLiteral(", "))
+                                 << removed.why;
+            if (kept)
+                kept->append({description, removed.users()});
+        }
     }
     return true;
+}
+
+QList<ModuleConversion::Kept> ModuleConversion::keptSources(const QList<Pair> &pairs) const
+{
+    QSet<quintptr> moving;
+    for (const Pair &pair : pairs)
+        moving.insert(quintptr(pair.first));
+    QList<Kept> kept;
+    for (QBaseModule *source : m_sources) {
+        QList<MyReferenceCheck::Finding> staying;
+        for (const MyReferenceCheck::Finding &use : MyOifChanges(*m_oif).usesOf(source))
+            if (!(use.target == MyReferenceCheck::TargetIo && moving.contains(use.address)))
+                staying << use;
+        if (!staying.isEmpty())
+            kept.append({source->getModuleDescription(false, false), MyOifChanges::holdersOf(staying)});
+    }
+    return kept;
+}
+
+QString ModuleConversion::describe(const QList<Kept> &kept)
+{
+    QStringList lines;
+    for (const Kept &one : kept)
+        //: %1 will be replaced by the module; %2 by what uses it, one a line
+        lines << QCoreApplication::translate("ModuleConversion", "%1 is used by:\n%2")
+                     .arg(one.source, one.users.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ModuleConversion::transfer(QBaseIo *source, QBaseIo *destination) const

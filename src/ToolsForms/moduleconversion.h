@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 class MyOifManager;
 class QBaseIo;
@@ -29,11 +30,26 @@ public:
     // between them; otherwise every IO takes a place and the gaps stay.
     void setCompact(bool on) { m_compact = on; }
 
+    // A source that a use the IOs' move does not carry keeps in the
+    // installation (a module that hangs under it...): the source's
+    // description and the users, from the installation's changes.
+    struct Kept {
+        QString source;
+        QStringList users;
+    };
+
     // The pairs, in source order, and the used source IOs that found no place.
     QList<Pair> plan(QList<QBaseIo *> *leftBehind) const;
+    // The sources the installation's changes would keep once the pairs'
+    // IOs have moved, in source order.
+    QList<Kept> keptSources(const QList<Pair> &pairs) const;
     // Moves the IOs and removes the sources. False, with nothing changed,
-    // when a used IO would be left behind or there is nothing to convert.
-    bool run(QList<QBaseIo *> *leftBehind = nullptr);
+    // when a used IO would be left behind, a source would be kept (`kept`
+    // names it and its users) or there is nothing to convert. A source the
+    // changes keep after the move all the same is named in `kept` too.
+    bool run(QList<QBaseIo *> *leftBehind = nullptr, QList<Kept> *kept = nullptr);
+    // One line for each kept source and its users, for the installer.
+    static QString describe(const QList<Kept> &kept);
 
 private:
     bool mustMove(QBaseIo *io) const;

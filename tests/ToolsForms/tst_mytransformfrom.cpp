@@ -91,6 +91,7 @@ private slots:
     void displaysTakeOneScreenEachSide();
     void debugEntriesCloseRejected();
     void refusedConversionKeepsTheDialogOpen();
+    void sourceKeptByAUseChangesNothingTold();
     void acceptedConversionReplacesTheSource();
 };
 
@@ -297,6 +298,43 @@ void TestMyTransformFrom::refusedConversionKeepsTheDialogOpen()
     QVERIFY(s.oif.getModuleList().contains(master));
     QCOMPARE(input->getNumberOfLink(), 1);
     QVERIFY(!s.oif.isIoUsed(okew20->getIo(0)));
+}
+
+// A use of the source itself, which the IOs' move does not carry, keeps it
+// in the installation: a master the site's modules hang under. OK tells the
+// installer which module stays and what uses it, and nothing moves.
+void TestMyTransformFrom::sourceKeptByAUseChangesNothingTold()
+{
+    TransformSite s;
+    QBaseModule *master = s.add(QBaseModuleDefs::TypeOhuv02, 1);
+    QBaseModule *okew20 = s.add(QBaseModuleDefs::TypeOkew20, 3);
+    QVERIFY(master && okew20);
+    QCOMPARE(s.relays->getParent().second, master);
+    QCOMPARE(okew20->getParent().second, master);
+    QBaseIo *input = master->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+    QVERIFY(input);
+    s.use(input);
+    QBaseLink *link = input->getLink(0);
+    s.oif.setModified(false);
+
+    SilentDialogs dialogs;
+    MyTransformFrom form(nullptr, &s.oif, &dialogs);
+    TransformFormView v{&form};
+    v.doubleClick(v.used(), master);
+    v.doubleClick(v.unused(), okew20);
+    QVERIFY(v.ok()->isEnabled());
+    form.show();
+    v.ok()->click();
+    QVERIFY(form.isVisible());
+    QCOMPARE(dialogs.shown,
+             QStringList{QStringLiteral("Nothing was converted: the modules stay in the installation.\n"
+                                        "Module OHUV02 [1] is used by:\nModule OKUJ01 [32]\nModule OKEW20 [3]\n"
+                                        "Remove these uses first.")});
+    QVERIFY(s.oif.getModuleList().contains(master));
+    QCOMPARE(link->getInputIo(), input);
+    QCOMPARE(input->getNumberOfLink(), 1);
+    QVERIFY(!s.oif.isIoUsed(okew20->getIo(0)));
+    QVERIFY(!s.oif.isModified());
 }
 
 void TestMyTransformFrom::acceptedConversionReplacesTheSource()
