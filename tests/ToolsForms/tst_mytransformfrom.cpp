@@ -76,6 +76,16 @@ struct TransformFormView {
         }
         QFAIL("module not listed");
     }
+    // Chooses the source among the used modules and the destination among
+    // the unused ones, and presses OK on the shown dialog.
+    void convert(QBaseModule *source, QBaseModule *destination) const
+    {
+        doubleClick(used(), source);
+        doubleClick(unused(), destination);
+        QVERIFY(ok()->isEnabled());
+        form->show();
+        ok()->click();
+    }
 };
 
 } // namespace
@@ -288,11 +298,9 @@ void TestMyTransformFrom::refusedConversionKeepsTheDialogOpen()
     SilentDialogs dialogs;
     MyTransformFrom form(nullptr, &s.oif, &dialogs);
     TransformFormView v{&form};
-    v.doubleClick(v.used(), master);
-    v.doubleClick(v.unused(), okew20);
-    QVERIFY(v.ok()->isEnabled());
-    form.show();
-    v.ok()->click();
+    v.convert(master, okew20);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(form.isVisible());
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(s.oif.getModuleList().contains(master));
@@ -320,11 +328,9 @@ void TestMyTransformFrom::sourceKeptByAUseChangesNothingTold()
     SilentDialogs dialogs;
     MyTransformFrom form(nullptr, &s.oif, &dialogs);
     TransformFormView v{&form};
-    v.doubleClick(v.used(), master);
-    v.doubleClick(v.unused(), okew20);
-    QVERIFY(v.ok()->isEnabled());
-    form.show();
-    v.ok()->click();
+    v.convert(master, okew20);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(form.isVisible());
     QCOMPARE(dialogs.shown,
              QStringList{QStringLiteral("Nothing was converted: the modules stay in the installation.\n"
