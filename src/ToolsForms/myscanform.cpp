@@ -20,6 +20,7 @@
 #include "Widgets/mylistwidget.h"
 #include "containers/mycontainerstream.h"
 #include "myframeconstants.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "ovcompress.h"
 #include "mytaskbarbutton.h"
@@ -666,11 +667,24 @@ void MyScanForm::endOfScan(bool fromTable)
     emit scanFinished();
 }
 
+// The installation's master takes the card's number as any module does,
+// through the installation's changes: its look-ups follow and it is marked
+// modified. A card that is already another module's leaves it as it was,
+// the installer told.
 void MyScanForm::rekeyMaster(QBaseModule *module, quint32 card)
 {
-    module->setSerial(card);
-    m_oifManager->updateModuleHashes();
-    emit m_oifManager->modified(true);
+    const QString name = module->getModuleDescription(false, false);
+    const MyOifChanges::Result renumbered = MyOifChanges(*m_oifManager).renumberModule(module, card);
+    if (renumbered.done)
+        return;
+    qWarning().noquote() << name << "keeps its number:" << renumbered.why;
+    const QBaseModule *other = m_oifManager->getModuleBySerial(card);
+    m_prompts->tell(nullptr, QMessageBox::Warning, tr("Error"),
+                    //: %1 the master of the application, %2 the master found by the scan, %3 the module of the
+                    //: application that already has its serial
+                    tr("%1 keeps its serial: the scanned %2 has the serial of %3.")
+                        .arg(name, QBaseModuleDefs::getModuleNameWithSerial(card, QVersionNumber()),
+                             other ? other->getModuleDescription(false, false) : QString::number(card, 16)));
 }
 
 void MyScanForm::embeddedEndOfScan(bool fromTable)

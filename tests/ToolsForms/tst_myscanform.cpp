@@ -11,6 +11,7 @@
 #include "IoObj/qgsmoutput.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qmodbusdevicemodule.h"
+#include "ModuleObj/qmoduleclasstable.h"
 #include "enginehold.h"
 #include "filereader/myoifbindings.h"
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
@@ -493,6 +494,71 @@ private slots:
         for (const MyReplacedCardInfo &e : dialog.scanResult())
             QVERIFY(e.getCard() != movedMaster);
         QVERIFY(dialog.presentList().isEmpty());
+    }
+
+    // The installation's master found under another number takes it through
+    // the installation's changes, in the embedded scan as in the dialog's:
+    // its look-ups follow and the installation is marked modified. A number
+    // another master of the installation has is refused, the installer
+    // told, and both keep theirs.
+    void theMasterTakesItsNewNumberThroughTheChanges_data()
+    {
+        QTest::addColumn<bool>("embedded");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("embedded") << true << false;
+        QTest::newRow("dialog") << false << false;
+        QTest::newRow("embedded, the number another master's") << true << true;
+        QTest::newRow("dialog, the number another master's") << false << true;
+    }
+    void theMasterTakesItsNewNumberThroughTheChanges()
+    {
+        QFETCH(bool, embedded);
+        QFETCH(bool, taken);
+        QList<MyScannedCardInfo> answers = installationAnswers();
+        const quint32 master = f.masterInOif->getSerial();
+        const quint32 moved = (master & 0xFF000000u) | 0x777;
+        for (MyScannedCardInfo &a : answers)
+            if (a.getCard() == master)
+                a.setCard(moved);
+        QBaseModule *other = nullptr;
+        if (taken) {
+            other = QModuleClassTable::createModule(f.masterInOif->getModuleType(), moved, f.masterInOif->getVersion());
+            QVERIFY(other);
+            f.oif->addModule(other);
+            f.oif->updateModuleHashes();
+        }
+        f.oif->setModified(false);
+        f.masterModule->scanCards = answers;
+        f.masterModule->scanReport = SimMasterModule::ScanReport::Compressed;
+        ScriptedPrompts prompts;
+        prompts.answers << QMessageBox::Yes;
+        MyOifChanges::Witness witness;
+        MyScanForm dialog(nullptr, f.engine.data(), f.oif.data(), embedded ? 0 : 3, &prompts);
+        if (embedded) {
+            QSignalSpy finished(&dialog, &MyScanForm::scanFinished);
+            QVERIFY(dialog.startScan());
+            QVERIFY(finished.wait(20000));
+        } else {
+            QVERIFY(waitIdle(dialog));
+        }
+        const QString name = f.masterInOif->getModuleDescription(false, false);
+        if (!taken) {
+            QCOMPARE(witness.done(QStringLiteral("renumber")), QList<quint32>{master});
+            QCOMPARE(f.masterInOif->getSerial(), moved);
+            QCOMPARE(f.oif->getModuleBySerial(moved), f.masterInOif);
+            QVERIFY(!f.oif->getModuleBySerial(master));
+            QVERIFY(f.oif->isModified());
+            QVERIFY2(prompts.told.filter(QStringLiteral("keeps its serial")).isEmpty(), qPrintable(prompts.told.join('\n')));
+            return;
+        }
+        QVERIFY(witness.done(QStringLiteral("renumber")).isEmpty());
+        QCOMPARE(f.masterInOif->getSerial(), master);
+        QCOMPARE(f.oif->getModuleBySerial(master), f.masterInOif);
+        QCOMPARE(f.oif->getModuleBySerial(moved), other);
+        QCOMPARE(prompts.told.filter(QStringLiteral("keeps its serial")),
+                 QStringList{QStringLiteral("%1 keeps its serial: the scanned %2 has the serial of %3.")
+                                 .arg(name, QBaseModuleDefs::getModuleNameWithSerial(moved, QVersionNumber()),
+                                      other->getModuleDescription(false, false))});
     }
 
     void tableFrames_data()

@@ -99,6 +99,13 @@ private:
 struct MyOifManagerTestAccess {
     // The installation no longer lists the module; the caller frees it.
     static QBaseModule *takeModule(MyOifManager &oif, QBaseModule *module) { return oif.takeModule(module); }
+    // The installation no longer lists the variable, whatever names it; the
+    // caller owns it.
+    static bool takeVariable(MyOifManager &oif, QVarObj *variable) { return oif.takeVariable(variable); }
+    // The module takes the serial, whatever the installation keeps of the
+    // one it had (a module outside any installation, or a look-up left
+    // stale on purpose).
+    static void setSerial(QBaseModule &module, quint32 serial) { module.setSerial(serial); }
     // Takes the module out, whatever names it, and frees it.
     static void takeAndFree(MyOifManager &oif, QBaseModule *module) { QBaseModule::discard(oif.takeModule(module)); }
     // The next question makes the usage and reference indexes afresh.

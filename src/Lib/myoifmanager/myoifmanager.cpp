@@ -79,6 +79,8 @@ MyOifManager::MyOifManager()
     m_appInformation->setVersion(m_oifVersion);
     m_varSys.append(new QVarSysObj(QVarSysObj::VARSYS_SIMULATION));
     m_varSys.append(new QVarSysObj(QVarSysObj::VARSYS_DAY_NIGHT));
+    for (QVarSysObj *varSys : qAsConst(m_varSys))
+        varSys->m_listedByTheInstallation = true;
     m_modified = false;
     m_converted = false;
     m_migrationWarnings.clear();
@@ -88,7 +90,7 @@ MyOifManager::~MyOifManager()
 {
     clear();
     while (!m_varSys.isEmpty())
-        QBaseIo::discard(m_varSys.takeFirst());
+        QBaseIo::discard(letGo(m_varSys.takeFirst()));
 }
 
 QVersionNumber MyOifManager::currentOifVersion()
@@ -132,7 +134,7 @@ void MyOifManager::clear()
     while (!m_memos.isEmpty())
         delete m_memos.takeFirst();
     while (!m_variables.isEmpty())
-        QBaseIo::discard(m_variables.takeFirst());
+        QBaseIo::discard(letGo(m_variables.takeFirst()));
 
     for (QVarSysObj *varSys : qAsConst(m_varSys)) {
         varSys->clearFollowedObject();
@@ -230,8 +232,10 @@ void MyOifManager::appendMemo(QMemoObj *memo)
 void MyOifManager::appendVariable(QVarObj *variable)
 {
     dropUsageIndex();
-    if (variable && !m_variables.contains(variable))
+    if (variable && !m_variables.contains(variable)) {
         m_variables.append(variable);
+        variable->m_listedByTheInstallation = true;
+    }
 }
 
 void MyOifManager::appendAmbGroup(QAmbGroupObj *group)

@@ -255,7 +255,6 @@ public:
     // Take an object out of its list without deleting it; false when it is
     // not there. The caller owns it afterwards.
     bool takeMemo(QMemoObj *memo);
-    bool takeVariable(QVarObj *variable);
     bool takeZone(QZoneObj *zone);
     bool takeAmbGroup(QAmbGroupObj *group);
     // Moves a clock or periodic event to the place of `target` in its list
@@ -445,6 +444,11 @@ private:
     friend class MyIoUsageIndex;
     friend struct MyOifManagerTestAccess;
     QBaseModule *takeModule(QBaseModule *module);
+    // A variable leaves the installation through its changes, which ask
+    // every use first: the variable is the caller's afterwards.
+    bool takeVariable(QVarObj *variable);
+    // The installation no longer lists the IO itself: it is the caller's.
+    static QBaseIo *letGo(QBaseIo *io);
     // Moves every reference to `oldIo` onto `newIo`; the links `oldIo` owns
     // stay with it. False when either is null. An IO gives its place to
     // another through the changes.

@@ -64,7 +64,7 @@ void MyOifManager::addModule(QBaseModule *module)
     }
     m_modules.append(module);
     m_registeredModules.insert(module);
-    module->m_held = true;
+    module->setHeld(true);
     m_moduleHash.insert(module->getSerial(), module);
     if (module->getOv2Offset() != kRegistryNoOv2Offset)
         m_moduleOv2Hash.insert(module->getOv2Offset(), module);
@@ -85,7 +85,7 @@ QBaseModule *MyOifManager::takeModule(QBaseModule *module)
     removeValue(m_masterHash, dynamic_cast<MyBaseHuvNgModule *>(module));
     m_modules.removeAll(module);
     m_registeredModules.remove(module);
-    module->m_held = false;
+    module->setHeld(false);
     m_ioIndexValid = false;
     dropUsageIndex();
 

@@ -2,6 +2,8 @@
 // made from the trees, and clocks and periodic events put in another order.
 #include "myoifmanager.h"
 
+#include "IoObj/qvarobj.h"
+
 namespace {
 
 template <typename T>
@@ -33,11 +35,20 @@ bool MyOifManager::takeMemo(QMemoObj *memo)
     return taken;
 }
 
+QBaseIo *MyOifManager::letGo(QBaseIo *io)
+{
+    if (io)
+        io->m_listedByTheInstallation = false;
+    return io;
+}
+
 bool MyOifManager::takeVariable(QVarObj *variable)
 {
     const bool taken = takeFrom(m_variables, variable);
-    if (taken)
+    if (taken) {
+        letGo(variable);
         invalidateObjectIndexes();
+    }
     return taken;
 }
 

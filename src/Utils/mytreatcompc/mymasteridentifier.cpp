@@ -235,14 +235,22 @@ void MyMasterIdentifier::treatMasterId(const MyFrameDec &frame)
     askVersion();
 }
 
+// The master takes the connected one's number through the installation's
+// changes, as any module does; an installation that holds nothing but its
+// master is not marked modified by it.
 void MyMasterIdentifier::adopt(QBaseModule *master)
 {
     MyOifManager *oif = m_engine->getOif();
-    master->setSerial(m_masterId);
-    oif->updateModuleHashes();
+    const bool modified = oif->isModified();
+    const QString name = master->getModuleDescription(false, false);
+    const MyOifChanges::Result renumbered = MyOifChanges(*oif).renumberModule(master, m_masterId);
+    if (!renumbered.done) {
+        qWarning().noquote() << name << "keeps its number:" << renumbered.why;
+        return;
+    }
     master->setAway(false);
-    if (!oif->isEmpty(true))
-        oif->setModified(true);
+    if (oif->isEmpty(true))
+        oif->setModified(modified);
     emit serialAdopted(master);
 }
 

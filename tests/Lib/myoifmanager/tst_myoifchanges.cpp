@@ -218,6 +218,26 @@ QBaseIo *addSmsText(QGsmModule *gsm, int kind)
                      : static_cast<QBaseIo *>(MyOifChanges::addSmsOutput(gsm, QStringLiteral("ALARM")));
 }
 
+// An IO the installation holds, as its module lists it ("serial/position"),
+// or a variable of its lists ("variable N", "system variable N").
+QString heldPlace(const QBaseModule *module, int position)
+{
+    return QStringLiteral("%1/%2").arg(module->getSerial(), 8, 16, QLatin1Char('0')).arg(position);
+}
+
+QBaseIo *heldAt(MyOifManager &oif, const QString &place)
+{
+    const QStringList parts = place.split(QLatin1Char(' '));
+    if (place.startsWith(QLatin1String("variable ")))
+        return oif.getVariableList().value(parts.last().toInt());
+    if (place.startsWith(QLatin1String("system variable ")))
+        return oif.getVarSysList().value(parts.last().toInt());
+    const QStringList address = place.split(QLatin1Char('/'));
+    bool ok = false;
+    const QBaseModule *module = address.size() == 2 ? oif.getModuleBySerial(address.at(0).toUInt(&ok, 16)) : nullptr;
+    return ok && module ? module->getIoAt(address.at(1).toInt()) : nullptr;
+}
+
 // The atmosphere "Evening", which switches the IO.
 QAmbGroupObj *addAtmosphere(MyOifManager &oif, QBaseIo *io)
 {
@@ -275,6 +295,74 @@ private slots:
         MyOifManagerTestAccess::makeIndexes(site.oif);
         QVERIFY(MyOifChanges(site.oif).removeModule(spare).done);
         QVERIFY(!site.oif.getModuleBySerial(spareSerial));
+    }
+    // An IO the installation holds is not freed by a caller that discards
+    // it: whatever names it would keep a freed pointer, and its module or
+    // the installation would free it again. Every kind of IO each module of
+    // the site lists, those a module lets go alone among them, and the
+    // variables of both lists.
+    void aHeldIoIsNotDiscarded_data()
+    {
+        QTest::addColumn<QString>("place");
+        ReferenceSite site;
+        LettingGoSite free(site);
+        QVERIFY(free.complete());
+        QSet<QString> rows;
+        for (const QBaseModule *module : site.oif.getModuleList())
+            for (int i = 0; i < module->getIoCount(); ++i) {
+                const QBaseIo *io = module->getIoAt(i);
+                if (!io)
+                    continue;
+                const QString row = QStringLiteral("%1, %2").arg(module->getModuleDescription(false, false),
+                                                                 QBaseIoDefs::getTypeIoName(io->getTypeIo()));
+                if (rows.contains(row))
+                    continue;
+                rows.insert(row);
+                QTest::newRow(qPrintable(row)) << heldPlace(module, i);
+            }
+        for (int i = 0; i < site.oif.getVariableList().size(); ++i)
+            QTest::addRow("variable %d", i) << QStringLiteral("variable %1").arg(i);
+        for (int i = 0; i < site.oif.getVarSysList().size(); ++i)
+            QTest::addRow("system variable %d", i) << QStringLiteral("system variable %1").arg(i);
+    }
+    void aHeldIoIsNotDiscarded()
+    {
+        QFETCH(QString, place);
+        ReferenceSite site;
+        LettingGoSite free(site);
+        QBaseIo *io = heldAt(site.oif, place);
+        QVERIFY(io);
+        QVERIFY(io->isHeld());
+        const QString name = io->getName();
+        const QList<Finding> before = MyReferenceCheck(site.oif).references();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is held by the installation")));
+        QBaseIo::discard(io);
+        QCOMPARE(heldAt(site.oif, place), io);
+        QCOMPARE(io->getName(), name);
+        QVERIFY(io->isHeld());
+        QVERIFY(MyReferenceCheck(site.oif).references() == before);
+        VERIFY_NO_DANGLING_REFERENCES(site.oif);
+        VERIFY_INDEXES_KEPT(site.oif);
+    }
+    // What the installation no longer holds is the caller's to free: a
+    // variable it let go, the IOs of a module it let go, an IO made for
+    // one of its modules that the module does not list.
+    void whatTheInstallationLetsGoIsNotHeld()
+    {
+        ReferenceSite site;
+        LettingGoSite free(site);
+        LocalObjects local;
+        QGsmOutput &spare = local.make<QGsmOutput>(free.gsm, QStringLiteral("SPARE"));
+        QVERIFY(!spare.isHeld());
+        QVERIFY(site.variable->isHeld());
+        QVERIFY(MyOifManagerTestAccess::takeVariable(site.oif, site.variable));
+        QVERIFY(!site.variable->isHeld());
+        site.oif.appendVariable(site.variable);
+        QVERIFY(site.variable->isHeld());
+        QBaseModule *relays = MyOifManagerTestAccess::takeModule(site.oif, site.relays);
+        QVERIFY(relays && !relays->getIoAt(0)->isHeld());
+        site.oif.addModule(relays);
+        QVERIFY(relays->getIoAt(0)->isHeld());
     }
     void everyReferenceToAModuleDecidesItsChanges_data()
     {

@@ -224,7 +224,7 @@ void TestMyOifManager::takeRenumberedModule()
     MyOifManager oif;
     FakeModule *m = addFake(oif, serialOf(9, 1), 4);
     // Renumbered after it was indexed, without a rebuild of the hashes.
-    m->setSerial(serialOf(9, 2));
+    MyOifManagerTestAccess::setSerial(*m, serialOf(9, 2));
     m->setOv2Offset(5);
     MyOifManagerTestAccess::takeAndFree(oif, m);
     QVERIFY(!oif.getModuleBySerial(serialOf(9, 1)));

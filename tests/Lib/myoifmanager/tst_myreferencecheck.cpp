@@ -69,7 +69,7 @@ const QList<TakenOut> &takenOutCases()
         {"variable",
          {"link output", "link condition", "screen layout object"},
          [](ReferenceSite &s) {
-             s.oif.takeVariable(s.variable);
+             MyOifManagerTestAccess::takeVariable(s.oif, s.variable);
              return std::function<void()>([&s] { s.oif.appendVariable(s.variable); });
          }},
         {"clock",

@@ -293,9 +293,12 @@ private slots:
         r.oif.addModule(master);
         r.oif.updateModuleHashes();
         r.oif.setModified(false);
+        MyOifChanges::Witness witness;
         QVERIFY(start(r, 0x52000052, QMessageBox::No));
         QVERIFY(r.finished->wait(5000));
         QVERIFY(r.prompts->titles.isEmpty());
+        // taken through the installation's changes, as any module's number
+        QCOMPARE(witness.done(QStringLiteral("renumber")), QList<quint32>{0x52000000u});
         QCOMPARE(master->getSerial(), 0x52000052u);
         QCOMPARE(r.oif.getModuleBySerial(0x52000052), master);
         QVERIFY(r.oif.isModified());

@@ -153,8 +153,19 @@ QBaseIo::QBaseIo(QBaseModule *parent, quint8 ioIndex)
 
 void QBaseIo::discard(QBaseIo *io)
 {
-    // its module is not asked: it may be gone already
+    if (!io)
+        return;
+    if (io->isHeld()) {
+        qWarning().noquote() << "IO" << io->getName() << "is held by the installation: it is not freed here";
+        return;
+    }
     delete io;
+}
+
+bool QBaseIo::isHeld() const
+{
+    return m_listedByTheInstallation
+           || (QBaseModule::isHeldAt(m_parentModule) && m_parentModule->lists(this));
 }
 
 QBaseIo::~QBaseIo()

@@ -56,9 +56,16 @@ public:
         void operator()(QBaseIo *io) const { discard(io); }
         static void cleanup(QBaseIo *io) { discard(io); }   // for QScopedPointer
     };
-    // Frees an IO no module lists: one made and never handed over, or one
-    // a module refused or gave back; nothing names it.
+    // Frees an IO no installation holds: one made and never handed over,
+    // or one a module refused or gave back; nothing names it. An IO an
+    // installation holds (listed by one of its modules, or a variable it
+    // lists) is kept, with a line in the log: its installation's changes
+    // free it.
     static void discard(QBaseIo *io);
+    // Whether an installation holds the IO: a module it holds lists it, or
+    // it lists the IO itself (a variable). The IO's module, when no
+    // installation holds it, is not asked: it may be gone already.
+    bool isHeld() const;
     template <typename Ios>
     static void discardAll(const Ios &ios)
     {
@@ -345,6 +352,8 @@ private:
     friend class MyOifManager;
     friend class MyOifChanges;
     Q_DISABLE_COPY(QBaseIo)
+    // the installation lists the IO itself (a variable)
+    bool m_listedByTheInstallation = false;
     static void noteLayoutChange() { s_layoutStamp.fetch_add(1, std::memory_order_relaxed); }
     static inline std::atomic<quint32> s_layoutStamp{0};
 };

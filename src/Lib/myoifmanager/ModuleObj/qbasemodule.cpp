@@ -3,6 +3,7 @@
 #include "containers/mycontainerstream.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QTextCodec>
 
 #include "IoObj/myanaloginputio.h"
@@ -180,12 +181,23 @@ QBaseModule::QBaseModule(quint32 serial, QVersionNumber version)
     m_name = tr("Module %1").arg(getReferenceName());
 }
 
+namespace {
+// the modules the installations hold, by address
+QSet<const QBaseModule *> &heldModules()
+{
+    static QSet<const QBaseModule *> held;
+    return held;
+}
+} // namespace
+
 QBaseModule::~QBaseModule()
 {
     // the installation still lists it: whatever names it keeps a freed pointer
-    if (m_held)
+    if (m_held) {
         qCritical().noquote() << "Module" << QString::number(m_serial, 16)
                               << "freed while the installation holds it";
+        setHeld(false);
+    }
     for (auto it = m_dynamicIos.begin(); it != m_dynamicIos.end(); ++it) {
         const QList<QBaseIo *> ios = it.value();
         for (QBaseIo *io : ios)
@@ -208,6 +220,31 @@ void QBaseModule::discard(QBaseModule *module)
         return;
     }
     delete module;
+}
+
+void QBaseModule::setHeld(bool held)
+{
+    m_held = held;
+    if (held)
+        heldModules().insert(this);
+    else
+        heldModules().remove(this);
+}
+
+bool QBaseModule::isHeldAt(const QBaseModule *module)
+{
+    return module && heldModules().contains(module);
+}
+
+bool QBaseModule::lists(const QBaseIo *io) const
+{
+    if (!io)
+        return false;
+    for (int i = 0; i < getIoCount(); ++i)
+        if (getIoAt(i) == io)
+            return true;
+    // an IO whose kind changed after it was added is still one of them
+    return getDynamicIos().contains(const_cast<QBaseIo *>(io));
 }
 
 void QBaseModule::freeIo(QBaseIo *io) { delete io; }

@@ -77,6 +77,12 @@ public:
     }
     // Whether an installation holds the module in its modules.
     bool isHeld() const { return m_held; }
+    // Whether an installation holds a module at that address. Only the
+    // address is compared, so that a module that may be gone already (the
+    // module of an IO made and never handed over) can be asked about.
+    static bool isHeldAt(const QBaseModule *module);
+    // Whether the module lists the IO, among its IOs or its dynamic IOs.
+    bool lists(const QBaseIo *io) const;
     // Makes a module of class T: a delete-expression of any module class
     // outside the installation is refused when compiled, so a module is made
     // here rather than by a new-expression (which names the same deallocation).
@@ -165,7 +171,6 @@ public:
     bool isValid() const { return m_valid; }
     QBaseModuleDefs::ModuleType getModuleType() const;
     quint32 getSerial() const;
-    void setSerial(quint32 serial);
     QString getName() const;
     virtual void setName(const QString &name);
     QVersionNumber getVersion() const;
@@ -273,6 +278,11 @@ public:
     bool operator<(const QBaseModule &other) const { return m_serial < other.m_serial; }
 
 protected:
+    // A module of an installation takes another number through its changes
+    // (renumberModule), which keep the installation's look-ups and the
+    // numbers others keep of it whole; a module class sets its own as it
+    // is made.
+    void setSerial(quint32 serial);
     // A dynamic IO comes and leaves through the installation's changes,
     // which ask every use first as one leaves.
     void addDynamicIo(QBaseIo *io);
@@ -322,6 +332,8 @@ private:
     friend class MyOifChanges;
     friend class MyOifFileReader;   // a module's dynamic IOs as the file holds them
     friend struct MyOifManagerTestAccess;
+    // an installation takes the module in (true) or lets it go
+    void setHeld(bool held);
     bool m_held = false;
     QBaseParam *m_param = nullptr;
     bool m_away = false;

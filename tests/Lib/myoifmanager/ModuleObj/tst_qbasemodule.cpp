@@ -246,7 +246,7 @@ void TestQBaseModule::setSerialRekeysBuiltInChildren()
     parent.addChild(&builtIn);
     parent.addChild(&other);
 
-    parent.setSerial(kRelay | 0x20);
+    MyOifManagerTestAccess::setSerial(parent, kRelay | 0x20);
     QCOMPARE(builtIn.getSerial(), kDimmer | 0x20);
     QCOMPARE(other.getSerial(), kDimmer | 0x99);
     const QBaseModule::ChildHash children = parent.getChildList();
@@ -266,10 +266,10 @@ void TestQBaseModule::setSerialKeepsParentAndChildrenLinked()
     QDimModule &child = local.make<QDimModule>(kDimmer | 0xFFFFFF, QVersionNumber(37));
     child.setParentModule(&parent);
 
-    parent.setSerial(kRelay | 0x21);
+    MyOifManagerTestAccess::setSerial(parent, kRelay | 0x21);
     QCOMPARE(child.getParent(), QBaseModule::ParentPair(kRelay | 0x21, &parent));
 
-    child.setSerial(kDimmer | 0x22);
+    MyOifManagerTestAccess::setSerial(child, kDimmer | 0x22);
     QCOMPARE(parent.getChildList().keys(), QList<quint32>{kDimmer | 0x22});
     QCOMPARE(parent.getChildList().value(kDimmer | 0x22), static_cast<QBaseModule *>(&child));
     QCOMPARE(child.getParent().first, kRelay | 0x21);

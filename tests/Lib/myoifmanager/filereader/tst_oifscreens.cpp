@@ -12,6 +12,7 @@
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
 #include "logcapture.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "oiffilebytes.h"
 #include "ovbytes.h"
@@ -268,8 +269,7 @@ void TestOifScreens::displayedSensorFollowsANewSerial()
     MyOifManager a;
     const Fixture f = build(a);
     constexpr quint32 kReplaced = (kOkvo02 & 0xFF000000u) | 0x4242;
-    f.okvo02->setSerial(kReplaced);
-    a.updateModuleHashes();
+    QVERIFY(MyOifChanges(a).renumberModule(f.okvo02, kReplaced).done);
 
     MyOifManager b;
     QVERIFY(openOifBytes(b, saveOifBytes(a)));
