@@ -92,14 +92,6 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind, QList<Kept> *kept)
         *leftBehind = missing;
     if (!missing.isEmpty())
         return false;
-    QList<Kept> keeping = keptSources(pairs);
-    if (kept)
-        *kept = keeping;
-    if (!keeping.isEmpty()) {
-        qInfo().noquote() << "Nothing converted:" << describe(keeping);
-        return false;
-    }
-
     // A receiving IO's old screen places give way to those of the source.
     for (const Pair &pair : pairs)
         m_oif->deleteFromScreen(pair.second);
@@ -108,7 +100,9 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind, QList<Kept> *kept)
     for (QBaseModule *source : qAsConst(m_sources)) {
         takeOverScreenSettings(source, m_destinations.first());
         const QString description = source->getModuleDescription(false, false);
-        // a use the transfer did not carry keeps the source rather than a freed pointer
+        // A use the transfer did not carry (the modules under a master) keeps
+        // the source rather than a freed pointer. The IOs' move stands, as the
+        // installer asked, and the dialog names what keeps the source.
         const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeModule(source);
         if (!removed.done) {
             qWarning().noquote() << description << "was converted and is kept:" << removed.users().join(QStringLiteral(", "))
@@ -118,23 +112,6 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind, QList<Kept> *kept)
         }
     }
     return true;
-}
-
-QList<ModuleConversion::Kept> ModuleConversion::keptSources(const QList<Pair> &pairs) const
-{
-    QSet<quintptr> moving;
-    for (const Pair &pair : pairs)
-        moving.insert(quintptr(pair.first));
-    QList<Kept> kept;
-    for (QBaseModule *source : m_sources) {
-        QList<MyReferenceCheck::Finding> staying;
-        for (const MyReferenceCheck::Finding &use : MyOifChanges(*m_oif).usesOf(source))
-            if (!(use.target == MyReferenceCheck::TargetIo && moving.contains(use.address)))
-                staying << use;
-        if (!staying.isEmpty())
-            kept.append({source->getModuleDescription(false, false), MyOifChanges::holdersOf(staying)});
-    }
-    return kept;
 }
 
 QString ModuleConversion::describe(const QList<Kept> &kept)

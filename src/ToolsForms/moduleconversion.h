@@ -40,13 +40,10 @@ public:
 
     // The pairs, in source order, and the used source IOs that found no place.
     QList<Pair> plan(QList<QBaseIo *> *leftBehind) const;
-    // The sources the installation's changes would keep once the pairs'
-    // IOs have moved, in source order.
-    QList<Kept> keptSources(const QList<Pair> &pairs) const;
     // Moves the IOs and removes the sources. False, with nothing changed,
-    // when a used IO would be left behind, a source would be kept (`kept`
-    // names it and its users) or there is nothing to convert. A source the
-    // changes keep after the move all the same is named in `kept` too.
+    // when a used IO would be left behind or there is nothing to convert. A
+    // source the installation's changes keep after the move (a master with
+    // modules under it) stays, named in `kept` with its users.
     bool run(QList<QBaseIo *> *leftBehind = nullptr, QList<Kept> *kept = nullptr);
     // One line for each kept source and its users, for the installer.
     static QString describe(const QList<Kept> &kept);

@@ -346,19 +346,7 @@ void MyTransformFrom::on_buttonBox_accepted()
         conversion.setCarry(ModuleConversion::Carry::Consumption);
     QList<QBaseIo *> leftBehind;
     QList<ModuleConversion::Kept> kept;
-    const bool converted = conversion.run(&leftBehind, &kept);
-    if (!kept.isEmpty()) {
-        if (m_dialogs)
-            //: %1 will be replaced by each module kept and what uses it
-            m_dialogs->warning(this, tr("Transformation of modules"),
-                               converted ? tr("The IOs were moved, but these modules stay in the installation:\n%1")
-                                               .arg(ModuleConversion::describe(kept))
-                                         : tr("Nothing was converted: the modules stay in the installation.\n%1\n"
-                                              "Remove these uses first.")
-                                               .arg(ModuleConversion::describe(kept)));
-        if (!converted)
-            return;
-    } else if (!converted) {
+    if (!conversion.run(&leftBehind, &kept)) {
         QStringList names;
         for (const QBaseIo *io : qAsConst(leftBehind))
             names << io->getName();
@@ -369,5 +357,10 @@ void MyTransformFrom::on_buttonBox_accepted()
                                    .arg(names.join(QLatin1Char('\n'))));
         return;
     }
+    if (!kept.isEmpty() && m_dialogs)
+        //: %1 will be replaced by each module kept and what uses it
+        m_dialogs->warning(this, tr("Transformation of modules"),
+                           tr("The IOs were moved, but these modules stay in the installation:\n%1")
+                               .arg(ModuleConversion::describe(kept)));
     accept();
 }

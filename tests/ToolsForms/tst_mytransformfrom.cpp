@@ -14,6 +14,7 @@
 #include "ParamObj/myparamglobal.h"
 #include "ToolsForms/mytransformfrom.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
 #include "silentdialogs.h"
 
 namespace {
@@ -101,7 +102,7 @@ private slots:
     void displaysTakeOneScreenEachSide();
     void debugEntriesCloseRejected();
     void refusedConversionKeepsTheDialogOpen();
-    void sourceKeptByAUseChangesNothingTold();
+    void sourceKeptByAUseIsNamedAfterTheMove();
     void acceptedConversionReplacesTheSource();
 };
 
@@ -311,7 +312,7 @@ void TestMyTransformFrom::refusedConversionKeepsTheDialogOpen()
 // A use of the source itself, which the IOs' move does not carry, keeps it
 // in the installation: a master the site's modules hang under. OK tells the
 // installer which module stays and what uses it, and nothing moves.
-void TestMyTransformFrom::sourceKeptByAUseChangesNothingTold()
+void TestMyTransformFrom::sourceKeptByAUseIsNamedAfterTheMove()
 {
     TransformSite s;
     QBaseModule *master = s.add(QBaseModuleDefs::TypeOhuv02, 1);
@@ -331,16 +332,20 @@ void TestMyTransformFrom::sourceKeptByAUseChangesNothingTold()
     v.convert(master, okew20);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(form.isVisible());
+    // The master's modules keep it: its input moves as asked, the master
+    // stays, and the box names what keeps it.
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(dialogs.shown,
-             QStringList{QStringLiteral("Nothing was converted: the modules stay in the installation.\n"
-                                        "Module OHUV02 [1] is used by:\nModule OKUJ01 [32]\nModule OKEW20 [3]\n"
-                                        "Remove these uses first.")});
+             QStringList{QStringLiteral("The IOs were moved, but these modules stay in the installation:\n"
+                                        "Module OHUV02 [1] is used by:\nModule OKUJ01 [32]\nModule OKEW20 [3]")});
     QVERIFY(s.oif.getModuleList().contains(master));
-    QCOMPARE(link->getInputIo(), input);
-    QCOMPARE(input->getNumberOfLink(), 1);
-    QVERIFY(!s.oif.isIoUsed(okew20->getIo(0)));
-    QVERIFY(!s.oif.isModified());
+    QCOMPARE(link->getInputIo(), okew20->getIo(0));
+    QCOMPARE(input->getNumberOfLink(), 0);
+    QVERIFY(s.oif.isIoUsed(okew20->getIo(0)));
+    QVERIFY(!s.oif.isIoUsed(input));
+    const QList<MyReferenceCheck::Finding> dangling = MyReferenceCheck(s.oif).run();
+    QVERIFY2(dangling.isEmpty(), qPrintable(MyReferenceCheck::describe(dangling)));
 }
 
 void TestMyTransformFrom::acceptedConversionReplacesTheSource()
