@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPair>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include "containers/myscannedcardinfo.h"
 #include "myframedec.h"
@@ -75,7 +76,8 @@ private:
     void saveStations();
     void deleteStation(const QModelIndex &index);
     bool isStationInGroup(const int &id) const;
-    bool isStationSelected(const int &id) const;
+    // The links and scene items that play the station.
+    QStringList stationUsers(int id) const;
     void updateLiveGroup();
 
     // live side
