@@ -185,27 +185,17 @@ void MyStationManagementDialog::setStation(bool)
     emit model->layoutChanged();
 }
 
-bool MyStationManagementDialog::isStationInGroup(const int &id) const
-{
-    const MyGlobalData *global = m_installation->getGlobalData();
-    const int count = global->getNumberOfItem(MyGlobalData::TableStationGroup);
-    for (int i = 0; i < count; ++i) {
-        sStationGroup group;
-        if (global->getStationGroupByIndex(group, i) && group.stations.contains(id))
-            return true;
-    }
-    return false;
-}
-
-// A link or a scene that selects the station would name no station once it
-// is gone, and the installation file could not be written. The station
-// groups, which name it too, are asked first.
-QStringList MyStationManagementDialog::stationUsers(int id) const
+// What names the station, from the installation's references: its groups
+// (`inGroups`), or else the links and scene items that play it, which would
+// name no station once it is gone (the installation file could not be
+// written).
+QStringList MyStationManagementDialog::stationUsers(int id, bool inGroups) const
 {
     QList<MyReferenceCheck::Finding> uses;
     if (id != 0)
         for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(*m_installation).references())
-            if (reference.target == MyReferenceCheck::TargetStation && reference.address == quintptr(id))
+            if (reference.target == MyReferenceCheck::TargetStation && reference.address == quintptr(id)
+                && (reference.kind == QLatin1String("station group station")) == inGroups)
                 uses.append(reference);
     return MyOifChanges::holdersOf(uses);
 }
@@ -217,18 +207,21 @@ void MyStationManagementDialog::deleteStation(const QModelIndex &index)
         return;
     // The station checked is the one removed: both are taken from the row.
     const MyStationModelNodeStation *node = model->getStationNodes().at(index.row());
-    if (isStationInGroup(node->getId())) {
-        ParamFormPrompts::current().warning(nullptr, tr("Error"),
-                                            tr("You cannot remove this station. It is used within a station group."));
-        return;
-    }
-    if (const QStringList users = stationUsers(node->getId()); !users.isEmpty()) {
-        //: %1 will be replaced by the links and scene items that play the station, one a line
-        ParamFormPrompts::current().warning(nullptr, tr("Error"),
-                                            tr("You cannot remove this station. It is used by a link or a scene.")
-                                                + QLatin1Char('\n')
-                                                + tr("It is used by:\n%1").arg(users.join(QLatin1Char('\n'))));
-        return;
+    const struct {
+        bool inGroups;
+        const char *refusal;
+    } users[] = {
+        {true, QT_TR_NOOP("You cannot remove this station. It is used within a station group.")},
+        {false, QT_TR_NOOP("You cannot remove this station. It is used by a link or a scene.")},
+    };
+    for (const auto &use : users) {
+        if (const QStringList holders = stationUsers(node->getId(), use.inGroups); !holders.isEmpty()) {
+            //: %1 will be replaced by what names the station, one a line
+            ParamFormPrompts::current().warning(nullptr, tr("Error"),
+                                                tr(use.refusal) + QLatin1Char('\n')
+                                                    + tr("It is used by:\n%1").arg(holders.join(QLatin1Char('\n'))));
+            return;
+        }
     }
     ui->btnManualSet->setEnabled(false);
     model->removeStation(index.row());

@@ -75,9 +75,9 @@ private:
     void initConnections();
     void saveStations();
     void deleteStation(const QModelIndex &index);
-    bool isStationInGroup(const int &id) const;
-    // The links and scene items that play the station.
-    QStringList stationUsers(int id) const;
+    // The station groups that hold the station, or else the links and scene
+    // items that play it.
+    QStringList stationUsers(int id, bool inGroups) const;
     void updateLiveGroup();
 
     // live side

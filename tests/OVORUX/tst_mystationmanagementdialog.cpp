@@ -239,8 +239,10 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a group") << "group" << "You cannot remove this station. It is used within a station group.";
-    // the box names the link or the scene item that plays the station
+    // the box names the group, the link or the scene item
+    QTest::newRow("a group") << "group"
+                             << "You cannot remove this station. It is used within a station group.\n"
+                                "It is used by:\nstation group \"Solo\"";
     const QString used = QStringLiteral("You cannot remove this station. It is used by a link or a scene.\n"
                                         "It is used by:\n");
     QTest::newRow("a link") << "link" << used + "link 0 of Module OKEW08 [3] IO 0 \"Input KEW8 1\"";
@@ -363,7 +365,8 @@ void TestMyStationManagementDialog::deleteKeyAfterTheMenuTakesTheCurrentStation_
     QTest::addColumn<bool>("groupsBetween");
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("shown");
-    const QString inGroup = QStringLiteral("You cannot remove this station. It is used within a station group.");
+    const QString inGroup = QStringLiteral("You cannot remove this station. It is used within a station group.\n"
+                                           "It is used by:\nstation group \"Mix\"");
     // The current station goes by the menu: the one after it, Jazz of "Mix",
     // becomes current and is refused.
     QTest::newRow("the current one by the menu")
