@@ -1181,7 +1181,7 @@ void link_form::on_pushButtonPhoneContactList_clicked()
     for (int i = 0; shownAt < 0 && !shown.isEmpty() && i < gsm->getContactCount(); ++i)
         if (gsm->getContactText(i) == shown)
             shownAt = i;
-    MyContactForm contacts(this, gsm);
+    MyContactForm contacts(this, gsm, nullptr, m_oifManager);
     contacts.setModal(true);
     if (m_prompts->exec(&contacts) != QDialog::Accepted)
         return;

@@ -245,7 +245,7 @@ void openContacts(MainWindow &window)
     auto *gsm = modules.isEmpty() ? nullptr : dynamic_cast<QGsmModule *>(modules.first());
     if (!gsm)
         return;
-    MyContactForm dialog(&window, gsm, window.dialogs());
+    MyContactForm dialog(&window, gsm, window.dialogs(), oif);
     if (run(&window, &dialog) == QDialog::Accepted)
         window.markModified();
 }

@@ -5,19 +5,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "AmbianceObj/qambscene.h"
-#include "IoObj/qbaseio.h"
-#include "IoObj/qhorlobj.h"
-#include "IoObj/qperiodicobj.h"
-#include "IoObj/qvarobj.h"
-#include "IoObj/qvarsysobj.h"
-#include "LinkObj/mylinkowner.h"
-#include "LinkObj/qbaselink.h"
-#include "LinkObj/qparamlinkstation.h"
 #include "ModuleObj/qamplimodule.h"
-#include "globalclass/mysceneitemdata.h"
 #include "myglobaldata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
 #include "mystationgroupdialog.h"
 #include "mystationmodelnode.h"
 #include "mystationstationsmodel.h"
@@ -44,24 +36,6 @@ enum OvoruxSound : quint8 {
     OvoruxPreviousStation = 0x17,
     OvoruxFrequency = 0x18,
 };
-
-// The scene acts that play a station keep its id, and the file writes it
-// for both: the other one is 36.
-bool playsStation(quint8 action)
-{
-    constexpr quint8 kActionOtherStation = 36;
-    return action == MySceneItemData::kActionStation || action == kActionOtherStation;
-}
-
-bool ovoruxLinksSelect(const QList<QBaseLink *> &links, int id)
-{
-    for (const QBaseLink *link : links) {
-        const auto *param = link ? dynamic_cast<const QParamLinkStation *>(link->getParamLink()) : nullptr;
-        if (param && param->getStation().getId() == id)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -211,48 +185,19 @@ void MyStationManagementDialog::setStation(bool)
     emit model->layoutChanged();
 }
 
-bool MyStationManagementDialog::isStationInGroup(const int &id) const
+// What names the station, from the installation's references: its groups
+// (`inGroups`), or else the links and scene items that play it, which would
+// name no station once it is gone (the installation file could not be
+// written).
+QStringList MyStationManagementDialog::stationUsers(int id, bool inGroups) const
 {
-    const MyGlobalData *global = m_installation->getGlobalData();
-    const int count = global->getNumberOfItem(MyGlobalData::TableStationGroup);
-    for (int i = 0; i < count; ++i) {
-        sStationGroup group;
-        if (global->getStationGroupByIndex(group, i) && group.stations.contains(id))
-            return true;
-    }
-    return false;
-}
-
-// A link or a scene that selects the station would name no station once it
-// is gone, and the installation file could not be written.
-bool MyStationManagementDialog::isStationSelected(const int &id) const
-{
-    if (id == 0)
-        return false;
-    for (const QBaseModule *module : m_installation->getModuleList())
-        for (int i = 0; i < module->getIoCount(); ++i)
-            if (const QBaseIo *io = module->getIo(i); io && ovoruxLinksSelect(io->getLinkList(), id))
-                return true;
-    for (const MyLinkOwner *owner : m_installation->getHorlObjList())
-        if (ovoruxLinksSelect(owner->getLinkList(), id))
-            return true;
-    for (const MyLinkOwner *owner : m_installation->getPeriodicList())
-        if (ovoruxLinksSelect(owner->getLinkList(), id))
-            return true;
-    for (const QVarObj *variable : m_installation->getVariableList())
-        if (ovoruxLinksSelect(variable->getLinkList(), id))
-            return true;
-    for (const QVarSysObj *variable : m_installation->getVarSysList())
-        if (ovoruxLinksSelect(variable->getLinkList(), id))
-            return true;
-    for (const QAmbScene *scene : m_installation->getAllAmbScenes()) {
-        for (int i = 0; i < scene->getNumberOfSceneItem(); ++i) {
-            const MySceneItemData *item = scene->getSceneItemData(i);
-            if (item && playsStation(item->getAction()) && item->getStationId() == id)
-                return true;
-        }
-    }
-    return false;
+    QList<MyReferenceCheck::Finding> uses;
+    if (id != 0)
+        for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(*m_installation).references())
+            if (reference.target == MyReferenceCheck::TargetStation && reference.address == quintptr(id)
+                && (reference.kind == QLatin1String("station group station")) == inGroups)
+                uses.append(reference);
+    return MyOifChanges::holdersOf(uses);
 }
 
 void MyStationManagementDialog::deleteStation(const QModelIndex &index)
@@ -262,15 +207,21 @@ void MyStationManagementDialog::deleteStation(const QModelIndex &index)
         return;
     // The station checked is the one removed: both are taken from the row.
     const MyStationModelNodeStation *node = model->getStationNodes().at(index.row());
-    if (isStationInGroup(node->getId())) {
-        ParamFormPrompts::current().warning(nullptr, tr("Error"),
-                                            tr("You cannot remove this station. It is used within a station group."));
-        return;
-    }
-    if (isStationSelected(node->getId())) {
-        ParamFormPrompts::current().warning(nullptr, tr("Error"),
-                                            tr("You cannot remove this station. It is used by a link or a scene."));
-        return;
+    const struct {
+        bool inGroups;
+        const char *refusal;
+    } users[] = {
+        {true, QT_TR_NOOP("You cannot remove this station. It is used within a station group.")},
+        {false, QT_TR_NOOP("You cannot remove this station. It is used by a link or a scene.")},
+    };
+    for (const auto &use : users) {
+        if (const QStringList holders = stationUsers(node->getId(), use.inGroups); !holders.isEmpty()) {
+            //: %1 will be replaced by what names the station, one a line
+            ParamFormPrompts::current().warning(nullptr, tr("Error"),
+                                                tr(use.refusal) + QLatin1Char('\n')
+                                                    + tr("It is used by:\n%1").arg(holders.join(QLatin1Char('\n'))));
+            return;
+        }
     }
     ui->btnManualSet->setEnabled(false);
     model->removeStation(index.row());

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPair>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include "containers/myscannedcardinfo.h"
 #include "myframedec.h"
@@ -74,8 +75,9 @@ private:
     void initConnections();
     void saveStations();
     void deleteStation(const QModelIndex &index);
-    bool isStationInGroup(const int &id) const;
-    bool isStationSelected(const int &id) const;
+    // The station groups that hold the station, or else the links and scene
+    // items that play it.
+    QStringList stationUsers(int id, bool inGroups) const;
     void updateLiveGroup();
 
     // live side

@@ -8,10 +8,13 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
+#include "IoObj/qgsmoutput.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "filereader/ovtable.h"
 #include "Widgets/mycheckboxdelegate.h"
 #include "mainwindowdialogs.h"
+#include "myoifchanges.h"
+#include "myreferencecheck.h"
 #include "myphonelineeditdelegate.h"
 
 namespace {
@@ -45,8 +48,9 @@ void setAcceptCell(QStandardItemModel *model, int row, bool accepted)
 
 } // namespace
 
-MyContactForm::MyContactForm(QWidget *parent, QGsmModule *module, MainWindowDialogs *dialogs)
-    : QDialog(parent), ui(new Ui::MyContactForm), m_module(module), m_dialogs(dialogs)
+MyContactForm::MyContactForm(QWidget *parent, QGsmModule *module, MainWindowDialogs *dialogs,
+                             MyOifManager *installation)
+    : QDialog(parent), ui(new Ui::MyContactForm), m_module(module), m_installation(installation), m_dialogs(dialogs)
 {
     ui->setupUi(this);
     if (!m_dialogs)
@@ -114,11 +118,37 @@ void MyContactForm::on_pushButtonDelete_clicked()
     m_selectedRow = row;
     sContactItem *contact = m_rowContacts.value(row, nullptr);
     if (contact && m_module->isContactUsed(contact)) {
-        m_dialogs->information(nullptr, QGuiApplication::applicationDisplayName(),
-                               tr("Contact is used in a link") + QLatin1Char('\n') + tr("Unable to delete"));
+        QString text = tr("Contact is used in a link") + QLatin1Char('\n') + tr("Unable to delete");
+        if (const QStringList users = contactUsers(contact); !users.isEmpty())
+            //: %1 will be replaced by the links that send to the contact and their SMS outputs, one a line
+            text += QLatin1Char('\n') + tr("It is used by:\n%1").arg(users.join(QLatin1Char('\n')));
+        m_dialogs->information(nullptr, QGuiApplication::applicationDisplayName(), text);
         return;
     }
     ui->tableViewGsmList->setRowHidden(row, true);
+}
+
+QStringList MyContactForm::contactUsers(const sContactItem *contact) const
+{
+    if (!m_installation)
+        return {};
+    const MyOifChanges changes(*m_installation);
+    QStringList users;
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(*m_installation).references()) {
+        if (reference.target != MyReferenceCheck::TargetContact || reference.address != quintptr(contact))
+            continue;
+        // the outputs of one module share their name: the text tells them apart
+        const auto *output = dynamic_cast<const QGsmOutput *>(reference.holderIo);
+        //: %1 will be replaced by the text of the SMS
+        const QString sms = output ? tr("SMS \"%1\"").arg(output->getSmsText()) : reference.holder;
+        const QStringList senders = MyOifChanges::holdersOf(changes.usesOf(reference.holderIo));
+        for (const QString &sender : senders)
+            //: %1 will be replaced by what sends the SMS, %2 by the SMS
+            users << tr("%1 (%2)").arg(sender, sms);
+        if (senders.isEmpty())
+            users << sms;
+    }
+    return users;
 }
 
 // The table is written back even when no cell is selected: the caller marks

@@ -3,9 +3,11 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class MainWindowDialogs;
 class MyCheckBoxDelegate;
+class MyOifManager;
 class MyPhoneLineEditDelegate;
 class QGsmModule;
 class QStandardItemModel;
@@ -25,8 +27,11 @@ class MyContactForm;
 class MyContactForm : public QDialog {
     Q_OBJECT
 public:
-    // `dialogs` shows the boxes; null means the real ones.
-    MyContactForm(QWidget *parent, QGsmModule *module, MainWindowDialogs *dialogs = nullptr);
+    // `dialogs` shows the boxes; null means the real ones. `installation`,
+    // the one that holds the module, names what keeps a contact it refuses
+    // to delete.
+    MyContactForm(QWidget *parent, QGsmModule *module, MainWindowDialogs *dialogs = nullptr,
+                  MyOifManager *installation = nullptr);
     ~MyContactForm() override;
 
     // After Ok: the position in the module's list of the contact shown on
@@ -49,9 +54,13 @@ private:
     // Writes the table into the module; returns the new position of the
     // contact shown on `row`, -1 when that row has none.
     int writeBack(int row);
+    // The links that send an SMS to the contact, each with its SMS output,
+    // or the output alone when no link sends it.
+    QStringList contactUsers(const sContactItem *contact) const;
 
     Ui::MyContactForm *ui;
     QGsmModule *m_module;
+    MyOifManager *m_installation;
     MainWindowDialogs *m_dialogs;
     MainWindowDialogs *m_ownDialogs = nullptr;
     int m_selectedRow = -1;

@@ -124,6 +124,8 @@ private:
     bool refusesDeletion(QBaseModule *module, const MyReplacedCardInfo &entry);
     // The "used" box, naming the objects that use the module.
     void tellUsed(const QBaseModule *module, const QStringList &users);
+    // Shows that the module kept its number, naming the module that has the one it was given.
+    void tellNotRenumbered(const QBaseModule *module, quint32 serial, const QString &why);
     int rowOfSender(bool *ok) const;
     int rowOfMenuAction(QWidget *list, const char *notHandled) const;
     bool checkAddressFree(quint32 card);

@@ -109,6 +109,22 @@ void MyScanForm::tellUsed(const QBaseModule *module, const QStringList &users)
     m_prompts->tell(nullptr, QMessageBox::Warning, QString(), box.text(), box.informativeText());
 }
 
+// The number was taken meanwhile: by a module shown as away, or one whose
+// deletion was refused.
+void MyScanForm::tellNotRenumbered(const QBaseModule *module, quint32 serial, const QString &why)
+{
+    const QString description = module->getModuleDescription(false, false);
+    qWarning().noquote() << description << "keeps its number:" << why;
+    const QBaseModule *holder = m_oifManager->getModuleBySerial(serial);
+    const QString text = holder && holder != module
+                             //: %1 will be replaced by the module's description, %2 by the one of the module that has the number
+                             ? tr("%1 keeps its number: %2 has the one it was given.")
+                                   .arg(description, holder->getModuleDescription(false, false))
+                             //: %1 will be replaced by the module's description
+                             : tr("%1 keeps its number.").arg(description);
+    m_prompts->tell(this, QMessageBox::Warning, tr("Module not renumbered"), text);
+}
+
 bool MyScanForm::deletePresentEntry(int row)
 {
     if (row < 0 || row >= m_presentList.size())
@@ -357,7 +373,7 @@ void MyScanForm::applyChanges()
             continue;
         const MyOifChanges::Result renumbered = MyOifChanges(*m_oifManager).renumberModule(module, entry.getNewCard());
         if (!renumbered.done)
-            qWarning().noquote() << module->getModuleDescription(false, false) << "keeps its number:" << renumbered.why;
+            tellNotRenumbered(module, entry.getNewCard(), renumbered.why);
         if (entry.getNewVersion() != QVersionNumber(0))
             module->setVersion(entry.getNewVersion());
         module->setAway(false);

@@ -261,6 +261,36 @@ private slots:
         QVERIFY(unrelated->data(0, Qt::UserRole + 50).toBool());
     }
 
+    // "Remove" decides on the installation as it is: a group given the
+    // channel without the installation told of it passes the tree's gate,
+    // and the refusal that follows names the group.
+    void dmxChannelUsedUntoldIsKeptTold()
+    {
+        LogCapture log;
+        TreeDialogs dialogs;
+        MainWindow window(nullptr, &dialogs);
+        TreeFixture f;
+        QVERIFY(f.build(window));
+        window.addDmxSlave(f.dmx);
+        QBaseIo *channel = f.dmx->getIo(f.dmx->getIoCount() - 1);
+        channel->setName("Stage");
+        MyOifManager *oif = window.installation();
+        QMemoObj *hall = oif->addMemo(QMemoObj::MemoMixed);
+        hall->setName("Hall");
+        window.drawTrees();
+        MyOifManagerTestAccess::makeIndexes(*oif);
+        QVERIFY(hall->addIo(channel));
+        MyTreeWidget *out = window.form()->outputTree;
+        openMenu(window, out, out->findItemByNodeType(4, channel), "Remove");
+        QCOMPARE(f.dmx->getIo(f.dmx->getIoCount() - 1), channel);
+        QVERIFY(hall->getIoList().contains(channel));
+        QVERIFY(out->findItemByNodeType(4, channel));
+        QCOMPARE(dialogs.shown, QStringList{"Delete Impossible|Stage is used by:\nmemo \"Hall\"\n"
+                                            "Please delete these uses first"});
+        QVERIFY(log.containsPart(QStringLiteral("Error Io is used in application")));
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+    }
+
     // Groups: one that links use, or a following group, stays; a free one
     // leaves the installation and the tree.
     void groups()

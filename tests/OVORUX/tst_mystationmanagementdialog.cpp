@@ -239,11 +239,15 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a group") << "group" << "You cannot remove this station. It is used within a station group.";
-    QTest::newRow("a link") << "link" << "You cannot remove this station. It is used by a link or a scene.";
-    QTest::newRow("a scene") << "scene" << "You cannot remove this station. It is used by a link or a scene.";
-    QTest::newRow("a scene, the other station act") << "scene36"
-                                                    << "You cannot remove this station. It is used by a link or a scene.";
+    // the box names the group, the link or the scene item
+    QTest::newRow("a group") << "group"
+                             << "You cannot remove this station. It is used within a station group.\n"
+                                "It is used by:\nstation group \"Solo\"";
+    const QString used = QStringLiteral("You cannot remove this station. It is used by a link or a scene.\n"
+                                        "It is used by:\n");
+    QTest::newRow("a link") << "link" << used + "link 0 of Module OKEW08 [3] IO 0 \"Input KEW8 1\"";
+    QTest::newRow("a scene") << "scene" << used + "item 0 of scene \"Breakfast\"";
+    QTest::newRow("a scene, the other station act") << "scene36" << used + "item 0 of scene \"Breakfast\"";
     QTest::newRow("nobody") << "" << "";
 }
 
@@ -274,6 +278,7 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse()
         auto *group = new QAmbGroupObj;
         group->addIo(sound);
         QAmbScene *scene = group->addNewScene();
+        scene->setName(QStringLiteral("Breakfast"));
         // the file writes the station of both acts that play one
         scene->getSceneItemData(0)->setAction(user == "scene36" ? 36 : MySceneItemData::kActionStation);
         scene->getSceneItemData(0)->setStationId(b.classic);
@@ -360,7 +365,8 @@ void TestMyStationManagementDialog::deleteKeyAfterTheMenuTakesTheCurrentStation_
     QTest::addColumn<bool>("groupsBetween");
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("shown");
-    const QString inGroup = QStringLiteral("You cannot remove this station. It is used within a station group.");
+    const QString inGroup = QStringLiteral("You cannot remove this station. It is used within a station group.\n"
+                                           "It is used by:\nstation group \"Mix\"");
     // The current station goes by the menu: the one after it, Jazz of "Mix",
     // becomes current and is refused.
     QTest::newRow("the current one by the menu")

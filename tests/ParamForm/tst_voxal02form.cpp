@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include "../Lib/myjsonmodbusdev/tst_myjsonmodbusdevtypes_fixture.h"
+#include "AmbianceObj/qambgroupobj.h"
 #include "ModuleObj/myaircomodbusmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ModuleObj/myvoxal02module.h"
@@ -74,9 +75,11 @@ struct Line {
         param.setUpdatePeriod(period);
         iface->setParam(param);
     }
-    MyGenModbusModule *addDevice(quint32 number, quint16 slaveId, const MyModbusComConfigItem &cfg)
+    template <typename Device = MyGenModbusModule>
+    Device *addDevice(quint32 number, quint16 slaveId, const MyModbusComConfigItem &cfg,
+                      quint32 type = kGeneric)
     {
-        auto *device = QBaseModule::make<MyGenModbusModule>(kGeneric + number, QVersionNumber(1));
+        auto *device = QBaseModule::make<Device>(type + number, QVersionNumber(1));
         device->setName(QStringLiteral("dev%1").arg(number));
         device->getModbusParam()->setComConfig(cfg);
         device->setSlaveId(slaveId);
@@ -148,6 +151,8 @@ private slots:
     void deviceDialogCountsTheListsDevices();
     void newSerialsTakeTheLowestFreeNumber();
     void removedSerialIsReusedAndAppliedInOrder();
+    void usedDeviceStaysNamingItsUser_data();
+    void usedDeviceStaysNamingItsUser();
     void interfaceLimitRefusesNewDevices();
     void itemSuffixesAndDuplicateRule_data();
     void itemSuffixesAndDuplicateRule();
@@ -433,6 +438,67 @@ void TestVoxAl02Form::removedSerialIsReusedAndAppliedInOrder()
     QVERIFY(l.f.oif().getModuleBySerial(kGeneric + 1) == fresh);
     QCOMPARE(l.iface->getChildList().values(), QList<QBaseModule *>{fresh});
     QVERIFY(fresh->getParent().second == l.iface);
+    VERIFY_NO_DANGLING_REFERENCES(l.f.oif());
+}
+
+void TestVoxAl02Form::usedDeviceStaysNamingItsUser_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("usedOnceMarked");
+    QTest::addColumn<QString>("named");
+    const QString group = QStringLiteral("scene group \"Hall\"");
+    const QString link = QStringLiteral("link 0 of Module OKEW08 [3] IO 0 \"Input KEW8 1\"");
+    QTest::newRow("a group, at the delete") << "group" << false << group;
+    QTest::newRow("a link to it, at the delete") << "link" << false << link;
+    // something came to use it between the delete and OK
+    QTest::newRow("a group, at OK") << "group" << true << group;
+    QTest::newRow("a link to it, at OK") << "link" << true << link;
+}
+
+// The device another object uses stays, and the box names that object.
+void TestVoxAl02Form::usedDeviceStaysNamingItsUser()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, usedOnceMarked);
+    QFETCH(QString, named);
+    Line l;
+    // an air conditioner's device has its IOs from the start
+    constexpr quint32 hvac = quint32(QBaseModuleDefs::TypeModbusHvac) << 24;
+    auto *device = l.addDevice<MyAircoModbusModule>(1, 1, serialCfg(line(9600, 2, 0, 1)), hvac);
+    QVERIFY(device->getIoCount() > 0);
+    QBaseIo *io = device->getIo(0);
+    const auto use = [&] {
+        if (user == "group") {
+            auto *hall = new QAmbGroupObj;
+            hall->setName(QStringLiteral("Hall"));
+            hall->addIo(io);
+            l.f.oif().appendAmbGroup(hall);
+            return true;
+        }
+        QBaseModule *keys = l.f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
+        QBaseLink *link = keys ? l.f.oif().CreateNewLinkItem(keys->getIo(0), io) : nullptr;
+        if (link && !keys->getIo(0)->getLinkList().contains(link))
+            keys->getIo(0)->addLink(link, false);
+        return link != nullptr;
+    };
+    if (!usedOnceMarked)
+        QVERIFY(use());
+    RecordingPrompts prompts;
+    VoxAl02Form form(nullptr, l.f.engine(), l.iface);
+    deviceList(form)->setCurrentRow(0);
+    // the button of a device in use is disabled: the Delete key still asks
+    QTest::keyClick(deviceList(form), Qt::Key_Delete);
+    const QString refusal = QStringLiteral("This module can not be removed as it is still used in application\n"
+                                           "It is used by:\n")
+                            + named;
+    if (usedOnceMarked) {
+        QCOMPARE(prompts.shown, QStringList{"Do you really want to remove this module ?"});
+        QVERIFY(use());
+        prompts.shown.clear();
+        clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    }
+    QCOMPARE(prompts.shown, QStringList{refusal});
+    QVERIFY(l.f.oif().getModuleBySerial(hvac + 1) == device);
     VERIFY_NO_DANGLING_REFERENCES(l.f.oif());
 }
 

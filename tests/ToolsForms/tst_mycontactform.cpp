@@ -13,6 +13,9 @@
 #include "silentdialogs.h"
 #include "oiftestaccess.h"
 #include "myoifchanges.h"
+#include "myoifmanager.h"
+#include "IoObj/qgsmoutput.h"
+#include "LinkObj/qbaselink.h"
 
 namespace {
 
@@ -86,6 +89,7 @@ private slots:
     void newRowsOnOk();
     void okWithoutSelectionStillWrites();
     void usedContactCannotBeDeleted();
+    void usedContactNamesWhatSendsToIt();
     void cancelWritesNothing();
     void phoneEditor_data();
     void phoneEditor();
@@ -206,6 +210,47 @@ void TestMyContactForm::usedContactCannotBeDeleted()
     book.press(QDialogButtonBox::Ok);
     QCOMPARE(book.module.getContactCount(), 3);
     QCOMPARE(book.form->getSelectedRow(), 1);
+}
+
+// The refusal names the links that send an SMS to the contact, each with its
+// output, and an output no link sends by itself; the installation's other
+// contacts and outputs are not named.
+void TestMyContactForm::usedContactNamesWhatSendsToIt()
+{
+    MyOifManager oif;
+    QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOhyx01, 0x101, QVersionNumber(3, 0)));
+    QVERIFY(oif.CreateModuleItem(QBaseModuleDefs::TypeOkew08, 0x102, QVersionNumber(2, 0)));
+    auto *gsm = dynamic_cast<QGsmModule *>(oif.getModuleBySerial(quint32(QBaseModuleDefs::TypeOhyx01) << 24 | 0x101));
+    QBaseModule *keys = oif.getModuleBySerial(quint32(QBaseModuleDefs::TypeOkew08) << 24 | 0x102);
+    QVERIFY(gsm && keys);
+    for (const char *name : {"Ann", "Bob"}) {
+        sContactItem item;
+        item.phoneNumber = QStringLiteral("+3211111111");
+        item.accept = 1;
+        item.name = QLatin1String(name);
+        gsm->addContact(item);
+    }
+    sContactItem *ann = gsm->getContact(0);
+    QGsmOutput *sent = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Door open"), ann);
+    MyOifChanges::addSmsOutput(gsm, QStringLiteral("Alarm"), ann);
+    MyOifChanges::addSmsOutput(gsm, QStringLiteral("Bob's"), gsm->getContact(1));
+    QBaseIo *push = keys->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+    QVERIFY(sent && push);
+    QBaseLink *link = oif.CreateNewLinkItem(push, sent);
+    QVERIFY(link);
+    if (!push->getLinkList().contains(link))
+        push->addLink(link, false);
+
+    SilentDialogs dialogs;
+    MyContactForm form(nullptr, gsm, &dialogs, &oif);
+    auto *view = form.findChild<QTableView *>(QStringLiteral("tableViewGsmList"));
+    view->selectionModel()->select(view->model()->index(0, 1), QItemSelectionModel::ClearAndSelect);
+    form.findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+    QVERIFY(!view->isRowHidden(0));
+    QCOMPARE(dialogs.shown, QStringList{QStringLiteral("Contact is used in a link\nUnable to delete\nIt is used by:\n"
+                                                       "link 0 of Module OKEW08 [258] IO 0 \"Input KEW8 1\" "
+                                                       "(SMS \"Door open\")\n"
+                                                       "SMS \"Alarm\"")});
 }
 
 void TestMyContactForm::cancelWritesNothing()

@@ -868,6 +868,34 @@ private slots:
         }
     }
 
+    // A present module given a number that another module took before OK
+    // keeps its own, and the box names both; the log says why.
+    void aNumberTakenMeanwhileIsRefusedTold()
+    {
+        LogCapture log;
+        QBaseModule *present = f.addModule(QBaseModuleDefs::TypeOjoq01, 0x1234, QVersionNumber(3, 2));
+        QVERIFY(present);
+        const quint32 card = present->getSerial();
+        ScriptedPrompts prompts;
+        MyScanForm dialog(nullptr, f.oif.data(), f.settings.data(), &prompts);
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("listWidgetPresent"));
+        selectCard(list, dialog.presentList(), card);
+        replaceByKey(dialog, list, 0x1235);
+        QCOMPARE(dialog.presentList().at(rowOfCard(dialog.presentList(), card)).getNewCard(), card + 1);
+        QVERIFY(prompts.told.isEmpty());
+        QBaseModule *taker = f.addModule(QBaseModuleDefs::TypeOjoq01, 0x1235, QVersionNumber(3, 2));
+        QVERIFY(taker);
+        dialog.on_buttonBox_accepted();
+        QCOMPARE(present->getSerial(), card);
+        QCOMPARE(f.oif->getModuleBySerial(card), present);
+        QCOMPARE(f.oif->getModuleBySerial(card + 1), taker);
+        QCOMPARE(prompts.toldTitles, QStringList{"Module not renumbered"});
+        QCOMPARE(prompts.told, QStringList{QStringLiteral("%1 keeps its number: %2 has the one it was given.")
+                                               .arg(present->getModuleDescription(false, false),
+                                                    taker->getModuleDescription(false, false))});
+        QVERIFY(log.containsPart(QStringLiteral("keeps its number:")));
+    }
+
     // A deletion whose module went away meanwhile is skipped; the changes
     // after it still apply.
     void aDeletionWithoutModuleDoesNotStopTheOthers()

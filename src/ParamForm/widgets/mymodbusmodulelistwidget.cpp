@@ -241,6 +241,21 @@ void MyModbusModuleListWidget::checkComCfg(QBaseModule *module)
     device->getModbusParam()->setComConfig(m_comCfg);
 }
 
+// Names what keeps the device: the objects that use it or its IOs, or
+// else its IOs' own links, which it cannot leave behind.
+void MyModbusModuleListWidget::tellUsed(const QBaseModule *module)
+{
+    const MyOifChanges changes(*m_oif);
+    QStringList users = MyOifChanges::holdersOf(changes.usesOf(module));
+    if (users.isEmpty())
+        users = MyOifChanges::holdersOf(changes.ownUsesOf(module));
+    QString text = tr("This module can not be removed as it is still used in application");
+    if (!users.isEmpty())
+        //: %1 will be replaced by the objects that use the module, one a line
+        text += QLatin1Char('\n') + tr("It is used by:\n%1").arg(users.join(QLatin1Char('\n')));
+    ParamFormPrompts::current().critical(this, tr("Error"), text);
+}
+
 void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
 {
     if (!module)
@@ -248,8 +263,7 @@ void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
     // the touch screens showing its IOs lose them when applied, the installer told
     if (m_oif && (m_oif->isModuleUsedApartFromScreens(module) || !MyOifChanges(*m_oif).usesOf(module).isEmpty())) {
         qWarning().noquote() << "Can not remove in-use module:" << module->getModuleDescription(false, false);
-        ParamFormPrompts::current().critical(this, tr("Error"),
-                                             tr("This module can not be removed as it is still used in application"));
+        tellUsed(module);
         return;
     }
     if (ParamFormPrompts::current().ask(this, tr("Confirmation"), tr("Do you really want to remove this module ?"),
@@ -443,8 +457,7 @@ void MyModbusModuleListWidget::applyModifications()
             if (!removed.done) {
                 // something came to use it since it was marked
                 qWarning().noquote() << "Can not remove in-use module:" << description;
-                ParamFormPrompts::current().critical(
-                    this, tr("Error"), tr("This module can not be removed as it is still used in application"));
+                tellUsed(module);
                 continue;
             }
             if (m_ifModule)
