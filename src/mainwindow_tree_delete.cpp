@@ -214,7 +214,19 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         const QList<QBaseLink *> links = input->getLinkList();
         const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(input, true);
         if (!removed.done) {
+            // a use the gate did not see (one the installation was not told
+            // of): the input stays, its node comes back and the box says why
             qWarning() << "Error Io is used in application" << removed.users() << removed.why;
+            drawTrees();
+            const QStringList users = removed.users();
+            if (users.isEmpty())
+                //: %1 will be replaced by the name of a received text
+                m_dialogs->information(this, tr("Delete Impossible"), tr("%1 could not be deleted").arg(name));
+            else
+                //: %1 will be replaced by the name of an IO; %2 by what names it, one a line
+                m_dialogs->information(this, tr("Delete Impossible"),
+                                       tr("%1 is used by:\n%2\nPlease delete these uses first")
+                                           .arg(name, users.join(QLatin1Char('\n'))));
             return false;
         }
         for (QBaseLink *link : links)

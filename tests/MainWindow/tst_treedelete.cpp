@@ -291,6 +291,34 @@ private slots:
         VERIFY_NO_DANGLING_REFERENCES(*oif);
     }
 
+    // The same for a received text: a use the gate's index had not seen
+    // keeps it, its node comes back and the box names the use.
+    void smsInputUsedUntoldIsKeptTold()
+    {
+        FixtureWindow w;
+        QVERIFY(w.built);
+        MainWindow &window = w.window;
+        MyOifManager *oif = window.installation();
+        auto *gsm = dynamic_cast<QGsmModule *>(w.f.gsm);
+        QVERIFY(gsm);
+        QGsmInput *input = MyOifChanges::addSmsInput(gsm, QStringLiteral("GATE"));
+        const QString name = input->getName();
+        QMemoObj *hall = oif->addMemo(QMemoObj::MemoMixed);
+        hall->setName("Hall");
+        window.drawTrees();
+        MyOifManagerTestAccess::makeIndexes(*oif);
+        QVERIFY(hall->addIo(input));
+        MyTreeWidget *in = w.ui->inputTree;
+        QVERIFY(!window.deleteTreeItem(in, in->findItemByNodeType(9, input)));
+        QCOMPARE(gsm->getGsmInputCount(), 1);
+        QCOMPARE(gsm->getGsmInput(0), input);
+        QVERIFY(hall->getIoList().contains(input));
+        QVERIFY(in->findItemByNodeType(9, input));
+        QCOMPARE(w.dialogs.shown, QStringList{"Delete Impossible|" + name + " is used by:\nmemo \"Hall\"\n"
+                                              "Please delete these uses first"});
+        VERIFY_NO_DANGLING_REFERENCES(*oif);
+    }
+
     // Groups: one that links use, or a following group, stays; a free one
     // leaves the installation and the tree.
     void groups()
