@@ -18,6 +18,7 @@
 #include "globalclass/mysceneitemdata.h"
 #include "myglobaldata.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
 #include "mystationgroupdialog.h"
 #include "mystationmodelnode.h"
 #include "mystationstationsmodel.h"
@@ -44,24 +45,6 @@ enum OvoruxSound : quint8 {
     OvoruxPreviousStation = 0x17,
     OvoruxFrequency = 0x18,
 };
-
-// The scene acts that play a station keep its id, and the file writes it
-// for both: the other one is 36.
-bool playsStation(quint8 action)
-{
-    constexpr quint8 kActionOtherStation = 36;
-    return action == MySceneItemData::kActionStation || action == kActionOtherStation;
-}
-
-bool ovoruxLinksSelect(const QList<QBaseLink *> &links, int id)
-{
-    for (const QBaseLink *link : links) {
-        const auto *param = link ? dynamic_cast<const QParamLinkStation *>(link->getParamLink()) : nullptr;
-        if (param && param->getStation().getId() == id)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -223,36 +206,19 @@ bool MyStationManagementDialog::isStationInGroup(const int &id) const
     return false;
 }
 
-// A link or a scene that selects the station would name no station once it
-// is gone, and the installation file could not be written.
-bool MyStationManagementDialog::isStationSelected(const int &id) const
+// Whatever names the station (a link, a scene's act, a station group)
+// would name no station once it is gone, and the installation file could
+// not be written: the holders the reference check finds, each once.
+QStringList MyStationManagementDialog::stationUsers(int id) const
 {
+    QStringList users;
     if (id == 0)
-        return false;
-    for (const QBaseModule *module : m_installation->getModuleList())
-        for (int i = 0; i < module->getIoCount(); ++i)
-            if (const QBaseIo *io = module->getIo(i); io && ovoruxLinksSelect(io->getLinkList(), id))
-                return true;
-    for (const MyLinkOwner *owner : m_installation->getHorlObjList())
-        if (ovoruxLinksSelect(owner->getLinkList(), id))
-            return true;
-    for (const MyLinkOwner *owner : m_installation->getPeriodicList())
-        if (ovoruxLinksSelect(owner->getLinkList(), id))
-            return true;
-    for (const QVarObj *variable : m_installation->getVariableList())
-        if (ovoruxLinksSelect(variable->getLinkList(), id))
-            return true;
-    for (const QVarSysObj *variable : m_installation->getVarSysList())
-        if (ovoruxLinksSelect(variable->getLinkList(), id))
-            return true;
-    for (const QAmbScene *scene : m_installation->getAllAmbScenes()) {
-        for (int i = 0; i < scene->getNumberOfSceneItem(); ++i) {
-            const MySceneItemData *item = scene->getSceneItemData(i);
-            if (item && playsStation(item->getAction()) && item->getStationId() == id)
-                return true;
-        }
-    }
-    return false;
+        return users;
+    for (const MyReferenceCheck::Finding &reference : MyReferenceCheck(*m_installation).references())
+        if (reference.target == MyReferenceCheck::TargetStation && reference.address == quintptr(id)
+            && !users.contains(reference.holder))
+            users << reference.holder;
+    return users;
 }
 
 void MyStationManagementDialog::deleteStation(const QModelIndex &index)
@@ -262,14 +228,12 @@ void MyStationManagementDialog::deleteStation(const QModelIndex &index)
         return;
     // The station checked is the one removed: both are taken from the row.
     const MyStationModelNodeStation *node = model->getStationNodes().at(index.row());
-    if (isStationInGroup(node->getId())) {
-        ParamFormPrompts::current().warning(nullptr, tr("Error"),
-                                            tr("You cannot remove this station. It is used within a station group."));
-        return;
-    }
-    if (isStationSelected(node->getId())) {
-        ParamFormPrompts::current().warning(nullptr, tr("Error"),
-                                            tr("You cannot remove this station. It is used by a link or a scene."));
+    const QStringList users = stationUsers(node->getId());
+    if (!users.isEmpty()) {
+        const QString why = isStationInGroup(node->getId())
+                                ? tr("You cannot remove this station. It is used within a station group.")
+                                : tr("You cannot remove this station. It is used by a link or a scene.");
+        ParamFormPrompts::current().warning(nullptr, tr("Error"), why + QLatin1Char('\n') + users.join(QLatin1Char('\n')));
         return;
     }
     ui->btnManualSet->setEnabled(false);

@@ -75,7 +75,7 @@ private:
     void saveStations();
     void deleteStation(const QModelIndex &index);
     bool isStationInGroup(const int &id) const;
-    bool isStationSelected(const int &id) const;
+    QStringList stationUsers(int id) const;
     void updateLiveGroup();
 
     // live side

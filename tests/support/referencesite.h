@@ -95,7 +95,8 @@ struct ReferenceSite {
     int stationGroup = 0;
     // made by nameCodesStationAndContact()
     QParamLinkIr *irParam = nullptr;    // of a link of the push button to the spare relay
-    int station = 0;                    // played by another such link and by the scene's first item
+    int linkStation = 0;                // played by another such link
+    int sceneStation = 0;               // played by the scene's first item
     QGsmModule *gsm = nullptr;
     QGsmOutput *sms = nullptr;          // sent to the GSM module's first contact
 
@@ -299,17 +300,19 @@ struct ReferenceSite {
         MySceneItemData *item = scene->getSceneItemData(0);
         if (!irLink || !stationLink || !item || data->getIrCodeList().isEmpty())
             return false;
-        station = data->getStationIdByIndex(0);
+        // a station each, so that a deleted one names its one user
+        linkStation = data->addStation(QStringLiteral("Talk"), 94.2);
+        sceneStation = data->addStation(QStringLiteral("News"), 105.5);
         irParam = new QParamLinkIr;
         irParam->setIrCodeOffset(data->getIrCodeList().first().getId());
         irLink->setParamLink(irParam);
         auto *played = new QParamLinkStation;
         MyStationClass radio;
-        radio.setId(station);
+        radio.setId(linkStation);
         played->setStation(radio);
         stationLink->setParamLink(played);
         item->setAction(MySceneItemData::kActionStation);
-        item->setStationId(station);
+        item->setStationId(sceneStation);
         gsm = dynamic_cast<QGsmModule *>(add(QBaseModuleDefs::TypeOhyx01, 0x6A0C));
         if (!gsm)
             return false;

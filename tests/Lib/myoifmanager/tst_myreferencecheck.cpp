@@ -227,7 +227,8 @@ void TestMyReferenceCheck::codesStationsAndContactsAreChecked()
     VERIFY_NO_DANGLING_REFERENCES(s.oif);
 
     s.irParam->setIrCodeOffset(code + 1000);
-    QVERIFY(data->removeStation(s.station));
+    QVERIFY(data->removeStation(s.linkStation));
+    QVERIFY(data->removeStation(s.sceneStation));
     sContactItem stray;
     s.sms->setContact(&stray);
     const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(s.oif).run();
