@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
+#include "IoObj/qgsmoutput.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "filereader/ovtable.h"
 #include "Widgets/mycheckboxdelegate.h"
@@ -114,8 +115,14 @@ void MyContactForm::on_pushButtonDelete_clicked()
     m_selectedRow = row;
     sContactItem *contact = m_rowContacts.value(row, nullptr);
     if (contact && m_module->isContactUsed(contact)) {
+        // the SMS outputs that send to the contact, by name
+        QStringList users;
+        for (int i = 0; i < m_module->getGsmOutputCount(); ++i)
+            if (const QGsmOutput *output = m_module->getGsmOutput(i); output && output->getContact() == contact)
+                users << tr("SMS output \"%1\"").arg(output->getName());
         m_dialogs->information(nullptr, QGuiApplication::applicationDisplayName(),
-                               tr("Contact is used in a link") + QLatin1Char('\n') + tr("Unable to delete"));
+                               tr("Contact is used in a link") + QLatin1Char('\n') + tr("Unable to delete")
+                                   + QLatin1Char('\n') + users.join(QLatin1Char('\n')));
         return;
     }
     ui->tableViewGsmList->setRowHidden(row, true);
