@@ -94,8 +94,8 @@ struct ReferenceSite {
     QRegulationLink *regulation = nullptr;
     int stationGroup = 0;
     // made by nameCodesStationAndContact()
-    QParamLinkIr *irParam = nullptr;    // of a link of the push button to the spare relay
-    int linkStation = 0;                // played by another such link
+    QParamLinkIr *irParam = nullptr;    // of a link of the push button to the IR emitter
+    int linkStation = 0;                // played by its link to the amplifier
     int sceneStation = 0;               // played by the scene's first item
     QGsmModule *gsm = nullptr;
     QGsmOutput *sms = nullptr;          // sent to the GSM module's first contact
@@ -295,8 +295,10 @@ struct ReferenceSite {
     bool nameCodesStationAndContact()
     {
         MyGlobalData *data = oif.getGlobalData();
-        QBaseLink *irLink = link(push, oif.CreateNewLinkItem(push, spareRelay));
-        QBaseLink *stationLink = link(push, oif.CreateNewLinkItem(push, spareRelay));
+        // as the link dialog makes them: the code on a link to the IR
+        // emitter, the station on one to an amplifier's output
+        QBaseLink *irLink = link(push, oif.CreateNewLinkItem(push, emitter));
+        QBaseLink *stationLink = link(push, oif.CreateNewLinkItem(push, amplifier->getIoOfKind(QBaseIoDefs::TypeSoundIo, 0)));
         MySceneItemData *item = scene->getSceneItemData(0);
         if (!irLink || !stationLink || !item || data->getIrCodeList().isEmpty())
             return false;
