@@ -1063,10 +1063,7 @@ void TestOwosKefaForm::aSlaveTheListEditorDeletesGoesThroughTheDoor()
     const QString name = slave->getName();
     MyOifManager &oif = b.f.oif();
     const QStringList showing = MyOifManager::descriptionsOf(oif.screensShowing(slave));
-    QStringList users;
-    for (const MyReferenceCheck::Finding &f : MyReferenceCheck(oif).references())
-        if (f.target == MyReferenceCheck::TargetIo && f.address == quintptr(slave) && f.holderModule != b.free.dali)
-            users << f.holder;
+    const QStringList users = DoorWatch::holdersOf(oif, slave);
     DoorWatch watch(oif);
     {
         OwosKefaForm d(nullptr, b.free.dali, b.f.engine(), &oif);
