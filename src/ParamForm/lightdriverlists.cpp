@@ -5,6 +5,7 @@
 #include "IoObj/myxwio.h"
 #include "ModuleObj/myjoqew01module.h"
 #include "ModuleObj/qbasemoduledefs.h"
+#include "myioholders.h"
 #include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "ovbytes.h"
@@ -88,6 +89,14 @@ bool LightDriverLists::isUsed(const MyXwDriverItem &item) const
     MyXwIo *io = m_module ? m_module->getIoBySerial(item.getSerial()) : nullptr;
     // the screens showing a deleted driver lose it, the installer told
     return io && m_oif && (m_oif->isIoUsedApartFromScreens(io) || !MyOifChanges(*m_oif).usesOf(io).isEmpty());
+}
+
+QStringList LightDriverLists::usersOf(const MyXwDriverItem &item) const
+{
+    MyXwIo *io = m_module ? m_module->getIoBySerial(item.getSerial()) : nullptr;
+    if (!io || !m_oif)
+        return QStringList();
+    return MyIoHolders::of(*m_oif, {io}, MyIoHolders::screenLayoutKinds());
 }
 
 bool LightDriverLists::createsIo(const MyXwDriverItem &item) const

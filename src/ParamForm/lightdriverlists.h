@@ -54,6 +54,8 @@ public:
 
     static MyXwDriverItem itemOf(const MyXwIo *io);
     bool isUsed(const MyXwDriverItem &item) const;
+    // What names the driver's IO, one a line, as the installer reads it.
+    QStringList usersOf(const MyXwDriverItem &item) const;
     // OK creates an IO for the driver: it has none, or its IO goes with the removals.
     bool createsIo(const MyXwDriverItem &item) const;
     // How many more drivers OK can create before the module is full.

@@ -552,14 +552,22 @@ void Ojoqew01Form::cb_ListNew_customContex(const QPoint &pos)
         qWarning() << "No item selcted";
 }
 
+QString Ojoqew01Form::usedText(const MyXwDriverItem &driver) const
+{
+    const QStringList users = m_lists->usersOf(driver);
+    const QString why = tr("Lamp is used in the application");
+    return users.isEmpty() ? why : why + QLatin1Char('\n') + users.join(QLatin1Char('\n'));
+}
+
 void Ojoqew01Form::cb_ListPresent_customContex(const QPoint &pos)
 {
     QListWidget *list = matchingList(MatchingListsView::Present);
     QListWidgetItem *item = list->itemAt(pos);
-    const bool used = item && m_lists->isUsed(m_lists->present().value(list->row(item)));
+    const MyXwDriverItem driver = item ? m_lists->present().value(list->row(item)) : MyXwDriverItem();
+    const bool used = item && m_lists->isUsed(driver);
     if (!execListRowMenu(this, matchingList(MatchingListsView::Present), pos,
                          {{tr("Delete"), QIcon(), [this](int row) { cb_deleteItemPresent(row); }, !used,
-                           used ? tr("Lamp is used in the application") : QString()}}))
+                           used ? usedText(driver) : QString()}}))
         qWarning() << "No item selected";
 }
 
@@ -567,9 +575,10 @@ void Ojoqew01Form::cb_ListAway_customContex(const QPoint &pos)
 {
     QListWidget *list = matchingList(MatchingListsView::Missing);
     QListWidgetItem *item = list->itemAt(pos);
-    const bool used = item && m_lists->isUsed(m_lists->missing().value(list->row(item)));
+    const MyXwDriverItem driver = item ? m_lists->missing().value(list->row(item)) : MyXwDriverItem();
+    const bool used = item && m_lists->isUsed(driver);
     QList<ListRowAction> actions = {{tr("Delete"), QIcon(), [this](int row) { cb_deleteAwayItem(row); }, !used,
-                                     used ? tr("Lamp is used in the application") : QString()}};
+                                     used ? usedText(driver) : QString()}};
     if (!m_lists->fresh().isEmpty())
         actions.append({tr("Replace"), QIcon(), [this](int row) { cb_replaceAwayItem(row); }});
     actions.append({tr("Set as Present"), QIcon(), [this](int row) { cb_setAsPresent(row); }});

@@ -76,6 +76,8 @@ private slots:
     void on_oxwioTable_customContextMenuRequested(const QPoint &pos);
 
 private:
+    // Why a used driver's Delete is locked, with what uses it.
+    QString usedText(const MyLightDriverItem &driver) const;
     void refreshTable();
     void displayLists();
     void refreshLists();

@@ -141,6 +141,8 @@ private slots:
     void deletingRefusesAStationInUse_data();
     void deletingRefusesAStationInUse();
     void deletingEveryStationOfTheSite();
+    void deletingANamedStationNamesItsUser_data();
+    void deletingANamedStationNamesItsUser();
     void deleteKeyKeepsTheRowNumber();
     void deleteKeyAfterTheMenuTakesTheCurrentStation_data();
     void deleteKeyAfterTheMenuTakesTheCurrentStation();
@@ -263,9 +265,12 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse()
     QVERIFY(sound);
     MyStationClass classic;
     QVERIFY(b.f.oif().getGlobalData()->getStationById(classic, b.classic));
+    // the refusal names the user after its reason
+    QString named;
     if (user == "group") {
         MyGlobalData *g = b.f.oif().getGlobalData();
         g->addStationToGroup(g->addStationGroup(QStringLiteral("Solo")), b.classic);
+        named = QStringLiteral("station group \"Solo\"");
     } else if (user == "link") {
         QBaseModule *keys = b.f.addModule(QBaseModuleDefs::TypeOkew08, 3, QVersionNumber(1));
         QVERIFY(keys);
@@ -274,6 +279,7 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse()
         if (!keys->getIo(0)->getLinkList().contains(link))
             keys->getIo(0)->addLink(link, false);
         link->setStation(classic);
+        named = QStringLiteral("link 0 of %1 IO 0 \"%2\"").arg(keys->getModuleDescription(false, false), keys->getIo(0)->getName());
     } else if (user.startsWith("scene")) {
         auto *group = new QAmbGroupObj;
         group->addIo(sound);
@@ -283,6 +289,7 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse()
         scene->getSceneItemData(0)->setAction(user == "scene36" ? 36 : MySceneItemData::kActionStation);
         scene->getSceneItemData(0)->setStationId(b.classic);
         b.f.oif().appendAmbGroup(group);
+        named = QStringLiteral("item 0 of scene \"%1\"").arg(scene->getName());
     }
     MyStationManagementDialog d(&b.f.oif(), b.f.engine(), nullptr);
     QTreeView *view = child<QTreeView>(d, "treeViewStations");
@@ -292,7 +299,7 @@ void TestMyStationManagementDialog::deletingRefusesAStationInUse()
         QVERIFY(b.prompts.shown.isEmpty());
         QCOMPARE(listed(d).size(), 1);
     } else {
-        QCOMPARE(b.prompts.shown, QStringList{message});
+        QCOMPARE(b.prompts.shown, QStringList{message + QLatin1Char('\n') + named});
         QCOMPARE(listed(d).size(), 2);
     }
     // Jazz is in "Mix"
@@ -339,6 +346,100 @@ void TestMyStationManagementDialog::deletingEveryStationOfTheSite()
     MyOifManager back;
     QVERIFY2(reopenOif(b.f.oif(), back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
     VERIFY_NO_DANGLING_REFERENCES(back);
+}
+
+namespace {
+
+// The reference site in the bench's installation, with a station for
+// each of its links, scene acts and station groups that names one.
+struct NamedStations {
+    StationBench b;
+    std::unique_ptr<ReferenceSite> site;
+    bool build()
+    {
+        if (!b.open(false))
+            return false;
+        site.reset(new ReferenceSite(&b.f.oif()));
+        return site->complete() && site->nameCodesStationAndContact();
+    }
+    // Every reference to a station, as the reference check lists them.
+    QList<MyReferenceCheck::Finding> references()
+    {
+        QList<MyReferenceCheck::Finding> found;
+        for (const MyReferenceCheck::Finding &f : MyReferenceCheck(b.f.oif()).references())
+            if (f.target == MyReferenceCheck::TargetStation)
+                found << f;
+        return found;
+    }
+    QString stationNamedBy(MyOifManager &oif, const QString &kind, const QString &holder)
+    {
+        for (const MyReferenceCheck::Finding &f : MyReferenceCheck(oif).references()) {
+            MyStationClass station;
+            if (f.target == MyReferenceCheck::TargetStation && f.kind == kind && f.holder == holder)
+                return oif.getGlobalData()->getStationById(station, int(f.address)) ? station.getName()
+                                                                                     : QStringLiteral("none");
+        }
+        return QString();
+    }
+};
+
+} // namespace
+
+// Rows: every reference to a station the reference check lists on the
+// site, each the only one naming its station, deleted by the Delete key and
+// by the list's menu. The station stays and the refusal names the user,
+// which names the same station after a save and reopen.
+void TestMyStationManagementDialog::deletingANamedStationNamesItsUser_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("byMenu");
+    NamedStations n;
+    QVERIFY(n.build());
+    for (const MyReferenceCheck::Finding &f : n.references()) {
+        for (bool byMenu : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2, %3").arg(f.kind, f.holder, byMenu ? "menu" : "Delete key")))
+                << f.kind << f.holder << byMenu;
+    }
+}
+
+void TestMyStationManagementDialog::deletingANamedStationNamesItsUser()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, holder);
+    QFETCH(bool, byMenu);
+    NamedStations n;
+    QVERIFY(n.build());
+    const QString station = n.stationNamedBy(n.b.f.oif(), kind, holder);
+    QVERIFY(!station.isEmpty());
+    int users = 0;
+    for (const MyReferenceCheck::Finding &f : n.references())
+        users += n.stationNamedBy(n.b.f.oif(), f.kind, f.holder) == station;
+    QVERIFY2(users == 1, qPrintable(station + QStringLiteral(" has other users: the row would decide nothing")));
+    DoorWatch watch(n.b.f.oif());
+    {
+        MyStationManagementDialog d(&n.b.f.oif(), n.b.f.engine(), nullptr);
+        const int row = listed(d).indexOf(QRegularExpression(QRegularExpression::escape(station) + QStringLiteral(" \\(.*")));
+        QVERIFY2(row >= 0, qPrintable(station + QStringLiteral(" not in ") + listed(d).join(", ")));
+        QTreeView *view = child<QTreeView>(d, "treeViewStations");
+        view->setCurrentIndex(view->model()->index(row, 0));
+        if (byMenu)
+            deleteByMenu(d, row);
+        else
+            QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(n.b.prompts.shown.size(), 1);
+        QVERIFY2(n.b.prompts.shown.first().endsWith(QLatin1Char('\n') + holder), qPrintable(n.b.prompts.shown.first()));
+        QCOMPARE(listed(d).size(), n.b.stations());
+        d.accept();
+    }
+    QVERIFY2(watch.gone().isEmpty(), qPrintable(watch.gone().join(", ")));
+    QCOMPARE(n.stationNamedBy(n.b.f.oif(), kind, holder), station);
+    VERIFY_NO_DANGLING_REFERENCES(n.b.f.oif());
+    QStringList problems;
+    MyOifManager back;
+    QVERIFY2(reopenOif(n.b.f.oif(), back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+    VERIFY_NO_DANGLING_REFERENCES(back);
+    QCOMPARE(n.stationNamedBy(back, kind, holder), station);
 }
 
 void TestMyStationManagementDialog::deleteKeyKeepsTheRowNumber()

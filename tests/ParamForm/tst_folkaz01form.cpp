@@ -183,6 +183,8 @@ private slots:
     void refusals();
     void deletingThePressedCodeEndsItsEditing();
     void aCodeALinkPlaysStaysTillTheLinkGoes();
+    void aCodeTheSiteNamesIsRefusedNamingIt_data();
+    void aCodeTheSiteNamesIsRefusedNamingIt();
     void learnsAndAdds();
     void secondLearnSubscribesOnce();
     void addRefusesA129thCode();
@@ -542,6 +544,89 @@ void TestFolkaz01Form::aCodeALinkPlaysStaysTillTheLinkGoes()
         QCOMPARE(playedByButton(reopened), QStringLiteral("stop"));
         VERIFY_NO_DANGLING_REFERENCES(oif);
     }
+}
+
+namespace {
+
+// The reference site in a dialog's installation, its IR code named.
+struct CodeSite {
+    ParamFormFixture f;
+    std::unique_ptr<ReferenceSite> site;
+    bool build()
+    {
+        addMaster(f.oif());
+        site.reset(new ReferenceSite(&f.oif()));
+        if (!site->complete() || !site->nameCodesStationAndContact())
+            return false;
+        for (MyCodeIrClass *code : site->emitter->getIrCodes())
+            code->setName(QStringLiteral("Power"));
+        return true;
+    }
+};
+
+// The name of the code the reference of `kind` held by `holder` names by
+// id, or "none".
+QString codeNamedBy(MyOifManager &oif, const QString &kind, const QString &holder)
+{
+    for (const MyReferenceCheck::Finding &f : MyReferenceCheck(oif).references()) {
+        MyCodeIrClass code;
+        if (f.kind == kind && f.holder == holder && f.target == MyReferenceCheck::TargetIrCodeId)
+            return oif.getGlobalData()->getIrCodeById(code, int(f.address)) ? code.getName() : QStringLiteral("none");
+    }
+    return QStringLiteral("none");
+}
+
+} // namespace
+
+// Rows: every reference by id to an IR code the reference check lists on
+// the site, with the code's own Delete and its output's "Delete all IR
+// codes". The code stays, the refusal names it as used in links, and the
+// holder plays the same code after Ok, a save and a reopen.
+void TestFolkaz01Form::aCodeTheSiteNamesIsRefusedNamingIt_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("wholeOutput");
+    CodeSite s;
+    QVERIFY(s.build());
+    for (const MyReferenceCheck::Finding &f : MyReferenceCheck(s.f.oif()).references())
+        if (f.target == MyReferenceCheck::TargetIrCodeId)
+            for (bool wholeOutput : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2, %3")
+                                             .arg(f.kind, f.holder, wholeOutput ? "all the output's codes" : "the code")))
+                    << f.kind << f.holder << wholeOutput;
+}
+
+void TestFolkaz01Form::aCodeTheSiteNamesIsRefusedNamingIt()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, holder);
+    QFETCH(bool, wholeOutput);
+    CodeSite s;
+    QVERIFY(s.build());
+    MyOifManager &oif = s.f.oif();
+    const QString played = codeNamedBy(oif, kind, holder);
+    QCOMPARE(played, QStringLiteral("Power"));
+    RecordingPrompts prompts;
+    {
+        folkaz01form d(nullptr, s.site->emitter, s.f.engine());
+        QTreeWidgetItem *output = nullptr;
+        for (int i = 0; i < tree(d)->topLevelItemCount() && !output; ++i)
+            if (auto *record = dynamic_cast<MyOfolkazItemIo *>(MyOfolkazBaseItem::of(tree(d)->topLevelItem(i))))
+                if (record->getIo() == s.site->emitter)
+                    output = tree(d)->topLevelItem(i);
+        QVERIFY(output && output->childCount() > 0);
+        deleteByMenu(d, wholeOutput ? output : output->child(0));
+        QCOMPARE(prompts.shown, QStringList{played + " is used in links!\nPlease delete link first"});
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(codeNamedBy(oif, kind, holder), played);
+    VERIFY_NO_DANGLING_REFERENCES(oif);
+    MyOifManager reopened;
+    QVERIFY(openOifBytes(reopened, saveOifBytes(oif)));
+    VERIFY_NO_DANGLING_REFERENCES(reopened);
+    QCOMPARE(codeNamedBy(reopened, kind, holder), played);
 }
 
 void TestFolkaz01Form::learnsAndAdds()

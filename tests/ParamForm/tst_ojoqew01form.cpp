@@ -4,6 +4,8 @@
 #include "enginehold.h"
 #include "lightdriverlists.h"
 #include "oiftestaccess.h"
+#include "doorwatch.h"
+#include "lettinggosite.h"
 #include "ojoqew01form.h"
 #include "paramformfixture.h"
 #include "repeatedacknowledgement.h"
@@ -19,6 +21,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -116,6 +119,8 @@ private slots:
     void shortHelloKeepsVersion();
     void scanAnsweredByNeighbourIgnored();
     void usedDriverNotDeleted();
+    void aDriverTheListsDeleteGoesThroughTheDoor_data();
+    void aDriverTheListsDeleteGoesThroughTheDoor();
     void scanMatchesAndReplaces();
     void tableSortsByAddress();
     void failedScanKeepsLists_data();
@@ -277,6 +282,107 @@ void TestOjoqew01Form::usedDriverNotDeleted()
     d.cb_deleteItemPresent(0);
     QCOMPARE(rows(d.matchingList(0)), (QStringList{"lamp 10 (10)", "lamp 11 (11)"}));
     QVERIFY(d.lists()->deleted().isEmpty());
+}
+
+namespace {
+
+// The reference site and the IOs modules let go alone in a dialog's
+// installation: the light bus interface's drivers each with a user of its own.
+struct LettingGoDrivers {
+    ParamFormFixture f;
+    DriverPrompts prompts;
+    ReferenceSite site{&f.oif()};
+    LettingGoSite free{site};
+    QList<QBaseIo *> drivers() const
+    {
+        QList<QBaseIo *> out;
+        for (QBaseIo *io : free.ios)
+            if (io->getParentModule() == free.lightBus)
+                out << io;
+        return out;
+    }
+};
+
+// The entry `text` of the present list's menu on `row`: whether it is
+// enabled and its tool tip; it is chosen when enabled.
+QPair<bool, QString> presentMenuEntry(Ojoqew01Form &d, int row, const QString &text)
+{
+    QListWidget *list = d.matchingList(0);
+    QPair<bool, QString> seen{false, QStringLiteral("no entry")};
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            if (action->text() == text) {
+                seen = {action->isEnabled(), action->toolTip()};
+                if (action->isEnabled())
+                    action->trigger();
+            }
+        menu->close();
+    });
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(row)).center());
+    return seen;
+}
+
+} // namespace
+
+// Rows: every driver of the let-go site's light bus interface, each named
+// by one user, deleted from the present list and the dialog closed with OK.
+// Nothing leaves round the installation's changes: a used driver's Delete
+// is locked and its tool tip names every holder the reference check lists
+// for it; one that goes leaves through the changes. Then the reference
+// check, a save and a reopen.
+void TestOjoqew01Form::aDriverTheListsDeleteGoesThroughTheDoor_data()
+{
+    QTest::addColumn<int>("index");
+    LettingGoDrivers b;
+    QVERIFY(b.site.complete() && b.free.complete());
+    const QList<QBaseIo *> drivers = b.drivers();
+    QVERIFY(!drivers.isEmpty());
+    for (int i = 0; i < drivers.size(); ++i)
+        QTest::newRow(qPrintable(drivers.at(i)->getName())) << i;
+}
+
+void TestOjoqew01Form::aDriverTheListsDeleteGoesThroughTheDoor()
+{
+    QFETCH(int, index);
+    LettingGoDrivers b;
+    QVERIFY(b.site.complete() && b.free.complete());
+    QBaseIo *driver = b.drivers().value(index);
+    QVERIFY(driver);
+    const QString name = driver->getName();
+    MyOifManager &oif = b.f.oif();
+    const QStringList users = DoorWatch::holdersOf(oif, driver);
+    QVERIFY(!users.isEmpty());
+    DoorWatch watch(oif);
+    QPair<bool, QString> entry;
+    {
+        Ojoqew01Form d(nullptr, b.free.lightBus, b.f.engine(), &oif);
+        d.show();
+        d.cb_editOxwList();
+        int row = -1;
+        for (int r = 0; r < d.matchingList(0)->count(); ++r)
+            if (d.matchingList(0)->item(r)->text().startsWith(name + QStringLiteral(" (")))
+                row = r;
+        QVERIFY(row >= 0);
+        entry = presentMenuEntry(d, row, QStringLiteral("Delete"));
+        d.cb_displayListOK();
+        clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    }
+    QVERIFY2(watch.goneRound().isEmpty(), qPrintable(watch.goneRound().join(", ") + " freed round the installation's changes"));
+    if (DoorWatch::Held(oif).ios.contains(quintptr(driver))) {
+        QVERIFY2(!entry.first, qPrintable(name + QStringLiteral(" kept though its Delete was chosen")));
+        for (const QString &user : users)
+            QVERIFY2(entry.second.contains(user), qPrintable(user + QStringLiteral(" unnamed in: ") + entry.second));
+    } else {
+        QVERIFY2(watch.changed(quintptr(driver)), qPrintable(name + " went, not through the installation's changes"));
+    }
+    VERIFY_NO_DANGLING_REFERENCES(oif);
+    QStringList problems;
+    MyOifManager back;
+    QVERIFY2(reopenOif(oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+    VERIFY_NO_DANGLING_REFERENCES(back);
 }
 
 // Present, missing and new drivers; the missing one is replaced by the new

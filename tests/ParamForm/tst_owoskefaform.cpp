@@ -5,6 +5,9 @@
 #include "daliframes.h"
 #include "dalislavelists.h"
 #include "oiftestaccess.h"
+#include "doorwatch.h"
+#include "lettinggosite.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "owoskefaform.h"
 #include "paramformfixture.h"
 #include "simdaliinterface.h"
@@ -198,6 +201,8 @@ private slots:
     void usedSlavesStay();
     void usedSlaveIsKeptTold_data();
     void usedSlaveIsKeptTold();
+    void aSlaveTheListEditorDeletesGoesThroughTheDoor_data();
+    void aSlaveTheListEditorDeletesGoesThroughTheDoor();
     void editorKeepsSlavesOnce();
     void upgrade_data();
     void upgrade();
@@ -1009,6 +1014,85 @@ void TestOwosKefaForm::usedSlaveIsKeptTold()
     clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
     QCOMPARE(b.module->getDaliIoList(), QList<QDaliIo *>{used});
     VERIFY_NO_DANGLING_REFERENCES(oif);
+}
+
+namespace {
+
+// The reference site and the IOs modules let go alone, in a dialog's
+// installation: the DALI interface's slaves each with a user of its own.
+struct LettingGoBench {
+    ParamFormFixture f;
+    DaliPrompts prompts;
+    ReferenceSite site{&f.oif()};
+    LettingGoSite free{site};
+    QList<QDaliIo *> slaves() const
+    {
+        QList<QDaliIo *> out;
+        for (QBaseIo *io : free.ios)
+            if (auto *slave = dynamic_cast<QDaliIo *>(io); slave && io->getParentModule() == free.dali)
+                out << slave;
+        return out;
+    }
+};
+
+} // namespace
+
+// Rows: every slave of the let-go site's DALI interface, each named by one
+// user, deleted in the list editor and the dialog closed with OK. Nothing
+// leaves round the installation's changes: a slave its user keeps stays and
+// the installer reads the user; one that goes, goes through the changes.
+// Then the reference check, a save and a reopen.
+void TestOwosKefaForm::aSlaveTheListEditorDeletesGoesThroughTheDoor_data()
+{
+    QTest::addColumn<int>("index");
+    LettingGoBench b;
+    QVERIFY(b.site.complete() && b.free.complete());
+    const QList<QDaliIo *> slaves = b.slaves();
+    QVERIFY(!slaves.isEmpty());
+    for (int i = 0; i < slaves.size(); ++i)
+        QTest::newRow(qPrintable(slaves.at(i)->getName())) << i;
+}
+
+void TestOwosKefaForm::aSlaveTheListEditorDeletesGoesThroughTheDoor()
+{
+    QFETCH(int, index);
+    LettingGoBench b;
+    QVERIFY(b.site.complete() && b.free.complete());
+    QDaliIo *slave = b.slaves().value(index);
+    QVERIFY(slave);
+    const QString name = slave->getName();
+    MyOifManager &oif = b.f.oif();
+    const QStringList showing = MyOifManager::descriptionsOf(oif.screensShowing(slave));
+    const QStringList users = DoorWatch::holdersOf(oif, slave);
+    DoorWatch watch(oif);
+    {
+        OwosKefaForm d(nullptr, b.free.dali, b.f.engine(), &oif);
+        d.cb_createDisplayListLayout_requested();
+        QVERIFY(d.isEditorShown());
+        const int row = d.slaveLists()->present().indexOf(slave);
+        QVERIFY(row >= 0);
+        d.cb_deleteItemPresent(row);
+        QTest::mouseClick(d.editorOkButton(), Qt::LeftButton);
+        clickButton(d, "buttonBoxOKCancel", QDialogButtonBox::Ok);
+    }
+    QVERIFY2(watch.goneRound().isEmpty(), qPrintable(watch.goneRound().join(", ") + " freed round the installation's changes"));
+    const QString told = b.prompts.shown.join('\n');
+    if (DoorWatch::Held(oif).ios.contains(quintptr(slave))) {
+        QVERIFY2(told.contains(name), qPrintable(QStringLiteral("%1 kept, untold: ").arg(name) + told));
+        QVERIFY(!users.isEmpty());
+        for (const QString &user : users + watch.refusing(slave))
+            QVERIFY2(told.contains(user), qPrintable(user + QStringLiteral(" unnamed in: ") + told));
+    } else {
+        QVERIFY2(watch.changed(quintptr(slave)), qPrintable(name + " went, not through the installation's changes"));
+        for (const QString &screen : showing)
+            QVERIFY2(told.contains(name) && told.contains(screen),
+                     qPrintable(QStringLiteral("%1 taken off %2 untold: ").arg(name, screen) + told));
+    }
+    VERIFY_NO_DANGLING_REFERENCES(oif);
+    QStringList problems;
+    MyOifManager back;
+    QVERIFY2(reopenOif(oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+    VERIFY_NO_DANGLING_REFERENCES(back);
 }
 
 // Adopted new slaves and kept missing ones are not offered again, so no list

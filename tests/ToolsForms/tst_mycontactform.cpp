@@ -16,6 +16,8 @@
 #include "myoifmanager.h"
 #include "IoObj/qgsmoutput.h"
 #include "LinkObj/qbaselink.h"
+#include "referencesite.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ private slots:
     void okWithoutSelectionStillWrites();
     void usedContactCannotBeDeleted();
     void usedContactNamesWhatSendsToIt();
+    void deletingAContactOfTheSiteNamesItsUser_data();
+    void deletingAContactOfTheSiteNamesItsUser();
     void cancelWritesNothing();
     void phoneEditor_data();
     void phoneEditor();
@@ -205,7 +209,7 @@ void TestMyContactForm::usedContactCannotBeDeleted()
     book.select(1);
     book.click("pushButtonDelete");
     QVERIFY(!book.view()->isRowHidden(1));
-    QCOMPARE(book.dialogs.shown, QStringList{QStringLiteral("Contact is used in a link\nUnable to delete")});
+    QCOMPARE(book.dialogs.shown, QStringList{QStringLiteral("Contact is used in a link\nUnable to delete\nSMS output \"Gsm\"")});
     book.select(1);
     book.press(QDialogButtonBox::Ok);
     QCOMPARE(book.module.getContactCount(), 3);
@@ -251,6 +255,84 @@ void TestMyContactForm::usedContactNamesWhatSendsToIt()
                                                        "link 0 of Module OKEW08 [258] IO 0 \"Input KEW8 1\" "
                                                        "(SMS \"Door open\")\n"
                                                        "SMS \"Alarm\"")});
+}
+
+namespace {
+
+// The contact each reference to a contact names, by its phone number, with
+// its holder; "none" when the holder names no contact of the module.
+QString contactNamedBy(MyOifManager &oif, const QString &holder)
+{
+    for (const MyReferenceCheck::Finding &f : MyReferenceCheck(oif).references())
+        if (f.target == MyReferenceCheck::TargetContact && f.holder == holder)
+            return reinterpret_cast<const sContactItem *>(f.address)->phoneNumber;
+    return QStringLiteral("none");
+}
+
+struct ContactSite {
+    MyOifManager oif;
+    std::unique_ptr<ReferenceSite> site;
+    bool build()
+    {
+        addMaster(oif);
+        site.reset(new ReferenceSite(&oif));
+        return site->complete() && site->nameCodesStationAndContact();
+    }
+};
+
+} // namespace
+
+// Rows: every reference to a contact the reference check lists on the
+// site. Deleting the contact in the phone book is refused, naming the SMS
+// output that sends to it, which sends to the same contact after Ok, a
+// save and a reopen.
+void TestMyContactForm::deletingAContactOfTheSiteNamesItsUser_data()
+{
+    QTest::addColumn<QString>("holder");
+    ContactSite s;
+    QVERIFY(s.build());
+    for (const MyReferenceCheck::Finding &f : MyReferenceCheck(s.oif).references())
+        if (f.target == MyReferenceCheck::TargetContact)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(f.kind, f.holder))) << f.holder;
+}
+
+void TestMyContactForm::deletingAContactOfTheSiteNamesItsUser()
+{
+    QFETCH(QString, holder);
+    ContactSite s;
+    QVERIFY(s.build());
+    const QString phone = contactNamedBy(s.oif, holder);
+    const MyReferenceCheck::Finding *reference = nullptr;
+    const QList<MyReferenceCheck::Finding> references = MyReferenceCheck(s.oif).references();
+    for (const MyReferenceCheck::Finding &f : references)
+        if (f.target == MyReferenceCheck::TargetContact && f.holder == holder)
+            reference = &f;
+    QVERIFY(reference && reference->holderIo);
+    auto *gsm = dynamic_cast<QGsmModule *>(const_cast<QBaseModule *>(reference->holderModule));
+    QVERIFY(gsm);
+    int row = -1;
+    for (int i = 0; i < gsm->getContactCount(); ++i)
+        if (gsm->getContact(i)->phoneNumber == phone)
+            row = i;
+    QVERIFY(row >= 0);
+    SilentDialogs dialogs;
+    {
+        MyContactForm form(nullptr, gsm, &dialogs, &s.oif);
+        auto *view = form.findChild<QTableView *>(QStringLiteral("tableViewGsmList"));
+        view->selectionModel()->select(view->model()->index(row, 1), QItemSelectionModel::ClearAndSelect);
+        form.findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY2(dialogs.shown.first().contains(QStringLiteral("\"%1\"").arg(reference->holderIo->getName())),
+                 qPrintable(dialogs.shown.first()));
+        form.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    }
+    QCOMPARE(contactNamedBy(s.oif, holder), phone);
+    VERIFY_NO_DANGLING_REFERENCES(s.oif);
+    QStringList problems;
+    MyOifManager back;
+    QVERIFY2(reopenOif(s.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+    VERIFY_NO_DANGLING_REFERENCES(back);
+    QCOMPARE(contactNamedBy(back, holder), phone);
 }
 
 void TestMyContactForm::cancelWritesNothing()

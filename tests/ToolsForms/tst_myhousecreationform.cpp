@@ -23,6 +23,7 @@
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "referencesite.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 
 namespace {
 
@@ -446,6 +447,72 @@ private slots:
         } else {
             QVERIFY(!s.push->getRoom() && !s.memo->getRoom() && !s.zone->getRoom() && !s.scene->getRoom());
         }
+    }
+
+    // Rows: every reference to a room the reference check lists on the
+    // reference site, with each way the editor takes the room away (the room
+    // itself, its floor with it). After OK the holder keeps the room, or is
+    // among what OK names as left in no room, or went with the room (the
+    // layout's own node of it); nothing names a removed room, and a save
+    // and reopen finds the same.
+    void removingARoomNamesWhatLosesIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("withItsFloor");
+        ReferenceSite s;
+        QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+        QSet<QString> rows;
+        for (const MyReferenceCheck::Finding &f : MyReferenceCheck(s.oif).references())
+            if (f.target == MyReferenceCheck::TargetRoom && f.address == quintptr(s.room)
+                && !rows.contains(f.kind + f.holder) && (rows.insert(f.kind + f.holder), true))
+                for (bool withItsFloor : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1: %2, %3")
+                                                 .arg(f.kind, f.holder, withItsFloor ? "its floor" : "the room")))
+                        << f.kind << f.holder << withItsFloor;
+    }
+    void removingARoomNamesWhatLosesIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, holder);
+        QFETCH(bool, withItsFloor);
+        ReferenceSite s;
+        QVERIFY(s.complete());
+        MyRoomObject *const room = s.room;
+        const auto names = [&s, &kind, &holder, room]() {
+            for (const MyReferenceCheck::Finding &f : MyReferenceCheck(s.oif).references())
+                if (f.kind == kind && f.holder == holder && f.target == MyReferenceCheck::TargetRoom
+                    && f.address == quintptr(room))
+                    return true;
+            return false;
+        };
+        QVERIFY(names());
+        // the holder's own name, as OK lists it
+        const int open = holder.indexOf(QLatin1Char('"'));
+        const QString name = open >= 0 ? holder.mid(open + 1, holder.indexOf(QLatin1Char('"'), open + 1) - open - 1) : holder;
+        QStringList leftOut;
+        {
+            MyHouseCreationForm form(nullptr, &s.oif.getHouseLayout(), &s.oif);
+            removeSelected(form, {withItsFloor ? s.floor->getName() : s.room->getName()});
+            clickOk(form);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            leftOut = form.leftInNoRoom();
+        }
+        const bool holds = [&s, &holder]() {
+            for (const MyReferenceCheck::Finding &f : MyReferenceCheck(s.oif).references())
+                if (f.holder == holder)
+                    return true;
+            return false;
+        }();
+        // the edited layout's own node of the room goes with the room
+        const bool editedLayout = holder == QLatin1String("house layout");
+        if (holds && !names() && !editedLayout)
+            QVERIFY2(leftOut.contains(name), qPrintable(name + QStringLiteral(" left in no room untold: ") + leftOut.join(", ")));
+        VERIFY_NO_DANGLING_REFERENCES(s.oif);
+        QStringList problems;
+        MyOifManager back;
+        QVERIFY2(reopenOif(s.oif, back, &problems), qPrintable(problems.join(QLatin1Char('\n'))));
+        VERIFY_NO_DANGLING_REFERENCES(back);
     }
 
     // A floor or room name typed in place is what the reopened file holds:

@@ -11,6 +11,7 @@
 
 #include "myoifchanges.h"
 #include "myoifmanager.h"
+#include "myreferencecheck.h"
 
 struct DoorWatch {
     // Every module and every IO a module holds, by address, with what the
@@ -78,6 +79,17 @@ struct DoorWatch {
             if (!now.ios.contains(it.key()) && !changed(it.key()) && !deleted.contains(before.moduleOf.value(it.key())))
                 out << it.value();
         return out;
+    }
+    // What names the IO, as the reference check lists its holders, but for
+    // the IO's own module (its registry and lists).
+    static QStringList holdersOf(MyOifManager &installation, const QBaseIo *io)
+    {
+        QStringList holders;
+        for (const MyReferenceCheck::Finding &f : MyReferenceCheck(installation).references())
+            if (f.target == MyReferenceCheck::TargetIo && f.address == quintptr(io)
+                && f.holderModule != io->getParentModule())
+                holders << f.holder;
+        return holders;
     }
     // Whether the changes were asked about the IO, whatever they answered.
     bool asked(const QBaseIo *io) const

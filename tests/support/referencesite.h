@@ -17,6 +17,7 @@
 #include "IoObj/mytempslaveitem.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qcameraobj.h"
+#include "IoObj/qgsmoutput.h"
 #include "IoObj/qhorlobj.h"
 #include "IoObj/qhovizoutio.h"
 #include "IoObj/qiremitio.h"
@@ -28,18 +29,23 @@
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/mycondition.h"
 #include "LinkObj/qbaselink.h"
+#include "LinkObj/qparamlinkstation.h"
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/mydoorbirdmodule.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qamplimodule.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qhovizmodule.h"
 #include "ParamObj/qparamlinkcamera.h"
+#include "ParamObj/qparamlinkir.h"
 #include "Tools/hoviz_menu_generator/myhovizscreenlayout.h"
 #include "ParamObj/qparamsound.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
+#include "globalclass/mysceneitemdata.h"
 #include "myglobaldata.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
 #include "containers/mydoorstationitems/doorbird/mydoorbirditem.h"
@@ -87,6 +93,12 @@ struct ReferenceSite {
     QBaseLink *pushLink = nullptr;      // push -> lamp
     QRegulationLink *regulation = nullptr;
     int stationGroup = 0;
+    // made by nameCodesStationAndContact()
+    QParamLinkIr *irParam = nullptr;    // of a link of the push button to the IR emitter
+    int linkStation = 0;                // played by its link to the amplifier
+    int sceneStation = 0;               // played by the scene's first item
+    QGsmModule *gsm = nullptr;
+    QGsmOutput *sms = nullptr;          // sent to the GSM module's first contact
 
     ReferenceSite() : ReferenceSite(nullptr) {}
     explicit ReferenceSite(MyOifManager *into) : owned(into ? nullptr : new MyOifManager), oif(into ? *into : *owned)
@@ -276,6 +288,39 @@ struct ReferenceSite {
         tile(2)->setHovizOutType(QHovizOutIo::OutTemperature);
         tile(2)->setLinkedIo(sensor);
         lcd->rebuildScreenLayout();
+    }
+
+    // What the file names by id or by record besides: a link's IR code and
+    // station, a scene item's station and an SMS output's contact.
+    bool nameCodesStationAndContact()
+    {
+        MyGlobalData *data = oif.getGlobalData();
+        // as the link dialog makes them: the code on a link to the IR
+        // emitter, the station on one to an amplifier's output
+        QBaseLink *irLink = link(push, oif.CreateNewLinkItem(push, emitter));
+        QBaseLink *stationLink = link(push, oif.CreateNewLinkItem(push, amplifier->getIoOfKind(QBaseIoDefs::TypeSoundIo, 0)));
+        MySceneItemData *item = scene->getSceneItemData(0);
+        if (!irLink || !stationLink || !item || data->getIrCodeList().isEmpty())
+            return false;
+        // a station each, so that a deleted one names its one user
+        linkStation = data->addStation(QStringLiteral("Talk"), 94.2);
+        sceneStation = data->addStation(QStringLiteral("News"), 105.5);
+        irParam = new QParamLinkIr;
+        irParam->setIrCodeOffset(data->getIrCodeList().first().getId());
+        irLink->setParamLink(irParam);
+        auto *played = new QParamLinkStation;
+        MyStationClass radio;
+        radio.setId(linkStation);
+        played->setStation(radio);
+        stationLink->setParamLink(played);
+        item->setAction(MySceneItemData::kActionStation);
+        item->setStationId(sceneStation);
+        gsm = dynamic_cast<QGsmModule *>(add(QBaseModuleDefs::TypeOhyx01, 0x6A0C));
+        if (!gsm)
+            return false;
+        gsm->addContact(sContactItem{QStringLiteral("+33600000001"), 1, QStringLiteral("Guard"), 0});
+        sms = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Door open"), gsm->getContact(0));
+        return sms && sms->getContact();
     }
 
     QHovizOutIo *tile(int index) const

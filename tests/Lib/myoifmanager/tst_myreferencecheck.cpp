@@ -208,29 +208,9 @@ void TestMyReferenceCheck::codesStationsAndContactsAreChecked()
 {
     ReferenceSite s;
     QVERIFY2(s.complete(), qPrintable(s.missing().join(QLatin1Char(' '))));
+    QVERIFY(s.nameCodesStationAndContact());
     MyGlobalData *data = s.oif.getGlobalData();
-    const int station = data->getStationIdByIndex(0);
     const int code = data->getIrCodeList().first().getId();
-    QBaseLink *irLink = s.link(s.push, s.oif.CreateNewLinkItem(s.push, s.spareRelay));
-    QBaseLink *stationLink = s.link(s.push, s.oif.CreateNewLinkItem(s.push, s.spareRelay));
-    QVERIFY(irLink && stationLink);
-    auto *ir = new QParamLinkIr;
-    ir->setIrCodeOffset(code);
-    irLink->setParamLink(ir);
-    auto *played = new QParamLinkStation;
-    MyStationClass radio;
-    radio.setId(station);
-    played->setStation(radio);
-    stationLink->setParamLink(played);
-    MySceneItemData *item = s.scene->getSceneItemData(0);
-    QVERIFY(item);
-    item->setAction(MySceneItemData::kActionStation);
-    item->setStationId(station);
-    auto *gsm = dynamic_cast<QGsmModule *>(s.add(QBaseModuleDefs::TypeOhyx01, 0x6A0C));
-    QVERIFY(gsm);
-    gsm->addContact(sContactItem{QStringLiteral("+33600000001"), 1, QStringLiteral("Guard"), 0});
-    QGsmOutput *sms = MyOifChanges::addSmsOutput(gsm, QStringLiteral("Door open"), gsm->getContact(0));
-    QVERIFY(sms && sms->getContact());
 
     const QStringList kinds{QStringLiteral("link IR code or station"), QStringLiteral("scene item station"),
                             QStringLiteral("SMS output contact")};
@@ -246,12 +226,13 @@ void TestMyReferenceCheck::codesStationsAndContactsAreChecked()
     QCOMPARE(referenced.count(kinds.first()), 2);
     VERIFY_NO_DANGLING_REFERENCES(s.oif);
 
-    ir->setIrCodeOffset(code + 1000);
-    QVERIFY(data->removeStation(station));
+    s.irParam->setIrCodeOffset(code + 1000);
+    QVERIFY(data->removeStation(s.linkStation));
+    QVERIFY(data->removeStation(s.sceneStation));
     sContactItem stray;
-    sms->setContact(&stray);
+    s.sms->setContact(&stray);
     const QList<MyReferenceCheck::Finding> found = MyReferenceCheck(s.oif).run();
-    sms->setContact(gsm->getContact(0));
+    s.sms->setContact(s.gsm->getContact(0));
     const QStringList dangling = kindsOf(found);
     for (const QString &kind : kinds)
         QVERIFY2(dangling.contains(kind), qPrintable(kind + QStringLiteral(" missing in:\n") + MyReferenceCheck::describe(found)));
