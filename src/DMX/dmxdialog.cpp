@@ -5,6 +5,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "dmxchannelsmodel.h"
 #include "dmxchannelsmodeldelegate.h"
+#include "myoifchanges.h"
 #include "myoifmanager.h"
 #include "paramformprompts.h"
 
@@ -150,15 +151,19 @@ void DmxDialog::accept()
         return;
     }
     closeChannelEditors();
+    if (!writeOutput())
+        return;
     m_output->getParentModule()->setName(ui->editModuleName->text());
-    writeOutput();
     QDialog::accept();
 }
 
-void DmxDialog::writeOutput()
+// The channels go through the installation's changes, which refuse another
+// layout while anything names the output: the installer reads who, and
+// nothing is written.
+bool DmxDialog::writeOutput()
 {
     const int amount = ui->sbChannelAmount->value();
-    m_output->removeLastChannels(DmxChannelsModel::kChannels);
+    QList<QDmxIo::DmxChannel> channels;
     const QList<QDmxIo::DmxChannel> &scratch = m_model->getDmxIo()->getChannelList();
     for (int i = 0; i < amount && i < scratch.size(); ++i) {
         QDmxIo::DmxChannel channel;
@@ -167,8 +172,21 @@ void DmxDialog::writeOutput()
         channel.max = scratch.at(i).max;
         channel.min = scratch.at(i).min;
         channel.name = scratch.at(i).name;
-        m_output->addChannel(channel);
+        channels.append(channel);
+    }
+    const MyOifChanges::Result written = m_installation ? MyOifChanges(*m_installation).setDmxChannels(m_output, channels)
+                                                        : MyOifChanges::Result();
+    if (!written.done) {
+        const QStringList users = written.users();
+        //: %1 will be replaced by the output's name; %2 by what uses it, one a line
+        ParamFormPrompts::current().warning(
+            this, tr("Channels not changed"),
+            users.isEmpty() ? tr("%1 keeps its channels.").arg(m_output->getName())
+                            : tr("%1 keeps its channels: it is used by:\n%2\nRemove these uses first.")
+                                  .arg(m_output->getName(), users.join(QLatin1Char('\n'))));
+        return false;
     }
     m_output->setBaseAddress(quint16(baseAddress()));
     m_output->setName(ui->editOutputName->text());
+    return true;
 }

@@ -39,7 +39,9 @@ private:
     // The first other output of the module that shares an address with
     // [base, base + amount - 1], or null.
     QDmxIo *overlappingOutput(int base, int amount) const;
-    void writeOutput();
+    // false, with the installer told and nothing written, when the
+    // installation's changes refuse the channels
+    bool writeOutput();
     // the base address OK writes: the stored one while its box is untouched
     int baseAddress() const;
 

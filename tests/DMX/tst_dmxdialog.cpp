@@ -24,11 +24,11 @@ namespace {
 
 void setChannelCount(QDmxIo *io, int count)
 {
-    io->removeLastChannels(QDmxIo::kMaxChannels);
+    MyOifManagerTestAccess::removeLastChannels(*io, QDmxIo::kMaxChannels);
     for (int i = 0; i < count; ++i) {
         QDmxIo::DmxChannel c;
         c.name = QStringLiteral("c%1").arg(i + 1);
-        io->addChannel(c);
+        MyOifManagerTestAccess::addChannel(*io, c);
     }
 }
 
@@ -111,6 +111,8 @@ private slots:
     void editorsWriteEveryField();
     void outputInUseKeepsItsChannelAmount();
     void cancelLeavesEverything();
+    void usedOutputKeepsItsLayout_data();
+    void usedOutputKeepsItsLayout();
     void scratchModelTable();
 };
 
@@ -267,7 +269,7 @@ void TestDmxDialog::hiddenChannelsComeBackAndOnlyTheAmountIsWritten()
 {
     Site site({{1, 5}});
     QDmxIo *io = site.outputs[0];
-    io->setChannelType(4, QDmxIo::DMX_CH_BLUE);
+    MyOifManagerTestAccess::setChannelType(*io, 4, QDmxIo::DMX_CH_BLUE);
     io->setChannelMax(4, 77);
     DmxDialog d(&site.oif, io, nullptr);
     auto *amount = child<QSpinBox>(d, "sbChannelAmount");
@@ -361,6 +363,71 @@ void TestDmxDialog::cancelLeavesEverything()
     QCOMPARE(int(io->getBaseAddress()), 5);
     QCOMPARE(io->getName(), QStringLiteral("Spot"));
     QCOMPARE(site.module->getName(), QStringLiteral("Stage"));
+}
+
+void TestDmxDialog::usedOutputKeepsItsLayout_data()
+{
+    QTest::addColumn<bool>("used");
+    QTest::addColumn<QString>("blueBecomes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("used, the layout kept") << true << "Blue channel" << true;
+    QTest::newRow("used, another layout") << true << "Red channel" << false;
+    QTest::newRow("free, another layout") << false << "Red channel" << true;
+}
+
+// The channel amount of an output in use is locked, but a channel's type
+// changes the layout as well: what names the output would name another kind
+// of output, so OK tells the installer who keeps it and writes nothing.
+void TestDmxDialog::usedOutputKeepsItsLayout()
+{
+    QFETCH(bool, used);
+    QFETCH(QString, blueBecomes);
+    QFETCH(bool, written);
+    Prompts prompts;
+    Site site({{1, 1}});
+    QDmxIo *io = site.outputs[0];
+    MyOifManagerTestAccess::setChannelsForType(*io, MyOvEnum::DMX_IO_RGB);
+    io->setName(QStringLiteral("Spot"));
+    if (used) {
+        QMemoObj *memo = site.oif.addMemo(QMemoObj::MemoDmx);
+        memo->setName(QStringLiteral("Evening"));
+        QVERIFY(memo->addIo(io));
+    }
+    site.oif.setModified(false);
+    DmxDialog d(&site.oif, io, nullptr);
+    auto *type = qobject_cast<QComboBox *>(editor(d, 2, 1));
+    QVERIFY(type);
+    type->setCurrentIndex(type->findText(blueBecomes));
+    commit(d, type);
+    auto *name = qobject_cast<QLineEdit *>(editor(d, 0, 0));
+    name->setText(QStringLiteral("Rouge"));
+    commit(d, name);
+    child<QSpinBox>(d, "sbDmxAddress")->setValue(20);
+    child<QLineEdit>(d, "editOutputName")->setText(QStringLiteral("Wash"));
+    child<QLineEdit>(d, "editModuleName")->setText(QStringLiteral("Hall"));
+    pressOk(d);
+    if (written) {
+        QCOMPARE(prompts.texts, QStringList());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(io->getChannelType(2), blueBecomes == QLatin1String("Red channel") ? QDmxIo::DMX_CH_RED
+                                                                                   : QDmxIo::DMX_CH_BLUE);
+        QCOMPARE(io->getChannelName(0), QStringLiteral("Rouge"));
+        QCOMPARE(int(io->getBaseAddress()), 20);
+        QCOMPARE(io->getName(), QStringLiteral("Wash"));
+        QCOMPARE(site.module->getName(), QStringLiteral("Hall"));
+        QVERIFY(site.oif.isModified());
+        return;
+    }
+    QCOMPARE(prompts.titles, QStringList{QStringLiteral("Channels not changed")});
+    QCOMPARE(prompts.texts,
+             QStringList{QStringLiteral("Spot keeps its channels: it is used by:\nmemo \"Evening\"\nRemove these uses first.")});
+    QVERIFY(d.result() != QDialog::Accepted);
+    QCOMPARE(io->getDmxLayout(), MyOvEnum::DMX_IO_RGB);
+    QCOMPARE(io->getChannelName(0), QStringLiteral("Red"));
+    QCOMPARE(int(io->getBaseAddress()), 1);
+    QCOMPARE(io->getName(), QStringLiteral("Spot"));
+    QCOMPARE(site.module->getName(), QStringLiteral("Stage"));
+    QVERIFY(!site.oif.isModified());
 }
 
 void TestDmxDialog::scratchModelTable()

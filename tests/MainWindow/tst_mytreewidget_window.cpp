@@ -814,7 +814,7 @@ void TestMainWindowTrees::dmxOutputsAndMixedGroups()
     QVERIFY(MyOifManagerTestAccess::addDmxIo(*kyb01, out1) >= 0);
     auto *silent = QBaseIo::make<QDmxIo>(kyb01, 1);
     for (int i = 0; i < silent->getChannelList().size(); ++i)
-        silent->setChannelEnabled(i, false);
+        MyOifManagerTestAccess::setChannelEnabled(*silent, i, false);
     QVERIFY(MyOifManagerTestAccess::addDmxIo(*kyb01, silent) >= 0);
     QDmxIo *out2 = MyOifChanges::addDmxOutput(kyb02, MyOvEnum::DMX_IO_RGB, 1);
     QVERIFY(out2);

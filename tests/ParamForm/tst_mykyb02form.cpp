@@ -9,6 +9,7 @@
 #include "IoObj/qmemoobj.h"
 #include "ModuleObj/mykyb02module.h"
 #include "myoifchanges.h"
+#include "oiftestaccess.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ struct DmxBench {
         if (io) {
             io->setName(name);
             if (disabledChannel >= 0)
-                io->setChannelEnabled(disabledChannel, false);
+                MyOifManagerTestAccess::setChannelEnabled(*io, disabledChannel, false);
         }
         return io;
     }

@@ -225,6 +225,10 @@ struct MyOifManagerTestAccess {
         module.setCurrentMode(mode);
     }
     static void setChannelsForType(QDmxIo &io, MyOvEnum::EnumDmxIoType layout) { io.setChannelsForType(layout); }
+    static void setChannelEnabled(QDmxIo &io, int index, bool on) { io.setChannelEnabled(index, on); }
+    static void setChannelType(QDmxIo &io, int index, QDmxIo::EnumChannelType type) { io.setChannelType(index, type); }
+    static int addChannel(QDmxIo &io, const QDmxIo::DmxChannel &channel = {}) { return io.addChannel(channel); }
+    static void removeLastChannels(QDmxIo &io, int count) { io.removeLastChannels(count); }
 };
 
 // Fails the test with every answer the installation's kept indexes give

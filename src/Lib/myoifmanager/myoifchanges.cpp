@@ -547,6 +547,25 @@ MyOifChanges::Result MyOifChanges::switchDimmerMode(MyOvezk01Module *module, MyO
 
 MyOifChanges::Result MyOifChanges::switchDmxLayout(QDmxIo *output, MyOvEnum::EnumDmxIoType layout)
 {
+    return changeDmxChannels(output, layout, [output, layout] {
+        if (output->getDmxLayout() == layout)
+            return false;
+        output->setChannelsForType(layout);
+        return true;
+    });
+}
+
+MyOifChanges::Result MyOifChanges::setDmxChannels(QDmxIo *output, const QList<QDmxIo::DmxChannel> &channels)
+{
+    return changeDmxChannels(output, QDmxIo::layoutOf(channels), [output, &channels] {
+        output->m_channels = channels;
+        return true;
+    });
+}
+
+MyOifChanges::Result MyOifChanges::changeDmxChannels(QDmxIo *output, MyOvEnum::EnumDmxIoType layout,
+                                                     const std::function<bool()> &change)
+{
     Result result;
     const IoWitness seen("switch io", output, result);
     // a change decides on the installation as it is, whatever an edit not
@@ -556,18 +575,16 @@ MyOifChanges::Result MyOifChanges::switchDmxLayout(QDmxIo *output, MyOvEnum::Enu
         result.why = QStringLiteral("not an IO of the installation");
         return result;
     }
-    if (output->getDmxLayout() == layout) {
-        result.done = true;
-        return result;
+    if (output->getDmxLayout() != layout) {
+        result.refusedBy = usesOf(output);
+        if (!result.refusedBy.isEmpty()) {
+            qInfo().noquote() << output->getName() << "keeps its layout: used by"
+                              << result.users().join(QStringLiteral(", "));
+            return result;
+        }
     }
-    result.refusedBy = usesOf(output);
-    if (!result.refusedBy.isEmpty()) {
-        qInfo().noquote() << output->getName() << "keeps its layout: used by"
-                          << result.users().join(QStringLiteral(", "));
-        return result;
-    }
-    output->setChannelsForType(layout);
-    m_oif.setModified(true);
+    if (change())
+        m_oif.setModified(true);
     result.done = true;
     return result;
 }

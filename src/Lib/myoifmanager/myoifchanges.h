@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "IoObj/qdmxio.h"
 #include "ModuleObj/myovezk01module.h"
 #include "ModuleObj/qin10vmodule.h"
 #include "Tools/myovenum.h"
@@ -152,6 +153,11 @@ public:
     // output of another kind, so any use refuses it (usesOf), naming the
     // users.
     Result switchDmxLayout(QDmxIo *output, MyOvEnum::EnumDmxIoType layout);
+    // A DMX output's channels become `channels` (names, types, limits,
+    // enabled flags, as its dialog leaves them). Channels of another layout
+    // are a switch of layout as above: refused, naming the users and with
+    // nothing changed, while anything names the output.
+    Result setDmxChannels(QDmxIo *output, const QList<QDmxIo::DmxChannel> &channels);
 
     // A replacement by an IO of the same kind found in its place (a DALI
     // slave found again at another address): every reference to `io` moves
@@ -218,6 +224,10 @@ private:
     void carry(QBaseIo *io, QBaseIo *by, const QList<MyReferenceCheck::Finding> &lost, Result &result);
     Result remove(QBaseModule *module, const std::function<void()> &whileTaken);
     Result renumber(QBaseModule *module, quint32 serial);
+    // A DMX output's channels changed by `change` (true when it changed
+    // them), refused while anything names the output when `layout`, the layout
+    // they will report, is not the output's own.
+    Result changeDmxChannels(QDmxIo *output, MyOvEnum::EnumDmxIoType layout, const std::function<bool()> &change);
     static void witness(const char *change, quint32 serial, const Result &result);
     // Notes the change of an IO once its result is known: made before the
     // IO may go, it keeps what it names of it.

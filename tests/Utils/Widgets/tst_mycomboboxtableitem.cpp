@@ -223,10 +223,10 @@ void TestMyComboBoxTableItem::dmxChannelsMaskAndValues()
 {
     LocalIo<QDmxIo> ioHeld(nullptr, 0);
     QDmxIo &io = *ioHeld;
-    io.addChannel(QDmxIo::DmxChannel());
-    io.addChannel(QDmxIo::DmxChannel());
+    MyOifManagerTestAccess::addChannel(io, QDmxIo::DmxChannel());
+    MyOifManagerTestAccess::addChannel(io, QDmxIo::DmxChannel());
     for (int i = 0; i < 3; ++i) {
-        io.setChannelEnabled(i, true);
+        MyOifManagerTestAccess::setChannelEnabled(io, i, true);
         io.setChannelName(i, QStringLiteral("Ch%1").arg(i));
         io.setChannelMin(i, 0);
         io.setChannelMax(i, 200);

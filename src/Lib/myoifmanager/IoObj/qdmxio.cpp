@@ -158,8 +158,13 @@ bool QDmxIo::validateChannelType(const int &raw, EnumChannelType &type)
 
 MyOvEnum::EnumDmxIoType QDmxIo::getDmxLayout() const
 {
-    const int n = m_channels.size();
-    auto typeAt = [this](int i) { return m_channels.at(i).type; };
+    return layoutOf(m_channels);
+}
+
+MyOvEnum::EnumDmxIoType QDmxIo::layoutOf(const QList<DmxChannel> &channels)
+{
+    const int n = channels.size();
+    auto typeAt = [&channels](int i) { return channels.at(i).type; };
     const bool rgb = n >= 3 && typeAt(0) == DMX_CH_RED && typeAt(1) == DMX_CH_GREEN && typeAt(2) == DMX_CH_BLUE;
     switch (n) {
     case 1:

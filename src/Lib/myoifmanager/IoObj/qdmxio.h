@@ -64,19 +64,17 @@ public:
     EnumChannelType getChannelType(int index) const;
     quint8 getChannelMin(int index) const;
     quint8 getChannelMax(const int &index) const;
-    void setChannelEnabled(const int &index, const bool &on);
-    void setChannelType(const int &index, const EnumChannelType &type);
     void setChannelMin(int index, const quint8 &value);
     void setChannelMax(int index, const quint8 &value);
     void setChannelName(const int &index, const QString &name);
-    int addChannel(const DmxChannel &channel);
-    void removeLastChannels(int count);
     quint16 getBaseAddress() const { return m_baseAddress; }
     void setBaseAddress(const quint16 &address);
     static bool validateChannelType(const int &raw, EnumChannelType &type);
 
     // Derived views
     MyOvEnum::EnumDmxIoType getDmxLayout() const;
+    // the layout an output of these channels reports
+    static MyOvEnum::EnumDmxIoType layoutOf(const QList<DmxChannel> &channels);
     bool isColorCycleAllowed() const;
     bool hasRgbChannels(bool onlyRgb) const;
 
@@ -106,10 +104,21 @@ private:
     // The channels of another layout: what names the output names another
     // kind of output, so the layout changes through the installation's
     // changes (an output a module makes takes its layout as it is made).
+    // The same holds for the channels one by one: what turns one on or off,
+    // changes its type, adds or removes one may change the layout. The DMX
+    // dialog's scratch output, which no installation holds, takes them
+    // directly.
     friend class MyOifChanges;
     friend class MyKyb02Module;
+    friend class DmxChannelsModel;
+    friend class DmxChannelsModelDelegate;
     friend struct MyOifManagerTestAccess;
     void setChannelsForType(MyOvEnum::EnumDmxIoType layout);
+    void setChannelEnabled(const int &index, const bool &on);
+    void setChannelType(const int &index, const EnumChannelType &type);
+    // the index of the channel added, -1 with eight channels already
+    int addChannel(const DmxChannel &channel);
+    void removeLastChannels(int count);
 
     bool isValidIndex(int index) const { return index >= 0 && index < m_channels.size(); }
     bool hasColorCycle() const;

@@ -16,7 +16,7 @@ void setTypes(QDmxIo &io, const QList<int> &types)
     for (int t : types) {
         QDmxIo::DmxChannel c;
         c.type = T(t);
-        io.addChannel(c);
+        MyOifManagerTestAccess::addChannel(io, c);
     }
 }
 
@@ -83,10 +83,10 @@ void TestQDmxIo::configurationBounds()
     QCOMPARE(io.getChannelMax(9), quint8(255));
     io.setChannelName(4, "x"); // ignored
     for (int i = 1; i < QDmxIo::kMaxChannels; ++i)
-        QCOMPARE(io.addChannel(QDmxIo::DmxChannel()), i);
-    QCOMPARE(io.addChannel(QDmxIo::DmxChannel()), -1);
+        QCOMPARE(MyOifManagerTestAccess::addChannel(io, QDmxIo::DmxChannel()), i);
+    QCOMPARE(MyOifManagerTestAccess::addChannel(io, QDmxIo::DmxChannel()), -1);
     QCOMPARE(io.getChannelList().size(), 8);
-    io.removeLastChannels(20);
+    MyOifManagerTestAccess::removeLastChannels(io, 20);
     QVERIFY(io.getChannelList().isEmpty());
 
     T type = QDmxIo::DMX_CH_RED;
@@ -243,7 +243,7 @@ void TestQDmxIo::conditions()
     QCOMPARE(io.isStatusMatches(MyCondition::CondOn, data(0x01, 0)), MyCondition::CondUnknown);
 
     // intensity of an RGBI output that is disabled
-    io.setChannelEnabled(3, false);
+    MyOifManagerTestAccess::setChannelEnabled(io, 3, false);
     QCOMPARE(io.isStatusMatches(MyCondition::CondChannelOff, data(0x08, 0)), MyCondition::CondUnknown);
 
     // intensity of RGB is the strongest colour; of a free set, the mean
@@ -323,7 +323,7 @@ void TestQDmxIo::outputWithNoChannelOnHasItsRecord()
     MyOifManagerTestAccess::setChannelsForType(io, MyOvEnum::DMX_IO_RGB);
     io.setBaseAddress(40);
     for (int i = 0; i < 3; ++i)
-        io.setChannelEnabled(i, false);
+        MyOifManagerTestAccess::setChannelEnabled(io, i, false);
     SParamDmxIo rec;
     QVERIFY(io.ov2_getParamTable(QDmxIo::kParamTable, qintptr(&rec), nullptr));
     QCOMPARE(quint8(rec.bytes().at(SParamDmxIo::kInUse)), quint8(1));

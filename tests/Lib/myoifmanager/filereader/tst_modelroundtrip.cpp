@@ -1362,7 +1362,7 @@ QList<EmptyRow> emptyRows()
                          if (!on || !off || module->getSerial() != kyb02)
                              return false;
                          for (int c = 0; c < off->getChannelList().size(); ++c)
-                             off->setChannelEnabled(c, false);
+                             MyOifManagerTestAccess::setChannelEnabled(*off, c, false);
                          return true;
                      },
                      [kyb02](MyOifManager &oif) { return dmxOutputs(moduleOf(oif, kyb02)); }}
@@ -1377,7 +1377,7 @@ QList<EmptyRow> emptyRows()
                          auto *last = dynamic_cast<QDmxIo *>(module->getIo(63));
                          if (!last)
                              return false;
-                         last->setChannelEnabled(0, false);
+                         MyOifManagerTestAccess::setChannelEnabled(*last, 0, false);
                          return true;
                      },
                      [kyb02Full](MyOifManager &oif) { return dmxOutputs(moduleOf(oif, kyb02Full)); }}
@@ -1389,7 +1389,7 @@ QList<EmptyRow> emptyRows()
                          auto *on = QBaseIo::make<QDmxIo>(module, 0);
                          auto *off = QBaseIo::make<QDmxIo>(module, 1);
                          off->setBaseAddress(30);
-                         off->setChannelEnabled(0, false);
+                         MyOifManagerTestAccess::setChannelEnabled(*off, 0, false);
                          return MyOifManagerTestAccess::addDmxIo(*module, on) >= 0 && MyOifManagerTestAccess::addDmxIo(*module, off) >= 0;
                      },
                      [dmx](MyOifManager &oif) { return dmxOutputs(moduleOf(oif, dmx)); }};
