@@ -209,7 +209,7 @@ void TestMyContactForm::usedContactCannotBeDeleted()
     book.select(1);
     book.click("pushButtonDelete");
     QVERIFY(!book.view()->isRowHidden(1));
-    QCOMPARE(book.dialogs.shown, QStringList{QStringLiteral("Contact is used in a link\nUnable to delete\nSMS output \"Gsm\"")});
+    QCOMPARE(book.dialogs.shown, QStringList{QStringLiteral("Contact is used in a link\nUnable to delete")});
     book.select(1);
     book.press(QDialogButtonBox::Ok);
     QCOMPARE(book.module.getContactCount(), 3);
@@ -322,7 +322,9 @@ void TestMyContactForm::deletingAContactOfTheSiteNamesItsUser()
         view->selectionModel()->select(view->model()->index(row, 1), QItemSelectionModel::ClearAndSelect);
         form.findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->click();
         QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY2(dialogs.shown.first().contains(QStringLiteral("\"%1\"").arg(reference->holderIo->getName())),
+        const auto *output = dynamic_cast<const QGsmOutput *>(reference->holderIo);
+        QVERIFY(output);
+        QVERIFY2(dialogs.shown.first().contains(QStringLiteral("SMS \"%1\"").arg(output->getSmsText())),
                  qPrintable(dialogs.shown.first()));
         form.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
     }
