@@ -2,6 +2,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "notsentscene.h"
 
 #include "krot01form.h"
 #include "logcapture.h"
@@ -66,6 +67,7 @@ private slots:
     void readOutlivesAFailedRetry();
     void countersUnderABadBus_data() { addBadBusRows(true); }
     void countersUnderABadBus();
+    void anotherSendersNotSentLeavesTheReadToItsEnd();
 
 private:
     QPulseIo *input(int i) const { return dynamic_cast<QPulseIo *>(m_module->getIo(i)); }
@@ -495,6 +497,34 @@ void TestKrot01Form::countersUnderABadBus()
     if (endsAsOnASteadyLink(fault) || fault == BadBusFault::DropEveryThird || fault == BadBusFault::Twice
         || fault == BadBusFault::Late || fault == BadBusFault::OutOfOrder)
         QCOMPARE(shown, (QStringList{QStringLiteral("201/1001"), QStringLiteral("203/1003")}));
+}
+
+// A counter read started by Read takes the place of another sender's write
+// to the module, which is told "not sent": the read goes on to its end. (The
+// read's own requests are answered by the hello and the counters, never held
+// nor asked after: they are never told "not sent".)
+void TestKrot01Form::anotherSendersNotSentLeavesTheReadToItsEnd()
+{
+    QVERIFY(m_f->connect());
+    meter(0, 2, 1, 1, QStringLiteral("m3"));
+    auto *sim = new SimOutputModule(m_module->getSerial(), 2);
+    const QDateTime when(QDate(2024, 3, 5), QTime(8, 30, 0));
+    sim->setCounter(1, 1, 201, when);
+    sim->setCounter(1, 0, 1001, when);
+    m_f->master().addModule(sim);
+    krot01form d(nullptr, m_module, m_f->engine());
+    QVERIFY(QTest::qWaitFor([&] { return !d.isReading(); }, 20000));
+    QCOMPARE(input(0)->getAbsoluteCounter(), quint64(1001));
+    sim->setCounter(1, 1, 301, when);
+    sim->setCounter(1, 0, 1301, when);
+    LogCapture log(false);
+    const MyFrameDec notSent = NotSentScene::play(m_f->engine(), m_f->master(), m_module,
+                                                  [&] { child<QPushButton>(d, "pushButtonRead")->click(); });
+    QVERIFY(notSent.isValid());
+    QVERIFY(QTest::qWaitFor([&] { return !d.isReading(); }, 20000));
+    QVERIFY(!log.containsPart(QStringLiteral("No answer from the pulse counter")));
+    QCOMPARE(input(0)->getPartialCounter(), quint64(301));
+    QCOMPARE(input(0)->getAbsoluteCounter(), quint64(1301));
 }
 
 QTEST_MAIN(TestKrot01Form)
