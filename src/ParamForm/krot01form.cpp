@@ -503,8 +503,9 @@ void krot01form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec
 {
     if (mTaskIndex < kPresenceAsked || mTaskIndex >= kReadEnded || !mOwnFrames.takes(error, frame))
         return;
-    // a retry that could not be written: the engine waits on and sends again
-    if (mCom->isWaiting())
+    // a retry that could not be written: the engine waits on and sends again;
+    // a request not sent has no retry to come, whatever the engine awaits
+    if (error != MyTreatComPc::ErrorTaskNotSent && mCom->isWaiting())
         return;
     qDebug() << "Counter read ended by a send error" << error << "at step" << mTaskIndex;
     cb_formEndOfTask(MyTreatComPc::TaskTimeout);
