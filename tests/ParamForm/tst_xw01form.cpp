@@ -56,7 +56,7 @@ private slots:
     void readAtOpening();
     void notConnectedSendsNothing();
     void silentModuleEndsTheRead();
-    void notSentEndsTheReadForItsOwnRequestOnly_data();
+    void notSentEndsTheReadForItsOwnRequestOnly_data() { NotSentScene::addHelloAndTimeRows(); }
     void notSentEndsTheReadForItsOwnRequestOnly();
     void readAtOpeningUnderABadBus_data() { addBadBusRows(true); }
     void readAtOpeningUnderABadBus();
@@ -121,16 +121,6 @@ void TestXw01Form::silentModuleEndsTheRead()
     QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 30000);
     QCOMPARE(text(d, "labelDuree_1"), QStringLiteral("-"));
     QVERIFY(b.sim->requestsOf(E::COTIMEOUTPUT).isEmpty());
-}
-
-void TestXw01Form::notSentEndsTheReadForItsOwnRequestOnly_data()
-{
-    QTest::addColumn<NotSentScene::Replaced>("replaced");
-    QTest::addColumn<int>("awaited"); // the read's request told, for its own
-    QTest::newRow("another sender's frame replaced by the hello")
-        << NotSentScene::Replaced::AnotherSenders << int(E::COREADLOCALADR);
-    QTest::newRow("its own hello") << NotSentScene::Replaced::Own << int(E::COREADLOCALADR);
-    QTest::newRow("its own operating time request") << NotSentScene::Replaced::Own << int(E::COTIMEOUTPUT);
 }
 
 // The read at opening takes the place of another sender's frame to the

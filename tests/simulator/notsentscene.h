@@ -119,6 +119,19 @@ inline void addRows()
         QTest::newRow(rowName(replaced).constData()) << replaced;
 }
 
+// The rows of a read of the hello, then the operating time, as an output
+// module's dialog makes it at opening: a column "awaited", the request of
+// the read's own that is told.
+inline void addHelloAndTimeRows()
+{
+    using E = MyFrameDecEnum;
+    QTest::addColumn<Replaced>("replaced");
+    QTest::addColumn<int>("awaited");
+    QTest::newRow("another sender's frame replaced by the hello") << Replaced::AnotherSenders << int(E::COREADLOCALADR);
+    QTest::newRow("its own hello") << Replaced::Own << int(E::COREADLOCALADR);
+    QTest::newRow("its own operating time request") << Replaced::Own << int(E::COTIMEOUTPUT);
+}
+
 } // namespace NotSentScene
 
 Q_DECLARE_METATYPE(NotSentScene::Replaced)
