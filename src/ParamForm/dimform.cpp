@@ -377,9 +377,10 @@ void dim_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             ui->pushButtonUpdate->setEnabled(false);
             mTaskIndex = kReadVersion;
             MyFrameDec sent;
-            if (mCom->sendFrameToModule(E::COREADLOCALADR, mModule, QByteArray(),
-                                        mCom->getRetryDefault().expecting(E::COHELLO), sent, 4)
-                != MyTreatComPc::NoError)
+            const MyTreatComPc::ComError error = mCom->sendFrameToModule(
+                E::COREADLOCALADR, mModule, QByteArray(), mCom->getRetryDefault().expecting(E::COHELLO), sent, 4);
+            mOwnFrames.sent(sent);
+            if (error != MyTreatComPc::NoError)
                 cb_formEndOfTask(MyTreatComPc::TaskError);
             break;
         }
@@ -394,7 +395,7 @@ void dim_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
                 cb_formEndOfTask(MyTreatComPc::TaskError);
                 break;
             }
-            mCom->askTimeOutput(mModule);
+            askTimeOutput();
             break;
         case kReadTimes:
         case kReadIdle:
@@ -417,10 +418,22 @@ void dim_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
     }
 }
 
+void dim_form::askTimeOutput()
+{
+    // the engine's request, numbered by the send it makes, if it makes one
+    const quint32 before = mCom->lastSendNumber();
+    mCom->askTimeOutput(mModule);
+    if (mCom->lastSendNumber() != before)
+        mOwnFrames.sentLast(*mCom);
+}
+
 void dim_form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    // a retry that could not be written: the engine waits on and sends again
-    if (mCom->isWaiting() || !MyTreatComPc::errorMayBeOwn(error, frame, mModule->getSerial()))
+    if (!mOwnFrames.takes(error, frame))
+        return;
+    // a retry that could not be written: the engine waits on and sends again;
+    // a request not sent has no retry to come, whatever the engine awaits
+    if (error != MyTreatComPc::ErrorTaskNotSent && mCom->isWaiting())
         return;
     // the module never answered: the engine gives up without ending a task
     qDebug() << "dim_form read ended by a send error" << error << "at taskindex:" << mTaskIndex;

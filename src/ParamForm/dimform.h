@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 #include "Widgets/untouched.h"
 
@@ -71,6 +72,7 @@ private slots:
     void cb_stopSendOsButton(bool checked);
 
 private:
+    void askTimeOutput();
     template <typename T> T *channelWidget(const char *accessor, const QString &stem, int index) const;
     void displayParam();
     void displayStm32Version();
@@ -99,6 +101,7 @@ private:
     int mUpgradeState = 2;
     QString mFirmwarePath;
     QList<QMetaObject::Connection> mReadConnections;
+    MyOwnFrames mOwnFrames; // the read's hello and operating time requests
     QList<QMetaObject::Connection> mTransferConnections;
 };
 

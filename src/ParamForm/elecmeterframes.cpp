@@ -176,19 +176,21 @@ MyTreatComPc::retryParams awaiting(const MyTreatComPc *com, int command, quint8 
     return com->getRetryDefault().expecting(command, firstByte, secondByte);
 }
 
-void sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByteArray &data, int answer,
-                 quint8 firstByte, quint8 secondByte)
+MyFrameDec sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByteArray &data, int answer,
+                       quint8 firstByte, quint8 secondByte)
 {
     MyFrameDec sent;
     com->sendFrameToModule(command, module, data, awaiting(com, answer, firstByte, secondByte), sent, 4);
+    return sent;
 }
 
-void sendResetToMeter(MyTreatComPc *com, QBaseModule *module, const QByteArray &request)
+MyFrameDec sendResetToMeter(MyTreatComPc *com, QBaseModule *module, const QByteArray &request)
 {
     MyTreatComPc::retryParams params = awaiting(com, E::COACKN);
     params.resend = false;
     MyFrameDec sent;
     com->sendFrameToModule(E::COSETDATA, module, request, params, sent, 4);
+    return sent;
 }
 
 void tellResetFailed(QWidget *parent, MyTreatComPc::ComError error, bool requestSent)

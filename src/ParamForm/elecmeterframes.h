@@ -7,6 +7,8 @@
 #include <QString>
 
 #include "dialogsendhold.h"
+#include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class QAbstractButton;
@@ -84,14 +86,15 @@ int helloVersion(const QByteArray &data);
 MyTreatComPc::retryParams awaiting(const MyTreatComPc *com, int command, quint8 firstByte = 0,
                                    quint8 secondByte = 0);
 // Sends one frame to the meter; failures come back through errorSendFrame.
-void sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByteArray &data, int answer,
+// The frame as the send call numbered it.
+MyFrameDec sendToMeter(MyTreatComPc *com, QBaseModule *module, int command, const QByteArray &data, int answer,
                  quint8 firstByte = 0, quint8 secondByte = 0);
 
 // The counter reset: the meter clears its counters the moment it reads the
 // request, so a resend after a lost acknowledgement would clear what it has
 // counted since. It goes once and its wait only runs out; only a try the
-// meter refused goes again.
-void sendResetToMeter(MyTreatComPc *com, QBaseModule *module, const QByteArray &request);
+// meter refused goes again. The frame as the send call numbered it.
+MyFrameDec sendResetToMeter(MyTreatComPc *com, QBaseModule *module, const QByteArray &request);
 // Tells the installer why a reset ended without its acknowledgement: once
 // its request went (`requestSent`) an unanswered reset may have acted, one
 // that ended before did not.
@@ -122,6 +125,8 @@ public:
 
     int step;
     CounterReading reading;
+    // the task's requests: a "not sent" is its own for these alone
+    MyOwnFrames ownFrames;
 
     // A dialog asked to end while a reset runs: the request goes after the
     // meter's hello, and the answer tells whether the counters were reset,

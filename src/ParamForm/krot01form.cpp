@@ -399,6 +399,7 @@ void krot01form::sendCounterRequest(quint8 kind)
     data.append(char(kind));
     MyFrameDec sent;
     mCom->sendFrameToModule(E::CODATAPULSE, mModule, data, mCom->getRetryDefault().expecting(E::CODATAPULSE), sent, 4);
+    mOwnFrames.sent(sent);
     mWatchdog.start();
 }
 
@@ -422,6 +423,7 @@ void krot01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
         MyFrameDec sent;
         mCom->sendFrameToModule(E::COREADLOCALADR, mModule, QByteArray(),
                                 mCom->getRetryDefault().expecting(E::COHELLO), sent, 4);
+        mOwnFrames.sent(sent);
         mTaskIndex = kPresenceAsked;
         mWatchdog.start();
         break;
@@ -499,11 +501,11 @@ bool krot01form::isReading() const
 
 void krot01form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (mTaskIndex < kPresenceAsked || mTaskIndex >= kReadEnded
-        || !MyTreatComPc::errorMayBeOwn(error, frame, mModule->getSerial()))
+    if (mTaskIndex < kPresenceAsked || mTaskIndex >= kReadEnded || !mOwnFrames.takes(error, frame))
         return;
-    // a retry that could not be written: the engine waits on and sends again
-    if (mCom->isWaiting())
+    // a retry that could not be written: the engine waits on and sends again;
+    // a request not sent has no retry to come, whatever the engine awaits
+    if (error != MyTreatComPc::ErrorTaskNotSent && mCom->isWaiting())
         return;
     qDebug() << "Counter read ended by a send error" << error << "at step" << mTaskIndex;
     cb_formEndOfTask(MyTreatComPc::TaskTimeout);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class QComboBox;
@@ -89,6 +90,7 @@ private:
     quint8 mRequestedKind = 0;
     Shown mShown[4];
     QList<QMetaObject::Connection> mReadConnections;
+    MyOwnFrames mOwnFrames; // the presence and counter requests
     // the engine may drop a request without telling: the read ends anyway
     QTimer mWatchdog;
 };

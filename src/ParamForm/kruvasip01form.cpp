@@ -110,26 +110,26 @@ void kruvasip01form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
     switch (m_task.step) {
     case StepAskCounter:
         m_task.step = StepWaitCounter;
-        F::sendToMeter(m_com, m_module, E::COASKDATA, F::counterRequest(F::kSinglePhaseType), E::CODATA,
-                       F::kSinglePhaseType, F::kCounterBlock);
+        m_task.ownFrames.sent(F::sendToMeter(m_com, m_module, E::COASKDATA, F::counterRequest(F::kSinglePhaseType),
+                                             E::CODATA, F::kSinglePhaseType, F::kCounterBlock));
         break;
     case StepHello:
         m_task.step = StepReset;
-        F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO);
+        m_task.ownFrames.sent(F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO));
         break;
     case StepReset: {
         m_task.step = StepWaitAck;
         const QByteArray request =
             F::resetRequest(F::kSinglePhaseType, m_task.nextSequence(), m_task.reading.resetDate());
         m_task.resetSent();
-        F::sendResetToMeter(m_com, m_module, request);
+        m_task.ownFrames.sent(F::sendResetToMeter(m_com, m_module, request));
         break;
     }
     case StepWaitAck:
         // the acknowledgement may be a repeat: the counters tell
         m_task.step = StepWaitCheck;
-        F::sendToMeter(m_com, m_module, E::COASKDATA, F::counterRequest(F::kSinglePhaseType), E::CODATA,
-                       F::kSinglePhaseType, F::kCounterBlock);
+        m_task.ownFrames.sent(F::sendToMeter(m_com, m_module, E::COASKDATA, F::counterRequest(F::kSinglePhaseType),
+                                             E::CODATA, F::kSinglePhaseType, F::kCounterBlock));
         break;
     default:
         m_task.end();
@@ -180,7 +180,7 @@ void kruvasip01form::cb_formTreatFrame(MyFrameDec frame)
 
 void kruvasip01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (!m_task.ownFrames.takes(error, frame))
         return;
     const auto settle = qScopeGuard([this] { m_task.settle(); });
     const int step = m_task.step;

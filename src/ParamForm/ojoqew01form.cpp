@@ -221,17 +221,17 @@ void Ojoqew01Form::cb_scanLightBusTaskManager(MyTreatComPc::returnOfTaskStatus s
         // out the read ends and the stored version stays
         m_engineConnections << connect(m_com, &MyTreatComPc::errorSendFrame, this,
                                        [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
-                                           if (m_step != VersionRead
-                                               || !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+                                           if (m_step != VersionRead || !m_ownFrames.takes(error, frame))
                                                return;
                                            qWarning() << "The module's version was not read:"
                                                       << m_com->getComErrorText(error);
                                            cb_scanLightBusEndOfTask(MyTreatComPc::TaskTimeout);
                                        });
         MyFrameDec sent;
-        if (m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(),
-                                     m_com->getRetryDefault().expecting(E::COHELLO), sent)
-            != MyTreatComPc::NoError)
+        const MyTreatComPc::ComError error = m_com->sendFrameToModule(
+            E::COREADLOCALADR, m_module, QByteArray(), m_com->getRetryDefault().expecting(E::COHELLO), sent);
+        m_ownFrames.sent(sent);
+        if (error != MyTreatComPc::NoError)
             cb_scanLightBusEndOfTask(MyTreatComPc::TaskAborted);
         break;
     }

@@ -6,6 +6,7 @@
 
 #include "matchinglistsview.h"
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class LightDriverLists;
@@ -103,6 +104,7 @@ private:
     QTimer *m_ackTimer = nullptr;
     QString m_failure;
     QList<QMetaObject::Connection> m_engineConnections;
+    MyOwnFrames m_ownFrames; // the version read's hellos
     // scan display
     QSpacerItem *m_spacerTop = nullptr;
     QSpacerItem *m_spacerBottom = nullptr;

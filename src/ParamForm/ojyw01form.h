@@ -10,6 +10,7 @@
 #include "containers/myethcfg.h"
 #include "dialogsendhold.h"
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 #include "networkfields.h"
 #include "ojyw01exchange.h"
@@ -151,6 +152,7 @@ private:
     quint16 m_servicePort = 0;
     Ojyw01Exchange::AccountProgress m_accounts;
     QList<QMetaObject::Connection> m_engineConnections;
+    MyOwnFrames m_ownFrames; // the tasks' steps and the live address read
     // Over a link that is not encrypted the accounts travel only once the
     // installer agreed: -1 not asked yet, 0 declined, 1 agreed.
     int m_accountsOverPlainLink = -1;

@@ -229,6 +229,7 @@ void ojyw01form::runStep()
     MyFrameDec sent;
     const MyTreatComPc::ComError result =
         m_treatComPc->sendFrameToModule(request.command, m_module, request.data, params, sent, 4);
+    m_ownFrames.sent(sent);
     if (result != MyTreatComPc::NoError) {
         // A refused frame ends the task, the writes of the configuration and
         // the restart included.
@@ -311,10 +312,11 @@ void ojyw01form::startApplyCheck()
     // the live address read of the status (its first address record)
     const StepRequest r = statusRequest(5, quint8(m_module->getModuleType()), m_accounts);
     MyFrameDec frame;
-    if (m_treatComPc->sendFrameToModule(
-            r.command, m_module, r.data,
-            m_treatComPc->getRetryDefault().expecting(r.answerCommand, r.answerFirstByte, r.answerSubCommand), frame, 4)
-        != MyTreatComPc::NoError)
+    const MyTreatComPc::ComError error = m_treatComPc->sendFrameToModule(
+        r.command, m_module, r.data,
+        m_treatComPc->getRetryDefault().expecting(r.answerCommand, r.answerFirstByte, r.answerSubCommand), frame, 4);
+    m_ownFrames.sent(frame);
+    if (error != MyTreatComPc::NoError)
         finishApplyCheck(nullptr);
 }
 
@@ -526,7 +528,7 @@ void ojyw01form::showStatusAnswer(const QByteArray &data)
 
 void ojyw01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (!m_ownFrames.takes(error, frame))
         return;
     if (m_applyCheck) {
         finishApplyCheck(nullptr);

@@ -14,6 +14,7 @@
 #include "dialogsendhold.h"
 #include "myframedec.h"
 #include "Widgets/untouched.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class MyFileManagerClient;
@@ -181,6 +182,7 @@ private:
     // Send takes only an image that was checked and previewed.
     bool m_wallpaperValid = false;
     QList<QMetaObject::Connection> m_engineConnections;
+    MyOwnFrames m_ownFrames; // the tasks' steps and the sound tests
     // the sound tests pressed, in order: which sound and its volume
     QList<QPair<quint8, int>> m_soundTests;
     // the settings "Apply now" sends, as the dialog showed them when pressed

@@ -118,6 +118,7 @@ void okvo05form::sendStep(int command, const QByteArray &data, int answer, quint
         params.maxRetries = quint8(retries);
     MyFrameDec frame;
     const MyTreatComPc::ComError error = m_treatComPc->sendFrameToModule(command, m_module, data, params, frame, 4);
+    m_ownFrames.sent(frame);
     if (error == MyTreatComPc::NoError)
         return;
     qDebug() << m_treatComPc->getComErrorText(error);
@@ -237,7 +238,7 @@ void okvo05form::runStep()
 
 void okvo05form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &sentFrame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, sentFrame, m_module->getSerial()))
+    if (!m_ownFrames.takes(error, sentFrame))
         return;
     qWarning() << "ErrorSendFrame" << int(error) << "in task" << m_taskIndex;
     if (error == MyTreatComPc::ErrorTaskNoAnswer && MyActsAtOnce::actsAtOnce(sentFrame))
@@ -597,6 +598,7 @@ void okvo05form::testSound(quint8 which, int volume)
     MyFrameDec frame;
     const MyTreatComPc::ComError error =
         m_treatComPc->sendFrameToModule(E::COSETDATA, m_module, data, m_treatComPc->getRetryLong(), frame, 4);
+    m_ownFrames.sent(frame);
     if (error != MyTreatComPc::NoError) {
         qDebug() << m_treatComPc->getComErrorText(error);
         queueTask(MyTreatComPc::TaskError);

@@ -258,11 +258,12 @@ void OwosKefaForm::cb_HelloTaskManager(MyTreatComPc::returnOfTaskStatus status)
     MyFrameDec sent;
     m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(), m_com->getRetryDefault().expecting(E::COHELLO),
                              sent);
+    m_ownFrames.sent(sent);
 }
 
 void OwosKefaForm::cb_helloErrorManager(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (m_helloStep != HelloWaiting || !MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (m_helloStep != HelloWaiting || !m_ownFrames.takes(error, frame))
         return;
     // a silent module and a lost link alike only disable the commissioning
     cb_HelloTaskManager(error == MyTreatComPc::ErrorTaskNoAnswer ? MyTreatComPc::TaskTimeout : MyTreatComPc::TaskError);

@@ -6,6 +6,7 @@
 
 #include "matchinglistsview.h"
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class DaliSlaveLists;
@@ -111,6 +112,7 @@ private:
     int m_unreadReports = 0;
     bool m_startResent = false; // the start was refused once and sent again
     QList<QMetaObject::Connection> m_helloConnections;
+    MyOwnFrames m_ownFrames; // the hello read's
     QList<QMetaObject::Connection> m_comConnections;
     MatchingListsView m_editor;
 };

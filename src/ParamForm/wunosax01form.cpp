@@ -160,28 +160,29 @@ void wunosax01form::runStep()
     switch (m_task.step) {
     case StepHello:
         m_task.step = StepWaitHello;
-        F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO);
+        m_task.ownFrames.sent(F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO));
         break;
     case StepWaitHello:
         m_task.step = StepWaitLive;
-        F::sendToMeter(m_com, m_module, E::COASKDATA, QByteArray().append(char(type)).append(char(F::kLiveBlock)),
-                       E::CODATA, type, F::kLiveBlock);
+        m_task.ownFrames.sent(F::sendToMeter(m_com, m_module, E::COASKDATA,
+                                             QByteArray().append(char(type)).append(char(F::kLiveBlock)), E::CODATA,
+                                             type, F::kLiveBlock));
         break;
     case StepWaitLive:
         m_task.step = StepWaitCounter;
-        F::sendToMeter(m_com, m_module, E::COASKDATA,
-                       F::counterRequest(type, F::channelsOfWiring(m_module->getWiring())), E::CODATA, type,
-                       F::kCounterBlock);
+        m_task.ownFrames.sent(F::sendToMeter(m_com, m_module, E::COASKDATA,
+                                             F::counterRequest(type, F::channelsOfWiring(m_module->getWiring())),
+                                             E::CODATA, type, F::kCounterBlock));
         break;
     case StepResetHello:
         m_task.step = StepWaitResetHello;
-        F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO);
+        m_task.ownFrames.sent(F::sendToMeter(m_com, m_module, E::COREADLOCALADR, QByteArray(), E::COHELLO));
         break;
     case StepWaitResetHello:
         m_task.step = StepWaitAck;
         m_task.resetSent();
-        F::sendResetToMeter(m_com, m_module,
-                            F::resetRequest(type, m_task.nextSequence(), m_task.reading.resetDate()));
+        m_task.ownFrames.sent(F::sendResetToMeter(
+            m_com, m_module, F::resetRequest(type, m_task.nextSequence(), m_task.reading.resetDate())));
         break;
     case StepWaitAck:
         // after a reset the whole reading runs again
@@ -268,7 +269,7 @@ void wunosax01form::cb_formTreatFrame(MyFrameDec frame)
 
 void wunosax01form::cb_formErrorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+    if (!m_task.ownFrames.takes(error, frame))
         return;
     const auto settle = qScopeGuard([this] { m_task.settle(); });
     const int step = m_task.step;

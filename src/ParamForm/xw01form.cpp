@@ -177,7 +177,7 @@ void xw01_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             m_readConnections << connect(m_com, &MyTreatComPc::newFrameReceived, this, &xw01_form::cb_formTreatFrame)
                               << connect(m_com, &MyTreatComPc::errorSendFrame, this,
                                          [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
-                                             if (!MyTreatComPc::errorMayBeOwn(error, frame, m_module->getSerial()))
+                                             if (!m_ownFrames.takes(error, frame))
                                                  return;
                                              qDebug() << "xw01_form read ended by a send error at taskindex:"
                                                       << m_taskIndex << error;
@@ -189,9 +189,10 @@ void xw01_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
                                          });
             m_taskIndex = ReadHello;
             MyFrameDec sent;
-            if (m_com->sendFrameToModule(E::COREADLOCALADR, m_module, QByteArray(),
-                                         m_com->getRetryDefault().expecting(E::COHELLO), sent)
-                != MyTreatComPc::NoError)
+            const MyTreatComPc::ComError error = m_com->sendFrameToModule(
+                E::COREADLOCALADR, m_module, QByteArray(), m_com->getRetryDefault().expecting(E::COHELLO), sent);
+            m_ownFrames.sent(sent);
+            if (error != MyTreatComPc::NoError)
                 cb_formEndOfTask(MyTreatComPc::TaskError);
             break;
         }
@@ -202,7 +203,11 @@ void xw01_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
                 break;
             }
             m_taskIndex = ReadTimes;
+            // the engine's request, numbered by the send it makes, if it makes one
+            const quint32 before = m_com->lastSendNumber();
             m_com->askTimeOutput(m_module);
+            if (m_com->lastSendNumber() != before)
+                m_ownFrames.sentLast(*m_com);
             break;
         }
         case ReadTimes:

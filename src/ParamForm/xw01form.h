@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 #include "Widgets/untouched.h"
 
@@ -73,6 +74,7 @@ private:
     Untouched::Edits m_edits;
     int m_taskIndex = ReadIdle;
     QList<QMetaObject::Connection> m_readConnections;
+    MyOwnFrames m_ownFrames; // the read's hello and operating time requests
 };
 
 #endif // XW01FORM_H

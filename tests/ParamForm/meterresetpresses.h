@@ -10,11 +10,13 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
 #include "badbus.h"
+#include "notsentscene.h"
 #include "ovclock.h"
 #include "repeatedacknowledgement.h"
 #include "paramformfixture.h"
@@ -273,6 +275,64 @@ inline void resetThenEnd(QDialog *dialog, QDialogButtonBox *box, QPushButton *re
     QCOMPARE(endedWith, result);
     QCOMPARE(endings, 1);
     QCOMPARE(prompts.shown, QStringList{question()} + told);
+}
+
+// Refresh or Reset pressed beside another sender to the meter: rows of
+// which press and which frame is told "not sent".
+inline void addNotSentRows()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<NotSentScene::Replaced>("replaced");
+    for (bool reset : {false, true})
+        for (NotSentScene::Replaced replaced : {NotSentScene::Replaced::AnotherSenders, NotSentScene::Replaced::Own})
+            QTest::newRow(QByteArray(reset ? "Reset, " : "Refresh, ") + NotSentScene::rowName(replaced)) << reset
+                                                                                                         << replaced;
+}
+
+// Plays the row on the meter's dialog, at rest (`idle`), its counters
+// reading 10 kWh since `counted`. Another sender's frame told "not sent"
+// leaves the press to its end: the counters read, the reset done. Its own
+// frame told "not sent" ends the press at once: a reset is told as not
+// done, a reading leaves the counters shown as they were.
+inline void checkNotSent(QDialog &dialog, ParamFormFixture &f, QBaseModule *module, SimElecMeterModule &sim,
+                         RecordingPrompts &prompts, const std::function<bool()> &idle)
+{
+    QFETCH(bool, reset);
+    QFETCH(NotSentScene::Replaced, replaced);
+    auto *consumption = dialog.findChild<QLabel *>(QStringLiteral("labelReadingConsumption"));
+    QVERIFY(consumption);
+    const QString before = consumption->text();
+    sim.counters[0] = 36000000;
+    prompts.answer = QMessageBox::Yes;
+    prompts.shown.clear();
+    MyTreatComPc *engine = f.engine();
+    const auto press = [&] {
+        dialog.findChild<QPushButton *>(QLatin1String(reset ? "pushButtonReset" : "pushButtonRefresh"))->click();
+    };
+    // a reset's own frame told is the request itself, after the hello
+    const auto awaiting = [&] {
+        const MyFrameDec awaited = engine->getAwaitedFrame();
+        return engine->isWaiting() && awaited.getRxAbsAddress() == module->getSerial()
+               && (!reset || awaited.getCommand() == MyFrameDecEnum::COSETDATA);
+    };
+    const bool own = replaced == NotSentScene::Replaced::Own;
+    QVERIFY(NotSentScene::play(engine, f.master(), module, replaced, press, awaiting).isValid());
+    if (own)
+        QVERIFY2(idle(), "the press still waits for a frame that was not sent");
+    QVERIFY(QTest::qWaitFor(idle, 40000));
+    const QStringList asked = reset ? QStringList{question()} : QStringList();
+    if (own) {
+        QCOMPARE(prompts.shown, reset ? asked + QStringList{notResetNotSent()} : asked);
+        QCOMPARE(consumption->text(), before);
+        return;
+    }
+    QCOMPARE(prompts.shown, asked);
+    if (reset) {
+        QCOMPARE(sim.resetRequests.size(), 1);
+        QCOMPARE(sim.counters[0], quint64(0));
+    } else {
+        QVERIFY(consumption->text().startsWith(QStringLiteral("10 kWh since ")));
+    }
 }
 
 } // namespace MeterResetPresses

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "notsentscene.h"
 #include "badbus.h"
 #include "enginehold.h"
 #include "oiftestaccess.h"
@@ -99,6 +100,8 @@ private slots:
     void readAtOpening_data();
     void readAtOpening();
     void unansweredReadEnds();
+    void notSentEndsTheReadForItsOwnRequestOnly_data() { NotSentScene::addHelloAndTimeRows(); }
+    void notSentEndsTheReadForItsOwnRequestOnly();
     void readOutlivesAFailedRetry();
     void readAtOpeningUnderABadBus_data() { addBadBusRows(true); }
     void readAtOpeningUnderABadBus();
@@ -552,6 +555,34 @@ void TestDimForm::readAtOpening()
     QCOMPARE(sim->requestsOf(E::COTIMEOUTPUT).size(), 1);
     clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
     QCOMPARE(module->getVersion(), QVersionNumber(answered));
+}
+
+// The read at opening takes the place of another sender's frame to the
+// module, told "not sent": the read goes on to its end. A request of the
+// read's own told "not sent" ends it at once: the upgrade is offered again,
+// the times left as "-".
+void TestDimForm::notSentEndsTheReadForItsOwnRequestOnly()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    QFETCH(int, awaited);
+    QVERIFY(m_f->connect());
+    QDimModule *module = dimmer(QVersionNumber(5));
+    auto *sim = new SimOutputModule(module->getSerial(), 5);
+    sim->setOperatingMinutes({1441, 0, 60, 16777215});
+    m_f->master().addModule(sim);
+    QScopedPointer<dim_form> d;
+    const auto open = [&] {
+        d.reset(new dim_form(nullptr, module->getIo(0), m_f->engine()));
+        d->show();
+    };
+    const auto awaiting = [&] { return m_f->engine()->getAwaitedFrame().getCommand() == awaited; };
+    QVERIFY(NotSentScene::play(m_f->engine(), m_f->master(), module, replaced, open, awaiting).isValid());
+    auto *update = child<QPushButton>(*d, "pushButtonUpdate");
+    const bool own = replaced == NotSentScene::Replaced::Own;
+    if (own)
+        QVERIFY(update->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(update->isEnabled(), 15000);
+    QCOMPARE(row<QLabel>(*d, "labelDuree_", 1)->text(), own ? QStringLiteral("-") : QStringLiteral("1 days 00:01:00"));
 }
 
 // The module stays silent: the engine gives up and the read ends, so the

@@ -2,6 +2,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "notsentscene.h"
 
 #include "krot01form.h"
 #include "logcapture.h"
@@ -66,6 +67,8 @@ private slots:
     void readOutlivesAFailedRetry();
     void countersUnderABadBus_data() { addBadBusRows(true); }
     void countersUnderABadBus();
+    void notSentEndsTheReadForItsOwnRequestOnly_data();
+    void notSentEndsTheReadForItsOwnRequestOnly();
 
 private:
     QPulseIo *input(int i) const { return dynamic_cast<QPulseIo *>(m_module->getIo(i)); }
@@ -495,6 +498,60 @@ void TestKrot01Form::countersUnderABadBus()
     if (endsAsOnASteadyLink(fault) || fault == BadBusFault::DropEveryThird || fault == BadBusFault::Twice
         || fault == BadBusFault::Late || fault == BadBusFault::OutOfOrder)
         QCOMPARE(shown, (QStringList{QStringLiteral("201/1001"), QStringLiteral("203/1003")}));
+}
+
+void TestKrot01Form::notSentEndsTheReadForItsOwnRequestOnly_data()
+{
+    QTest::addColumn<NotSentScene::Replaced>("replaced");
+    QTest::addColumn<bool>("atOpening"); // the read at opening, or Read's
+    QTest::newRow("another sender's frame replaced by Read") << NotSentScene::Replaced::AnotherSenders << false;
+    QTest::newRow("its own presence request") << NotSentScene::Replaced::Own << true;
+    QTest::newRow("its own counter request") << NotSentScene::Replaced::Own << false;
+}
+
+// A counter read takes the place of another sender's write to the module,
+// told "not sent": the read goes on to its end. A request of the read's own
+// told "not sent" ends it at once, not by the last-resort guard.
+void TestKrot01Form::notSentEndsTheReadForItsOwnRequestOnly()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    QFETCH(bool, atOpening);
+    QVERIFY(m_f->connect());
+    meter(0, 2, 1, 1, QStringLiteral("m3"));
+    auto *sim = new SimOutputModule(m_module->getSerial(), 2);
+    const QDateTime when(QDate(2024, 3, 5), QTime(8, 30, 0));
+    sim->setCounter(1, 1, 201, when);
+    sim->setCounter(1, 0, 1001, when);
+    m_f->master().addModule(sim);
+    QScopedPointer<krot01form> d;
+    const auto open = [&] { d.reset(new krot01form(nullptr, m_module, m_f->engine())); };
+    if (!atOpening) {
+        open();
+        QVERIFY(QTest::qWaitFor([&] { return !d->isReading(); }, 20000));
+        QCOMPARE(input(0)->getAbsoluteCounter(), quint64(1001));
+        sim->setCounter(1, 1, 301, when);
+        sim->setCounter(1, 0, 1301, when);
+    }
+    const quint64 partialBefore = input(0)->getPartialCounter();
+    const quint64 absoluteBefore = input(0)->getAbsoluteCounter();
+    LogCapture log(false);
+    const auto start = [&] {
+        if (atOpening)
+            open();
+        else
+            child<QPushButton>(*d, "pushButtonRead")->click();
+    };
+    const auto awaiting = [&] {
+        return m_f->engine()->getAwaitedFrame().getCommand() == (atOpening ? E::COREADLOCALADR : E::CODATAPULSE);
+    };
+    QVERIFY(NotSentScene::play(m_f->engine(), m_f->master(), m_module, replaced, start, awaiting).isValid());
+    const bool own = replaced == NotSentScene::Replaced::Own;
+    if (own)
+        QVERIFY(!d->isReading());
+    QVERIFY(QTest::qWaitFor([&] { return !d->isReading(); }, 20000));
+    QVERIFY(!log.containsPart(QStringLiteral("No answer from the pulse counter")));
+    QCOMPARE(input(0)->getPartialCounter(), own ? partialBefore : quint64(301));
+    QCOMPARE(input(0)->getAbsoluteCounter(), own ? absoluteBefore : quint64(1301));
 }
 
 QTEST_MAIN(TestKrot01Form)

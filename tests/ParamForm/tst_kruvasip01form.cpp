@@ -95,6 +95,8 @@ private slots:
     void resetGoesOnceAndUnansweredIsTold();
     void aRepeatedAcknowledgementIsNotTheLostResets_data();
     void aRepeatedAcknowledgementIsNotTheLostResets();
+    void notSentEndsOnlyItsOwnPress_data() { MeterResetPresses::addNotSentRows(); }
+    void notSentEndsOnlyItsOwnPress();
 };
 
 void TestKruvasip01Form::fillsAndWrites()
@@ -392,6 +394,16 @@ void TestKruvasip01Form::aRepeatedAcknowledgementIsNotTheLostResets()
     QCOMPARE(shown, QStringList{MeterResetPresses::withDate(told, QDate(2026, 1, 5))});
     QCOMPARE(b.sim->resetRequests.size(), 1);
     QCOMPARE(b.sim->counters[0], quint64(7200000));
+}
+
+void TestKruvasip01Form::notSentEndsOnlyItsOwnPress()
+{
+    MeterBench b;
+    QVERIFY(b.open());
+    RecordingPrompts prompts;
+    kruvasip01form d(nullptr, b.io(), b.f.engine());
+    const auto idle = [&] { return d.step() == int(kruvasip01form::kIdle); };
+    MeterResetPresses::checkNotSent(d, b.f, b.module, *b.sim, prompts, idle);
 }
 
 QTEST_MAIN(TestKruvasip01Form)

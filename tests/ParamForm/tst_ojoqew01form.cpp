@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "logcapture.h"
+#include "notsentscene.h"
 #include "badbus.h"
 #include "enginehold.h"
 #include "lightdriverlists.h"
@@ -115,6 +117,8 @@ private slots:
     void texts();
     void withoutEngineOrConnection();
     void versionRead();
+    void versionReadEndsOnItsOwnNotSentOnly_data() { NotSentScene::addRows(); }
+    void versionReadEndsOnItsOwnNotSentOnly();
     void strayHelloIgnored();
     void shortHelloKeepsVersion();
     void scanAnsweredByNeighbourIgnored();
@@ -209,6 +213,27 @@ void TestOjoqew01Form::versionRead()
     QVERIFY(waitIdle(d));
     QCOMPARE(b.module->getVersion(), QVersionNumber(7));
     QVERIFY(b.f.oif().isModified());
+}
+
+// The version read at opening takes the place of another sender's frame to
+// the module, told "not sent": the read goes on to the module's hello. The
+// read's own hello told "not sent" ends it, and says so in the log.
+void TestOjoqew01Form::versionReadEndsOnItsOwnNotSentOnly()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    LightBusScanBench b;
+    QVERIFY(b.add({}, 7));
+    QScopedPointer<Ojoqew01Form> d;
+    LogCapture log(false);
+    const auto open = [&] { d.reset(new Ojoqew01Form(nullptr, b.module, b.f.engine(), &b.f.oif())); };
+    const auto awaiting = [&] { return b.f.engine()->getAwaitedFrame().getCommand() == E::COREADLOCALADR; };
+    QVERIFY(NotSentScene::play(b.f.engine(), b.f.master(), b.module, replaced, open, awaiting).isValid());
+    const bool own = replaced == NotSentScene::Replaced::Own;
+    if (own)
+        QVERIFY(!d->isVersionReadPending());
+    QVERIFY(waitIdle(*d));
+    QCOMPARE(b.module->getVersion(), QVersionNumber(own ? 3 : 7));
+    QCOMPARE(log.containsPart(QStringLiteral("The module's version was not read:")), own);
 }
 
 // A hello from another serial changes nothing: the read stays pending.

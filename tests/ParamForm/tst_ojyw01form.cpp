@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "notsentscene.h"
 #include "ModuleObj/mybasejywmodule.h"
 #include "ModuleObj/mygenmodbusmodule.h"
 #include "ParamObj/myparamglobal.h"
@@ -174,6 +175,8 @@ private slots:
     void applyNowSendsTheTypedSettingsOnce();
     void applyNowOnACleanLinkEndsWithoutAWord_data();
     void applyNowOnACleanLinkEndsWithoutAWord();
+    void applyNowEndsOnItsOwnNotSentOnly_data() { NotSentScene::addRows(); }
+    void applyNowEndsOnItsOwnNotSentOnly();
     void applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data();
     void applyNowWriteWithItsAcknowledgementsLostMayHaveActed();
     void applyNowOutlastsTheEnd_data();
@@ -666,6 +669,38 @@ void TestOjyw01Form::applyNowOnACleanLinkEndsWithoutAWord()
     QCOMPARE(writes.size(), 5);
     QCOMPARE(writes.at(0).toHex(), QByteArray("0300c0a8010affffff00"));
     QCOMPARE(writes.last(), order);
+}
+
+// "Apply now" takes the place of another sender's frame to the gateway, told
+// "not sent": the settings are written and the order sent, without a word.
+// A write of its own told "not sent" ends it at once, told as not applied.
+void TestOjyw01Form::applyNowEndsOnItsOwnNotSentOnly()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    Gateway g(QVersionNumber(4, 3), 0, false);
+    g.peer->addresses.insert(1, QByteArray::fromHex("c0a80163ffffff00"));
+    QVERIFY(g.connectLink(Link::Wss));
+    g.dialog.reset(new ojyw01form(nullptr, g.module, g.f.engine(), &g.f.oif()));
+    QTRY_VERIFY_WITH_TIMEOUT(!g.peer->ethFrames.isEmpty(), 10000);
+    QVERIFY(g.waitIdle());
+    g.peer->ethFrames.clear();
+    g.prompts.shown.clear();
+    MyTreatComPc *engine = g.f.engine();
+    const auto apply = [&] { QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked"); };
+    const auto awaiting = [&] {
+        return g.dialog->isTaskRunning() && engine->isWaiting() && engine->getAwaitedFrame().getCommand() == MyFrameDecEnum::COETH;
+    };
+    QVERIFY(NotSentScene::play(engine, g.f.master(), g.module, replaced, apply, awaiting).isValid());
+    QVERIFY(g.waitIdle());
+    const QByteArray order = QByteArray("\x20", 1) + MyFrameConstants::guardWord();
+    if (replaced == NotSentScene::Replaced::Own) {
+        QCOMPARE(g.prompts.shown,
+                 QStringList{QStringLiteral("The network settings were not applied: Error Task Not Sent (step 1 of 5).")});
+        QVERIFY(!g.peer->ethFrames.contains(order));
+        return;
+    }
+    QCOMPARE(g.prompts.shown, QStringList());
+    QVERIFY(g.peer->ethFrames.contains(order));
 }
 
 void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed_data()

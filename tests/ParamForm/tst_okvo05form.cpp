@@ -2,6 +2,7 @@
 
 #include "testports.h"
 #include "ipv4entryrows.h"
+#include "notsentscene.h"
 #include "okvo05form.h"
 #include "badbus.h"
 #include "paramformfixture.h"
@@ -275,6 +276,8 @@ private slots:
     void versionDependentWidgets_data();
     void versionDependentWidgets();
     void soundTestsSendTheSliderVolume();
+    void notSentEndsOnlyItsOwnTask_data();
+    void notSentEndsOnlyItsOwnTask();
     void pressOutlastsTheEnd_data();
     void pressOutlastsTheEnd();
     void deviceCheckOnOk_data();
@@ -1208,6 +1211,57 @@ void TestOkvo05Form::soundTestsSendTheSliderVolume()
     child<QPushButton>(d, "pbTestSndCall")->click();
     QTRY_COMPARE(s.sim->soundTests.size(), 2);
     QCOMPARE(s.sim->soundTests, (QList<QByteArray>{QByteArray::fromHex("0146"), QByteArray::fromHex("021e")}));
+}
+
+void TestOkvo05Form::notSentEndsOnlyItsOwnTask_data()
+{
+    QTest::addColumn<NotSentScene::Replaced>("replaced");
+    QTest::addColumn<bool>("atOpening"); // the status read at opening, or two sound tests
+    QTest::newRow("another sender's frame replaced by the status read")
+        << NotSentScene::Replaced::AnotherSenders << true;
+    QTest::newRow("its own status read at opening") << NotSentScene::Replaced::Own << true;
+    QTest::newRow("its own sound test") << NotSentScene::Replaced::Own << false;
+}
+
+// The status read at opening takes the place of another sender's frame to
+// the screen, told "not sent": the read goes on to its end, and the dialog
+// takes no send error (the next poll would read the status all the same). A
+// frame of the dialog's own told "not sent" ends its task at once.
+void TestOkvo05Form::notSentEndsOnlyItsOwnTask()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    QFETCH(bool, atOpening);
+    RecordingPrompts prompts;
+    Screen s;
+    if (atOpening)
+        QVERIFY(s.module && s.f.connect());
+    else
+        QVERIFY(s.open());
+    MyTreatComPc *engine = s.f.engine();
+    LogCapture log(false);
+    const auto start = [&] {
+        if (atOpening) {
+            s.dialog.reset(new okvo05form(nullptr, s.module, engine, &s.f.oif(), nullptr));
+            return;
+        }
+        child<QPushButton>(s.d(), "pbTestSndTouch")->click();
+    };
+    const auto awaiting = [&] {
+        const MyFrameDec awaited = engine->getAwaitedFrame();
+        return s.d().taskIndex() != 0 && engine->isWaiting() && awaited.getRxAbsAddress() == kSerial
+               && (atOpening || awaited.getCommand() == E::COSETDATA);
+    };
+    QVERIFY(NotSentScene::play(engine, s.f.master(), s.module, replaced, start, awaiting).isValid());
+    if (replaced == NotSentScene::Replaced::Own) {
+        // the task's end is queued: it comes before any answer can
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(s.d().taskIndex(), 0);
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return s.d().ipStatusWidget()->getDhcpState() != -1; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return s.d().taskIndex() == 0; }, 15000));
+    QVERIFY(!log.containsPart(QStringLiteral("ErrorSendFrame")));
+    QCOMPARE(prompts.shown, QStringList());
 }
 
 void TestOkvo05Form::pressOutlastsTheEnd_data()

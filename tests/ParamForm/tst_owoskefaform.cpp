@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "notsentscene.h"
 #include "badbus.h"
 #include "enginehold.h"
 #include "daliframes.h"
@@ -175,6 +176,8 @@ private slots:
     void hello_data();
     void hello();
     void silentModuleDisablesCommissioning();
+    void helloEndsOnItsOwnNotSentOnly_data() { NotSentScene::addRows(); }
+    void helloEndsOnItsOwnNotSentOnly();
     void strayHelloIgnored();
     void helloLostLinkOnlyDisablesCommissioning();
     void shortHelloKeepsVersion();
@@ -357,6 +360,25 @@ void TestOwosKefaForm::hello()
     QTEST(child<QLabel>(d, "labelVersionValue")->text(), "label");
     QTEST(b.module->getVersion().toString(), "version");
     QVERIFY(child<QPushButton>(d, "pushButtonComDali")->isEnabled());
+}
+
+// The hello at opening takes the place of another sender's frame to the
+// module, told "not sent": the hello is read and the commissioning stays
+// offered. The hello's own "not sent" ends it at once, the commissioning off.
+void TestOwosKefaForm::helloEndsOnItsOwnNotSentOnly()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    DaliBench b;
+    QVERIFY(b.add(true, 4));
+    QScopedPointer<OwosKefaForm> d;
+    const auto open = [&] { d.reset(new OwosKefaForm(nullptr, b.module, b.f.engine(), &b.f.oif())); };
+    const auto awaiting = [&] { return b.f.engine()->getAwaitedFrame().getCommand() == E::COREADLOCALADR; };
+    QVERIFY(NotSentScene::play(b.f.engine(), b.f.master(), b.module, replaced, open, awaiting).isValid());
+    const bool own = replaced == NotSentScene::Replaced::Own;
+    if (own)
+        QCOMPARE(d->helloStep(), int(OwosKefaForm::HelloEnded));
+    QVERIFY(waitHello(*d));
+    QCOMPARE(child<QPushButton>(*d, "pushButtonComDali")->isEnabled(), !own);
 }
 
 void TestOwosKefaForm::silentModuleDisablesCommissioning()

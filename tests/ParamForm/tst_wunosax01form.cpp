@@ -112,6 +112,8 @@ private slots:
     void resetGoesOnceAndUnansweredIsTold();
     void aRepeatedAcknowledgementIsNotTheLostResets_data();
     void aRepeatedAcknowledgementIsNotTheLostResets();
+    void notSentEndsOnlyItsOwnPress_data() { MeterResetPresses::addNotSentRows(); }
+    void notSentEndsOnlyItsOwnPress();
 };
 
 void TestWunosax01Form::settingsRoundTrip_data()
@@ -495,6 +497,17 @@ void TestWunosax01Form::aRepeatedAcknowledgementIsNotTheLostResets()
     QCOMPARE(shown, QStringList{MeterResetPresses::withDate(told, QDate(2026, 1, 5))});
     QCOMPARE(b.sim->resetRequests.size(), 1);
     QCOMPARE(b.sim->counters[0], quint64(7200000));
+}
+
+void TestWunosax01Form::notSentEndsOnlyItsOwnPress()
+{
+    MeterBench b;
+    QVERIFY(b.open(5, 5));
+    RecordingPrompts prompts;
+    wunosax01form d(nullptr, b.io(), b.f.engine());
+    const auto idle = [&] { return d.step() == int(wunosax01form::kIdle); };
+    QVERIFY(QTest::qWaitFor(idle, 20000));
+    MeterResetPresses::checkNotSent(d, b.f, b.module, *b.sim, prompts, idle);
 }
 
 QTEST_MAIN(TestWunosax01Form)

@@ -2,6 +2,7 @@
 
 #include "badbus.h"
 #include "enginehold.h"
+#include "notsentscene.h"
 #include "paramformfixture.h"
 #include "simoutputmodule.h"
 #include "stm32updateflow.h"
@@ -55,6 +56,8 @@ private slots:
     void readAtOpening();
     void notConnectedSendsNothing();
     void silentModuleEndsTheRead();
+    void notSentEndsTheReadForItsOwnRequestOnly_data() { NotSentScene::addHelloAndTimeRows(); }
+    void notSentEndsTheReadForItsOwnRequestOnly();
     void readAtOpeningUnderABadBus_data() { addBadBusRows(true); }
     void readAtOpeningUnderABadBus();
     void settingsWrittenOnlyOnOk();
@@ -118,6 +121,27 @@ void TestXw01Form::silentModuleEndsTheRead()
     QTRY_COMPARE_WITH_TIMEOUT(d.readStep(), int(xw01_form::ReadIdle), 30000);
     QCOMPARE(text(d, "labelDuree_1"), QStringLiteral("-"));
     QVERIFY(b.sim->requestsOf(E::COTIMEOUTPUT).isEmpty());
+}
+
+// The read at opening takes the place of another sender's frame to the
+// module, told "not sent": the read goes on to its end. A request of the
+// read's own told "not sent" ends it at once, the time left as "-".
+void TestXw01Form::notSentEndsTheReadForItsOwnRequestOnly()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    QFETCH(int, awaited);
+    LightBusBench b;
+    QVERIFY(b.add(5, 5));
+    b.sim->setOperatingMinutes({1441, 99});
+    QScopedPointer<xw01_form> d;
+    const auto open = [&] { d.reset(new xw01_form(nullptr, b.output(), b.f.engine())); };
+    const auto awaiting = [&] { return b.f.engine()->getAwaitedFrame().getCommand() == awaited; };
+    QVERIFY(NotSentScene::play(b.f.engine(), b.f.master(), b.module, replaced, open, awaiting).isValid());
+    const bool own = replaced == NotSentScene::Replaced::Own;
+    if (own)
+        QCOMPARE(d->readStep(), int(xw01_form::ReadIdle));
+    QTRY_COMPARE_WITH_TIMEOUT(d->readStep(), int(xw01_form::ReadIdle), 15000);
+    QCOMPARE(text(*d, "labelDuree_1"), own ? QStringLiteral("-") : QStringLiteral("1 days 00:01:00"));
 }
 
 // The hello and the operating time at opening, on a clean link and under

@@ -354,12 +354,14 @@ void DmxTestDialog::connectTask(Task task)
     // it could not write is told by the step that sent it
     m_taskConnections << connect(m_com, &MyTreatComPc::errorSendFrame, this,
                                  [this](MyTreatComPc::ComError error, const MyFrameDec &frame) {
-                                     const QBaseModule *module = m_output->getParentModule();
-                                     if (error != MyTreatComPc::ErrorTaskComFail
-                                         && (!module || MyTreatComPc::errorMayBeOwn(error, frame, module->getSerial())))
+                                     if (error != MyTreatComPc::ErrorTaskComFail && m_ownFrames.takes(error, frame))
                                          taskNotAnswered();
                                  })
-                      << connect(m_com, &MyTreatComPc::timeoutOccurs, this, [this] { taskNotAnswered(); });
+                      // another sender's frame given up is none of the test's
+                      << connect(m_com, &MyTreatComPc::timeoutOccurs, this, [this](const MyFrameDec &frame) {
+                             if (m_ownFrames.isOwn(frame))
+                                 taskNotAnswered();
+                         });
 }
 
 void DmxTestDialog::disconnectTask()
@@ -391,17 +393,21 @@ bool DmxTestDialog::handleMyTreatComPcError(const MyTreatComPc::returnOfTaskStat
 bool DmxTestDialog::send(const QByteArray &data, const MyTreatComPc::retryParams &retry)
 {
     MyFrameDec sent;
-    return m_com->sendFrameToModule(E::CODMX, m_output->getParentModule(), data, retry, sent)
-           == MyTreatComPc::NoError;
+    const MyTreatComPc::ComError error =
+        m_com->sendFrameToModule(E::CODMX, m_output->getParentModule(), data, retry, sent);
+    m_ownFrames.sent(sent);
+    return error == MyTreatComPc::NoError;
 }
 
 bool DmxTestDialog::checkModuleConnection()
 {
     setStatus(tr("Checking module connection..."));
     MyFrameDec sent;
-    if (m_com->sendFrameToModule(E::COREADLOCALADR, m_output->getParentModule(), QByteArray(),
-                                 m_com->getRetryDefault().expecting(E::COHELLO), sent)
-        == MyTreatComPc::NoError)
+    const MyTreatComPc::ComError error =
+        m_com->sendFrameToModule(E::COREADLOCALADR, m_output->getParentModule(), QByteArray(),
+                                 m_com->getRetryDefault().expecting(E::COHELLO), sent);
+    m_ownFrames.sent(sent);
+    if (error == MyTreatComPc::NoError)
         return true;
     setStatus(tr("Can't discover the module"));
     m_step = 5;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class DmxTestChannelsModel;
@@ -105,6 +106,7 @@ private:
     Task m_task = NoTask;
     bool m_copying = false;
     QList<QMetaObject::Connection> m_taskConnections;
+    MyOwnFrames m_ownFrames; // the tasks' requests
     QRandomGenerator m_random;
 };
 

@@ -255,8 +255,6 @@ public:
     // numbers of its sends (MyOwnFrames) tells it exactly, whatever the
     // frame addresses.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight);
-    // The same for a listener whose frames all go to the module `serial`.
-    static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, quint32 serial);
     QString taskToString(int task) const;
     static bool validateOhuvTask(char value, OhuvTask &task);
     QString osStepText(int index) const;

@@ -360,8 +360,11 @@ void MyTreatComPc::cb_retryTimer_timeout()
         m_givenUp = m_awaitedFrame;
         m_wait.ranOut();
         m_givenUpActs = answeredByAcknowledgementAlone(m_retryCurrent.expectedAnswers);
-        reportComError(ErrorTaskNoAnswer, m_awaitedFrame);
-        emit timeoutOccurs(m_awaitedFrame);
+        // a listener may send again as it hears of it: every listener, and
+        // the time-out after, is told of the frame given up, not of that send
+        const MyFrameDec givenUp = m_awaitedFrame;
+        reportComError(ErrorTaskNoAnswer, givenUp);
+        emit timeoutOccurs(givenUp);
         return;
     }
     if (!m_retryCurrent.resend && !m_tryRefused)

@@ -76,12 +76,6 @@ bool MyTreatComPc::errorMayBeOwn(ComError error, const MyFrameDec &frame, const 
     return error != ErrorTaskNotSent || (inFlight.isValid() && frame == inFlight);
 }
 
-bool MyTreatComPc::errorMayBeOwn(ComError error, const MyFrameDec &frame, quint32 serial)
-{
-    return error != ErrorTaskNotSent
-        || (frame.getRxType() == MyFrameDecEnum::TXRX_ADDRESSED && frame.getRxAbsAddress() == serial);
-}
-
 QString MyTreatComPc::getComErrorText(ComError error, const MyFrameDec &frame) const
 {
     if (error == ErrorTaskNoAnswer && mayHaveActed(frame))

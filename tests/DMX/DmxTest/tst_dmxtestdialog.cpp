@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include "notsentscene.h"
 #include "../../ParamForm/paramformfixture.h"
 #include "dmxtestchannelsmodel.h"
 #include "dmxtestchannelsmodeldelegate.h"
@@ -104,6 +105,8 @@ private slots:
     void channelRowsFollowEachOther();
     void matchingModuleIsReadThenReady();
     void unansweredStepsEndWithNoAnswer();
+    void notSentEndsOnlyItsOwnTask_data();
+    void notSentEndsOnlyItsOwnTask();
     void differingConfigurationIsCopiedOnOk();
     void moduleWithFewerChannelsIsOfferedTheCopy();
     void badBusEndsReadyOrSaysWhy_data();
@@ -288,6 +291,54 @@ void TestDmxTestDialog::matchingModuleIsReadThenReady()
     QCOMPARE(b.sim->dmxFrames.at(2).left(1).toHex(), QByteArray("06"));
     QCOMPARE(b.sim->dmxFrames.at(2).mid(2).toHex(), QByteArray("0000070000" "0a141e"));
     QTRY_COMPARE_WITH_TIMEOUT(b.status(d), QStringLiteral("Ready"), 15000);
+}
+
+void TestDmxTestDialog::notSentEndsOnlyItsOwnTask_data()
+{
+    QTest::addColumn<NotSentScene::Replaced>("replaced");
+    QTest::addColumn<bool>("atOpening"); // the module check at opening, or a slider's values
+    QTest::newRow("another sender's frame replaced by the module check")
+        << NotSentScene::Replaced::AnotherSenders << true;
+    QTest::newRow("its own module check") << NotSentScene::Replaced::Own << true;
+    QTest::newRow("its own channel values") << NotSentScene::Replaced::Own << false;
+}
+
+// The module check at opening takes the place of another sender's frame to
+// the module, told "not sent": the test goes on to "Ready". A frame of the
+// test's own told "not sent" ends its task at once, and says so.
+void TestDmxTestDialog::notSentEndsOnlyItsOwnTask()
+{
+    QFETCH(NotSentScene::Replaced, replaced);
+    QFETCH(bool, atOpening);
+    DmxTestBench b;
+    QVERIFY(b.open(QBaseModuleDefs::TypeOkyb01, MyOvEnum::DMX_IO_RGB, 12));
+    QScopedPointer<DmxTestDialog> d;
+    const auto open = [&] {
+        d.reset(new DmxTestDialog(b.io, b.f.engine(), nullptr));
+        d->show();
+    };
+    if (!atOpening) {
+        open();
+        QTRY_COMPARE_WITH_TIMEOUT(b.status(*d), QStringLiteral("Ready"), 15000);
+    }
+    const auto start = [&] {
+        if (atOpening)
+            open();
+        else
+            child<QSlider>(*d, "sliderRed")->setValue(40);
+    };
+    const auto awaiting = [&] {
+        return b.f.engine()->isWaiting()
+               && b.f.engine()->getAwaitedFrame().getCommand() == (atOpening ? E::COREADLOCALADR : E::CODMX);
+    };
+    QVERIFY(NotSentScene::play(b.f.engine(), b.f.master(), b.module, replaced, start, awaiting).isValid());
+    if (replaced == NotSentScene::Replaced::Own) {
+        QCOMPARE(b.status(*d), QStringLiteral("The module did not answer."));
+        QCOMPARE(b.receiversOfEngine(), b.engineReceivers);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(b.status(*d), QStringLiteral("Ready"), 15000);
+    QCOMPARE(hexOf(b.sim->dmxFrames, 0), QByteArray("0200"));
 }
 
 // A step whose answer never comes says so and ends its task, instead of

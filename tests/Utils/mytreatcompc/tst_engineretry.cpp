@@ -43,6 +43,7 @@ private slots:
     void matching_data();
     void matching();
     void noAnswerWithDefaultRetries();
+    void aSendFromTheNoAnswerLeavesTheGivenUpFrameTold();
     void presetsWithoutRetryLeaveOrStopTheWait();
     void sendingBeforeTheSessionOpensWritesNothing();
     void answerEndsTheWaitAndReachesTheDialog();
@@ -175,6 +176,43 @@ void TestEngineRetry::matching()
     QVERIFY(f.engine().isWaiting());
     QCOMPARE(f.engine().receiveAcknowledge(received), answers);
     QCOMPARE(f.engine().isWaiting(), stillWaiting);
+}
+
+// A listener that sends again as it hears a frame was given up: every later
+// listener, and the time-out after, is still told of the frame given up.
+void TestEngineRetry::aSendFromTheNoAnswerLeavesTheGivenUpFrameTold()
+{
+    EngineFixture f;
+    QVERIFY(f.connect());
+    f.addSimModule(kModule, 40)->failAt(E::COREADLOCALADR, 1, SimBusModule::Failure::NoAnswer, 10);
+    LocalModule<QDimModule> silentHeld(kModule, QVersionNumber(40));
+    QDimModule &silent = *silentHeld;
+    MyTreatComPc::retryParams quick = f.engine().getRetryDefault();
+    quick.timeUnit = 2;
+    quick.maxRetries = 1;
+    MyFrameDec given;
+    MyFrameDec next;
+    QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame, [&](MyTreatComPc::ComError e, const MyFrameDec &) {
+        if (e == MyTreatComPc::ErrorTaskNoAnswer && !next.isValid())
+            f.engine().sendFrameToModule(E::COASKVERSION, &silent, {}, f.engine().getRetryDefault(), next);
+    });
+    QList<MyFrameDec> told;
+    QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame,
+                     [&](MyTreatComPc::ComError e, const MyFrameDec &frame) {
+                         if (e == MyTreatComPc::ErrorTaskNoAnswer && told.isEmpty())
+                             told << frame;
+                     });
+    QObject::connect(&f.engine(), &MyTreatComPc::timeoutOccurs, [&](const MyFrameDec &frame) {
+        if (told.size() == 1)
+            told << frame;
+    });
+    QCOMPARE(f.engine().sendFrameToModule(E::COREADLOCALADR, &silent, {}, quick, given), MyTreatComPc::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 10000);
+    QVERIFY(next.isValid());
+    for (const MyFrameDec &frame : qAsConst(told)) {
+        QCOMPARE(frame.getCommand(), int(E::COREADLOCALADR));
+        QCOMPARE(frame.sendNumber(), given.sendNumber());
+    }
 }
 
 void TestEngineRetry::noAnswerWithDefaultRetries()
