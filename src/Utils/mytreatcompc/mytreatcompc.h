@@ -260,6 +260,8 @@ public:
     // flight, takes it for none of its own. A listener that keeps the
     // numbers of its sends (MyOwnFrames) tells it exactly, whatever the
     // frame addresses.
+    // `inFlight` is the listener's frame in flight as its send call filled
+    // it in: it is told apart by the number of that send, not by its bytes.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight);
     // The same for a listener whose frames all go to the module `serial`.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, quint32 serial);

@@ -87,7 +87,10 @@ MyTreatComPc::ComError MyTreatComPc::sendNumbered(const MyFrameDec &frame, retry
     // a frame whose first try has not gone yet, held or behind its probes
     const MyFrameDec unsent = m_firstTryHeld || m_probe >= 0 ? m_awaitedFrame : MyFrameDec();
     const ComError error = sendInItsTurn(frame, params);
-    if (unsent.isValid() && !(unsent == m_awaitedFrame && (m_firstTryHeld || m_probe >= 0)))
+    // still awaited only where this send left the wait alone: a frame byte
+    // for byte the same, from another caller, takes its place all the same
+    const bool stillAwaited = m_awaitedFrame.sendNumber() == unsent.sendNumber() && (m_firstTryHeld || m_probe >= 0);
+    if (unsent.isValid() && !stillAwaited)
         tellNotSent(unsent);
     return error;
 }
@@ -303,7 +306,8 @@ void MyTreatComPc::stopRetryTimer()
 
 void MyTreatComPc::releaseAwaitedFrame(const MyFrameDec &frame)
 {
-    if (frame == m_awaitedFrame) {
+    // by the send's number: another caller's frame may be byte for byte the same
+    if (frame.sendNumber() != 0 && frame.sendNumber() == m_awaitedFrame.sendNumber()) {
         stopRetryTimer();
         m_awaitedFrame.clear();
         m_wait.release();

@@ -559,11 +559,19 @@ void TestEngineRetry::frameCopyAndOutputTimers()
 void TestEngineRetry::releasingTheAwaitedFrame()
 {
     EngineFixture f;
-    const MyFrameDec a = toModule(kModule, E::COREADLOCALADR);
-    const MyFrameDec b = toModule(kModule, E::COHELLO);
+    // numbered as their send calls number them
+    MyFrameDec a = toModule(kModule, E::COREADLOCALADR);
+    a.setSendNumber(7);
+    MyFrameDec b = toModule(kModule, E::COHELLO);
+    b.setSendNumber(8);
+    // byte for byte the awaited one, from another send call
+    MyFrameDec same = a;
+    same.setSendNumber(9);
     f.engine().startRetryTimer(a, f.engine().getRetryDefault());
-    f.engine().releaseAwaitedFrame(b); // not the awaited one: nothing changes
-    QVERIFY(f.engine().isWaiting());
+    for (const MyFrameDec &other : {b, same}) {
+        f.engine().releaseAwaitedFrame(other); // not the awaited one: nothing changes
+        QVERIFY(f.engine().isWaiting());
+    }
     f.engine().releaseAwaitedFrame(a);
     QVERIFY(!f.engine().isWaiting());
     QVERIFY(f.engine().getAwaitedFrame().getMd5().isEmpty());
