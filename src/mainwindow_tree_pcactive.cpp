@@ -89,7 +89,9 @@ void MainWindow::sendClickCommand(int command, const QByteArray &data, const QSt
 void MainWindow::tellClickFailure(MyTreatComPc *engine, int error, const MyFrameDec &frame)
 {
     for (int i = 0; i < m_sentClicks.size(); ++i) {
-        if (m_sentClicks.at(i).frame != frame)
+        // by the send's number: two presses, or another sender, may send
+        // the same bytes
+        if (m_sentClicks.at(i).frame.sendNumber() != frame.sendNumber())
             continue;
         const QString what = m_sentClicks.takeAt(i).what;
         // the engine's text says when the master may have carried it out

@@ -101,7 +101,8 @@ void MyResetModuleForm::on_buttonBox_clicked(QAbstractButton *button)
     // repeat an earlier restart's acknowledgement and announcement.
     m_restart = m_pending;
     const MyTreatComPc::ComError error =
-        m_com->sendFrame(m_pending, m_com->getRetryDefault().expecting(E::CODIDRESET));
+        m_com->sendFrame(m_restart, m_com->getRetryDefault().expecting(E::CODIDRESET));
+    m_ownFrames.sent(m_restart);
     if (error != MyTreatComPc::NoError)
         m_restart.clear();
     if (error != MyTreatComPc::NoError)
@@ -126,8 +127,7 @@ void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
     if (frame.getCommand() == E::CODIDRESET) {
         // the awaited restart's module: the engine tells whether it is its
         // announcement (cb_com_answer)
-        const bool ofTheRestart = m_restart.isValid() && m_com->getAwaitedFrame() == m_restart && wide
-                               && frame.getTxAbsAddress() == m_restart.getRxAbsAddress();
+        const bool ofTheRestart = restartAwaited() && wide && frame.getTxAbsAddress() == m_restart.getRxAbsAddress();
         if (wide && !ofTheRestart)
             log(tr("Module %1 has reset").arg(resetModuleName(frame.getTxAbsAddress())));
         else if (local)
@@ -145,9 +145,16 @@ void MyResetModuleForm::cb_com_newFrame(MyFrameDec frame)
         m_pending.clear();
 }
 
+bool MyResetModuleForm::restartAwaited() const
+{
+    // by its send's number: another sender's restart of the module is byte
+    // for byte the same
+    return m_restart.isValid() && m_com->getAwaitedFrame().sendNumber() == m_restart.sendNumber();
+}
+
 void MyResetModuleForm::cb_com_answer(const MyFrameDec &frame)
 {
-    if (!m_restart.isValid() || frame.getCommand() != E::CODIDRESET || !(m_com->getAwaitedFrame() == m_restart))
+    if (frame.getCommand() != E::CODIDRESET || !restartAwaited())
         return;
     const QString module = resetModuleName(m_restart.getRxAbsAddress());
     log(m_com->answerMayBeARepeat() ? MyActsAtOnce::notKnownText(m_restart, tr("Module %1").arg(module))
@@ -157,9 +164,9 @@ void MyResetModuleForm::cb_com_answer(const MyFrameDec &frame)
 
 void MyResetModuleForm::cb_com_errorSendFrame(MyTreatComPc::ComError error, const MyFrameDec &frame)
 {
-    if (!MyTreatComPc::errorMayBeOwn(error, frame, m_restart.isValid() ? m_restart : m_pending))
+    if (!m_ownFrames.takes(error, frame))
         return;
-    if (error == MyTreatComPc::ErrorTaskNoAnswer && m_restart.isValid() && frame == m_restart) {
+    if (error == MyTreatComPc::ErrorTaskNoAnswer && m_restart.isValid() && frame.sendNumber() == m_restart.sendNumber()) {
         // no announcement came: the restart may have been done or not
         log(MyActsAtOnce::noAnswerText(m_restart, tr("Module %1").arg(resetModuleName(m_restart.getRxAbsAddress()))));
         m_restart.clear();

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "myframedec.h"
+#include "myownframes.h"
 #include "mytreatcompc.h"
 
 class MyOifManager;
@@ -39,6 +40,8 @@ private:
     static bool isAddress(const QString &text);
     quint32 typedAddress() const;
     void log(const QString &line);
+    // whether the engine awaits the answer of the restart
+    bool restartAwaited() const;
 
     Ui::MyResetModuleForm *ui;
     MyTreatComPc *m_com;
@@ -46,6 +49,7 @@ private:
     // The restart whose reset announcement the engine awaits: only an
     // announcement the engine takes for it tells that it was done.
     MyFrameDec m_restart;
+    MyOwnFrames m_ownFrames; // the restarts sent
 };
 
 #endif // MYRESETMODULEFORM_H

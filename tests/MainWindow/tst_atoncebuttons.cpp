@@ -55,6 +55,7 @@
 #include "simcertificates.h"
 #include "simelecmetermodule.h"
 #include "simgsmmodule.h"
+#include "simiremitmodule.h"
 #include "simlightbusdriver.h"
 #include "simnetworkgateway.h"
 #include "testports.h"
@@ -72,6 +73,7 @@
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qgsmmodule.h"
+#include "ModuleObj/qiremitmodule.h"
 #include "globalclass/qnodedata.h"
 
 namespace {
@@ -582,6 +584,11 @@ void TestAtOnceButtons::addAnsweringModules()
                                             okvo05form::fileManagerPort());
             sim->stored = screen->getParam().getEthCfg();
             m_master.addModule(sim);
+        } else if (dynamic_cast<QIrEmitModule *>(m)) {
+            // it acknowledges its emits and code writes, and its version and
+            // hello reads, as every bus module; no key is pressed before it
+            // while it learns
+            m_master.addModule(new SimIrEmitModule(m->getSerial(), version));
         } else if (auto *gateway = dynamic_cast<MyBaseJywModule *>(m)) {
             // it runs the network the installation holds, as the program
             // writes it (no address under DHCP, a gateway or DNS not set by

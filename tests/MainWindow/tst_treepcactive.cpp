@@ -574,6 +574,37 @@ private slots:
         window.toggleConnectPort(false);
     }
 
+    // A press the master confirmed stays the window's own: another sender's
+    // frame, byte for byte the press's, left unanswered is not told as the
+    // press's failure.
+    void anotherSendersSameFrameIsNotThePress()
+    {
+        const std::unique_ptr<LiveWindow> w = openLive();
+        QVERIFY(w);
+        MainWindow &window = w->window;
+        MasterSimulator &master = w->master;
+        MyTreatComPc *engine = window.engine();
+        window.form()->actionPC_Active->setChecked(true);
+        QVERIFY(window.isPcActive());
+        QVERIFY(QTest::qWaitFor([&] { return !engine->isWaiting(); }, 10000));
+        QVERIFY(pressOutput(window, w->module->getIoOfKind(QBaseIoDefs::TypeTorIo, 0)));
+        QTRY_VERIFY(master.pcActiveCommands().size() == 1 && !engine->isWaiting());
+        MyFrameDec same;
+        for (const MyFrameDec &frame : master.receivedFrames())
+            if (frame.getCommand() == E::COTOGGLEOUTPUTNG)
+                same = frame;
+        QVERIFY(same.isValid());
+        master.switches().dropFrames = true;
+        QSignalSpy errors(engine, &MyTreatComPc::errorSendFrame);
+        QCOMPARE(engine->sendFrame(same, engine->getRetryDefault().expecting(1, 0, 0)), MyTreatComPc::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+        QCOMPARE(errors.first().first().value<MyTreatComPc::ComError>(), MyTreatComPc::ErrorTaskNoAnswer);
+        QCoreApplication::processEvents();
+        QVERIFY2(w->dialogs.shown.isEmpty(), qPrintable(w->dialogs.shown.join('|')));
+        window.form()->actionPC_Active->setChecked(false);
+        window.toggleConnectPort(false);
+    }
+
     void pressUnderABadBus_data() { addBadBusRows(); }
     // PC-active on and a press on the master's output, under a bad bus.
     // The window says nothing of a request the master confirmed (the trees

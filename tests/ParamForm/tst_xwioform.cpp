@@ -118,6 +118,7 @@ private slots:
     void pressThenEndedReachesTheDevice();
     void silentDriverEndsTheProcedure();
     void lostResetNotTakenForDone();
+    void anotherSendersSameResetIsNotTheDialogs();
     void resetUnderABadBus_data() { addBadBusRows(true); }
     void resetUnderABadBus();
     void versionUnderABadBus_data() { addBadBusRows(true); }
@@ -334,6 +335,49 @@ void TestXwIoForm::lostResetNotTakenForDone()
     for (const MyFrameDec &frame : b.f.master().receivedFrames())
         reads += frame.getCommand() == E::COASKDATA && frame.getData() == QByteArray::fromHex("5a0451000123");
     QCOMPARE(reads, 1);
+}
+
+// Another sender's reset of the device, byte for byte the dialog's, waits
+// behind the probes of the driver (a reset to it just went, unanswered yet)
+// when the dialog's reset takes its place: the other sender's is not sent,
+// and the dialog's procedure goes on to its end.
+void TestXwIoForm::anotherSendersSameResetIsNotTheDialogs()
+{
+    LightBusDeviceBench b;
+    QVERIFY(b.add(5));
+    b.driver->setLightOnSeconds(kDeviceSerial, 3605);
+    MyTreatComPc &engine = *b.f.engine();
+    QList<quint32> notSent;
+    QObject context;
+    QObject::connect(&engine, &MyTreatComPc::errorSendFrame, &context,
+                     [&](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                         if (error == MyTreatComPc::ErrorTaskNotSent)
+                             notSent << frame.sendNumber();
+                     });
+    const QByteArray reset = QByteArray::fromHex("5a0551000123");
+    const MyTreatComPc::retryParams params = engine.getRetryDefault().expecting(E::COACKN);
+    MyFrameDec first, others;
+    bool armed = false;
+    // heard before the dialog hears it: as the driver's hello, the
+    // procedure's first step, is answered, the dialog's reset goes next
+    QObject::connect(&engine, &MyTreatComPc::transfertFrame, &context, [&](const MyFrameDec &frame) {
+        if (!armed || frame.getCommand() != E::COHELLO || first.isValid())
+            return;
+        QCOMPARE(engine.sendFrameToModule(E::COASKDATA, b.module, reset, params, first), MyTreatComPc::NoError);
+        QCOMPARE(engine.sendFrameToModule(E::COASKDATA, b.module, reset, params, others), MyTreatComPc::NoError);
+    });
+    RecordingPrompts prompts;
+    XwIoForm d(nullptr, b.device, b.f.engine());
+    startQueuedVersionAsk(d);
+    QVERIFY(waitIdle(d));
+    armed = true;
+    child<QPushButton>(d, "pb_reset")->click();
+    QVERIFY(waitIdle(d));
+    QVERIFY(first.isValid());
+    QCOMPARE(notSent, QList<quint32>{others.sendNumber()});
+    QCOMPARE(prompts.shown, QStringList());
+    QCOMPARE(text(d, "lb_lightOnValue"), QStringLiteral("0 days 00:00:00"));
+    QCOMPARE(b.driver->resets, 2);
 }
 
 // Every request the driver took is one the clean run sends.

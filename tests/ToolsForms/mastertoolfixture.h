@@ -51,10 +51,10 @@ public:
             return MyTreatComPc::sendFrameToModule(command, module, data, params, frame, ackRequest);
         return failFrame(frame);
     }
-    ComError sendFrame(MyFrameDec frame, retryParams params) override
+    ComError sendNumbered(const MyFrameDec &frame, retryParams params) override
     {
         if (frame.getCommand() != failingCommand)
-            return MyTreatComPc::sendFrame(frame, params);
+            return MyTreatComPc::sendNumbered(frame, params);
         return failFrame(frame);
     }
 

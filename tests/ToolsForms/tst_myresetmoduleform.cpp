@@ -216,6 +216,45 @@ private slots:
         QCOMPARE(m_bus->framesOf(E::CORESETSOFT), 2);
     }
 
+    // Another sender's restart of the module, byte for byte the dialog's,
+    // waits while an earlier frame to the module may still be refused, and
+    // the dialog's restart takes its place: the other sender hears its own
+    // was not sent, and the dialog's goes and is told done.
+    void anotherSendersSameRestartIsNotTheDialogs()
+    {
+        MyResetModuleForm d(nullptr, f.oif.data(), f.engine.data());
+        list(&d)->setCurrentIndex(list(&d)->findData(kModule));
+        MyTreatComPc &engine = *f.engine;
+        MyFrameDec othersRestart = MyFrameDec::softResetFrame(kModule, false);
+        QList<quint32> notSent;
+        bool applied = false;
+        QObject::connect(&engine, &MyTreatComPc::errorSendFrame, &d,
+                         [&](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                             if (error == MyTreatComPc::ErrorTaskNotSent)
+                                 notSent << frame.sendNumber();
+                             if (error != MyTreatComPc::ErrorTaskNoAnswer || applied)
+                                 return;
+                             // the other sender's write given up: its restart, then the dialog's
+                             applied = true;
+                             f.master->switches().dropFrames = false;
+                             QCOMPARE(engine.sendFrame(othersRestart, engine.getRetryDefault().expecting(E::CODIDRESET)),
+                                      MyTreatComPc::NoError);
+                             child<QPlainTextEdit>(&d, "teLog")->clear();
+                             apply(&d);
+                         });
+        f.master->switches().dropFrames = true;
+        // addressed as the dialog addresses its restarts
+        MyFrameDec write;
+        write.buildFrame(1, 4, 0x18, 0x60, E::TXRX_NOADDR_SECURE, E::TXRX_ADDRESSED, 0, kModule, E::COWRITEMEM,
+                         QByteArray::fromHex("0001000002AABB"));
+        QCOMPARE(engine.sendFrame(write, engine.getRetryDefault()), MyTreatComPc::NoError);
+        const QString reset = "Module " + name(kModule) + " has reset";
+        QTRY_VERIFY_WITH_TIMEOUT(applied && !logged(&d).isEmpty() && logged(&d).last() == reset, 30000);
+        QVERIFY2(!logged(&d).join('\n').contains(QLatin1String("Error")), qPrintable(logged(&d).join('\n')));
+        QCOMPARE(notSent, QList<quint32>{othersRestart.sendNumber()});
+        QCOMPARE(m_bus->framesOf(E::CORESETSOFT), 1);
+    }
+
     // Acknowledgements count only while a restart is pending: a reset from
     // any module or Clear ends that.
     void pendingRestartEnds()

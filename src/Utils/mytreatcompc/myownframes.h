@@ -15,8 +15,6 @@ class MyOwnFrames {
 public:
     // `frame`, as the send call filled it in, is one of the listener's own.
     void sent(const MyFrameDec &frame) { sent(frame.sendNumber()); }
-    // The frame of the engine's last send call is one of the listener's own.
-    void sentLast(const MyTreatComPc &engine) { sent(engine.lastSendNumber()); }
     void sent(quint32 number);
     // Whether the listener takes `error`, told for `frame`, as its own.
     bool takes(MyTreatComPc::ComError error, const MyFrameDec &frame) const;

@@ -174,12 +174,18 @@ public:
 
     // --- sending ---
     // Every send call gives the frame it takes a number of its own, carried
-    // by what the engine tells of that frame (errorSendFrame): the frame a
-    // send call fills in carries it, and lastSendNumber() is the last one
-    // given. A listener takes a "not sent" as its own by that number alone
+    // by what the engine tells of that frame (errorSendFrame). The number is
+    // set on the caller's frame before anything of the send is told: an
+    // error may be told inside the call, and a listener may send again from
+    // it. A listener takes a "not sent" as its own by that number alone
     // (MyOwnFrames).
-    virtual ComError sendFrame(MyFrameDec frame, retryParams params);
-    quint32 lastSendNumber() const { return m_sendCount; }
+    ComError sendFrame(MyFrameDec &frame, retryParams params);
+    // a frame whose number its caller does not keep
+    ComError sendFrame(const MyFrameDec &frame, retryParams params)
+    {
+        MyFrameDec numbered = frame;
+        return sendFrame(numbered, params);
+    }
     // The write of a frame's first try and the start of its wait.
     ComError writeFirstTry(const MyFrameDec &frame, const retryParams &params);
     // The first try now, or held while an earlier frame's answers may come.
@@ -254,6 +260,8 @@ public:
     // flight, takes it for none of its own. A listener that keeps the
     // numbers of its sends (MyOwnFrames) tells it exactly, whatever the
     // frame addresses.
+    // `inFlight` is the listener's frame in flight as its send call filled
+    // it in: it is told apart by the number of that send, not by its bytes.
     static bool errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight);
     QString taskToString(int task) const;
     static bool validateOhuvTask(char value, OhuvTask &task);
@@ -311,6 +319,11 @@ private slots:
     void cb_treat_subTaskSendEspOs(MyFrameDec frame);
     void cb_treat_subTaskHoVizImage(MyFrameDec frame);
     void cb_treat_subTaskFont(MyFrameDec frame);
+
+protected:
+    // The send of a frame sendFrame has numbered (a seam: a test engine may
+    // fail it as a dropped link does).
+    virtual ComError sendNumbered(const MyFrameDec &frame, retryParams params);
 
 private:
     void startLog();
@@ -377,7 +390,7 @@ private:
     QIniSettings *m_settings = nullptr;
     MyOifManager *m_oif = nullptr;
     quint8 m_commandId = 0;
-    quint32 m_sendCount = 0; // the number of the last send (sendFrame)
+    quint32 m_sendCount = 0; // the number sendFrame gave last
     QList<MyOvComDevice> m_portList;
     mutable QMutex m_portListMutex;
     MyMulticastGroup m_multicastGroup;

@@ -75,16 +75,22 @@ quint32 MyTreatComPc::takeSendNumber()
     return m_sendCount;
 }
 
-MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec frame, retryParams params)
+MyTreatComPc::ComError MyTreatComPc::sendFrame(MyFrameDec &frame, retryParams params)
 {
-    // every send its own number; a frame a send call numbered just before
-    // (sendFrameToMaster, sendFrameToModule) keeps it
-    if (frame.sendNumber() == 0 || frame.sendNumber() != m_sendCount)
-        frame.setSendNumber(takeSendNumber());
+    // every send its own number, on the caller's frame before anything is told
+    frame.setSendNumber(takeSendNumber());
+    return sendNumbered(frame, params);
+}
+
+MyTreatComPc::ComError MyTreatComPc::sendNumbered(const MyFrameDec &frame, retryParams params)
+{
     // a frame whose first try has not gone yet, held or behind its probes
     const MyFrameDec unsent = m_firstTryHeld || m_probe >= 0 ? m_awaitedFrame : MyFrameDec();
     const ComError error = sendInItsTurn(frame, params);
-    if (unsent.isValid() && !(unsent == m_awaitedFrame && (m_firstTryHeld || m_probe >= 0)))
+    // still awaited only where this send left the wait alone: a frame byte
+    // for byte the same, from another caller, takes its place all the same
+    const bool stillAwaited = m_awaitedFrame.sendNumber() == unsent.sendNumber() && (m_firstTryHeld || m_probe >= 0);
+    if (unsent.isValid() && !stillAwaited)
         tellNotSent(unsent);
     return error;
 }
@@ -228,7 +234,6 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToMaster(int command, const QByteA
                                                        MyFrameDec &frame)
 {
     frame.buildFrame(1, 4, 0, 0x20, getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, command, data);
-    frame.setSendNumber(takeSendNumber());
     return sendFrame(frame, params);
 }
 
@@ -236,7 +241,6 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToMasterNoAck(int command, const Q
                                                             retryParams params, MyFrameDec &frame)
 {
     frame.buildFrame(1, 0, 0, 0x20, getPcComType(), E::TXRX_NOADDR_MASTER, 0, 0, command, data);
-    frame.setSendNumber(takeSendNumber());
     return sendFrame(frame, params);
 }
 
@@ -250,7 +254,6 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameToModule(int command, QBaseModule 
     frame.setCommandAndData(command, data);
     frame.fillMissingRxAddress(module->getOv2Offset(), module->getSerial());
     frame.validateFrame(true);
-    frame.setSendNumber(takeSendNumber());
     return sendFrame(frame, params);
 }
 
@@ -303,7 +306,8 @@ void MyTreatComPc::stopRetryTimer()
 
 void MyTreatComPc::releaseAwaitedFrame(const MyFrameDec &frame)
 {
-    if (frame == m_awaitedFrame) {
+    // by the send's number: another caller's frame may be byte for byte the same
+    if (frame.sendNumber() != 0 && frame.sendNumber() == m_awaitedFrame.sendNumber()) {
         stopRetryTimer();
         m_awaitedFrame.clear();
         m_wait.release();

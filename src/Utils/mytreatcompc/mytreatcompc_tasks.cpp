@@ -73,7 +73,9 @@ bool MyTreatComPc::mayHaveActed(const MyFrameDec &frame) const
 
 bool MyTreatComPc::errorMayBeOwn(ComError error, const MyFrameDec &frame, const MyFrameDec &inFlight)
 {
-    return error != ErrorTaskNotSent || (inFlight.isValid() && frame == inFlight);
+    // by the send's number: a frame byte for byte the same may be another
+    // caller's
+    return error != ErrorTaskNotSent || (inFlight.sendNumber() != 0 && frame.sendNumber() == inFlight.sendNumber());
 }
 
 QString MyTreatComPc::getComErrorText(ComError error, const MyFrameDec &frame) const

@@ -19,7 +19,7 @@ MyTreatComPc::ComError MyHovizMemoryTask::sendRequest(int command, const QByteAr
     const quint8 typeByte = command == E::CORESETSOFT ? 0 : quint8(m_serial >> 24);
     params.expectedAnswers = {MyTreatComPc::ExpectedAnswer{answer, typeByte, 0}};
     const MyTreatComPc::ComError error = m_pCom->sendFrame(frame, params);
-    m_ownFrames.sentLast(*m_pCom);
+    m_ownFrames.sent(frame);
     return error;
 }
 

@@ -18,13 +18,13 @@ public:
     using MyTreatComPc::MyTreatComPc;
     int failSendNumber = 0; // 0: never
     int sends = 0;
-    ComError sendFrame(MyFrameDec frame, retryParams params) override
+    ComError sendNumbered(const MyFrameDec &frame, retryParams params) override
     {
         if (++sends == failSendNumber) {
             reportComError(ErrorTaskComFail, frame);
             return ErrorTaskComFail;
         }
-        return MyTreatComPc::sendFrame(frame, params);
+        return MyTreatComPc::sendNumbered(frame, params);
     }
 };
 

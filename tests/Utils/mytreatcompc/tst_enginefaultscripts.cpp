@@ -729,14 +729,15 @@ void TestEngineFaultScripts::aGivenUpFramesLateAnswerIsNoLaterFramesOwn()
 // A frame given up unanswered, then a frame that goes once: it waits (behind
 // probes of its module, or held while the given-up frame may still be
 // refused) and another send takes its place before its first try went. It
-// never goes, and its caller hears so; the frame that took its place goes.
+// never goes, and its caller hears so; the frame that took its place goes,
+// also where it is byte for byte the same, from another caller.
 void TestEngineFaultScripts::aFrameReplacedBeforeItWentIsToldNotSent_data()
 {
     QTest::addColumn<bool>("toTheMaster");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("replacing");
     for (Kind first : {Kind::Write, Kind::Data})
-        for (Kind replacing : {Kind::Write, Kind::Data})
+        for (Kind replacing : {Kind::Write, Kind::Data, Kind::Once})
             QTest::newRow(qPrintable(QStringLiteral("module, %1 given up, restart replaced by %2")
                                          .arg(QString::fromLatin1(kindName(first)), QString::fromLatin1(kindName(replacing)))))
                 << false << int(first) << int(replacing);
@@ -763,13 +764,15 @@ void TestEngineFaultScripts::aFrameReplacedBeforeItWentIsToldNotSent()
     };
     MyTreatComPc::retryParams onceParams = Lane::paramsOf(toTheMaster ? Kind::Write : Kind::Once, preset);
     onceParams.resend = false;
-    const MyFrameDec unsent = toTheMaster ? toMaster(1) : frameOf(Kind::Once, 1, pc);
+    // numbered by its send
+    MyFrameDec unsent = toTheMaster ? toMaster(1) : frameOf(Kind::Once, 1, pc);
     const MyFrameDec other = toTheMaster ? toMaster(2) : frameOf(Kind(replacing), 2, pc);
+    const bool same = other.getFrame(E::FORMAT_ASCII) == unsent.getFrame(E::FORMAT_ASCII);
     int unsentWent = 0, otherWent = 0;
     QObject::connect(&lane.fixture.master(), &MasterSimulator::frameReceived, &lane, [&](const MyFrameDec &f) {
         const QByteArray text = f.getFrame(E::FORMAT_ASCII);
-        unsentWent += text == unsent.getFrame(E::FORMAT_ASCII) ? 1 : 0;
         otherWent += text == other.getFrame(E::FORMAT_ASCII) ? 1 : 0;
+        unsentWent += !same && text == unsent.getFrame(E::FORMAT_ASCII) ? 1 : 0;
     });
     QList<MyFrameDec> notSent;
     bool replaced = false;
@@ -800,8 +803,11 @@ void TestEngineFaultScripts::aFrameReplacedBeforeItWentIsToldNotSent()
     // left that could still send the one replaced
     QTRY_VERIFY_WITH_TIMEOUT(otherWent > 0 && !engine.isWaiting(), 5000);
     QCOMPARE(notSent.size(), 1);
+    QCOMPARE(notSent.first().sendNumber(), unsent.sendNumber());
     QCOMPARE(notSent.first().getFrame(E::FORMAT_ASCII), unsent.getFrame(E::FORMAT_ASCII));
     QCOMPARE(unsentWent, 0);
+    if (same)
+        QCOMPARE(otherWent, 1);
     QCOMPARE(engine.getComErrorText(MyTreatComPc::ErrorTaskNotSent), QStringLiteral("Error Task Not Sent"));
 }
 

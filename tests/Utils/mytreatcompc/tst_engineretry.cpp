@@ -46,6 +46,8 @@ private slots:
     void aSendFromTheNoAnswerLeavesTheGivenUpFrameTold();
     void presetsWithoutRetryLeaveOrStopTheWait();
     void sendingBeforeTheSessionOpensWritesNothing();
+    void aSendFromAToldErrorLeavesEachFrameItsNumber_data();
+    void aSendFromAToldErrorLeavesEachFrameItsNumber();
     void answerEndsTheWaitAndReachesTheDialog();
     void repeatedAnswerOfARetryAnswersNoLaterFrame();
     void answersOfAnEarlierWriteAnswerNoLaterOne_data();
@@ -301,6 +303,53 @@ void TestEngineRetry::sendingBeforeTheSessionOpensWritesNothing()
     QCOMPARE(QFileInfo(logName).size(), 0);
 }
 
+// On a link that is not ready a send is told failed inside the call, and a
+// listener may send again from that error: each send call's frame carries
+// the number of its own send, the one told with its error.
+void TestEngineRetry::aSendFromAToldErrorLeavesEachFrameItsNumber_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("a frame") << 0;
+    QTest::newRow("to the master") << 1;
+    QTest::newRow("to a module") << 2;
+}
+
+void TestEngineRetry::aSendFromAToldErrorLeavesEachFrameItsNumber()
+{
+    QFETCH(int, entry);
+    EngineFixture f;
+    f.master().switches().dropLogin = true; // the session never opens
+    QVERIFY(f.startMaster());
+    QVERIFY(f.engine().connectPort(f.url()));
+    QTRY_COMPARE(f.engine().getOhuvPort()->getSessionState(), MyOvFtdi::SessionOpening);
+    LocalModule<QDimModule> module(kModule, QVersionNumber(40));
+    const MyTreatComPc::retryParams params = f.engine().getRetryDefault();
+    QList<quint32> told;
+    MyFrameDec listenersFrame;
+    QObject::connect(&f.engine(), &MyTreatComPc::errorSendFrame, &f.engine(),
+                     [&](MyTreatComPc::ComError error, const MyFrameDec &frame) {
+                         QCOMPARE(error, MyTreatComPc::ErrorTaskComFail);
+                         told << frame.sendNumber();
+                         if (told.size() == 1)
+                             f.engine().sendFrameToMaster(E::COASKVERSION, {}, params, listenersFrame);
+                     });
+    MyFrameDec frame = toModule(kModule, E::COWRITEMEM, QByteArray::fromHex("0001000002AABB"));
+    MyTreatComPc::ComError error = MyTreatComPc::NoError;
+    if (entry == 0)
+        error = f.engine().sendFrame(frame, params);
+    else if (entry == 1)
+        error = f.engine().sendFrameToMaster(E::COSETDATA, QByteArray::fromHex("0102"), params, frame);
+    else
+        error = f.engine().sendFrameToModule(E::COWRITEMEM, module.get(), QByteArray::fromHex("0001000002AABB"),
+                                             params, frame);
+    QCOMPARE(error, MyTreatComPc::ErrorTaskComFail);
+    QCOMPARE(told.size(), 2);
+    QVERIFY(told.at(0) != 0);
+    QVERIFY(told.at(0) != told.at(1));
+    QCOMPARE(frame.sendNumber(), told.at(0));
+    QCOMPARE(listenersFrame.sendNumber(), told.at(1));
+}
+
 void TestEngineRetry::answerEndsTheWaitAndReachesTheDialog()
 {
     EngineFixture f;
@@ -548,11 +597,19 @@ void TestEngineRetry::frameCopyAndOutputTimers()
 void TestEngineRetry::releasingTheAwaitedFrame()
 {
     EngineFixture f;
-    const MyFrameDec a = toModule(kModule, E::COREADLOCALADR);
-    const MyFrameDec b = toModule(kModule, E::COHELLO);
+    // numbered as their send calls number them
+    MyFrameDec a = toModule(kModule, E::COREADLOCALADR);
+    a.setSendNumber(7);
+    MyFrameDec b = toModule(kModule, E::COHELLO);
+    b.setSendNumber(8);
+    // byte for byte the awaited one, from another send call
+    MyFrameDec same = a;
+    same.setSendNumber(9);
     f.engine().startRetryTimer(a, f.engine().getRetryDefault());
-    f.engine().releaseAwaitedFrame(b); // not the awaited one: nothing changes
-    QVERIFY(f.engine().isWaiting());
+    for (const MyFrameDec &other : {b, same}) {
+        f.engine().releaseAwaitedFrame(other); // not the awaited one: nothing changes
+        QVERIFY(f.engine().isWaiting());
+    }
     f.engine().releaseAwaitedFrame(a);
     QVERIFY(!f.engine().isWaiting());
     QVERIFY(f.engine().getAwaitedFrame().getMd5().isEmpty());
