@@ -421,10 +421,9 @@ void dim_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
 void dim_form::askTimeOutput()
 {
     // the engine's request, numbered by the send it makes, if it makes one
-    const quint32 before = mCom->lastSendNumber();
-    mCom->askTimeOutput(mModule);
-    if (mCom->lastSendNumber() != before)
-        mOwnFrames.sentLast(*mCom);
+    MyFrameDec request;
+    mCom->askTimeOutput(mModule, &request);
+    mOwnFrames.sent(request);
 }
 
 void dim_form::cb_formSendError(MyTreatComPc::ComError error, const MyFrameDec &frame)

@@ -204,10 +204,9 @@ void xw01_form::cb_formTaskManager(MyTreatComPc::returnOfTaskStatus status)
             }
             m_taskIndex = ReadTimes;
             // the engine's request, numbered by the send it makes, if it makes one
-            const quint32 before = m_com->lastSendNumber();
-            m_com->askTimeOutput(m_module);
-            if (m_com->lastSendNumber() != before)
-                m_ownFrames.sentLast(*m_com);
+            MyFrameDec request;
+            m_com->askTimeOutput(m_module, &request);
+            m_ownFrames.sent(request);
             break;
         }
         case ReadTimes:

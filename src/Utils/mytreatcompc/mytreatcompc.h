@@ -236,7 +236,9 @@ public:
     virtual ComError sendFrameCopyToModule(int command, QBaseModule *carrier, QBaseModule *target,
                                            QByteArray data, retryParams params, MyFrameDec &sent,
                                            int headerValue);
-    virtual ComError askTimeOutput(QBaseModule *module);
+    // `sent`, when given, receives the request as numbered by its send; it
+    // keeps no number when nothing went (no session).
+    virtual ComError askTimeOutput(QBaseModule *module, MyFrameDec *sent = nullptr);
 
     // --- receiving ---
     static QVersionNumber decodePrj4Version(const QByteArray &text);

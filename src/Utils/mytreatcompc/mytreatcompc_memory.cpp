@@ -74,7 +74,7 @@ MyTreatComPc::ComError MyTreatComPc::sendFrameCopyToModule(int command, QBaseMod
     return sendFrameToModule(E::COFRAMECOPY, carrier, inner.getFrame(E::FORMAT_RAW), params, sent, 0);
 }
 
-MyTreatComPc::ComError MyTreatComPc::askTimeOutput(QBaseModule *module)
+MyTreatComPc::ComError MyTreatComPc::askTimeOutput(QBaseModule *module, MyFrameDec *sent)
 {
     if (!module)
         return ErrorTaskNoDataFrame;
@@ -85,6 +85,8 @@ MyTreatComPc::ComError MyTreatComPc::askTimeOutput(QBaseModule *module)
         data.append(char(id));
         data.append('\0');
         sendFrameToModule(E::COTIMEOUTPUT, module, data, m_retryDefault.expecting(E::COTIMEOUTPUT), frame);
+        if (sent)
+            *sent = frame;
     }
     return NoError;
 }
