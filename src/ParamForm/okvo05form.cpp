@@ -180,8 +180,20 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
         m_refreshTimer.start();
     }
 
-    m_sendHold.setControls({&m_refreshTimer, {ui->buttonBox, ui->pbApplyIp, ui->pbTestSndTouch, ui->pbTestSndCall},
-                            nullptr, QString(), {}, {}});
+    // the press owed says so on its button: the network settings, else the
+    // sound test that goes first
+    m_sendHold.setControls({&m_refreshTimer,
+                            {ui->buttonBox, ui->pbApplyIp, ui->pbTestSndTouch, ui->pbTestSndCall},
+                            nullptr,
+                            tr("Sending to the touch screen..."),
+                            {},
+                            [this]() -> QAbstractButton * {
+                                if (m_taskIndex == kApplyTask || m_pendingTasks.contains(kApplyTask))
+                                    return ui->pbApplyIp;
+                                if (m_soundTests.isEmpty())
+                                    return nullptr;
+                                return m_soundTests.first().first == 0x01 ? ui->pbTestSndTouch : ui->pbTestSndCall;
+                            }});
     updateVersionDependentWidgets();
     fillWallpaperList();
     m_openedSettings = shownSettings();
