@@ -10328,6 +10328,10 @@ Some air-conditioners have an auto position that let device automatically choose
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sending to the screen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Ohuv02Steps</name>
@@ -17366,6 +17370,10 @@ If you need one of these features, enable the Orvanta cloud.</source>
     <message>
         <source>New wallpaper has not been installed on OKVO05 : %1</source>
         <comment>%1 will be the reason of fail</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the touch screen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

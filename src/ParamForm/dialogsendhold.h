@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QObject;
 class QTimer;
 class QWidget;
 
@@ -39,7 +40,12 @@ public:
     bool hold(int result);
     // OK that waits for the owed work, then goes on as the dialog says.
     void holdForOk();
-    void endOkWait() { m_okWaits = false; }
+    void endOkWait();
+    // OK's own steps (its check of the device) run, maybe behind owed work:
+    // the buttons off meanwhile, as for a held end, and OK the end the
+    // dialog ends with; let go when OK stops short and the dialog stays.
+    void lockWhileOkRuns();
+    void releaseAfterOk();
     // From the end of each piece of work: a dialog asked to end ends now
     // when nothing is owed any more, once; true when it ended.
     bool endIfDone();
@@ -50,15 +56,20 @@ public:
 
 private:
     void lock();
+    void unlock();
 
     QDialog *m_dialog;
     std::function<bool()> m_owed;
     Controls m_controls;
+    // keeps the buttons off while the dialog is held, whatever the dialog's
+    // own steps (a status read, an entry check) turn on meanwhile
+    QObject *m_keepOff = nullptr;
     QAbstractButton *m_saidOn = nullptr; // the button that says sendingText
     QString m_sendButtonText;
     int m_result = -1;
     bool m_ended = false; // a later end of work ends it no second time
     bool m_okWaits = false;
+    bool m_okRuns = false;
 };
 
 #endif // DIALOGSENDHOLD_H

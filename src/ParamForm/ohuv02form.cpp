@@ -166,10 +166,16 @@ ohuv02form::ohuv02form(QWidget *parent, MyBaseHuvNgModule *module, MyTreatComPc 
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ohuv02form::cb_refreshStatusTimer_timeout);
     m_sendHold.setControls({&m_refreshStatusTimer,
                             {ui->buttonBoxOkCancel, ui->pbClearCardLog, ui->pbApplyIp},
-                            ui->pbApplyIp,
+                            nullptr,
                             tr("Sending to the master..."),
-                            [this] { return applyAsked(); },
-                            {}});
+                            {},
+                            // the work owed says so on its button: the
+                            // network settings, else the log's clearing
+                            [this]() -> QAbstractButton * {
+                                return applyAsked()          ? ui->pbApplyIp
+                                    : clearCardLogAsked() ? ui->pbClearCardLog
+                                                          : nullptr;
+                            }});
     m_refreshStatusTimer.start();
     showOpeningNotes();
     adjustSize();

@@ -108,8 +108,6 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     m_refreshStatusTimer.setInterval(kRefreshMs);
     m_refreshStatusTimer.start();
     connect(&m_refreshStatusTimer, &QTimer::timeout, this, &ojyw01form::cb_refreshStatusTimer_timeout);
-    m_sendHold.setControls({&m_refreshStatusTimer, {ui->buttonBoxOkCancel, ui->pbApplyIp}, ui->pbApplyIp,
-                            tr("Sending to the module..."), {}, {}});
 
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabSonos));
     // The gateway's Modbus devices are reached over TCP on the Modbus port;
@@ -141,6 +139,13 @@ ojyw01form::ojyw01form(QWidget *parent, QBaseModule *module, MyTreatComPc *treat
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->tabModbus));
     showOpeningNotes();
     setMinimumWidth(qMax(m_doorStationScanForm->width(), widthBefore));
+    // the door stations' scan is off too while the dialog is held
+    m_sendHold.setControls({&m_refreshStatusTimer,
+                            {ui->buttonBoxOkCancel, ui->pbApplyIp, m_doorStationScanForm},
+                            ui->pbApplyIp,
+                            tr("Sending to the module..."),
+                            [this] { return applyOwed(); },
+                            {}});
 }
 
 // What the file holds that OK writes otherwise: the address a DHCP gateway
@@ -277,9 +282,11 @@ void ojyw01form::cb_buttonBoxOkCancel_ok_clicked()
     m_module->setParam(m_param);
     // Firmware 9.0.0 and later tell their network configuration, compared
     // as the segments stand.
-    if (QVersionNumber::compare(m_module->getVersion(), QVersionNumber(9, 0, 0)) >= 0 && m_treatComPc->isConnected())
+    if (QVersionNumber::compare(m_module->getVersion(), QVersionNumber(9, 0, 0)) >= 0 && m_treatComPc->isConnected()) {
+        // the module is asked for what it runs, behind settings still owed
+        m_sendHold.lockWhileOkRuns();
         cb_askDeviceNetworkCfg();
-    else
+    } else
         cb_closeDialog(m_param.getEthCfg());
 }
 

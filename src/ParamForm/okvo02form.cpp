@@ -265,10 +265,14 @@ void okvo02form::on_buttonBoxOkCancel_accepted()
         }
     }
     writeModel(address);
-    if (m_module->getVersion() >= kCheckedFirmware && m_treatComPc && m_treatComPc->isConnected())
+    if (m_module->getVersion() >= kCheckedFirmware && m_treatComPc && m_treatComPc->isConnected()) {
+        // the screen is asked for what it runs behind a write still owed
+        if (m_exchange && m_exchange->writeAsked())
+            m_sendHold.lockWhileOkRuns();
         cb_checkNetworkCfg();
-    else
+    } else {
         accept();
+    }
 }
 
 void okvo02form::on_buttonBoxOkCancel_rejected()
@@ -323,8 +327,13 @@ void okvo02form::exchangeFinished(EthScreenExchange::Kind kind, MyTreatComPc::re
         m_sendHold.endIfDone();
         return;
     }
-    if (told)
+    if (told) {
+        // OK stops there: the dialog stays, its buttons on again
+        m_sendHold.releaseAfterOk();
+        ui->buttonBoxOkCancel->setEnabled(true);
+        updateApplyButton();
         return;
+    }
     if (kind == EthScreenExchange::Kind::Write && m_applyOnClose && status == MyTreatComPc::TaskOk) {
         // the screen's new state decides whether the dialog closes
         m_exchange->startReadCycle();

@@ -180,8 +180,21 @@ okvo05form::okvo05form(QWidget *parent, MyOkvo05Module *module, MyTreatComPc *tr
         m_refreshTimer.start();
     }
 
-    m_sendHold.setControls({&m_refreshTimer, {ui->buttonBox, ui->pbApplyIp, ui->pbTestSndTouch, ui->pbTestSndCall},
-                            nullptr, QString(), {}, {}});
+    // the press owed says so on its button: the network settings, else the
+    // sound test that goes first
+    m_sendHold.setControls({&m_refreshTimer,
+                            {ui->buttonBox, ui->pbApplyIp, ui->pbTestSndTouch, ui->pbTestSndCall,
+                             ui->pbSendWallpaper},
+                            nullptr,
+                            tr("Sending to the touch screen..."),
+                            {},
+                            [this]() -> QAbstractButton * {
+                                if (m_taskIndex == kApplyTask || m_pendingTasks.contains(kApplyTask))
+                                    return ui->pbApplyIp;
+                                if (m_soundTests.isEmpty())
+                                    return nullptr;
+                                return m_soundTests.first().first == 0x01 ? ui->pbTestSndTouch : ui->pbTestSndCall;
+                            }});
     updateVersionDependentWidgets();
     fillWallpaperList();
     m_openedSettings = shownSettings();
@@ -479,9 +492,11 @@ void okvo05form::accept()
 
 void okvo05form::checkDeviceAndClose()
 {
-    if (isVersionAtLeast(QVersionNumber(1, 0, 0)) && m_treatComPc && m_treatComPc->isConnected())
+    if (isVersionAtLeast(QVersionNumber(1, 0, 0)) && m_treatComPc && m_treatComPc->isConnected()) {
+        // the buttons off while the screen is asked, a wallpaper on its way
+        m_sendHold.lockWhileOkRuns();
         cb_askDeviceNetworkCfg();
-    else
+    } else
         cb_closeDialog(configForTheScreen());
 }
 

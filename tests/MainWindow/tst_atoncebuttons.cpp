@@ -4,6 +4,10 @@
 // the dialog stays open until its work is over reach the master all the
 // same, or the installer is told, by a box that names the object, that they
 // did not; and a frame the press sends once then goes no more than once.
+// A dialog that stays once its end is asked, the press's frames still to
+// go, shows the installer why: while they are owed its buttons that send
+// and its OK are off, and a button of its own says where the work goes, or
+// a box comes up that the press does not show with the dialog left open.
 //
 // The buttons are found by pressing them: every enabled button of every
 // dialog of the site (but the dialog's own OK, Cancel and the like) is
@@ -232,6 +236,16 @@ QAbstractButton *findButton(QDialog *dialog, const QString &name)
     return nullptr;
 }
 
+// The OK the installer presses in the dialog (pressButton's), or null.
+QAbstractButton *okButton(QDialog *dialog)
+{
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+        if (!box->isHidden() && box->isVisibleTo(dialog))
+            if (QAbstractButton *ok = box->button(QDialogButtonBox::Ok))
+                return ok;
+    return nullptr;
+}
+
 // The module a target's dialog edits, or whose IO `io` it edits; null for
 // the editors of the menus and the objects that are neither.
 QBaseModule *objectOf(MainWindow &window, const DialogTarget &target, QBaseIo **io)
@@ -352,6 +366,13 @@ private:
         QSet<QString> sentOpen;
         QStringList told;
         QString dialogClass;
+        // the dialog stayed as its end was asked and ended by itself later:
+        // what it showed meanwhile
+        bool held = false;
+        int mark = 0;           // the master's frames as the run began
+        int askedAt = -1;       // the master's frames when the end was asked
+        QStringList heldOn;     // of m_sending, buttons on while it stayed
+        QStringList heldSaying; // texts its buttons took while it stayed
         bool linkLost = false; // the link to the master went down during the run
         // the engine handed on an answer of the dialog's module while the
         // dialog was open
@@ -422,6 +443,11 @@ private:
     QHash<int, QStringList> m_loaders;
     // the OK runs of each target: what OK writes changes what a press sends
     QHash<int, int> m_oks;
+    // the buttons of the dialog run whose press sends, and its OK: off while
+    // the dialog stays for a press's work after its end was asked, the
+    // frames the press owes (m_owing) not all gone
+    QStringList m_sending;
+    QSet<QString> m_owing;
 };
 
 void TestAtOnceButtons::initTestCase()
@@ -749,6 +775,7 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
     QElapsedTimer took;
     took.start();
     const int mark = m_master.receivedFrames().size();
+    out.mark = mark;
     const QMetaObject::Connection drops = connect(engine, &MyTreatComPc::connectStateChanged, this,
                                                   [&out](bool connected) {
                                                       if (!connected)
@@ -892,6 +919,11 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
             disconnect(ends);
             return;
         }
+        // the text each button of the dialog says before the end is asked
+        QHash<QAbstractButton *, QString> saidBefore;
+        for (const auto &each : actingButtons(d))
+            saidBefore.insert(each.second, each.second->text());
+        out.askedAt = m_master.receivedFrames().size();
         switch (end) {
         case EndOk:
             pressButton(dialog, QDialogButtonBox::Ok);
@@ -906,9 +938,36 @@ TestAtOnceButtons::Run TestAtOnceButtons::run(int target, const QStringList &but
             dialog->close();
             break;
         }
-        // a dialog that waits for what was pressed closes by itself
-        if (!QTest::qWaitFor(ended, kClosingMs))
+        // a dialog that waits for what was pressed closes by itself; while
+        // it stays, what the installer sees of it
+        const bool stayed = !ended();
+        QSet<QString> on;
+        QSet<QString> saying;
+        const auto heldState = [&] {
+            if (ended())
+                return true;
+            if ((m_owing - keysFrom(m_master.receivedFrames(), mark)).isEmpty())
+                return false;
+            for (const QString &name : qAsConst(m_sending)) {
+                QAbstractButton *b = name.isEmpty() ? okButton(d) : findButton(d, name);
+                if (b && b->isVisibleTo(d) && b->isEnabled())
+                    on.insert(name.isEmpty() ? QStringLiteral("OK") : name);
+            }
+            for (const auto &each : actingButtons(d))
+                if (each.second->isVisibleTo(d) && saidBefore.contains(each.second)
+                    && each.second->text() != saidBefore.value(each.second))
+                    saying.insert(each.second->text());
+            return false;
+        };
+        if (!QTest::qWaitFor(heldState, kClosingMs)) {
             qWarning() << "the dialog stayed open after the end";
+        } else if (stayed) {
+            out.held = true;
+            out.heldOn = on.values();
+            out.heldOn.sort();
+            out.heldSaying = saying.values();
+            out.heldSaying.sort();
+        }
         disconnect(ends);
     }, first ? std::function<void(QDialog *)>(pressFirst) : std::function<void(QDialog *)>());
     out.ran = opened.ran && worked && waitQuiet(engine, m_master, polls);
@@ -996,6 +1055,11 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
     const QPair<End, const char *> ends[] = {{EndCancel, "Cancel"}, {EndClose, "window closed"}, {EndOk, "OK"}};
     const QStringList names = namesOf(target);
     QStringList faults;
+    // while a press keeps the dialog its buttons that send and its OK are off
+    m_sending = QStringList{QString()};
+    for (const Sender &sender : qAsConst(senders))
+        if (!m_sending.contains(sender.button))
+            m_sending << sender.button;
     for (Sender &sender : senders) {
         const QString pressed = sender.button
             + (sender.early                                 ? QStringLiteral(" pressed as the dialog's first answer came")
@@ -1020,8 +1084,10 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                     break;
                 }
             }
+            m_owing = sender.owed;
             const Run closed =
                 run(target, {sender.button}, end.first, false, polls, sender.settled, sender.early, sender.first);
+            m_owing.clear();
             if (end.first == EndOk)
                 ++m_oks[target];
             if ((sender.early || sender.first) && closed.ran && closed.pressed.isEmpty()) {
@@ -1049,6 +1115,25 @@ void TestAtOnceButtons::pressedThenClosedReachesOrIsTold()
                         break;
                     }
             }
+            // the dialog stayed, the press's frames still to go as the end
+            // was asked: it says so, in a button of its own or a box the
+            // press does not show the dialog left open, and no button takes
+            // another press
+            const bool held =
+                closed.held && !(sender.owed - keysFrom(m_master.receivedFrames(), closed.mark, closed.askedAt)).isEmpty();
+            if (held && !closed.heldOn.isEmpty())
+                faults << QStringLiteral("%1, then %2: the dialog stayed for the press with buttons on: %3")
+                              .arg(pressed, QLatin1String(end.second), closed.heldOn.join(QStringLiteral(", ")));
+            bool boxShown = false;
+            for (const QString &box : closed.told)
+                boxShown = boxShown || !sender.toldOpen.contains(box);
+            if (held && closed.heldSaying.isEmpty() && !boxShown)
+                faults << QStringLiteral("%1, then %2: the dialog stayed for the press and nothing said so (boxes: %3)")
+                              .arg(pressed, QLatin1String(end.second), closed.told.join(QStringLiteral(" / ")));
+            qInfo().noquote() << "HELD |" << closed.dialogClass << "|" << QTest::currentDataTag() << "|" << pressed
+                              << "|" << end.second << "|" << (held ? "held" : closed.held ? "stayed, frames gone" : "ended")
+                              << "| on:" << closed.heldOn.join(QStringLiteral(", "))
+                              << "| saying:" << closed.heldSaying.join(QStringLiteral(" / "));
             qInfo().noquote() << "TABLE at once |" << closed.dialogClass << "|" << QTest::currentDataTag() << "|"
                               << pressed << "|" << end.second << "|" << (sender.owed.size() - missing.size())
                               << "of" << sender.owed.size() << "frame(s) reached," << (sender.once & closed.repeated).size()

@@ -95,6 +95,14 @@ MyEthCfg fixedCfg(const QString &ip, const QString &mask, const QString &gateway
     return cfg;
 }
 
+// The screen's settings with `cfg` as their network.
+void storeNetwork(MyOkvo05Module *module, const MyEthCfg &cfg)
+{
+    MyParamOkvoNg param = module->getParam();
+    param.setEthCfg(cfg);
+    module->setParam(param);
+}
+
 void writePng(const QString &path, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -198,9 +206,7 @@ public:
     void runsTheStoredNetwork()
     {
         const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
-        MyParamOkvoNg param = module->getParam();
-        param.setEthCfg(ours);
-        module->setParam(param);
+        storeNetwork(module, ours);
         sim->stored = ours;
     }
 
@@ -499,12 +505,11 @@ void TestOkvo05Form::okKeepsAnUnsetGatewayAndDns()
     RecordingPrompts prompts;
     ParamFormFixture f;
     MyOkvo05Module *module = newModule(f);
-    MyParamOkvoNg param = module->getParam();
-    MyEthCfg cfg = dhcp ? param.getEthCfg() : fixedCfg("192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0");
+    MyEthCfg cfg =
+        dhcp ? module->getParam().getEthCfg() : fixedCfg("192.168.1.10", "255.255.255.0", "0.0.0.0", "0.0.0.0");
     cfg.setGateway(addressOf(gateway));
     cfg.setDns(addressOf(dns));
-    param.setEthCfg(cfg);
-    module->setParam(param);
+    storeNetwork(module, cfg);
     const QByteArray before = streamedHex(module->getParam());
 
     okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
@@ -552,9 +557,7 @@ void TestOkvo05Form::deviceCheckTakesAnUnsetAddressAsZeros()
     MyEthCfg ours = asTheScreenRunsIt;
     ours.setGateway(QHostAddress());
     ours.setDns(QHostAddress());
-    MyParamOkvoNg param = s.module->getParam();
-    param.setEthCfg(ours);
-    s.module->setParam(param);
+    storeNetwork(s.module, ours);
     s.sim->stored = fixedCfg(deviceIp, "255.255.255.0", "0.0.0.0", "0.0.0.0");
     QVERIFY(s.open());
     okvo05form &d = s.d();
@@ -930,10 +933,8 @@ void TestOkvo05Form::typedAddressIsStoredAsShownOrRefused()
     RecordingPrompts prompts;
     ParamFormFixture f;
     MyOkvo05Module *module = newModule(f);
-    MyParamOkvoNg param = module->getParam();
     const MyEthCfg stored = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2");
-    param.setEthCfg(stored);
-    module->setParam(param);
+    storeNetwork(module, stored);
     QScopedPointer<okvo05form> d(new okvo05form(nullptr, module, f.engine(), &f.oif(), nullptr));
     QLineEdit *box = child<QLineEdit>(*d, networkBoxName(field));
     const QString mismatch = enterIpv4Row(box, {child<QPushButton>(*d, "pbApplyIp")});
@@ -992,9 +993,7 @@ void TestOkvo05Form::dhcpSavesAnEmptyEntry()
     RecordingPrompts prompts;
     ParamFormFixture f;
     MyOkvo05Module *module = newModule(f);
-    MyParamOkvoNg param = module->getParam();
-    param.setEthCfg(fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
-    module->setParam(param);
+    storeNetwork(module, fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "192.168.1.2"));
     okvo05form d(nullptr, module, f.engine(), &f.oif(), nullptr);
     QCOMPARE(child<QLineEdit>(d, "lineEditGateway")->text(), QStringLiteral("192.168.1.1"));
     child<QCheckBox>(d, "cbUseDHCP")->setChecked(true);
@@ -1349,9 +1348,7 @@ void TestOkvo05Form::deviceCheckOnOk()
         prompts.answers << QMessageBox::StandardButton(answer);
     Screen s;
     const MyEthCfg ours = fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0");
-    MyParamOkvoNg param = s.module->getParam();
-    param.setEthCfg(ours);
-    s.module->setParam(param);
+    storeNetwork(s.module, ours);
     s.sim->stored = deviceDiffers ? fixedCfg("192.168.1.20", "255.255.255.0", "0.0.0.0", "0.0.0.0") : ours;
     QVERIFY(s.open());
     okvo05form &d = s.d();
@@ -1446,9 +1443,7 @@ void TestOkvo05Form::setAsConfigCopiesTheLiveValues()
 {
     RecordingPrompts prompts;
     Screen s;
-    MyParamOkvoNg param = s.module->getParam();
-    param.setEthCfg(fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
-    s.module->setParam(param);
+    storeNetwork(s.module, fixedCfg("192.168.1.10", "255.255.255.0", "192.168.1.1", "0.0.0.0"));
     s.sim->dhcpState = 1;
     QVERIFY(s.open());
     okvo05form &d = s.d();

@@ -172,6 +172,9 @@ OhovizDialog::OhovizDialog(MyOifManager *oif, QBaseIo *pInputIo, MyTreatComPc *t
         // queued: a write ends by starting its check, which the dialog waits for too
         connect(m_fontChecker, &MyHovizFontCheckerWidget::taskEnded, this, &OhovizDialog::fontTaskEnded,
                 Qt::QueuedConnection);
+        // the task under way says so on its button
+        m_fontHold.setControls({nullptr, {ui->buttonBox, m_fontChecker}, nullptr, tr("Sending to the screen..."), {},
+                                [this] { return m_fontChecker->busyButton(); }});
         m_fontChecker->show();
         m_fontChecker->adjustSize();
     }
@@ -957,26 +960,24 @@ void OhovizDialog::done(int result)
 {
     // the font tasks go with the dialog: an erase or a write cut short
     // leaves the screen with part of its font
-    if (m_fontChecker && m_fontChecker->isBusy()) {
-        if (m_closingWith < 0) {
-            m_closingWith = result;
-            ui->buttonBox->setEnabled(false);
-            m_fontChecker->setControlsEnabled(false);
-        }
-        return;
-    }
-    QDialog::done(result);
+    if (!m_fontHold.hold(result))
+        QDialog::done(result);
+}
+
+bool OhovizDialog::fontTaskRuns() const
+{
+    return m_fontChecker && m_fontChecker->isBusy();
 }
 
 void OhovizDialog::fontTaskEnded()
 {
-    if (m_closingWith < 0 || !m_fontChecker || m_fontChecker->isBusy())
+    if (!m_fontHold.ending() || fontTaskRuns())
         return;
     // the installer no longer sees the checker's status line
     const QString error = m_fontChecker->lastError();
     if (!error.isEmpty())
         ParamFormPrompts::current().warning(this, tr("Font"), error);
-    QDialog::done(m_closingWith);
+    m_fontHold.endIfDone();
 }
 
 int OhovizDialog::checkSpecialMenus() const

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "Widgets/untouched.h"
+#include "dialogsendhold.h"
 #include "Widgets/untoucheddialog.h"
 #include "ohovizdimensions.h"
 
@@ -136,8 +137,9 @@ private:
 
     MyHovizFontCheckerWidget *m_fontChecker = nullptr;
     bool m_usable = false;
-    // how the dialog ends once the font task is over: -1 not ending
-    int m_closingWith = -1;
+    // the dialog ends once the font task is over
+    DialogSendHold m_fontHold{this, [this] { return fontTaskRuns(); }};
+    bool fontTaskRuns() const;
     void fontTaskEnded();
 };
 

@@ -66,6 +66,19 @@ void MyHovizFontCheckerWidget::setControlsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
+QAbstractButton *MyHovizFontCheckerWidget::busyButton() const
+{
+    if (m_hovizEraser)
+        return ui->pbErase;
+    if (m_hovizWriter)
+        return ui->pbFlash;
+    if (m_fontChecker)
+        return ui->pbChecksum;
+    if (m_rebooter)
+        return ui->pbReboot;
+    return nullptr;
+}
+
 QLabel *MyHovizFontCheckerWidget::sizeMark() const
 {
     switch (m_fontSize) {

@@ -12,6 +12,7 @@ class MyHovizDataWriter;
 class MyHovizEraser;
 class MyHovizRebooter;
 class QHovizModule;
+class QAbstractButton;
 class QLabel;
 
 namespace Ui {
@@ -31,6 +32,8 @@ public:
     void setControlsEnabled(bool enabled);
     // A check, erase, write or restart is under way with the module.
     bool isBusy() const { return m_fontChecker || m_hovizEraser || m_hovizWriter || m_rebooter; }
+    // The button of the task under way, or null.
+    QAbstractButton *busyButton() const;
     // The text the last task ended with, when it ended in error.
     QString lastError() const { return m_lastInfoIsError ? m_lastError : QString(); }
 
