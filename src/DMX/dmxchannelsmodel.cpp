@@ -23,9 +23,24 @@ DmxChannelsModel::~DmxChannelsModel()
     QBaseIo::discard(m_io);
 }
 
+void DmxChannelsModel::copyChannels(const QList<QDmxIo::DmxChannel> &channels, int amount)
+{
+    QList<QDmxIo::DmxChannel> &scratch = m_io->editChannelList();
+    for (int i = 0; i < amount && i < channels.size() && i < scratch.size(); ++i) {
+        QDmxIo::DmxChannel &to = scratch[i];
+        const QDmxIo::DmxChannel &from = channels.at(i);
+        to.enabled = from.enabled;
+        to.type = from.type;
+        to.max = from.max;
+        to.min = from.min;
+        to.name = from.name;
+    }
+    emit layoutChanged();
+}
+
 void DmxChannelsModel::setLastUsedChannel(quint8 lastIndex)
 {
-    QList<QDmxIo::DmxChannel> &channels = m_io->getChannelList();
+    QList<QDmxIo::DmxChannel> &channels = m_io->editChannelList();
     if (lastIndex >= channels.size())
         return;
     for (int i = 0; i < channels.size(); ++i)

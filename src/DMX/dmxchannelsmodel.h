@@ -4,9 +4,9 @@
 #include <QAbstractTableModel>
 #include <QScopedPointer>
 
+#include "IoObj/qdmxio.h"
 #include "ModuleObj/qbasemodule.h"
 
-class QDmxIo;
 class QDmxModule;
 
 // The channels of a DMX output as a table (name, type, min, max), held in a
@@ -24,6 +24,9 @@ public:
     ~DmxChannelsModel() override;
 
     QDmxIo *getDmxIo() const { return m_io; }
+    // The first `amount` channels take the settings of `channels` (on or
+    // off, type, bounds and name); the others keep theirs.
+    void copyChannels(const QList<QDmxIo::DmxChannel> &channels, int amount);
     // Enables the channels up to `lastIndex` and disables the others.
     void setLastUsedChannel(quint8 lastIndex);
 

@@ -40,18 +40,8 @@ DmxDialog::DmxDialog(MyOifManager *installation, QDmxIo *output, QWidget *parent
     ui->editVersion->setText(module->getVersionInString());
     ui->editAddress->setText(module->getAddressInString(false));
 
-    QList<QDmxIo::DmxChannel> &scratch = m_model->getDmxIo()->getChannelList();
-    const QList<QDmxIo::DmxChannel> &channels = output->getChannelList();
     const int active = output->getNumberOfActiveChannel();
-    for (int i = 0; i < active && i < channels.size() && i < scratch.size(); ++i) {
-        QDmxIo::DmxChannel &to = scratch[i];
-        const QDmxIo::DmxChannel &from = channels.at(i);
-        to.enabled = from.enabled;
-        to.type = from.type;
-        to.max = from.max;
-        to.min = from.min;
-        to.name = from.name;
-    }
+    m_model->copyChannels(output->getChannelList(), active);
     ui->sbChannelAmount->setValue(active);
     // the links of an output in use name its channels
     ui->sbChannelAmount->setEnabled(!(installation && installation->isIoUsed(output)));

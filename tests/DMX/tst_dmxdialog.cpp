@@ -180,7 +180,7 @@ void TestDmxDialog::storedValuesBeyondTheBoxesKept()
     Site site({{1, 1}});
     QDmxIo *output = site.outputs[0];
     output->setBaseAddress(quint16(stored));
-    output->getChannelList()[0].name = QStringLiteral("spot8chr");
+    output->setChannelName(0, QStringLiteral("spot8chr"));
     DmxDialog d(&site.oif, output, nullptr);
     auto *box = child<QSpinBox>(d, "sbDmxAddress");
     QVERIFY(box->toolTip().contains(QStringLiteral("%1, kept").arg(stored)));

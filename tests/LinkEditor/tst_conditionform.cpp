@@ -16,6 +16,7 @@
 #include "linkeditorfixture.h"
 #include "myconditionitemdata.h"
 #include "myoifchanges.h"
+#include "oiftestaccess.h"
 #include "ui_conditionform.h"
 
 namespace {
@@ -103,7 +104,7 @@ private slots:
         QDmxIo *dmx = QBaseIo::make<QDmxIo>(module, quint8(module->nextIoIndex()));
         QVERIFY(MyOifChanges::addIo(module, dmx));
         dmx->setConditionAllowed(true);
-        QList<QDmxIo::DmxChannel> &channels = dmx->getChannelList();
+        QList<QDmxIo::DmxChannel> &channels = MyOifManagerTestAccess::channelList(*dmx);
         channels.clear();
         for (const char *name : {"Red", "Green", "Blue"}) {
             QDmxIo::DmxChannel channel;

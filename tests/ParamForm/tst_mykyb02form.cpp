@@ -182,7 +182,7 @@ void TestMyKyb02Form::channelListKeptUnlessTheLayoutChanges()
     QVERIFY(b.add());
     QDmxIo *io = b.output(MyOvEnum::DMX_IO_RGBW, 30, "wall", 3);
     QVERIFY(io);
-    io->getChannelList()[0].name = QStringLiteral("red wall");
+    io->setChannelName(0, QStringLiteral("red wall"));
     {
         MyKyb02Form d(nullptr, b.module, io, &b.f.oif());
         child<QLineEdit>(d, "editOutputName")->setText(QStringLiteral("east wall"));

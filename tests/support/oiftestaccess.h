@@ -229,6 +229,8 @@ struct MyOifManagerTestAccess {
     static void setChannelType(QDmxIo &io, int index, QDmxIo::EnumChannelType type) { io.setChannelType(index, type); }
     static int addChannel(QDmxIo &io, const QDmxIo::DmxChannel &channel = {}) { return io.addChannel(channel); }
     static void removeLastChannels(QDmxIo &io, int count) { io.removeLastChannels(count); }
+    // The channels to change in place, as the file's reader leaves them.
+    static QList<QDmxIo::DmxChannel> &channelList(QDmxIo &io) { return io.editChannelList(); }
 };
 
 // Fails the test with every answer the installation's kept indexes give

@@ -55,8 +55,8 @@ public:
 
     QDmxIo(QBaseModule *module, quint8 index);
 
-    // Channel configuration
-    QList<DmxChannel> &getChannelList() { return m_channels; }
+    // Channel configuration; the channels are to read here, as they change
+    // through the installation's changes
     const QList<DmxChannel> &getChannelList() const { return m_channels; }
     int getNumberOfActiveChannel() const;
     bool isChannelEnabled(const int &index) const;
@@ -119,6 +119,8 @@ private:
     // the index of the channel added, -1 with eight channels already
     int addChannel(const DmxChannel &channel);
     void removeLastChannels(int count);
+    // The channels to change in place, for the same friends.
+    QList<DmxChannel> &editChannelList() { return m_channels; }
 
     bool isValidIndex(int index) const { return index >= 0 && index < m_channels.size(); }
     bool hasColorCycle() const;

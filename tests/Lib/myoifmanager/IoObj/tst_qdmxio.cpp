@@ -12,7 +12,7 @@ using T = QDmxIo::EnumChannelType;
 
 void setTypes(QDmxIo &io, const QList<int> &types)
 {
-    io.getChannelList().clear();
+    MyOifManagerTestAccess::channelList(io).clear();
     for (int t : types) {
         QDmxIo::DmxChannel c;
         c.type = T(t);
