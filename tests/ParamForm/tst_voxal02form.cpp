@@ -486,6 +486,13 @@ void TestVoxAl02Form::usedDeviceStaysNamingItsUser()
     RecordingPrompts prompts;
     VoxAl02Form form(nullptr, l.f.engine(), l.iface);
     deviceList(form)->setCurrentRow(0);
+    // a use there as the dialog opens locks the delete button, which names it
+    const auto *deleteButton = child<QPushButton>(form, "pbDeleteModule");
+    const bool locked = !usedOnceMarked;
+    QCOMPARE(deleteButton->isEnabled(), !locked);
+    QCOMPARE(deleteButton->toolTip(),
+             locked ? QStringLiteral("This device can not be removed as it is still in use!\nIt is used by:\n") + named
+                    : QString());
     // the button of a device in use is disabled: the Delete key still asks
     QTest::keyClick(deviceList(form), Qt::Key_Delete);
     const QString refusal = QStringLiteral("This module can not be removed as it is still used in application\n"

@@ -243,17 +243,22 @@ void MyModbusModuleListWidget::checkComCfg(QBaseModule *module)
 
 // Names what keeps the device: the objects that use it or its IOs, or
 // else its IOs' own links, which it cannot leave behind.
-void MyModbusModuleListWidget::tellUsed(const QBaseModule *module)
+QString MyModbusModuleListWidget::usersOf(const QBaseModule *module) const
 {
     const MyOifChanges changes(*m_oif);
     QStringList users = MyOifChanges::holdersOf(changes.usesOf(module));
     if (users.isEmpty())
         users = MyOifChanges::holdersOf(changes.ownUsesOf(module));
-    QString text = tr("This module can not be removed as it is still used in application");
-    if (!users.isEmpty())
-        //: %1 will be replaced by the objects that use the module, one a line
-        text += QLatin1Char('\n') + tr("It is used by:\n%1").arg(users.join(QLatin1Char('\n')));
-    ParamFormPrompts::current().critical(this, tr("Error"), text);
+    if (users.isEmpty())
+        return QString();
+    //: %1 will be replaced by the objects that use the module, one a line
+    return QLatin1Char('\n') + tr("It is used by:\n%1").arg(users.join(QLatin1Char('\n')));
+}
+
+void MyModbusModuleListWidget::tellUsed(const QBaseModule *module)
+{
+    ParamFormPrompts::current().critical(
+        this, tr("Error"), tr("This module can not be removed as it is still used in application") + usersOf(module));
 }
 
 void MyModbusModuleListWidget::deleteModule(QBaseModule *module)
@@ -417,7 +422,9 @@ void MyModbusModuleListWidget::on_listWidgetModule_currentItemChanged(QListWidge
         return;
     const bool used = m_oif && m_oif->isModuleUsedApartFromScreens(module);
     ui->pbDeleteModule->setEnabled(!used);
-    ui->pbDeleteModule->setToolTip(used ? tr("This device can not be removed as it is still in use!") : QString());
+    // the locked button says who keeps the device, as the refusal does
+    ui->pbDeleteModule->setToolTip(
+        used ? tr("This device can not be removed as it is still in use!") + usersOf(module) : QString());
     ui->pbEditModule->setEnabled(true);
 }
 

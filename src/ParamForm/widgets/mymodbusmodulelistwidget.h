@@ -75,6 +75,8 @@ private:
     QString importRefusal(const Record &record, bool (*convert)(const Record &, Device **)) const;
     void checkComCfg(QBaseModule *module);
     void deleteModule(QBaseModule *module);
+    // "\nIt is used by:" and the objects keeping the device, or nothing
+    QString usersOf(const QBaseModule *module) const;
     // Shows that the device stays, naming what uses it.
     void tellUsed(const QBaseModule *module);
     void editModule(QBaseModule *module);
