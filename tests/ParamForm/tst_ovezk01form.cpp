@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "badbus.h"
+#include "doorwatch.h"
 #include "enginehold.h"
 
 #include "ovezk01form.h"
@@ -150,11 +151,17 @@ void TestOvezk01Form::modeSwitchThenOkHandsTheOutputsOver()
 {
     ParamFormFixture f;
     MyOvezk01Module *module = newModule(f, MyOvezk01Module::Classic4Channel);
-    Ovezk01Form d(nullptr, module->getIoList().at(0), &f.oif(), f.engine());
+    const QList<QBaseIo *> own = module->getIoList();
+    DoorWatch watch(f.oif());
+    Ovezk01Form d(nullptr, own.at(0), &f.oif(), f.engine());
     chooseMode(d, MyOvezk01Module::RgbwMode);
     const QList<QBaseIo *> prepared = d.shownIos();
     child<QLineEdit>(d, "le_name1")->setText(QStringLiteral("strip"));
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    // the outputs of the mode left went as a switch the installation's changes made
+    QVERIFY2(watch.goneRound().isEmpty(), qPrintable(watch.goneRound().join(", ") + " freed round the installation's changes"));
+    for (QBaseIo *io : own)
+        QVERIFY(watch.changed(quintptr(io)));
     QCOMPARE(module->getCurrentMode(), MyOvezk01Module::RgbwMode);
     QCOMPARE(module->getIoList(), prepared);
     QCOMPARE(module->getIoList().at(0)->getName(), QStringLiteral("strip"));

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "doorwatch.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -633,6 +635,18 @@ void TestVoxAl02Form::deleteAsksAndKeepsUsedDevices()
     QVERIFY(form.moduleList()->addedModules().isEmpty());
     form.reject();
     QCOMPARE(l.iface->getChildList().size(), 1);
+
+    // a device deleted and kept deleted by OK leaves through the installation's changes
+    DoorWatch watch(l.f.oif());
+    QCOMPARE(l.iface->getChildList().size(), 1);
+    const quint32 serial = l.iface->getChildList().constBegin().key();
+    VoxAl02Form again(nullptr, l.f.engine(), l.iface);
+    deviceList(again)->setCurrentRow(0);
+    child<QPushButton>(again, "pbDeleteModule")->click();
+    clickButton(again, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+    QVERIFY(!l.f.oif().getModuleBySerial(serial));
+    QVERIFY2(watch.goneRound().isEmpty(), qPrintable(watch.goneRound().join(", ") + " freed round the installation's changes"));
+    QCOMPARE(watch.witness.done(QStringLiteral("delete")), QList<quint32>{serial});
 }
 
 void TestVoxAl02Form::testButtonOpensTheLiveTest()
