@@ -61,6 +61,8 @@ inline qint64 prepareBenchImagesDatabase()
     QElapsedTimer t;
     t.start();
     const QString images = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/Img");
+    if (!QDir(images).exists())
+        qFatal("no system images in %s: build the target brisalto_system_images", qPrintable(images));
     OifDbCreator::createImagesDatabase(QIniSettings::getImagesDbPath(), images);
     OifDbConsolidate::consolidateDatabase(QIniSettings::getImagesDbPath(), images);
     return t.nsecsElapsed();
