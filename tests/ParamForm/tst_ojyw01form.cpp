@@ -730,7 +730,9 @@ void TestOjyw01Form::applyNowWriteWithItsAcknowledgementsLostMayHaveActed()
     g.child<QLineEdit>("lineEditIP")->setText(QStringLiteral("192.168.1.20"));
     QMetaObject::invokeMethod(g.child<QLineEdit>("lineEditIP"), "editingFinished");
     QMetaObject::invokeMethod(g.dialog.data(), "on_pbApplyIp_clicked");
-    QTRY_VERIFY_WITH_TIMEOUT(!g.prompts.shown.isEmpty(), 20000);
+    // every try of the write goes unanswered, then the dialog's own check
+    // with its tries: about 15 s on an idle core, more on a loaded one
+    QTRY_VERIFY_WITH_TIMEOUT(!g.prompts.shown.isEmpty(), 60000);
     QVERIFY(g.waitIdle());
     QVERIFY(sentOp(g.peer->ethFrames, op));
     QCOMPARE(g.prompts.shown, QStringList{told});
