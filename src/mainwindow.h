@@ -20,6 +20,7 @@
 #include "mastertooldialogs.h"
 #include "mydocshelper.h"
 #include "myframedec.h"
+#include "myoifchanges.h"
 #include "myovcomdevice.h"
 #include "myovftdi.h"
 #include "qinisettings.h"
@@ -550,6 +551,7 @@ private:
     bool numberNamesItself(const void *numbered, const void *object, const QString &name);
     void sendInputCommand(QInputIo *input, qint32 action);
     void forgetCopiedLinkOf(const void *object);
+    void tellIoKept(const QString &name, const MyOifChanges::Result &removed);
     bool dropCreatesLink(QTreeWidgetItem *sourceItem, QTreeWidgetItem *destItem);
     void finishPendingLink(QBaseLink *link, bool accepted, QBaseIo *newGsmInput, QBaseIo *newGsmOutput);
     // True, after telling the installer why, when a link from the input to an

@@ -134,6 +134,23 @@ void tellTakenOffScreens(MainWindow *window, const QString &title, const QString
 
 } // namespace
 
+// The door kept an IO the tree's gate let through (a use the installation was
+// not told of): its node comes back and the installer reads what holds it.
+void MainWindow::tellIoKept(const QString &name, const MyOifChanges::Result &removed)
+{
+    qWarning() << "Error Io is used in application" << removed.users() << removed.why;
+    drawTrees();
+    const QStringList users = removed.users();
+    if (users.isEmpty())
+        //: %1 will be replaced by the name of an IO
+        m_dialogs->information(this, tr("Delete Impossible"), tr("%1 could not be deleted").arg(name));
+    else
+        //: %1 will be replaced by the name of an IO; %2 by what names it, one a line
+        m_dialogs->information(this, tr("Delete Impossible"),
+                               tr("%1 is used by:\n%2\nPlease delete these uses first")
+                                   .arg(name, users.join(QLatin1Char('\n'))));
+}
+
 bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
 {
     if (!tree) {
@@ -216,17 +233,7 @@ bool MainWindow::deleteTreeItem(MyTreeWidget *tree, QTreeWidgetItem *item)
         if (!removed.done) {
             // a use the gate did not see (one the installation was not told
             // of): the input stays, its node comes back and the box says why
-            qWarning() << "Error Io is used in application" << removed.users() << removed.why;
-            drawTrees();
-            const QStringList users = removed.users();
-            if (users.isEmpty())
-                //: %1 will be replaced by the name of a received text
-                m_dialogs->information(this, tr("Delete Impossible"), tr("%1 could not be deleted").arg(name));
-            else
-                //: %1 will be replaced by the name of an IO; %2 by what names it, one a line
-                m_dialogs->information(this, tr("Delete Impossible"),
-                                       tr("%1 is used by:\n%2\nPlease delete these uses first")
-                                           .arg(name, users.join(QLatin1Char('\n'))));
+            tellIoKept(name, removed);
             return false;
         }
         for (QBaseLink *link : links)

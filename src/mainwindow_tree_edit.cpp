@@ -781,18 +781,7 @@ void MainWindow::cb_removeNode()
     removeObjectNodes(io);
     const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeIo(channel);
     if (!removed.done) {
-        // a use the gate did not see (one the installation was not told of)
-        qWarning() << "Error Io is used in application" << removed.users() << removed.why;
-        drawTrees();
-        const QStringList users = removed.users();
-        if (users.isEmpty())
-            //: %1 will be replaced by the name of a DMX output
-            m_dialogs->information(this, tr("Delete Impossible"), tr("%1 could not be deleted").arg(name));
-        else
-            //: %1 will be replaced by the name of an IO; %2 by what names it, one a line
-            m_dialogs->information(this, tr("Delete Impossible"),
-                                   tr("%1 is used by:\n%2\nPlease delete these uses first")
-                                       .arg(name, users.join(QLatin1Char('\n'))));
+        tellIoKept(name, removed);
         return;
     }
     markModified();
