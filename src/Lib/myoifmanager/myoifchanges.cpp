@@ -307,7 +307,7 @@ bool MyOifChanges::keptByItsModule(const MyReferenceCheck::Finding &reference, c
 bool MyOifChanges::keepsOneKind(const QString &kind)
 {
     static const char *const kinds[] = {"slave sensor",         "zone sensor", "shown or regulating sensor",
-                                        "amplifier emitter",    "camera IO",   "LCD tile IO",
+                                        "amplifier emitter",    "LCD tile IO",
                                         "LCD menu",             "sensor page", "door-station button or IO"};
     for (const char *one : kinds)
         if (kind == QLatin1String(one))

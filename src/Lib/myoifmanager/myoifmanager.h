@@ -159,7 +159,8 @@ public:
     // every call, owns nothing.
     QList<QCamIo *> getCamIoList() const;
     // Takes over the given cameras; the installation's own cameras of the
-    // old list that are not in the new one are deleted.
+    // old list that are not in the new one are deleted. As appendCamera, it
+    // leaves a camera of a camera IO out.
     void setCameraList(const QList<QCameraObj *> &cameras);
     const QList<QPeriodicObj *> &getPeriodicList() const { return m_periodics; }
     MyCloudNotificationObj *addCloudNotification();
@@ -250,6 +251,10 @@ public:
     void appendVariable(QVarObj *variable);
     void appendAmbGroup(QAmbGroupObj *group);
     void appendClock(QHorlObj *clock);
+    // The list holds the free cameras, as an open makes it: the file gives a
+    // station's camera back to its camera IO only, and one in the list would
+    // be gone after a save and reopen and outlive its module. Such a camera
+    // is left out, with a warning.
     void appendCamera(QCameraObj *camera);
     void appendPeriodic(QPeriodicObj *periodic);
     // Take an object out of its list without deleting it; false when it is
@@ -474,7 +479,7 @@ private:
     QList<QVarObj *> m_variables;
     QList<QHorlObj *> m_clocks;
     QList<QAmbGroupObj *> m_ambGroups;
-    QList<QCameraObj *> m_cameras;             // a camera of a camera IO is not owned
+    QList<QCameraObj *> m_cameras;             // free cameras only
     QList<QPeriodicObj *> m_periodics;
     QList<QVarSysObj *> m_varSys;
     MyHouseLayout m_houseLayout;

@@ -21,12 +21,10 @@ QList<QCamIo *> MyOifManager::getCamIoList() const
 
 void MyOifManager::setCameraList(const QList<QCameraObj *> &cameras)
 {
-    // a camera of a camera IO goes with its module, never with the list
     for (QCameraObj *old : qAsConst(m_cameras))
         if (!cameras.contains(old) && !old->getCamIo())
             delete old;
     m_cameras.clear();
     for (QCameraObj *camera : cameras)
-        if (camera && !m_cameras.contains(camera))
-            m_cameras.append(camera);
+        appendCamera(camera);
 }

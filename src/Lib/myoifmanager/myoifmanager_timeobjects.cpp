@@ -163,8 +163,13 @@ bool MyOifManager::createSystemClocks(bool force)
 
 void MyOifManager::appendCamera(QCameraObj *camera)
 {
-    if (camera && !m_cameras.contains(camera))
-        m_cameras.append(camera);
+    if (!camera || m_cameras.contains(camera))
+        return;
+    if (camera->getCamIo()) {
+        qWarning() << "A camera of a camera IO stays with its IO:" << camera->getName();
+        return;
+    }
+    m_cameras.append(camera);
 }
 
 void MyOifManager::appendPeriodic(QPeriodicObj *periodic)

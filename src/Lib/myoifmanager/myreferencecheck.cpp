@@ -556,12 +556,6 @@ void soundStationGroups(const Walk &w)
     });
 }
 
-void cameraIos(const Walk &w)
-{
-    for (QCameraObj *camera : w.oif.getCameraList())
-        w.referIo(quoted("camera", camera->getName()), camera->getCamIo());
-}
-
 void modbusInterfaces(const Walk &w)
 {
     forEachModuleOf<QModBusDeviceModule>(w, [&w](const QString &holder, QModBusDeviceModule *device) {
@@ -627,7 +621,6 @@ const Row kRows[] = {
     {"SMS output contact", smsContacts},
     {"station group station", stationGroupStations},
     {"amplifier output station group", soundStationGroups},
-    {"camera IO", cameraIos},
     {"Modbus interface", modbusInterfaces},
     {"shown or regulating sensor", shownSensors},
     {"door-station button or IO", doorStationItems},

@@ -230,17 +230,12 @@ void TestOifManagerTimeObjects::clearDeletesOwnedObjects()
     oif.createSystemClocks(true);
     oif.appendPeriodic(new QPeriodicObj);
     oif.appendCamera(new QCameraObj);
-    // a camera of a camera IO only leaves the list
-    LocalIo<QCamIo> camIoHeld(nullptr, 0, QCameraObj());
-    QCamIo &camIo = *camIoHeld;
-    oif.appendCamera(camIo.getCameraObj());
     oif.addCloudNotification();
     oif.clear();
     QVERIFY(oif.getHorlObjList().isEmpty());
     QVERIFY(oif.getPeriodicList().isEmpty());
     QVERIFY(oif.getCameraList().isEmpty());
     QVERIFY(oif.getCloudNotificationList().isEmpty());
-    QCOMPARE(camIo.getCameraObj()->getCamIo(), &camIo);
 }
 
 namespace {
@@ -254,8 +249,10 @@ private:
 };
 } // namespace
 
-// The new list is taken in its order; an own camera left out is deleted,
-// one of a camera IO only leaves the list.
+// The new list is taken in its order; an own camera left out is deleted. A
+// camera of a camera IO never enters the list, as the file reopens it: the
+// list would otherwise lose it at a save and reopen and keep it past its
+// module.
 void TestOifManagerTimeObjects::cameraListReplaced()
 {
     int released = 0;
@@ -268,8 +265,9 @@ void TestOifManagerTimeObjects::cameraListReplaced()
         oif.appendCamera(kept);
         oif.appendCamera(dropped);
         oif.appendCamera(camIo.getCameraObj());
+        QCOMPARE(oif.getCameraList(), (QList<QCameraObj *>{kept, dropped}));
         auto *added = new CountedCamera(&released);
-        oif.setCameraList({added, kept, added, nullptr});
+        oif.setCameraList({added, camIo.getCameraObj(), kept, added, nullptr});
         QCOMPARE(released, 1);
         QCOMPARE(oif.getCameraList(), (QList<QCameraObj *>{added, kept}));
         QCOMPARE(camIo.getCameraObj()->getCamIo(), &camIo);

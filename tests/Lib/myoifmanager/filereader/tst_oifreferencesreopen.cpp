@@ -54,10 +54,6 @@ struct EveryKindSite {
         auto *shown = new QParamLinkCamera;
         shown->setCamera(s.camera);
         cameraLink->setParamLink(shown);
-        // the door station's camera, which the camera list may name too
-        for (int i = 0; i < s.doorStation->getIoCount(); ++i)
-            if (auto *camera = dynamic_cast<QCamIo *>(s.doorStation->getIo(i)))
-                oif.appendCamera(camera->getCameraObj());
         // the scene's acts go with its group's IOs, one each
         while (s.scene->getNumberOfSceneItem() > s.group->getIoList().size())
             s.scene->removeSceneItem(s.scene->getNumberOfSceneItem() - 1);
@@ -202,10 +198,6 @@ private slots:
         MyOifManager back;
         QVERIFY(openOifBytes(back, file));
         const QStringList after = namedByKind(back, kind);
-        // No path of the program puts a station's camera in the camera
-        // list; the file keeps that camera on its camera IO, and the list
-        // an open makes holds the free cameras only.
-        QEXPECT_FAIL("camera IO", "a station's camera comes back on its camera IO only, not in the camera list", Abort);
         QStringList lost, gained;
         for (const QString &line : before)
             if (!after.contains(line))
