@@ -1160,17 +1160,13 @@ void TestOwosKefaForm::upgrade()
     QFETCH(bool, fileReadable);
     DaliBench b;
     QVERIFY(b.add(true, 5));
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    QFile file(QIniSettings::getFirmwarePath()
-               + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(256 + 40 * b.f.engine()->getBufLen(), '\x44'));
-    file.close();
+    const QString name = QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName());
+    QVERIFY(writeFirmware(name, QByteArray(256 + 40 * b.f.engine()->getBufLen(), '\x44')));
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitHello(d));
     QCOMPARE(child<QLabel>(d, "labelUptoDate")->text(), QStringLiteral("<font color = 'red'>Old version</font>"));
     if (!fileReadable)
-        QVERIFY(file.remove());
+        QVERIFY(QFile::remove(QIniSettings::getFirmwarePath() + QLatin1Char('/') + name));
     // the commissioning's red goes with the upgrade's first text
     QCOMPARE(d.statusLabel()->styleSheet(), QStringLiteral("color: red"));
     child<QPushButton>(d, "pushButtonUpdate")->click();
@@ -1195,12 +1191,8 @@ void TestOwosKefaForm::upgradeSuccessIsNotRed()
 {
     DaliBench b;
     QVERIFY(b.add(true, 5));
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    QFile file(QIniSettings::getFirmwarePath()
-               + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(256 + 40 * b.f.engine()->getBufLen(), '\x44'));
-    file.close();
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
+                          QByteArray(256 + 40 * b.f.engine()->getBufLen(), '\x44')));
     OwosKefaForm d(nullptr, b.module, b.f.engine(), &b.f.oif());
     QVERIFY(waitHello(d));
     child<QPushButton>(d, "pushButtonUpdate")->click();

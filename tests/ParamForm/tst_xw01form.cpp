@@ -254,13 +254,8 @@ void TestXw01Form::upgradeReadsTheModuleAgain()
     LightBusBench b;
     QVERIFY(b.add(5, 5));
     b.sim->setVersionAfterProgram(6);
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    {
-        QFile file(QIniSettings::getFirmwarePath()
-                   + QStringLiteral("/%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44'));
-    }
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin").arg(b.module->getReferenceName()),
+                          QByteArray(256 + 2 * b.f.engine()->getBufLen() + 40, '\x44')));
     RecordingPrompts prompts;
     xw01_form d(nullptr, b.output(), b.f.engine());
     d.show();

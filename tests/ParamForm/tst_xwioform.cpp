@@ -478,14 +478,9 @@ void TestXwIoForm::upgradeThroughTheDriverAsksTheVersionAgain()
     QVERIFY(b.add(5));
     b.simDevice->setVersionAfterProgram(6);
     const QByteArray image = QByteArray(256 + 304 * 3, '\x5c');
-    QDir().mkpath(QIniSettings::getFirmwarePath());
-    {
-        QFile file(QIniSettings::getFirmwarePath()
-                   + QStringLiteral("/%1-OS-STM32-v6-x.bin")
-                         .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image);
-    }
+    QVERIFY(writeFirmware(QStringLiteral("%1-OS-STM32-v6-x.bin")
+                              .arg(QBaseModuleDefs::getReferenceNameFromSerial(kDeviceSerial, QVersionNumber(5))),
+                          image));
     RecordingPrompts prompts;
     XwIoForm d(nullptr, b.device, b.f.engine());
     startQueuedVersionAsk(d);
