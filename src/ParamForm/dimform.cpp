@@ -113,7 +113,7 @@ dim_form::dim_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
             mEdits.watch(min, param->getValMin());
         }
         if (QCheckBox *memo = getCheckBoxValMemo(i))
-            memo->setChecked(param->getValMemo() != 0);
+            memo->setChecked(param->isMemoryOn());
         if (QCheckBox *edge = getCheckBoxSingleEdge(i))
             edge->setChecked(param->getEdgeMode() == 0);
         if (QLabel *time = getLabelDuree(i))
@@ -292,11 +292,7 @@ void dim_form::on_buttonBox_accepted()
                 qWarning() << "Error param for IO at offset" << i << "is nullptr";
                 continue;
             }
-            // any stored byte but 0 is a memory on: the box left as it shows
-            // it keeps that byte
-            const bool memo = getCheckBoxValMemo(i)->isChecked();
-            if (memo != (param->getValMemo() != 0))
-                param->setValMemo(memo ? 1 : 0);
+            param->setMemoryOn(getCheckBoxValMemo(i)->isChecked());
             QSpinBox *min = getSpinBoxValMin(i);
             param->setValMin(mEdits.keep(min, param->getValMin(), quint8(min->value())));
             param->setEdgeMode(getCheckBoxSingleEdge(i)->isChecked() ? 0 : 1);

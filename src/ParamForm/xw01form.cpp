@@ -68,7 +68,7 @@ xw01_form::xw01_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
             m_edits.watch(min);
         }
         if (QCheckBox *memo = getCheckBoxValMemo(i))
-            memo->setChecked(param->getValMemo() != 0);
+            memo->setChecked(param->isMemoryOn());
         if (QLabel *time = getLabelDuree(i))
             time->setText(QStringLiteral("-"));
         OutputModuleFrame::appendVoiceRow(voiceRows, output);
@@ -350,7 +350,7 @@ void xw01_form::on_buttonBox_accepted()
             qWarning() << "Error param for IO at offset" << i << "is nullptr";
             continue;
         }
-        param->setValMemo(getCheckBoxValMemo(i)->isChecked() ? 1 : 0);
+        param->setMemoryOn(getCheckBoxValMemo(i)->isChecked());
         QSpinBox *min = getSpinBoxValMin(i);
         param->setValMin(m_edits.keep(min, param->getValMin(), quint8(min->value())));
     }

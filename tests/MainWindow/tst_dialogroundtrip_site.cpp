@@ -47,6 +47,7 @@
 #include "globalclass/mytempplageitem.h"
 #include "myglobaldata.h"
 #include "mainwindow_objecteditors.h"
+#include "mainwindow_paramforms.h"
 #include "myoifmanager.h"
 #include "mytreewidget.h"
 #include "ovclock.h"
@@ -287,6 +288,31 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
     // a dimmer of the first firmwares keeps a parameter record for each
     // output, the later ones none
     oif->CreateModuleItem(QBaseModuleDefs::TypeOjoq01, 0x901, QVersionNumber(44, 0), 0);
+    // every module a dialog of the window edits, also those the menu no
+    // longer offers: installations hold them. Not another master (the site
+    // has its own), nor a Modbus device (its interface's device list makes
+    // it), nor the older Ethernet modules: on this site their dialog
+    // refuses a DHCP switched off and comes back with "Password" unticked.
+    const auto leftOut = [](QBaseModuleDefs::ModuleType type) {
+        return QBaseModuleDefs::isMasterModule(type) || type == QBaseModuleDefs::TypeModbusDevice
+            || (type >= QBaseModuleDefs::TypeModbus && type <= QBaseModuleDefs::TypeModbusHvac)
+            || type == QBaseModuleDefs::TypeOqol02 || type == QBaseModuleDefs::TypeOqol03;
+    };
+    quint32 number = 0xa01;
+    QList<int> edited;
+    for (const EditDialogRow &row : paramFormEditRows())
+        if (row.moduleType >= 0 && !edited.contains(row.moduleType))
+            edited << row.moduleType;
+    for (int type : qAsConst(edited)) {
+        const auto moduleType = QBaseModuleDefs::ModuleType(type);
+        if (leftOut(moduleType) || !oif->getModulesOfType(moduleType).isEmpty())
+            continue;
+        if (!oif->CreateModuleItem(moduleType, number, QVersionNumber(1, 0), 0))
+            *problems << QStringLiteral("no module of type %1 could be made").arg(type);
+        else
+            qInfo().noquote() << "SITE adds" << QBaseModuleDefs::getReferenceName(moduleType, QVersionNumber(1, 0));
+        number += 0x100;
+    }
     QBaseIo *relay = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
     // the sensor of a temperature sensor module regulates
     QTempIo *sensor = nullptr;

@@ -19,6 +19,14 @@ public:
 
     void setValMemo(quint8 value) { m_valMemo = value; }
     quint8 getValMemo() const { return m_valMemo; }
+    // Any stored byte but 0 is a memory on; switching it writes 1 or 0, and
+    // a memory left as it was keeps its byte.
+    bool isMemoryOn() const { return m_valMemo != 0; }
+    void setMemoryOn(bool on)
+    {
+        if (on != isMemoryOn())
+            m_valMemo = on ? 1 : 0;
+    }
     void setValAux(quint8 value) { m_valAux = value; }
     quint8 getValAux() const { return m_valAux; }
     void setValMin(quint8 value) { m_valMin = value; }
