@@ -166,16 +166,12 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "0x5b, " SENSOR,
      "Parametre 127: \"5b5b\" -> \"ff b\", Parametre Global: \" 0\" -> \"64\", Parametre Global: \" 5\" -> \" 1\", "
      "QtData: \"3fe0\" -> \"4059\", QtData: \"000000000000\" -> \"066666666666\""},
-    {LIMITS, "0x65, " SENSOR,
-     "Parametre 127: \"6565\" -> \"ff 5\", Parametre Global: \" 0\" -> \"6f\", Parametre Global: \" 5\" -> \" 1\", "
-     "QtData: \"3fe0000000000000\" -> \"405bc66666666666\""},
     {LIMITS, "0x7f, " SENSOR, "Parametre 127: \"7f\" -> \"ff\", Parametre 127: \"7f\" -> \" f\""},
     {LIMITS, "0x80, " SENSOR, "Parametre 127: \"80\" -> \"f0\", Parametre 127: \"80\" -> \" 0\""},
     {LIMITS, "0xff, " SENSOR, "Parametre 127: \"ff\" -> \" f\""},
     // The master's OK writes the services its boxes show, with the
     // program's own connection always on and no other bit, and no address
     // nor netmask while it takes its address by DHCP.
-    MASTER_ROWS("0x65", "Parametre 127: \"6165656565656565\" -> \"30 0 0 0 0 0 0 0\""),
     MASTER_ROWS("0x7f", "Parametre 127: \"7b7f7f7f7f7f7f7f\" -> \"30 0 0 0 0 0 0 0\""),
     MASTER_ROWS("0x80", "Parametre 127: \"80\" -> \"10\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> "
                         "\" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: \"80\" -> \" 0\", Parametre 127: "
@@ -212,9 +208,6 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "0x10, " REGULATION,
      "Parametre 16: \"1011\" -> \" e a\", Parametre 16: \" 611\" -> \" 0 a\", Parametre 16: \" 6\" -> \" 0\"", false,
      true},
-    {LIMITS, "0x65, " REGULATION,
-     "Parametre 16: \"65656f\" -> \"10 e a\", Parametre 16: \" 16f\" -> \" 0 a\", Parametre 16: \" 1\" -> \" 0\"",
-     false, true},
     {LIMITS, "0x7f, " REGULATION,
      "Parametre 16: \"7f7f\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
     {LIMITS, "0x80, " REGULATION,
@@ -302,6 +295,44 @@ bool writtenByItsSteps(QStringList runs, bool said)
                             : row == QLatin1String(w.row)))
             return said || !w.saidOnOpening;
     return false;
+}
+
+// A row the table names by itself (not by a pattern) as written by the
+// dialog's own steps: one whose OK keeps the file leaves the table.
+bool listedAsWrittenByItsSteps()
+{
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    return std::any_of(std::begin(kWrittenByItsSteps), std::end(kWrittenByItsSteps), [&](const WrittenByItsSteps &w) {
+        return !w.rowIsPattern && function == QLatin1String(w.function) && row == QLatin1String(w.row);
+    });
+}
+
+// The rows the record limits' tables name, one by one or by a pattern, that
+// are none of `made`.
+constexpr int kNoRow = -2;
+QStringList rowsTheTablesNameAtTheLimits(const QStringList &made)
+{
+    const QLatin1String limits("dialogsKeepTheRecordLimits");
+    QStringList none;
+    const auto check = [&](const char *row, bool isPattern) {
+        const QString name = QString::fromLatin1(row);
+        const QRegularExpression pattern(name);
+        const bool found = isPattern ? std::any_of(made.begin(), made.end(),
+                                                   [&](const QString &m) { return pattern.match(m).hasMatch(); })
+                                     : made.contains(name);
+        if (!found && !none.contains(name))
+            none << name;
+    };
+    for (const WrittenByItsSteps &w : kWrittenByItsSteps)
+        if (limits == QLatin1String(w.function))
+            check(w.row, w.rowIsPattern);
+    for (const RefusedByItsSteps &r : kRefusedByItsSteps)
+        if (limits == QLatin1String(r.function))
+            check(r.row, false);
+    for (const FaultAtTheLimits &f : kFaultsAtTheLimits)
+        check(f.row, false);
+    return none;
 }
 
 // The fault a finding of a row of the record limits is, null for one not
@@ -1923,13 +1954,15 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
                 extremes << b;
     std::sort(extremes.begin(), extremes.end());
     const quint8 percent = 0x65;
+    QStringList made;
     for (quint8 extreme : qAsConst(extremes))
         for (int i = 0; i < m_okTargets.size(); ++i) {
             const QList<quint8> &boxes = above.at(i);
             const bool everyDialog = recordExtremes().contains(extreme) && extreme != percent;
-            if (everyDialog || boxes.contains(extreme) || (extreme == percent && boxes.isEmpty()))
-                QTest::addRow("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label)) << int(extreme) << i
-                                                                                           << StoredField();
+            if (everyDialog || boxes.contains(extreme) || (extreme == percent && boxes.isEmpty())) {
+                made << QString::asprintf("0x%02x, %s", extreme, qPrintable(m_okTargets.at(i).label));
+                QTest::newRow(qPrintable(made.last())) << int(extreme) << i << StoredField();
+            }
         }
     // and each at its fields of two to four bytes one above the ranges of
     // the boxes that follow them and just short of them, the rest of the
@@ -1942,9 +1975,14 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
     std::sort(every.begin(), every.end());
     for (const StoredField &pair : qAsConst(every))
         for (int i = 0; i < m_okTargets.size(); ++i)
-            if (pairs.at(i).contains(pair))
-                QTest::addRow("%s, %s", qPrintable(storedFieldSite(pair)), qPrintable(m_okTargets.at(i).label))
-                    << -1 << i << pair;
+            if (pairs.at(i).contains(pair)) {
+                made << storedFieldSite(pair) + QStringLiteral(", ") + m_okTargets.at(i).label;
+                QTest::newRow(qPrintable(made.last())) << -1 << i << pair;
+            }
+    // a row the tables name that the check does not make would pass for a
+    // change no row meets: it fails, naming the entry
+    for (const QString &listed : rowsTheTablesNameAtTheLimits(made))
+        QTest::addRow("the tables name no row \"%s\"", qPrintable(listed)) << -1 << kNoRow << StoredField();
 }
 
 // Every dialog opened on objects whose parameter records hold a value at
@@ -1959,6 +1997,9 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     QFETCH(int, extreme);
     QFETCH(int, target);
     QFETCH(StoredField, pair);
+    if (target == kNoRow)
+        QFAIL("a row of kWrittenByItsSteps, kRefusedByItsSteps or kFaultsAtTheLimits is not one the check makes: take "
+              "it out of its table");
     const DialogTarget &t = m_okTargets.at(target);
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
         QSKIP(qPrintable(reason));
@@ -2002,8 +2043,12 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
             failures << QStringLiteral("%1 took the edit or left the dialog open").arg(QLatin1String(wayNames[way]));
         QVERIFY(m_window->save());
         const QByteArray after = fileBytes(m_dialogs.savePath);
-        if (after == before)
+        if (after == before) {
+            if (way == Ok && listedAsWrittenByItsSteps())
+                failures << QStringLiteral("OK kept the file of a row the table lists as written by the dialog's "
+                                           "steps: take it out of the table");
             continue;
+        }
         const QStringList runs = changedRuns(before, after);
         if (way == Ok && writtenByItsSteps(runs, said))
             qInfo().noquote() << "RECORD LIMITS, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
