@@ -26,9 +26,12 @@
 // first (the GSM module's presence and status, the light-bus driver's and
 // the energy meter's hello), and the touch screen, whose dialog steps its
 // opening reads on the answers, answer behind the master; a picture asked for
-// is one the size the touch screen takes, picked before each run. The dialogs
-// of the window's menus are those their commands open, triggered with the
-// master connected and the program's own master tools.
+// is one the size the touch screen takes, picked before each run. The touch
+// screen's record under DHCP keeps the fixed address it had, which its OK
+// drops: a press that waits while OK runs sends what the dialog showed when
+// pressed, not what OK stored. The dialogs of the window's menus are those
+// their commands open, triggered with the master connected and the program's
+// own master tools.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -423,6 +426,9 @@ private:
     // goes first (its presence, its hello, its status) behind the master,
     // answering as those modules do.
     void addAnsweringModules();
+    // The touch screens' records under DHCP keep the fixed address they had
+    // before, as a file written before the switch does.
+    void keepAddressesUnderDhcp();
     // The commands of the window's menus that may open a dialog, as targets,
     // but those the site's targets hold already.
     QList<DialogTarget> menuTargets() const;
@@ -507,6 +513,7 @@ void TestAtOnceButtons::initTestCase()
     QVERIFY(masterSerial != 0);
     for (QBaseModule *m : oif->getModuleList())
         m_frameCounters.insert(m->getSerial(), m->frameCounter());
+    keepAddressesUnderDhcp();
     addAnsweringModules();
     // a picture the size the touch screen takes, for a dialog that sends one
     QImage picture(550, 480, QImage::Format_RGB32);
@@ -589,6 +596,28 @@ QList<DialogTarget> TestAtOnceButtons::menuTargets() const
     return out;
 }
 
+// OK drops such an address from the settings it stores: a press that sends
+// the settings the dialog shows and waits while OK runs then sends them as
+// shown when pressed, the address with them, and not as OK left them.
+void TestAtOnceButtons::keepAddressesUnderDhcp()
+{
+    for (QBaseModule *m : m_site.window->installation()->getModuleList()) {
+        auto *screen = dynamic_cast<MyOkvo05Module *>(m);
+        if (!screen)
+            continue;
+        MyParamOkvoNg param = screen->getParam();
+        MyEthCfg network = param.getEthCfg();
+        if (!network.getDhcp() || !network.getAddressEntry().ip().isNull())
+            continue;
+        QNetworkAddressEntry entry;
+        entry.setIp(QHostAddress(QStringLiteral("192.168.1.30")));
+        entry.setPrefixLength(24);
+        network.setAddressEntry(entry);
+        param.setEthCfg(network);
+        screen->setParam(param);
+    }
+}
+
 void TestAtOnceButtons::addAnsweringModules()
 {
     for (QBaseModule *m : m_site.window->installation()->getModuleList()) {
@@ -603,12 +632,15 @@ void TestAtOnceButtons::addAnsweringModules()
         } else if (dynamic_cast<MyElecMeterModule *>(m)) {
             m_master.addModule(new SimElecMeterModule(m->getSerial(), version));
         } else if (auto *screen = dynamic_cast<MyOkvo05Module *>(m)) {
-            // it runs the network the installation holds: an untouched OK
-            // asks nothing of it
+            // it runs the network the installation holds, as OK stores it
+            // (no address under DHCP): an untouched OK asks nothing of it
             okvo05form::setFileManagerPort(TestPorts::reserve());
             auto *sim = new SimOkvo05Module(m->getSerial(), m->getVersion(), m_site.home.path(),
                                             okvo05form::fileManagerPort());
-            sim->stored = screen->getParam().getEthCfg();
+            MyEthCfg network = screen->getParam().getEthCfg();
+            if (network.getDhcp())
+                network.setAddressEntry(QNetworkAddressEntry());
+            sim->stored = network;
             m_master.addModule(sim);
         } else if (dynamic_cast<QIrEmitModule *>(m)) {
             // it acknowledges its emits and code writes, and its version and
