@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QScrollBar>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
@@ -54,6 +55,7 @@
 #include "tst_dialogroundtrip_site.h"
 #include "tst_dialogroundtrip_unset.h"
 #include "retyped.h"
+#include "Utils/Widgets/untouched.h"
 #include "windowtesthome.h"
 
 namespace {
@@ -789,6 +791,10 @@ private:
     // OK pressed on the target's dialog as it opened; the file saved
     // afterwards must be the one saved before, byte for byte.
     void checkUntouchedOk(const DialogTarget &t);
+    // The target's dialog with every box not painted as kept typed again as
+    // it shows, then OK: the file saved afterwards must be `okFile`, the
+    // untouched OK's. What differs is added to `failures`, naming the boxes.
+    void checkRetypedAsShown(const DialogTarget &t, const QByteArray &okFile, QStringList *failures);
     // Opens a dialog the way `way` says; `act` plays the installer.
     OpenedDialog openWay(const Way &way, const std::function<void(QDialog *)> &act);
     // Every way of the trees, the menus and the toolbar that brings up a
@@ -2017,6 +2023,9 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     const QByteArray before = fileBytes(m_dialogs.savePath);
     QString dialog;
     QStringList failures;
+    // what the untouched OK keeps, the file a retyped OK must keep too
+    bool okKept = false;
+    QByteArray okFile = before;
     enum Way { Cancel, Close, Ok };
     const char *const wayNames[] = {"Cancel", "the window's close", "OK untouched"};
     for (Way way : {Cancel, Close, Ok}) {
@@ -2043,6 +2052,10 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
             failures << QStringLiteral("%1 took the edit or left the dialog open").arg(QLatin1String(wayNames[way]));
         QVERIFY(m_window->save());
         const QByteArray after = fileBytes(m_dialogs.savePath);
+        if (way == Ok) {
+            okKept = true;
+            okFile = after;
+        }
         if (after == before) {
             if (way == Ok && listedAsWrittenByItsSteps())
                 failures << QStringLiteral("OK kept the file of a row the table lists as written by the dialog's "
@@ -2052,12 +2065,17 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
         const QStringList runs = changedRuns(before, after);
         if (way == Ok && writtenByItsSteps(runs, said))
             qInfo().noquote() << "RECORD LIMITS, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
-        else
+        else {
             failures << QStringLiteral("%1 changed the saved file: %2")
                             .arg(QLatin1String(wayNames[way]), runs.join(QStringLiteral(", ")));
+            // a retyped OK has no file of the dialog's own to match
+            okKept = false;
+        }
         // the next way starts from the file as it was
         QVERIFY(reopenFrom(before));
     }
+    if (okKept)
+        checkRetypedAsShown(t, okFile, &failures);
     const QString row = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY2(!failures.isEmpty() || !listedAtTheLimits(row),
              "a row kFaultsAtTheLimits lists as a known fault keeps the file: take it out of the table");
@@ -2073,6 +2091,127 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     }
     QVERIFY2(failures.isEmpty(), qPrintable(dialog + QStringLiteral(": the file changed or OK was refused, see "
                                                                     "RECORD LIMITS lines")));
+}
+
+namespace {
+
+// The boxes of the dialog an installer can type in or move, in the order
+// the dialog holds them: a box inside another (a spin box's text) is its
+// box's, a scroll bar no box.
+QList<QWidget *> typableBoxes(QDialog *d)
+{
+    QList<QWidget *> boxes;
+    for (QWidget *box : d->findChildren<QWidget *>()) {
+        const bool own = (qobject_cast<QAbstractSpinBox *>(box) || qobject_cast<QLineEdit *>(box)
+                          || (qobject_cast<QAbstractSlider *>(box) && !qobject_cast<QScrollBar *>(box)))
+                         && !qobject_cast<QAbstractSpinBox *>(box->parentWidget())
+                         && !qobject_cast<QComboBox *>(box->parentWidget());
+        if (!own || !box->isVisibleTo(d) || !box->isEnabled())
+            continue;
+        if (const auto *edit = qobject_cast<QLineEdit *>(box); edit && edit->isReadOnly())
+            continue;
+        if (const auto *spin = qobject_cast<QAbstractSpinBox *>(box); spin && spin->isReadOnly())
+            continue;
+        boxes << box;
+    }
+    return boxes;
+}
+
+// A box shown as holding a kept value: the installer is told the box does
+// not show what OK keeps.
+bool paintedAsKept(const QWidget *box)
+{
+    if (box->property("untouchedKeptStyleSheet").isValid())
+        return true;
+    for (const char *kind : {"QLineEdit", "QSpinBox", "QDoubleSpinBox", "QTimeEdit", "QDateEdit", "QDateTimeEdit"})
+        if (box->styleSheet() == Untouched::keptStyleSheet(QLatin1String(kind)))
+            return true;
+    return false;
+}
+
+QString boxName(const QWidget *box, int index)
+{
+    return box->objectName().isEmpty()
+               ? QStringLiteral("%1 #%2").arg(QLatin1String(box->metaObject()->className())).arg(index)
+               : box->objectName();
+}
+
+} // namespace
+
+void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByteArray &okFile, QStringList *failures)
+{
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    // Retypes the boxes `which` picks (by their index among the dialog's
+    // typable boxes), presses OK; the file saved afterwards, empty when OK
+    // was refused; the boxes retyped, and those that could not be typed
+    // back as they showed.
+    struct Retyped {
+        QByteArray file;
+        QStringList boxes;
+        QStringList untypable;
+        QString refusal;
+    };
+    const auto retypeAndOk = [&](const std::function<bool(int)> &which) {
+        Retyped r;
+        const OpenedDialog opened = open(t, [&](QDialog *d) {
+            const QList<QWidget *> boxes = typableBoxes(d);
+            for (int i = 0; i < boxes.size(); ++i) {
+                QWidget *box = boxes.at(i);
+                if (paintedAsKept(box) || !which(i))
+                    continue;
+                r.boxes << boxName(box, i);
+                if (!retype(box))
+                    r.untypable << r.boxes.last();
+            }
+            pressButton(d, QDialogButtonBox::Ok);
+        });
+        if (!opened.accepted)
+            r.refusal = opened.boxes.join(QStringLiteral(" / "));
+        else if (m_window->save())
+            r.file = fileBytes(m_dialogs.savePath);
+        reopenFrom(before);
+        return r;
+    };
+    const Retyped all = retypeAndOk([](int) { return true; });
+    if (!all.untypable.isEmpty())
+        qInfo().noquote() << "RECORD LIMITS, boxes not typed back as they show:" << all.untypable.join(", ");
+    if (!all.refusal.isEmpty()) {
+        *failures << QStringLiteral("OK refused with the boxes retyped as shown (%1): %2")
+                         .arg(all.boxes.join(QStringLiteral(", ")), all.refusal);
+        return;
+    }
+    if (all.file == okFile)
+        return;
+    // each box retyped alone
+    QList<Retyped> alone;
+    QMap<QByteArray, int> aloneFiles;
+    for (int i = 0; i < all.boxes.size(); ++i) {
+        alone << retypeAndOk([i](int at) { return at == i; });
+        if (alone.last().refusal.isEmpty())
+            ++aloneFiles[alone.last().file];
+    }
+    // A dialog edited anywhere writes the times and choices it holds unset
+    // as their boxes show them: the file every box, retyped alone, leaves
+    // when all do and only unset fields change is the edited dialog's, not
+    // a box's.
+    QByteArray edited = okFile;
+    if (aloneFiles.size() == 1 && all.boxes.size() > 1) {
+        const QStringList runs = changedRuns(okFile, aloneFiles.firstKey());
+        static const QRegularExpression unset(QStringLiteral(": \"f+\" -> "));
+        if (std::all_of(runs.cbegin(), runs.cend(), [](const QString &run) { return unset.match(run).hasMatch(); })) {
+            edited = aloneFiles.firstKey();
+            qInfo().noquote() << "RECORD LIMITS, unset fields written as shown once the dialog is edited:"
+                              << runs.join(QStringLiteral(", "));
+        }
+    }
+    if (all.file == edited)
+        return;
+    QStringList changing;
+    for (const Retyped &one : qAsConst(alone))
+        if (!one.refusal.isEmpty() || one.file != edited)
+            changing << one.boxes;
+    *failures << QStringLiteral("OK with the boxes retyped as shown (%1) wrote another file than OK untouched: %2")
+                     .arg(changing.join(QStringLiteral(", ")), changedRuns(edited, all.file).join(QStringLiteral(", ")));
 }
 
 // A dialog whose boxes show fields of two, three and four bytes, in either

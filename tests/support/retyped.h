@@ -3,9 +3,28 @@
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QtTest>
+
+// Types `text` into `widget` key by key; a character no key of the test's
+// keyboard names (a degree sign, a micro sign, a control character) comes as the text of a key
+// event of its own, as an input method sends it.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 // A spin box or line edit: its whole text selected and typed again.
 template <typename Box>
@@ -14,7 +33,7 @@ bool retypeText(Box *box)
     const QString before = box->text();
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, before);
+    typeText(box, before);
     QMetaObject::invokeMethod(box, "editingFinished");
     return box->text() == before;
 }
@@ -33,7 +52,7 @@ inline bool retype(QWidget *widget)
             const QDateTimeEdit::Section section = time->sectionAt(i);
             const QString text = time->sectionText(section);
             time->setSelectedSection(section);
-            QTest::keyClicks(time, text);
+            typeText(time, text);
         }
         QMetaObject::invokeMethod(time, "editingFinished");
         return time->text() == before;
