@@ -127,8 +127,26 @@ void BxFormBase::setUp(const BxFormWidgets &widgets, QBaseIo *io, MyBxBaseModule
     if (m_traits.fitsSize)
         adjustSize();
     m_touched.watch(this);
-    for (QSpinBox *box : {widgets.dayOff, widgets.nightOff, widgets.dayOn, widgets.nightOn})
-        m_edits.watch(box);
+    watchIntensities();
+}
+
+// A stored intensity above 100 % is shown as 100 % and kept: the box says so
+// until the installer edits it.
+void BxFormBase::watchIntensities()
+{
+    const BxFormWidgets &w = m_widgets;
+    const auto watch = [this](QSpinBox *box, bool loaded, quint8 stored) {
+        if (loaded)
+            m_edits.watch(box, stored);
+        else
+            m_edits.watch(box);
+    };
+    const bool off = m_param && m_loaded.off;
+    const bool on = m_param && m_loaded.on;
+    watch(w.dayOff, off, off ? m_param->getDayOffIntensity() : 0);
+    watch(w.nightOff, off, off ? m_param->getNightOffIntensity() : 0);
+    watch(w.dayOn, on, on ? m_param->getDayOnIntensity() : 0);
+    watch(w.nightOn, on, on ? m_param->getNightOnIntensity() : 0);
 }
 
 void BxFormBase::showBacklight(int family)

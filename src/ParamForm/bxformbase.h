@@ -123,6 +123,7 @@ private:
     int keyCount() const { return m_widgets.rows.size(); }
     QInputIo *inputAt(int k) const;
     void showBacklight(int family);
+    void watchIntensities();
     void fillNightModes();
     void colourTerminals();
     bool storeInputs();

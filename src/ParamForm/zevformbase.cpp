@@ -134,8 +134,13 @@ void ZevFormBase::setUp(QBaseIo *io)
                     SLOT(labelColor_clicked(QColorShape *, QMouseEvent *)));
     }
     m_touched.watch(this);
-    for (const char *name : {"spinBoxDayOff", "spinBoxNightOff", "spinBoxDayOn", "spinBoxNightOn"})
-        m_edits.watch(findChild<QSpinBox *>(QString::fromLatin1(name)));
+    // an intensity above 100 % is shown as 100 % and kept, and the box says so
+    const QPair<const char *, quint8> intensities[] = {{"spinBoxDayOff", m_param->getDayOffIntensity()},
+                                                       {"spinBoxNightOff", m_param->getNightOffIntensity()},
+                                                       {"spinBoxDayOn", m_param->getDayOnIntensity()},
+                                                       {"spinBoxNightOn", m_param->getNightOnIntensity()}};
+    for (const auto &intensity : intensities)
+        m_edits.watch(findChild<QSpinBox *>(QString::fromLatin1(intensity.first)), intensity.second);
 }
 
 void ZevFormBase::on_comboBoxMode_currentIndexChanged(int)

@@ -149,8 +149,9 @@ void ZiqFormBase::setUp(QBaseIo *io)
                     SLOT(labelColor_clicked(QColorShape *, QMouseEvent *)));
     }
     m_touched.watch(this);
-    for (const char *name : {"spinBoxDayOn", "spinBoxNightOn"})
-        m_edits.watch(findChild<QSpinBox *>(QString::fromLatin1(name)));
+    // an intensity above 100 % is shown as 100 % and kept, and the box says so
+    m_edits.watch(findChild<QSpinBox *>(QStringLiteral("spinBoxDayOn")), m_param->getDayOnIntensity());
+    m_edits.watch(findChild<QSpinBox *>(QStringLiteral("spinBoxNightOn")), m_param->getNightOnIntensity());
 }
 
 void ZiqFormBase::on_comboBoxMode_currentIndexChanged(int)

@@ -435,11 +435,17 @@ void TestBxForms::untouchedOkKeepsWhatTheBoxesCannotShow()
 
     QScopedPointer<QDialog> d(model(keys).open(input));
     QCOMPARE(child<QSpinBox>(*d, "spinBoxDayOff")->value(), 100);
+    // each box shows it keeps a value it cannot show, until edited
+    const QList<QPair<const char *, int>> kept{
+        {"spinBoxDayOff", 150}, {"spinBoxNightOff", 255}, {"spinBoxDayOn", 101}, {"spinBoxNightOn", 200}};
+    for (const auto &box : kept)
+        QVERIFY2(child<QSpinBox>(*d, box.first)->toolTip().contains(QString::number(box.second)), box.first);
     QVERIFY(row<QCheckBox>(*d, keys, "checkBoxLongPush", 1)->isChecked());
     if (edited == QLatin1String("spinBoxDayOff")) {
         auto *box = child<QSpinBox>(*d, "spinBoxDayOff");
         box->setValue(99);
         box->setValue(100);
+        QVERIFY(!box->toolTip().contains(QLatin1String("150")));
     } else if (!edited.isEmpty()) {
         row<QCheckBox>(*d, keys, "checkBoxLongPush", 1)->setChecked(false);
     }
