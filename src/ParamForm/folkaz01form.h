@@ -43,6 +43,10 @@ public:
     void cb_learnCodeManager(MyTreatComPc::returnOfTaskStatus status);
     void sendIrAction(quint8 output, quint8 codeNumber);
 
+    // A learning still under way ends with the dialog, and the installer
+    // is told: no code can come to a dialog that is gone.
+    void done(int result) override;
+
 public slots:
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();

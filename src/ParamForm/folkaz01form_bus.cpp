@@ -40,6 +40,24 @@ void folkaz01form::on_pushButtonLearn_clicked()
     cb_learnCodeManager(MyTreatComPc::TaskWip);
 }
 
+void folkaz01form::done(int result)
+{
+    if (m_learnStep != LearnIdle && m_module) {
+        const bool started = m_learnStep >= LearnWaitAck;
+        endLearning();
+        const QString module = m_module->getModuleDescription(false, false);
+        ParamFormPrompts::current().information(
+            this, tr("Learning IR code"),
+            started ? tr("The learning of an IR code by %1 was stopped: the dialog was closed before the remote "
+                         "control's code came.")
+                          .arg(module)
+                    : tr("The learning of an IR code by %1 did not start: the dialog was closed before the module "
+                         "answered.")
+                          .arg(module));
+    }
+    QDialog::done(result);
+}
+
 void folkaz01form::endLearning()
 {
     unsubscribe(m_learnFrames);

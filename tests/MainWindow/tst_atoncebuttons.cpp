@@ -231,12 +231,24 @@ QList<QPair<QString, QAbstractButton *>> actingButtons(QDialog *dialog)
     return out;
 }
 
+// A button whose text changes with the link (Learn, "no master connected")
+// is found by its object name, where no other button of the dialog has it.
 QAbstractButton *findButton(QDialog *dialog, const QString &name)
 {
-    for (const auto &each : actingButtons(dialog))
+    const QList<QPair<QString, QAbstractButton *>> buttons = actingButtons(dialog);
+    for (const auto &each : buttons)
         if (each.first == name)
             return each.second;
-    return nullptr;
+    const QString objectName = name.section(QLatin1String(" \""), 0, 0);
+    QAbstractButton *named = nullptr;
+    for (const auto &each : buttons) {
+        if (each.second->objectName().isEmpty() || each.second->objectName() != objectName)
+            continue;
+        if (named)
+            return nullptr;
+        named = each.second;
+    }
+    return named;
 }
 
 // The OK the installer presses in the dialog (pressButton's), or null.

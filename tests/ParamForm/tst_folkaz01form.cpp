@@ -189,6 +189,8 @@ private slots:
     void secondLearnSubscribesOnce();
     void addRefusesA129thCode();
     void learningWithoutAnswer();
+    void closedWhileLearningTells_data();
+    void closedWhileLearningTells();
     void testsWithTheInstallationTable();
     void testAfterAnAddAsksOnceAndWritesTheTestTable();
     void aSharedCodeTestsUnderItsOutputsOwnRecord();
@@ -751,6 +753,55 @@ void TestFolkaz01Form::learningWithoutAnswer()
     QCOMPARE(child<QTextEdit>(d, "textEditCode")->toPlainText(),
              QStringLiteral("No answer from module %1.").arg(b.module->getModuleDescription(false, false)));
     QCOMPARE(b.sim->learnStarts, 0);
+}
+
+void TestFolkaz01Form::closedWhileLearningTells_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("byCancel");
+    for (bool started : {false, true})
+        for (bool byCancel : {true, false})
+            QTest::addRow("%s, %s", started ? "learning started" : "before the module answered",
+                          byCancel ? "Cancel" : "the window's close")
+                << started << byCancel;
+}
+
+// Learn pressed, then the dialog ended before the module answered or while
+// it waits for the remote control's code: the learning ends with the
+// dialog, the installer is told, and no learning start goes afterwards.
+void TestFolkaz01Form::closedWhileLearningTells()
+{
+    QFETCH(bool, started);
+    QFETCH(bool, byCancel);
+    EmitterBench b;
+    QVERIFY(b.open());
+    b.sim->pieces = 0;
+    RecordingPrompts prompts;
+    {
+        folkaz01form d(nullptr, b.io(0), b.f.engine());
+        d.show();
+        child<QPushButton>(d, "pushButtonLearn")->click();
+        if (started)
+            QTRY_COMPARE_WITH_TIMEOUT(d.learnStep(), int(folkaz01form::LearnWaitCode), 15000);
+        else
+            QCOMPARE(d.learnStep(), int(folkaz01form::LearnWaitHello));
+        if (byCancel)
+            clickButton(d, "buttonBox", QDialogButtonBox::Cancel);
+        else
+            d.close();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(d.learnStep(), int(folkaz01form::LearnIdle));
+    }
+    const QString module = b.module->getModuleDescription(false, false);
+    QCOMPARE(prompts.shown,
+             QStringList{started ? QStringLiteral("The learning of an IR code by %1 was stopped: the dialog was "
+                                                  "closed before the remote control's code came.")
+                                       .arg(module)
+                                 : QStringLiteral("The learning of an IR code by %1 did not start: the dialog was "
+                                                  "closed before the module answered.")
+                                       .arg(module)});
+    QTest::qWait(1500);
+    QCOMPARE(b.sim->learnStarts, started ? 1 : 0);
 }
 
 void TestFolkaz01Form::testsWithTheInstallationTable()
