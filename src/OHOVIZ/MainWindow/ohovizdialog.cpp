@@ -415,9 +415,29 @@ void OhovizDialog::loadModel()
     // the coupling of the screensaver type gives a screensaver a delay
     m_delayRaised = m_hovizModule->getScreenParam()->getBacklightParam()->getScreensaverDelay() == 0
                     && ui->sbScreensaverSec->value() != 0;
-    for (QSpinBox *box : {ui->sbActive, ui->sbDisabledPerc, ui->sbDisabledSec, ui->sbScreensaverPerc,
-                          ui->sbScreensaverSec, ui->sbBacklightingPerc})
-        m_edits.watch(box);
+    watchBacklight();
+}
+
+void OhovizDialog::watchBacklight()
+{
+    const QParamBacklightHoviz *backlight = m_hovizModule->getScreenParam()->getBacklightParam();
+    // a box that cannot show its stored value is painted as keeping it, so
+    // the installer does not take the nearest value shown for the saved one
+    const struct {
+        QSpinBox *box;
+        qint64 stored;
+    } boxes[] = {{ui->sbActive, backlight->getDayOnIntensity()},
+                 {ui->sbDisabledPerc, backlight->getDisabledIntensity()},
+                 {ui->sbDisabledSec, backlight->getDisabledDelay()},
+                 {ui->sbScreensaverPerc, backlight->getScreensaverIntensity()},
+                 {ui->sbBacklightingPerc, backlight->getNightOnIntensity()}};
+    for (const auto &watched : boxes)
+        m_edits.watch(watched.box, watched.stored);
+    // a delay the screensaver raised is written as shown: nothing is kept
+    if (m_delayRaised)
+        m_edits.watch(ui->sbScreensaverSec);
+    else
+        m_edits.watch(ui->sbScreensaverSec, backlight->getScreensaverDelay());
 }
 
 void OhovizDialog::selectOpenedTile(bool warnWithoutInput)

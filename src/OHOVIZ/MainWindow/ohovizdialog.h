@@ -60,6 +60,9 @@ protected:
     void loadBacklight();
     void loadScreensaver();
     void loadColors();
+    // The backlight boxes count as edited from here on; those showing
+    // another value than the stored one they keep are painted so.
+    void watchBacklight();
     void selectOpenedTile(bool warnWithoutInput);
     // Says, above the buttons, each stored value that opening changed (a
     // coupling, a firmware gate, a choice the lists lack, a tile the layout

@@ -225,6 +225,8 @@ private slots:
     void okRefusesAMenuWithoutOutput();
     void okWritesTheModule();
     void okWritesScreensaverAndNight();
+    void keptBacklightValuesArePainted_data();
+    void keptBacklightValuesArePainted();
     void idleDelayComesBackAfterSaveAndReopen_data();
     void idleDelayComesBackAfterSaveAndReopen();
     void cancelWritesNothing();
@@ -464,6 +466,78 @@ void TestOhovizDialog::okWritesScreensaverAndNight()
     QCOMPARE(backlight->getNightBeginTime(), QTime(21, 35));
     OpenEditor<> editor(lcd, lcd.output(0));
     QCOMPARE(editor.w<QComboBox>("cbScreenSaverType")->currentText(), QStringLiteral("None"));
+}
+
+void TestOhovizDialog::keptBacklightValuesArePainted_data()
+{
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<bool>("retyped");
+    for (bool colour : {false, true})
+        for (bool retyped : {false, true})
+            QTest::addRow("%s, %s", colour ? "colour" : "monochrome", retyped ? "retyped as shown" : "untouched")
+                << colour << retyped;
+}
+
+// Backlight values the boxes cannot show open painted as kept, their tool
+// tip naming the stored value, and an untouched OK keeps them. Retyping the
+// very text a painted box shows is an edit: the box loses its paint and OK
+// writes what it shows. A value the box shows stays unpainted.
+void TestOhovizDialog::keptBacklightValuesArePainted()
+{
+    QFETCH(bool, colour);
+    QFETCH(bool, retyped);
+    LcdFixture lcd(colour ? QBaseModuleDefs::TypeOjemvot02 : QBaseModuleDefs::TypeOhoviz01,
+                   colour ? QVersionNumber(12, 0) : QVersionNumber(85, 0));
+    QVERIFY(lcd.module);
+    QParamBacklightHoviz *backlight = lcd.module->getScreenParam()->getBacklightParam();
+    backlight->setNightIntensityMode(QParamBacklight::AstronomicalNight);
+    backlight->setScreensaverType(QParamBacklightHoviz::AnalogClock);
+    const struct {
+        const char *box;
+        std::function<void(int)> set;
+        std::function<int()> get;
+        int stored;
+    } values[] = {
+        {"sbActive", [=](int v) { backlight->setDayOnIntensity(quint8(v)); },
+         [=] { return int(backlight->getDayOnIntensity()); }, 101},
+        {"sbDisabledPerc", [=](int v) { backlight->setDisabledIntensity(quint8(v)); },
+         [=] { return int(backlight->getDisabledIntensity()); }, 0xff},
+        {"sbScreensaverPerc", [=](int v) { backlight->setScreensaverIntensity(quint8(v)); },
+         [=] { return int(backlight->getScreensaverIntensity()); }, 0x80},
+        {"sbBacklightingPerc", [=](int v) { backlight->setNightOnIntensity(quint8(v)); },
+         [=] { return int(backlight->getNightOnIntensity()); }, 40},
+        {"sbDisabledSec", [=](int v) { backlight->setDisabledDelay(quint16(v)); },
+         [=] { return int(backlight->getDisabledDelay()); }, QParamBacklightHoviz::kMaxDisabledDelay},
+        {"sbScreensaverSec", [=](int v) { backlight->setScreensaverDelay(quint16(v)); },
+         [=] { return int(backlight->getScreensaverDelay()); }, 120}};
+    for (const auto &v : values)
+        v.set(v.stored);
+    QScopedPointer<OhovizDialog> dialog(colour ? new OjemvotDialog(&lcd.f.oif(), lcd.output(0), lcd.f.engine())
+                                               : new OhovizDialog(&lcd.f.oif(), lcd.output(0), lcd.f.engine()));
+    dialog->loadFromOif();
+    const auto painted = [](const QSpinBox *box) {
+        return box->styleSheet().contains(QStringLiteral("#FFE4B5"))
+               && box->toolTip().startsWith(QStringLiteral("Stored value "));
+    };
+    auto *retypedBox = child<QSpinBox>(*dialog, "sbActive");
+    for (const auto &v : values) {
+        const QSpinBox *box = child<QSpinBox>(*dialog, v.box);
+        const bool beyond = v.stored > box->maximum();
+        QCOMPARE(box->value(), qMin(v.stored, box->maximum()));
+        QVERIFY2(painted(box) == beyond, v.box);
+        if (beyond)
+            QCOMPARE(box->toolTip(), QStringLiteral("Stored value %1, kept until you edit this box").arg(v.stored));
+    }
+    if (retyped) {
+        retypedBox->selectAll();
+        QTest::keyClicks(retypedBox, QString::number(retypedBox->value()));
+        QCOMPARE(retypedBox->value(), 100);
+        QVERIFY(!painted(retypedBox));
+    }
+    dialog->accept();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    for (const auto &v : values)
+        QCOMPARE(v.get(), retyped && qstrcmp(v.box, "sbActive") == 0 ? 100 : v.stored);
 }
 
 void TestOhovizDialog::idleDelayComesBackAfterSaveAndReopen_data()
@@ -758,6 +832,8 @@ void TestOhovizDialog::screensaverDelayRaisedOnOpeningIsWritten()
                                                    : new OhovizDialog(&opened, io, lcd.f.engine()));
         dialog->loadFromOif();
         QCOMPARE(child<QSpinBox>(*dialog, "sbScreensaverSec")->value(), shown);
+        // OK writes the raised delay: the box keeps nothing
+        QVERIFY(!child<QSpinBox>(*dialog, "sbScreensaverSec")->property("untouchedKeptStyleSheet").isValid());
         QCOMPARE(child<QComboBox>(*dialog, "cbScreenSaverType")->currentData().toInt(), type);
         const QString notes = openingNotes(*dialog);
         QCOMPARE(notes.contains("Screensaver delay: 0 s in the file"), said);
