@@ -73,16 +73,16 @@ bool horloge_form::setUpAstronomical(const QString &city, const QTimeZone &timeZ
         return false;
     }
     ui->timeEditSunOffset->setMaximumTime(QTime(8, 0));
+    const QTime shift = QTime(0, 0).addSecs(astro->getTimeOffset());
     if (astro->getTimeOffset() != 0) {
         if (astro->isBefore())
             ui->radioButtonAvance->setChecked(true);
         else
             ui->radioButtonRetard->setChecked(true);
-        ui->timeEditSunOffset->setTime(QTime(0, 0).addSecs(astro->getTimeOffset()));
-    } else {
-        ui->timeEditSunOffset->setTime(QTime(0, 0));
     }
-    m_edits.watch(ui->timeEditSunOffset);
+    ui->timeEditSunOffset->setTime(shift);
+    // a shift beyond the edit's 8 hours is painted as kept
+    m_edits.watch(ui->timeEditSunOffset, shift);
     const bool known = !city.isEmpty() && timeZone.isValid();
     const QSun sun(known ? city : QStringLiteral("Brussels"),
                    known ? timeZone : QTimeZone(QByteArrayLiteral("Europe/Brussels")));

@@ -19,6 +19,11 @@ int wyzjoformSecondsOf(const QTime &t)
 {
     return t.minute() * 60 + t.second();
 }
+
+QTime wyzjoformTimeOf(int seconds)
+{
+    return QTime(0, 0).addSecs(seconds);
+}
 } // namespace
 
 wyzjoform::wyzjoform(QWidget *parent, QBaseIo *io) : QDialog(parent), ui(new Ui::wyzjoform)
@@ -39,8 +44,8 @@ wyzjoform::wyzjoform(QWidget *parent, QBaseIo *io) : QDialog(parent), ui(new Ui:
     OutputModuleFrame::fillModuleBox({ui->lEModuleName, nullptr, ui->labelVersionValue, ui->LabelAdressValue}, m_module);
     setWindowTitle(tr("Settings of %1").arg(m_module->getReferenceName()));
     ui->lineEditName->setText(io->getName());
-    ui->timeEditTimeUp->setTime(QTime(0, 0).addSecs(m_param->getRiseTime()));
-    ui->timeEditTimeDown->setTime(QTime(0, 0).addSecs(m_param->getDownTime()));
+    ui->timeEditTimeUp->setTime(wyzjoformTimeOf(m_param->getRiseTime()));
+    ui->timeEditTimeDown->setTime(wyzjoformTimeOf(m_param->getDownTime()));
     ui->spinBoxPower->setValue(m_param->getPower());
     ui->spinBoxVoltage->setValue(m_param->getVoltage());
     // the block keeps whether the detection is switched off
@@ -49,9 +54,10 @@ wyzjoform::wyzjoform(QWidget *parent, QBaseIo *io) : QDialog(parent), ui(new Ui:
     ui->checkBoxDown->setChecked(m_param->getBackDown());
     ui->horizontalSliderSensitivity->setValue(
         m_param->getSensitivity() <= kMaxSensitivity ? m_param->getSensitivity() : kDefaultSensitivity);
-    m_edits.watch(ui->timeEditTimeUp);
-    m_edits.watch(ui->timeEditTimeDown);
-    m_edits.watch(ui->spinBoxPower);
+    m_edits.watch(ui->timeEditTimeUp, wyzjoformTimeOf(m_param->getRiseTime()));
+    m_edits.watch(ui->timeEditTimeDown, wyzjoformTimeOf(m_param->getDownTime()));
+    // a power of 0 (no motor entered) is refused by the box itself
+    m_edits.watch(ui->spinBoxPower, m_param->getPower());
     m_edits.watch(ui->spinBoxVoltage);
 }
 
@@ -60,8 +66,15 @@ wyzjoform::~wyzjoform()
     delete ui;
 }
 
+// The power OK writes: another writer's power of 0, which the box cannot
+// hold, stays while the box is untouched.
+quint8 wyzjoform::writtenPower() const
+{
+    return quint8(m_edits.keep(ui->spinBoxPower, int(m_param->getPower()), ui->spinBoxPower->value()));
+}
+
 // Only what the installer edited is checked: a motor stored so (another
-// writer's power of 0) is kept as it is by an untouched OK.
+// writer's motor of more than 8 A) is kept as it is by an untouched OK.
 bool wyzjoform::checkMotor()
 {
     auto &prompts = ParamFormPrompts::current();
@@ -69,11 +82,6 @@ bool wyzjoform::checkMotor()
     const bool voltage = m_edits.edited(ui->spinBoxVoltage);
     if (!power && !voltage)
         return true;
-    if (power && ui->spinBoxPower->value() == 0) {
-        prompts.information(this, tr("Error"), tr("Please enter the motor power"));
-        ui->spinBoxPower->setFocus();
-        return false;
-    }
     if (voltage && ui->spinBoxVoltage->value() == 0) {
         prompts.information(this, tr("Error"), tr("Please enter a supply voltage"));
         ui->spinBoxVoltage->setFocus();
@@ -81,7 +89,7 @@ bool wyzjoform::checkMotor()
     }
     if (ui->spinBoxVoltage->value() == 0)
         return true;
-    const double amps = double(ui->spinBoxPower->value()) / double(ui->spinBoxVoltage->value());
+    const double amps = double(writtenPower()) / double(ui->spinBoxVoltage->value());
     if (amps > kMaxCurrentAmps) {
         prompts.information(this, tr("Error"),
                             tr("Warning the consumption or the module is too high. We suggest you to use a OFOY02. "
@@ -103,7 +111,7 @@ void wyzjoform::on_buttonBoxOkCancel_accepted()
     }
     m_module->setName(ui->lEModuleName->text());
     output->setName(ui->lineEditName->text());
-    m_param->setPower(quint8(ui->spinBoxPower->value()));
+    m_param->setPower(writtenPower());
     m_param->setVoltage(quint8(ui->spinBoxVoltage->value()));
     // a time the record holds beyond the boxes' ten minutes is not set again,
     // which would bound it

@@ -60,6 +60,8 @@ private slots:
     void groupsByKind();
     void astronomicalShift_data();
     void astronomicalShift();
+    void shiftBeyondTheEditPaintedAsKept_data();
+    void shiftBeyondTheEditPaintedAsKept();
     void citySummary_data();
     void citySummary();
     void systemClockLocked();
@@ -344,6 +346,35 @@ void TestHorlogeForm::astronomicalShift()
     press(form, QDialogButtonBox::Ok);
     QCOMPARE(int(clock.getTimeOffset()), storedOffset);
     QCOMPARE(clock.isBefore(), storedBefore);
+}
+
+void TestHorlogeForm::shiftBeyondTheEditPaintedAsKept_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("kept"); // the tool tip's stored value, empty: not painted
+    QTest::newRow("8 hours") << 28800 << QString();
+    QTest::newRow("a second beyond 8 hours") << 28801 << "08:00:01";
+    QTest::newRow("32767 s") << 32767 << "09:06:07";
+}
+
+// A shift beyond the edit's 8 hours shows as 08:00:00, painted as the kept
+// value it is until the installer types in the edit.
+void TestHorlogeForm::shiftBeyondTheEditPaintedAsKept()
+{
+    QFETCH(int, offset);
+    QFETCH(QString, kept);
+    MyHorlAstroObj clock(QHorlObj::KindSunrise, QStringLiteral("Brussels"), kBrussels, false);
+    clock.setTimeOffset(quint16(offset));
+    horloge_form form(nullptr, &clock, QStringLiteral("Brussels"), kBrussels);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *edit = child<QTimeEdit>(form, "timeEditSunOffset");
+    QCOMPARE(edit->time(), QTime(8, 0));
+    QCOMPARE(edit->property("untouchedKeptStyleSheet").isValid(), !kept.isEmpty());
+    QCOMPARE(edit->toolTip(), kept.isEmpty() ? QString() : Untouched::keptToolTip(kept));
+    QVERIFY(retype(edit));
+    QVERIFY(!edit->property("untouchedKeptStyleSheet").isValid());
+    QCOMPARE(edit->toolTip(), QString());
 }
 
 void TestHorlogeForm::citySummary_data()

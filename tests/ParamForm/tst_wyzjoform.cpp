@@ -3,6 +3,7 @@
 #include "logcapture.h"
 #include "oiftestaccess.h"
 #include "paramformfixture.h"
+#include "retyped.h"
 #include "wyzjoform.h"
 
 #include "IoObj/qtorio.h"
@@ -30,6 +31,8 @@ private slots:
     void okWritesEverySetting();
     void cancelWritesNothing();
     void travelTimesBeyondTheBoxesKeptUntilEdited();
+    void storedValuesTheBoxesCannotShowArePainted_data();
+    void storedValuesTheBoxesCannotShowArePainted();
     void wrongModuleOrIoRejects();
 
 private:
@@ -78,7 +81,8 @@ void TestWyzjoForm::motorChecks_data()
     QTest::newRow("8 A at 24 V") << 192 << 24 << QString() << QString();
     QTest::newRow("above 8 A at 24 V") << 193 << 24 << tooHigh << QString();
     QTest::newRow("0.87 A at 230 V") << 200 << 230 << QString() << QString();
-    QTest::newRow("no power") << 0 << 24 << "Please enter the motor power" << "spinBoxPower";
+    // the box holds no power of 0, a motor needs one: it takes its 1 W
+    QTest::newRow("no power") << 0 << 24 << QString() << QString();
 }
 
 // A refused motor writes nothing, not even the module name; an accepted one
@@ -94,14 +98,15 @@ void TestWyzjoForm::motorChecks()
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("renamed"));
-    child<QSpinBox>(d, "spinBoxPower")->setValue(power);
+    auto *powerBox = child<QSpinBox>(d, "spinBoxPower");
+    powerBox->setValue(power);
     child<QSpinBox>(d, "spinBoxVoltage")->setValue(voltage);
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QParamWyzjo *p = m_module->getParamWyzjo();
     if (shown.isEmpty()) {
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(int(p->getPower()), power);
+        QCOMPARE(int(p->getPower()), qMax(power, powerBox->minimum()));
         QCOMPARE(int(p->getVoltage()), voltage);
         QCOMPARE(m_module->getName(), QStringLiteral("renamed"));
         return;
@@ -120,7 +125,6 @@ void TestWyzjoForm::storedMotorKeptByAnUntouchedOk_data()
     QTest::addColumn<int>("power");
     QTest::addColumn<int>("voltage");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("no power") << 0 << 24 << "Please enter the motor power";
     QTest::newRow("above 8 A") << 200 << 24
                                << "Warning the consumption or the module is too high. We suggest you to use a "
                                   "OFOY02. The current is limited to 8 amps for this module.";
@@ -151,7 +155,7 @@ void TestWyzjoForm::storedMotorKeptByAnUntouchedOk()
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     auto *box = child<QSpinBox>(d, "spinBoxPower");
-    box->setValue(power == 0 ? 1 : power - 1);
+    box->setValue(power - 1);
     box->setValue(power);
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QCOMPARE(prompts.shown, QStringList{refusal});
@@ -240,4 +244,61 @@ void TestWyzjoForm::wrongModuleOrIoRejects()
 }
 
 QTEST_MAIN(TestWyzjoForm)
+void TestWyzjoForm::storedValuesTheBoxesCannotShowArePainted_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("stored"); // seconds of a time, watts of the power
+    QTest::addColumn<QString>("kept"); // the tool tip's stored value, empty: not painted
+    QTest::addColumn<int>("retyped"); // what OK writes once the box is typed again as it shows
+    QTest::newRow("rise time of 10:00") << QByteArray("timeEditTimeUp") << 600 << QString() << 600;
+    QTest::newRow("rise time of 10:03") << QByteArray("timeEditTimeUp") << 603 << "10:03" << 600;
+    QTest::newRow("down time of 54:36") << QByteArray("timeEditTimeDown") << 3276 << "54:36" << 600;
+    QTest::newRow("power of 1 W") << QByteArray("spinBoxPower") << 1 << QString() << 1;
+    QTest::newRow("power of 0") << QByteArray("spinBoxPower") << 0 << "0" << 1;
+}
+
+// A travel time beyond the boxes' ten minutes, or a power of 0 (no motor
+// entered), is shown as the box's nearest value painted as kept: an
+// untouched OK writes it back; the box typed again as it shows writes what
+// it shows and is no longer painted.
+void TestWyzjoForm::storedValuesTheBoxesCannotShowArePainted()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(int, stored);
+    QFETCH(QString, kept);
+    QFETCH(int, retyped);
+    QParamWyzjo *p = m_module->getParamWyzjo();
+    SParamWYZJO record;
+    QVERIFY(p->fillOv2Table(&record, nullptr));
+    if (box == "spinBoxPower")
+        OvBytes::putU8(record.bytes(), 14, quint8(stored));
+    else
+        OvBytes::putBe16(record.bytes(), box == "timeEditTimeUp" ? 8 : 10, quint16(stored * 20));
+    QVERIFY(p->fillParamFromStruct(&record, nullptr));
+    const auto written = [&] {
+        return box == "spinBoxPower" ? int(p->getPower())
+                                     : int(box == "timeEditTimeUp" ? p->getRiseTime() : p->getDownTime());
+    };
+    QCOMPARE(written(), stored);
+    for (const bool typedAgain : {false, true}) {
+        RecordingPrompts prompts;
+        wyzjoform d(nullptr, m_module->getIo(0));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *edit = child<QAbstractSpinBox>(d, box.constData());
+        QCOMPARE(edit->property("untouchedKeptStyleSheet").isValid(), !kept.isEmpty());
+        if (!kept.isEmpty())
+            QCOMPARE(edit->toolTip(), Untouched::keptToolTip(kept));
+        if (typedAgain) {
+            QVERIFY(retype(edit));
+            QVERIFY(!edit->property("untouchedKeptStyleSheet").isValid());
+            QCOMPARE(edit->toolTip(), QString());
+        }
+        clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
+        QCOMPARE(prompts.shown, QStringList());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(written(), typedAgain ? retyped : stored);
+    }
+}
+
 #include "tst_wyzjoform.moc"

@@ -80,6 +80,25 @@ public:
     {
         return !(stored >= box->minimum() && stored <= box->maximum());
     }
+    // A time edit given a stored time it does not show (beyond its range,
+    // or finer than its sections): watched, and painted as a kept value
+    // while untouched. A time not set is the dialog's (Untouched::Dialog),
+    // not painted here.
+    void watch(QDateTimeEdit *box, const QTime &stored)
+    {
+        watch(static_cast<QAbstractSpinBox *>(box));
+        if (!stored.isValid() || box->time() == stored)
+            return;
+        paintKept(box, QString::fromLatin1(box->metaObject()->className()), shownTime(box, stored));
+        connect(box, &QDateTimeEdit::dateTimeChanged, box, [box] { unpaintKept(box); });
+    }
+    // `stored` in the box's own format, unless that format would hide part
+    // of it (the hours of a minutes and seconds box).
+    static QString shownTime(const QDateTimeEdit *box, const QTime &stored)
+    {
+        const QString shown = stored.toString(box->displayFormat());
+        return QTime::fromString(shown, box->displayFormat()) == stored ? shown : stored.toString(Qt::ISODate);
+    }
     // A slider: moved by the mouse, the keys or the wheel.
     void watch(QAbstractSlider *slider)
     {
