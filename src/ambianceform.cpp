@@ -119,7 +119,7 @@ void ambiance_form::on_checkBoxAlexaEnable_clicked()
 void ambiance_form::on_lineEditName_textChanged(const QString &text)
 {
     if (!ui->checkBoxAlexaEnable->isChecked())
-        ui->lineEditFriendlyName->setText(spokenName(text));
+        ui->lineEditFriendlyName->setText(text);
 }
 
 void ambiance_form::on_buttonBox_accepted()

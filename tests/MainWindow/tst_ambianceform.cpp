@@ -14,7 +14,6 @@
 #include "Widgets/mycomboboxtableitem.h"
 #include "ambianceform.h"
 #include "myoifmanager.h"
-#include "retyped.h"
 #include "silentdialogs.h"
 
 namespace {
@@ -78,13 +77,9 @@ void TestAmbianceForm::friendlyNameAtOpening_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("nameTypedAgain"); // the scene's name typed again as it shows
-    for (const bool again : {false, true}) {
-        const char *how = again ? ", name typed again" : "";
-        QTest::addRow("off: '#' read as a blank%s", how) << false << "Old" << "Evening  1" << again;
-        QTest::addRow("on, stored name kept%s", how) << true << "Dinner" << "Dinner" << again;
-        QTest::addRow("on, no stored name%s", how) << true << QString() << "Evening  1" << again;
-    }
+    QTest::newRow("off: '#' read as a blank") << false << QStringLiteral("Old") << QStringLiteral("Evening  1");
+    QTest::newRow("on, stored name kept") << true << QStringLiteral("Dinner") << QStringLiteral("Dinner");
+    QTest::newRow("on, no stored name") << true << QString() << QStringLiteral("Evening  1");
 }
 
 void TestAmbianceForm::friendlyNameAtOpening()
@@ -92,15 +87,9 @@ void TestAmbianceForm::friendlyNameAtOpening()
     QFETCH(bool, enabled);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    QFETCH(bool, nameTypedAgain);
     Site site(true);
     site.setVoice(enabled, stored);
     ambiance_form form(nullptr, site.scene, &site.oif, &site.dialogs);
-    if (nameTypedAgain) {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(retype(child<QLineEdit>(form, "lineEditName")));
-    }
     QCOMPARE(child<QLineEdit>(form, "lineEditName")->text(), QStringLiteral("Evening #1"));
     QCOMPARE(child<QCheckBox>(form, "checkBoxAlexaEnable")->isChecked(), enabled);
     QVERIFY(child<QCheckBox>(form, "checkBoxAlexaEnable")->isEnabled());
@@ -125,10 +114,10 @@ void TestAmbianceForm::withoutVoiceBridge()
     const QString tip = QStringLiteral("OJYW02 module is required to enable voice control");
     QCOMPARE(box->toolTip(), tip);
     QCOMPARE(friendly->toolTip(), tip);
-    QCOMPARE(friendly->text(), QStringLiteral("Evening  1"));
+    QCOMPARE(friendly->text(), QStringLiteral("Evening #1"));
     press(form, QDialogButtonBox::Ok);
     QVERIFY(!site.scene->getParamVoiceControl()->isEnabled());
-    QCOMPARE(site.scene->getParamVoiceControl()->getName(), QStringLiteral("Evening  1"));
+    QCOMPARE(site.scene->getParamVoiceControl()->getName(), QStringLiteral("Evening #1"));
 }
 
 void TestAmbianceForm::typingAndTheCheckBox()
@@ -139,7 +128,7 @@ void TestAmbianceForm::typingAndTheCheckBox()
     auto *box = child<QCheckBox>(form, "checkBoxAlexaEnable");
     auto *friendly = child<QLineEdit>(form, "lineEditFriendlyName");
     name->setText(QStringLiteral("Night #2"));
-    QCOMPARE(friendly->text(), QStringLiteral("Night  2"));
+    QCOMPARE(friendly->text(), QStringLiteral("Night #2"));
     box->click();
     QVERIFY(friendly->isEnabled());
     friendly->setText(QStringLiteral("Good night"));

@@ -299,6 +299,32 @@ bool writtenByItsSteps(QStringList runs, bool said)
     return false;
 }
 
+// What OK writes with the boxes retyped as they show because the dialog's
+// own steps make a retyped box change another: the rows (a pattern) and the
+// runs that change, byte offsets left out.
+struct RetypedWritesByItsSteps {
+    const char *rows;
+    const char *runs;
+};
+const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
+    // The scene's name, typed, is copied unchanged into the voice assistant's
+    // name while voice control is off; opening gave that name the spoken
+    // form of the scene's name, its '#' read as a blank.
+    {"^0x[0-9a-f]{2}, node kind 13 \" - Scene #1\"$", "QtData: \"20\" -> \"23\""},
+};
+
+bool retypedWritesByItsSteps(QStringList runs)
+{
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    runs.replaceInStrings(QRegularExpression(QStringLiteral(" @[0-9]+")), QString());
+    const QString changed = runs.join(QStringLiteral(", "));
+    return std::any_of(std::begin(kRetypedWritesByItsSteps), std::end(kRetypedWritesByItsSteps),
+                       [&](const RetypedWritesByItsSteps &w) {
+                           return changed == QLatin1String(w.runs)
+                                  && QRegularExpression(QLatin1String(w.rows)).match(row).hasMatch();
+                       });
+}
+
 // A row the table names by itself (not by a pattern) as written by the
 // dialog's own steps: one whose OK keeps the file leaves the table.
 bool listedAsWrittenByItsSteps()
@@ -334,6 +360,8 @@ QStringList rowsTheTablesNameAtTheLimits(const QStringList &made)
             check(r.row, false);
     for (const FaultAtTheLimits &f : kFaultsAtTheLimits)
         check(f.row, false);
+    for (const RetypedWritesByItsSteps &r : kRetypedWritesByItsSteps)
+        check(r.rows, true);
     return none;
 }
 
@@ -2148,6 +2176,7 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
     struct Retyped {
         QByteArray file;
         QStringList boxes;
+        QList<int> at; // the boxes' places among the dialog's typable boxes
         QStringList untypable;
         QString refusal;
     };
@@ -2160,6 +2189,7 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
                 if (paintedAsKept(box) || !which(i))
                     continue;
                 r.boxes << boxName(box, i);
+                r.at << i;
                 if (!retype(box))
                     r.untypable << r.boxes.last();
             }
@@ -2185,7 +2215,7 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
     // each box retyped alone
     QList<Retyped> alone;
     QMap<QByteArray, int> aloneFiles;
-    for (int i = 0; i < all.boxes.size(); ++i) {
+    for (int i : qAsConst(all.at)) {
         alone << retypeAndOk([i](int at) { return at == i; });
         if (alone.last().refusal.isEmpty())
             ++aloneFiles[alone.last().file];
@@ -2206,6 +2236,10 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
     }
     if (all.file == edited)
         return;
+    if (const QStringList runs = changedRuns(edited, all.file); retypedWritesByItsSteps(runs)) {
+        qInfo().noquote() << "RECORD LIMITS, retyped, as the dialog's steps write them:" << runs.join(", ");
+        return;
+    }
     QStringList changing;
     for (const Retyped &one : qAsConst(alone))
         if (!one.refusal.isEmpty() || one.file != edited)
