@@ -109,7 +109,7 @@ hozform::hozform(QWidget *parent, MyBaseIpModule *module, MyTreatComPc *treatCom
             aligns[i]->setCurrentIndex(int(m_display->getAlignment(i)));
     }
     ui->spinBoxspeakerVolume->setValue(m_param->getSpeakerVolume());
-    m_edits.watch(ui->spinBoxspeakerVolume);
+    m_edits.watch(ui->spinBoxspeakerVolume, m_param->getSpeakerVolume());
     ui->checkBoxRevMicro->setChecked(m_param->getReversedMicrophone() != kMicroRevision2);
 
     ui->lineEditIpAdr->setValidator(new MyIpv4Validator(this));

@@ -51,19 +51,24 @@ Obryx01Form::Obryx01Form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
     ui->cb_refresh->addItem(QIcon(), tr("%n second", nullptr, 30), 30);
     ui->cb_refresh->addItem(QIcon(), tr("%n minute", nullptr, 1), 60);
 
+    const double correction = wind->getAngleCorrection() / 10.0;
+    const double speedAlert = kmhOfTenthsOfKnot(wind->getSpeedAlert());
+    const double angleAlert = wind->getAngleAlert() / 10.0;
     ui->ch_enableCorr->setChecked(wind->isAngleCorrectionEnabled());
-    ui->dsb_corr->setValue(wind->getAngleCorrection() / 10.0);
+    ui->dsb_corr->setValue(correction);
     ui->dsb_corr->setEnabled(wind->isAngleCorrectionEnabled());
     Utils::selectComboItemByData(ui->cb_refresh, wind->getRefreshTime());
     ui->ch_alertS->setChecked(wind->isSpeedAlertEnabled());
-    ui->dsb_alertS->setValue(kmhOfTenthsOfKnot(wind->getSpeedAlert()));
+    ui->dsb_alertS->setValue(speedAlert);
     ui->dsb_alertS->setEnabled(wind->isSpeedAlertEnabled());
     ui->ch_alertA->setChecked(wind->isAngleAlertEnabled());
-    ui->dsb_alertA->setValue(wind->getAngleAlert() / 10.0);
+    ui->dsb_alertA->setValue(angleAlert);
     ui->dsb_alertA->setEnabled(wind->isAngleAlertEnabled());
-    // a module's value beyond a box's range is kept until that box is edited
-    for (QDoubleSpinBox *box : {ui->dsb_corr, ui->dsb_alertS, ui->dsb_alertA})
-        m_edits.watch(box);
+    // a module's value beyond a box's range is painted as kept until that
+    // box is edited
+    m_edits.watch(ui->dsb_corr, correction);
+    m_edits.watch(ui->dsb_alertS, speedAlert);
+    m_edits.watch(ui->dsb_alertA, angleAlert);
 }
 
 Obryx01Form::~Obryx01Form()

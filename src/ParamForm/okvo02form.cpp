@@ -99,7 +99,7 @@ okvo02form::okvo02form(QWidget *parent, QBaseIo *io, MyTreatComPc *treatComPc)
     ui->groupBoxVolume->setVisible(volume);
     if (volume) {
         ui->spinBoxSpeakerVolume->setValue(m_param->getSpeakerVolume());
-        m_edits.watch(ui->spinBoxSpeakerVolume);
+        m_edits.watch(ui->spinBoxSpeakerVolume, m_param->getSpeakerVolume());
     }
     ui->lineEditCode->setToolTip(tr("A 4-digit code"));
     updateApplyButton();

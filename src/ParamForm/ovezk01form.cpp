@@ -44,8 +44,14 @@ Ovezk01Form::Ovezk01Form(QWidget *parent, QBaseIo *io, MyOifManager *oif, MyTrea
     updateRowsVisibility();
     m_ioList = m_module->getIoList();
     fillOutputRows();
-    for (const OutputRow &row : qAsConst(m_rows))
-        m_edits.watch(row.minimum);
+    // a minimum beyond its box is painted as kept until that box is edited
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const auto stored = i < m_ioList.size() ? storedRow(m_ioList.at(i)) : std::nullopt;
+        if (stored)
+            m_edits.watch(m_rows.at(i).minimum, stored->minimum);
+        else
+            m_edits.watch(m_rows.at(i).minimum);
+    }
     m_maximumNotes = OpeningNotes::show(this, ui->buttonBox, maximumNotes());
     connect(ui->cb_operatingMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Ovezk01Form::cb_cb_operatingMode_currentIndexChanged);
@@ -156,24 +162,29 @@ void Ovezk01Form::rebuildIoList()
     }
 }
 
-void Ovezk01Form::fillOutputRows()
+std::optional<Ovezk01Form::StoredRow> Ovezk01Form::storedRow(QBaseIo *io) const
 {
     const int mode = MyOvezk01Module::validateOperatingMode(quint8(chosenMode()));
+    if (mode == MyOvezk01Module::Classic4Channel) {
+        auto *dim = dynamic_cast<QDimIo *>(io);
+        if (auto *param = dim ? dynamic_cast<QParamDimmer *>(dim->getParam()) : nullptr)
+            return StoredRow{param->getValMin(), param->getValMemo()};
+    } else if (auto *rgbw = dynamic_cast<MyRgbwIo *>(io)) {
+        return StoredRow{rgbw->getMinValue(), rgbw->getMemorizeLastValue()};
+    }
+    return std::nullopt;
+}
+
+void Ovezk01Form::fillOutputRows()
+{
     for (int i = 0; i < m_ioList.size() && i < m_rows.size(); ++i) {
         QBaseIo *io = m_ioList.at(i);
         const OutputRow &row = m_rows.at(i);
         row.name->setStyleSheet(QString());
         row.name->setText(io->getName());
-        if (mode == MyOvezk01Module::Classic4Channel) {
-            auto *dim = dynamic_cast<QDimIo *>(io);
-            auto *param = dim ? dynamic_cast<QParamDimmer *>(dim->getParam()) : nullptr;
-            if (param) {
-                row.minimum->setValue(param->getValMin());
-                row.memorize->setChecked(param->getValMemo());
-            }
-        } else if (auto *rgbw = dynamic_cast<MyRgbwIo *>(io)) {
-            row.minimum->setValue(rgbw->getMinValue());
-            row.memorize->setChecked(rgbw->getMemorizeLastValue());
+        if (const auto stored = storedRow(io)) {
+            row.minimum->setValue(stored->minimum);
+            row.memorize->setChecked(stored->memorize);
         }
     }
 }

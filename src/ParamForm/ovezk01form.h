@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
 #include "Widgets/untouched.h"
 #include "mytreatcompc.h"
 
@@ -60,6 +62,13 @@ private:
     int chosenMode() const;
     void updateRowsVisibility();
     void rebuildIoList();
+    // What an output of the chosen mode stores for its row; nothing for an
+    // output of the other mode.
+    struct StoredRow {
+        int minimum;
+        bool memorize;
+    };
+    std::optional<StoredRow> storedRow(QBaseIo *io) const;
     void fillOutputRows();
     QStringList maximumNotes() const;
     void refreshFirmwareState();

@@ -65,7 +65,7 @@ xw01_form::xw01_form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
         }
         if (QSpinBox *min = getSpinBoxValMin(i)) {
             min->setValue(param->getValMin());
-            m_edits.watch(min);
+            m_edits.watch(min, param->getValMin());
         }
         if (QCheckBox *memo = getCheckBoxValMemo(i))
             memo->setChecked(param->isMemoryOn());

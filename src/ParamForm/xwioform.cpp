@@ -82,9 +82,10 @@ XwIoForm::XwIoForm(QWidget *parent, QBaseIo *io, MyTreatComPc *com) : QDialog(pa
     ui->lb_addressVal->setText(QString::number(m_device->getSerial() & 0xFFFFFF));
     ui->sb_minVal->setValue(m_device->getMinValue());
     ui->sb_maxVal->setValue(m_device->getMaxValue());
-    // a level beyond the boxes' range stays as stored until edited
-    m_edits.watch(ui->sb_minVal);
-    m_edits.watch(ui->sb_maxVal);
+    // a level beyond the boxes' range is painted as kept and stays as
+    // stored until edited
+    m_edits.watch(ui->sb_minVal, m_device->getMinValue());
+    m_edits.watch(ui->sb_maxVal, m_device->getMaxValue());
     ui->cb_useValMemo->setChecked(m_device->isMemoLastValue());
     ui->lb_lightOnValue->setText(QStringLiteral("-"));
     for (const auto &choice : m_device->getMaxCurrentList())

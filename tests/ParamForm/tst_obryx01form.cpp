@@ -78,11 +78,13 @@ void TestObryx01Form::unchangedOkKeepsStoredValues_data()
     QTest::addColumn<double>("shownSpeed");
     QTest::addColumn<double>("shownAngle");
     QTest::addColumn<int>("shownRefresh");  // item data, -1: no item
-    QTest::newRow("270 tenths of a knot") << 53u << 270u << 1234u << 30 << 5.3 << 50.0 << 123.4 << 30;
-    QTest::newRow("odd tenths") << 3599u << 539u << 1u << 60 << 359.9 << 99.8 << 0.1 << 60;
-    QTest::newRow("refresh no item carries") << 0u << 1u << 0u << 45 << 0.0 << 0.2 << 0.0 << -1;
-    // a module's values beyond what the boxes show: shown at their ends
-    QTest::newRow("beyond the boxes") << 3605u << 541u << 9000u << 60 << 360.0 << 100.0 << 360.0 << 60;
+    QTest::addColumn<bool>("paintedAsKept");
+    QTest::newRow("270 tenths of a knot") << 53u << 270u << 1234u << 30 << 5.3 << 50.0 << 123.4 << 30 << false;
+    QTest::newRow("odd tenths") << 3599u << 539u << 1u << 60 << 359.9 << 99.8 << 0.1 << 60 << false;
+    QTest::newRow("refresh no item carries") << 0u << 1u << 0u << 45 << 0.0 << 0.2 << 0.0 << -1 << false;
+    // a module's values beyond what the boxes show: shown at their ends,
+    // painted as kept
+    QTest::newRow("beyond the boxes") << 3605u << 541u << 9000u << 60 << 360.0 << 100.0 << 360.0 << 60 << true;
 }
 
 void TestObryx01Form::unchangedOkKeepsStoredValues()
@@ -112,6 +114,9 @@ void TestObryx01Form::unchangedOkKeepsStoredValues()
     QCOMPARE(refreshBox->currentIndex() < 0 ? -1 : refreshBox->currentData().toInt(), shownRefresh);
     QVERIFY(!child<QDoubleSpinBox>(d, "dsb_corr")->isEnabled());
     QVERIFY(child<QDoubleSpinBox>(d, "dsb_alertS")->isEnabled());
+    const QString kept = Untouched::keptStyleSheet(QStringLiteral("QDoubleSpinBox"));
+    for (const char *name : {"dsb_corr", "dsb_alertS", "dsb_alertA"})
+        QTEST(child<QDoubleSpinBox>(d, name)->styleSheet() == kept, "paintedAsKept");
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(wind->getAngleCorrection(), correction);

@@ -244,6 +244,12 @@ void TestXw01Form::valuesBeyondTheBoxesKeptUntilEdited()
         box->setValue(box->value() - 1);
         box->setValue(box->value() + 1);
     }
+    // each box shows the value it keeps painted until it is edited
+    for (const auto &[name, stored] :
+         {std::pair<QString, int>{"spinBoxConsumption1", 40000}, {"spinBoxMinimalValue1", 150}}) {
+        auto *box = child<QSpinBox>(d, name.toLatin1().constData());
+        QCOMPARE(box->toolTip() == Untouched::keptToolTip(QString::number(stored)), edited != name);
+    }
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(int(b.output()->getConso()), conso);
     QCOMPARE(int(b.param()->getValMin()), minimum);

@@ -660,6 +660,13 @@ void TestXwIoForm::storedValuesBeyondTheBoxesKeptUntilEdited()
         box->setValue(99);
         box->setValue(100);
     }
+    // a level beyond its box is painted as kept until that box is edited
+    for (const auto &[name, stored] : {std::pair<QString, int>{"sb_minVal", minimum}, {"sb_maxVal", maximum}}) {
+        auto *box = child<QSpinBox>(d, name.toLatin1().constData());
+        const bool kept = stored > box->maximum() && edited != name;
+        QCOMPARE(box->toolTip() == Untouched::keptToolTip(QString::number(stored)), kept);
+        QCOMPARE(box->styleSheet() == Untouched::keptStyleSheet(QStringLiteral("QSpinBox")), kept);
+    }
     d.accept();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QTEST(int(prompts.shown.size()), "questions");
