@@ -56,8 +56,7 @@ wyzjoform::wyzjoform(QWidget *parent, QBaseIo *io) : QDialog(parent), ui(new Ui:
         m_param->getSensitivity() <= kMaxSensitivity ? m_param->getSensitivity() : kDefaultSensitivity);
     m_edits.watch(ui->timeEditTimeUp, wyzjoformTimeOf(m_param->getRiseTime()));
     m_edits.watch(ui->timeEditTimeDown, wyzjoformTimeOf(m_param->getDownTime()));
-    // a power of 0 (no motor entered) is refused by the box itself
-    m_edits.watch(ui->spinBoxPower, m_param->getPower());
+    m_edits.watch(ui->spinBoxPower);
     m_edits.watch(ui->spinBoxVoltage);
 }
 
@@ -66,15 +65,8 @@ wyzjoform::~wyzjoform()
     delete ui;
 }
 
-// The power OK writes: another writer's power of 0, which the box cannot
-// hold, stays while the box is untouched.
-quint8 wyzjoform::writtenPower() const
-{
-    return quint8(m_edits.keep(ui->spinBoxPower, int(m_param->getPower()), ui->spinBoxPower->value()));
-}
-
 // Only what the installer edited is checked: a motor stored so (another
-// writer's motor of more than 8 A) is kept as it is by an untouched OK.
+// writer's power of 0) is kept as it is by an untouched OK.
 bool wyzjoform::checkMotor()
 {
     auto &prompts = ParamFormPrompts::current();
@@ -82,6 +74,11 @@ bool wyzjoform::checkMotor()
     const bool voltage = m_edits.edited(ui->spinBoxVoltage);
     if (!power && !voltage)
         return true;
+    if (power && ui->spinBoxPower->value() == 0) {
+        prompts.information(this, tr("Error"), tr("Please enter the motor power"));
+        ui->spinBoxPower->setFocus();
+        return false;
+    }
     if (voltage && ui->spinBoxVoltage->value() == 0) {
         prompts.information(this, tr("Error"), tr("Please enter a supply voltage"));
         ui->spinBoxVoltage->setFocus();
@@ -89,7 +86,7 @@ bool wyzjoform::checkMotor()
     }
     if (ui->spinBoxVoltage->value() == 0)
         return true;
-    const double amps = double(writtenPower()) / double(ui->spinBoxVoltage->value());
+    const double amps = double(ui->spinBoxPower->value()) / double(ui->spinBoxVoltage->value());
     if (amps > kMaxCurrentAmps) {
         prompts.information(this, tr("Error"),
                             tr("Warning the consumption or the module is too high. We suggest you to use a OFOY02. "
@@ -111,7 +108,7 @@ void wyzjoform::on_buttonBoxOkCancel_accepted()
     }
     m_module->setName(ui->lEModuleName->text());
     output->setName(ui->lineEditName->text());
-    m_param->setPower(writtenPower());
+    m_param->setPower(quint8(ui->spinBoxPower->value()));
     m_param->setVoltage(quint8(ui->spinBoxVoltage->value()));
     // a time the record holds beyond the boxes' ten minutes is not set again,
     // which would bound it

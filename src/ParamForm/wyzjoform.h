@@ -29,12 +29,11 @@ private slots:
 
 private:
     bool checkMotor();
-    quint8 writtenPower() const;
 
     Ui::wyzjoform *ui;
     QWyzjoModule *m_module = nullptr;
     QParamWyzjo *m_param = nullptr;
-    // a travel time beyond its box, a power of 0, stay as stored until edited
+    // a travel time beyond its box stays as stored until edited
     Untouched::Edits m_edits;
 };
 

@@ -302,25 +302,31 @@ bool writtenByItsSteps(QStringList runs, bool said)
 // What OK writes with the boxes retyped as they show because the dialog's
 // own steps make a retyped box change another: the rows (a pattern) and the
 // runs that change, byte offsets left out.
+// A refusal is one when `refused` is set: the boxes said, as for the
+// untouched OK's, in place of runs.
 struct RetypedWritesByItsSteps {
     const char *rows;
     const char *runs;
+    bool refused = false;
 };
 const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     // The scene's name, typed, is copied unchanged into the voice assistant's
     // name while voice control is off; opening gave that name the spoken
     // form of the scene's name, its '#' read as a blank.
     {"^0x[0-9a-f]{2}, node kind 13 \" - Scene #1\"$", "QtData: \"20\" -> \"23\""},
+    // A motor power of 0 typed is refused; the untouched OK keeps another
+    // writer's.
+    {"^0x00, OWYZJO01 1effffff, IO type 7$", "Please enter the motor power", true},
 };
 
-bool retypedWritesByItsSteps(QStringList runs)
+bool retypedWritesByItsSteps(QStringList runs, bool refused = false)
 {
     const QString row = QString::fromLatin1(QTest::currentDataTag());
     runs.replaceInStrings(QRegularExpression(QStringLiteral(" @[0-9]+")), QString());
-    const QString changed = runs.join(QStringLiteral(", "));
+    const QString changed = runs.join(refused ? QStringLiteral(" / ") : QStringLiteral(", "));
     return std::any_of(std::begin(kRetypedWritesByItsSteps), std::end(kRetypedWritesByItsSteps),
                        [&](const RetypedWritesByItsSteps &w) {
-                           return changed == QLatin1String(w.runs)
+                           return w.refused == refused && changed == QLatin1String(w.runs)
                                   && QRegularExpression(QLatin1String(w.rows)).match(row).hasMatch();
                        });
 }
@@ -2179,6 +2185,7 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
         QList<int> at; // the boxes' places among the dialog's typable boxes
         QStringList untypable;
         QString refusal;
+        QStringList refusedBy; // the boxes that said so
     };
     const auto retypeAndOk = [&](const std::function<bool(int)> &which) {
         Retyped r;
@@ -2195,8 +2202,10 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
             }
             pressButton(d, QDialogButtonBox::Ok);
         });
-        if (!opened.accepted)
+        if (!opened.accepted) {
             r.refusal = opened.boxes.join(QStringLiteral(" / "));
+            r.refusedBy = opened.boxes;
+        }
         else if (m_window->save())
             r.file = fileBytes(m_dialogs.savePath);
         reopenFrom(before);
@@ -2205,6 +2214,10 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
     const Retyped all = retypeAndOk([](int) { return true; });
     if (!all.untypable.isEmpty())
         qInfo().noquote() << "RECORD LIMITS, boxes not typed back as they show:" << all.untypable.join(", ");
+    if (!all.refusal.isEmpty() && retypedWritesByItsSteps(all.refusedBy, true)) {
+        qInfo().noquote() << "RECORD LIMITS, retyped, refused as the dialog's steps refuse:" << all.refusal;
+        return;
+    }
     if (!all.refusal.isEmpty()) {
         *failures << QStringLiteral("OK refused with the boxes retyped as shown (%1): %2")
                          .arg(all.boxes.join(QStringLiteral(", ")), all.refusal);

@@ -81,8 +81,7 @@ void TestWyzjoForm::motorChecks_data()
     QTest::newRow("8 A at 24 V") << 192 << 24 << QString() << QString();
     QTest::newRow("above 8 A at 24 V") << 193 << 24 << tooHigh << QString();
     QTest::newRow("0.87 A at 230 V") << 200 << 230 << QString() << QString();
-    // the box holds no power of 0, a motor needs one: it takes its 1 W
-    QTest::newRow("no power") << 0 << 24 << QString() << QString();
+    QTest::newRow("no power") << 0 << 24 << "Please enter the motor power" << "spinBoxPower";
 }
 
 // A refused motor writes nothing, not even the module name; an accepted one
@@ -98,15 +97,14 @@ void TestWyzjoForm::motorChecks()
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     child<QLineEdit>(d, "lEModuleName")->setText(QStringLiteral("renamed"));
-    auto *powerBox = child<QSpinBox>(d, "spinBoxPower");
-    powerBox->setValue(power);
+    child<QSpinBox>(d, "spinBoxPower")->setValue(power);
     child<QSpinBox>(d, "spinBoxVoltage")->setValue(voltage);
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QParamWyzjo *p = m_module->getParamWyzjo();
     if (shown.isEmpty()) {
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(int(p->getPower()), qMax(power, powerBox->minimum()));
+        QCOMPARE(int(p->getPower()), power);
         QCOMPARE(int(p->getVoltage()), voltage);
         QCOMPARE(m_module->getName(), QStringLiteral("renamed"));
         return;
@@ -125,6 +123,7 @@ void TestWyzjoForm::storedMotorKeptByAnUntouchedOk_data()
     QTest::addColumn<int>("power");
     QTest::addColumn<int>("voltage");
     QTest::addColumn<QString>("refusal");
+    QTest::newRow("no power") << 0 << 24 << "Please enter the motor power";
     QTest::newRow("above 8 A") << 200 << 24
                                << "Warning the consumption or the module is too high. We suggest you to use a "
                                   "OFOY02. The current is limited to 8 amps for this module.";
@@ -155,7 +154,7 @@ void TestWyzjoForm::storedMotorKeptByAnUntouchedOk()
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     auto *box = child<QSpinBox>(d, "spinBoxPower");
-    box->setValue(power - 1);
+    box->setValue(power == 0 ? 1 : power - 1);
     box->setValue(power);
     clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);
     QCOMPARE(prompts.shown, QStringList{refusal});
@@ -247,18 +246,16 @@ QTEST_MAIN(TestWyzjoForm)
 void TestWyzjoForm::storedValuesTheBoxesCannotShowArePainted_data()
 {
     QTest::addColumn<QByteArray>("box");
-    QTest::addColumn<int>("stored"); // seconds of a time, watts of the power
+    QTest::addColumn<int>("stored"); // seconds
     QTest::addColumn<QString>("kept"); // the tool tip's stored value, empty: not painted
     QTest::addColumn<int>("retyped"); // what OK writes once the box is typed again as it shows
     QTest::newRow("rise time of 10:00") << QByteArray("timeEditTimeUp") << 600 << QString() << 600;
     QTest::newRow("rise time of 10:03") << QByteArray("timeEditTimeUp") << 603 << "10:03" << 600;
     QTest::newRow("down time of 54:36") << QByteArray("timeEditTimeDown") << 3276 << "54:36" << 600;
-    QTest::newRow("power of 1 W") << QByteArray("spinBoxPower") << 1 << QString() << 1;
-    QTest::newRow("power of 0") << QByteArray("spinBoxPower") << 0 << "0" << 1;
 }
 
-// A travel time beyond the boxes' ten minutes, or a power of 0 (no motor
-// entered), is shown as the box's nearest value painted as kept: an
+// A travel time beyond the boxes' ten minutes, or off their grid of
+// seconds, is shown as the box's nearest value painted as kept: an
 // untouched OK writes it back; the box typed again as it shows writes what
 // it shows and is no longer painted.
 void TestWyzjoForm::storedValuesTheBoxesCannotShowArePainted()
@@ -270,15 +267,9 @@ void TestWyzjoForm::storedValuesTheBoxesCannotShowArePainted()
     QParamWyzjo *p = m_module->getParamWyzjo();
     SParamWYZJO record;
     QVERIFY(p->fillOv2Table(&record, nullptr));
-    if (box == "spinBoxPower")
-        OvBytes::putU8(record.bytes(), 14, quint8(stored));
-    else
-        OvBytes::putBe16(record.bytes(), box == "timeEditTimeUp" ? 8 : 10, quint16(stored * 20));
+    OvBytes::putBe16(record.bytes(), box == "timeEditTimeUp" ? 8 : 10, quint16(stored * 20));
     QVERIFY(p->fillParamFromStruct(&record, nullptr));
-    const auto written = [&] {
-        return box == "spinBoxPower" ? int(p->getPower())
-                                     : int(box == "timeEditTimeUp" ? p->getRiseTime() : p->getDownTime());
-    };
+    const auto written = [&] { return int(box == "timeEditTimeUp" ? p->getRiseTime() : p->getDownTime()); };
     QCOMPARE(written(), stored);
     for (const bool typedAgain : {false, true}) {
         RecordingPrompts prompts;
