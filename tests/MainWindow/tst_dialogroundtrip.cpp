@@ -2031,7 +2031,8 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 // byte and the largest short of it), and on the site as built with a field
 // of two to four bytes one of its boxes follows one above that box's range
 // or just short of it: Cancel, the window's close and an untouched OK each
-// leave the file saved afterwards as it was, byte for byte.
+// leave the file saved afterwards as it was, byte for byte; and OK with every
+// box not painted as kept typed again as it shows leaves the untouched OK's.
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {
     QFETCH(int, extreme);
