@@ -48,8 +48,8 @@ void folkaz01form::done(int result)
         const QString module = m_module->getModuleDescription(false, false);
         ParamFormPrompts::current().information(
             this, tr("Learning IR code"),
-            started ? tr("The learning of an IR code by %1 was stopped: the dialog was closed before the remote "
-                         "control's code came.")
+            started ? tr("The learning of an IR code by %1 ended with the dialog: it was closed before the remote "
+                         "control's code came, and no code was taken.")
                           .arg(module)
                     : tr("The learning of an IR code by %1 did not start: the dialog was closed before the module "
                          "answered.")

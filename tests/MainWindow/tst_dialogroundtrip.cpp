@@ -55,7 +55,6 @@
 #include "tst_dialogroundtrip_site.h"
 #include "tst_dialogroundtrip_unset.h"
 #include "retyped.h"
-#include "Utils/Widgets/untouched.h"
 #include "windowtesthome.h"
 
 namespace {
@@ -285,12 +284,18 @@ bool saysOnOpening(const QDialog *d)
 
 // The runs that changed are those the dialog's steps write, in the row the
 // test runs, and the dialog said so as it opened where it is to.
-bool writtenByItsSteps(QStringList runs, bool said)
+// The runs a check found, their byte offsets left out, as the tables name them.
+QString withoutOffsets(QStringList runs, const QString &separator)
+{
+    runs.replaceInStrings(QRegularExpression(QStringLiteral(" @[0-9]+")), QString());
+    return runs.join(separator);
+}
+
+bool writtenByItsSteps(const QStringList &runs, bool said)
 {
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromLatin1(QTest::currentDataTag());
-    runs.replaceInStrings(QRegularExpression(QStringLiteral(" @[0-9]+")), QString());
-    const QString changed = runs.join(QStringLiteral(", "));
+    const QString changed = withoutOffsets(runs, QStringLiteral(", "));
     for (const WrittenByItsSteps &w : kWrittenByItsSteps)
         if (function == QLatin1String(w.function) && changed == QLatin1String(w.runs) &&
             (w.rowIsPattern ? QRegularExpression(QLatin1String(w.row)).match(row).hasMatch()
@@ -319,11 +324,10 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     {"^0x00, OWYZJO01 1effffff, IO type 7$", "Please enter the motor power", true},
 };
 
-bool retypedWritesByItsSteps(QStringList runs, bool refused = false)
+bool retypedWritesByItsSteps(const QStringList &runs, bool refused = false)
 {
     const QString row = QString::fromLatin1(QTest::currentDataTag());
-    runs.replaceInStrings(QRegularExpression(QStringLiteral(" @[0-9]+")), QString());
-    const QString changed = runs.join(refused ? QStringLiteral(" / ") : QStringLiteral(", "));
+    const QString changed = withoutOffsets(runs, refused ? QStringLiteral(" / ") : QStringLiteral(", "));
     return std::any_of(std::begin(kRetypedWritesByItsSteps), std::end(kRetypedWritesByItsSteps),
                        [&](const RetypedWritesByItsSteps &w) {
                            return w.refused == refused && changed == QLatin1String(w.runs)
@@ -2150,18 +2154,6 @@ QList<QWidget *> typableBoxes(QDialog *d)
         boxes << box;
     }
     return boxes;
-}
-
-// A box shown as holding a kept value: the installer is told the box does
-// not show what OK keeps.
-bool paintedAsKept(const QWidget *box)
-{
-    if (box->property("untouchedKeptStyleSheet").isValid())
-        return true;
-    for (const char *kind : {"QLineEdit", "QSpinBox", "QDoubleSpinBox", "QTimeEdit", "QDateEdit", "QDateTimeEdit"})
-        if (box->styleSheet() == Untouched::keptStyleSheet(QLatin1String(kind)))
-            return true;
-    return false;
 }
 
 QString boxName(const QWidget *box, int index)

@@ -370,10 +370,10 @@ void TestHorlogeForm::shiftBeyondTheEditPaintedAsKept()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *edit = child<QTimeEdit>(form, "timeEditSunOffset");
     QCOMPARE(edit->time(), QTime(8, 0));
-    QCOMPARE(edit->property("untouchedKeptStyleSheet").isValid(), !kept.isEmpty());
+    QCOMPARE(paintedAsKept(edit), !kept.isEmpty());
     QCOMPARE(edit->toolTip(), kept.isEmpty() ? QString() : Untouched::keptToolTip(kept));
     QVERIFY(retype(edit));
-    QVERIFY(!edit->property("untouchedKeptStyleSheet").isValid());
+    QVERIFY(!paintedAsKept(edit));
     QCOMPARE(edit->toolTip(), QString());
 }
 

@@ -794,8 +794,9 @@ void TestFolkaz01Form::closedWhileLearningTells()
     }
     const QString module = b.module->getModuleDescription(false, false);
     QCOMPARE(prompts.shown,
-             QStringList{started ? QStringLiteral("The learning of an IR code by %1 was stopped: the dialog was "
-                                                  "closed before the remote control's code came.")
+             QStringList{started ? QStringLiteral("The learning of an IR code by %1 ended with the dialog: it was "
+                                                  "closed before the remote control's code came, and no code was "
+                                                  "taken.")
                                        .arg(module)
                                  : QStringLiteral("The learning of an IR code by %1 did not start: the dialog was "
                                                   "closed before the module answered.")

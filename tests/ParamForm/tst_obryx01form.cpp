@@ -6,6 +6,7 @@
 
 #include "IoObj/mywindio.h"
 #include "status/mystatusdata.h"
+#include "retyped.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,9 +115,8 @@ void TestObryx01Form::unchangedOkKeepsStoredValues()
     QCOMPARE(refreshBox->currentIndex() < 0 ? -1 : refreshBox->currentData().toInt(), shownRefresh);
     QVERIFY(!child<QDoubleSpinBox>(d, "dsb_corr")->isEnabled());
     QVERIFY(child<QDoubleSpinBox>(d, "dsb_alertS")->isEnabled());
-    const QString kept = Untouched::keptStyleSheet(QStringLiteral("QDoubleSpinBox"));
     for (const char *name : {"dsb_corr", "dsb_alertS", "dsb_alertA"})
-        QTEST(child<QDoubleSpinBox>(d, name)->styleSheet() == kept, "paintedAsKept");
+        QTEST(paintedAsKept(child<QDoubleSpinBox>(d, name)), "paintedAsKept");
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(wind->getAngleCorrection(), correction);

@@ -277,12 +277,12 @@ void TestWyzjoForm::storedValuesTheBoxesCannotShowArePainted()
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *edit = child<QAbstractSpinBox>(d, box.constData());
-        QCOMPARE(edit->property("untouchedKeptStyleSheet").isValid(), !kept.isEmpty());
+        QCOMPARE(paintedAsKept(edit), !kept.isEmpty());
         if (!kept.isEmpty())
             QCOMPARE(edit->toolTip(), Untouched::keptToolTip(kept));
         if (typedAgain) {
             QVERIFY(retype(edit));
-            QVERIFY(!edit->property("untouchedKeptStyleSheet").isValid());
+            QVERIFY(!paintedAsKept(edit));
             QCOMPARE(edit->toolTip(), QString());
         }
         clickButton(d, "buttonBoxOkCancel", QDialogButtonBox::Ok);

@@ -12,6 +12,7 @@
 
 #include "IoObj/myxwio.h"
 #include "ModuleObj/myjoqew01module.h"
+#include "retyped.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -665,7 +666,7 @@ void TestXwIoForm::storedValuesBeyondTheBoxesKeptUntilEdited()
         auto *box = child<QSpinBox>(d, name.toLatin1().constData());
         const bool kept = stored > box->maximum() && edited != name;
         QCOMPARE(box->toolTip() == Untouched::keptToolTip(QString::number(stored)), kept);
-        QCOMPARE(box->styleSheet() == Untouched::keptStyleSheet(QStringLiteral("QSpinBox")), kept);
+        QCOMPARE(paintedAsKept(box), kept);
     }
     d.accept();
     QCOMPARE(d.result(), int(QDialog::Accepted));

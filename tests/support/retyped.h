@@ -9,9 +9,25 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "Widgets/untouched.h"
+
+// A box painted as holding a kept value (Untouched::Edits marks the spin
+// boxes and time edits it paints, Untouched::Texts paints line edits with
+// the style alone): the installer is told the box does not show what OK
+// keeps.
+inline bool paintedAsKept(const QWidget *box)
+{
+    if (box->property("untouchedKeptStyleSheet").isValid())
+        return true;
+    for (const char *kind : {"QLineEdit", "QSpinBox", "QDoubleSpinBox", "QTimeEdit", "QDateEdit", "QDateTimeEdit"})
+        if (box->styleSheet() == Untouched::keptStyleSheet(QLatin1String(kind)))
+            return true;
+    return false;
+}
+
 // Types `text` into `widget` key by key; a character no key of the test's
-// keyboard names (a degree sign, a micro sign, a control character) comes as the text of a key
-// event of its own, as an input method sends it.
+// keyboard names (a degree sign, a micro sign, a control character) comes
+// as the text of a key event of its own, as an input method sends it.
 inline void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {

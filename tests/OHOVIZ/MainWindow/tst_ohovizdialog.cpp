@@ -29,6 +29,7 @@
 #include "ojemvotthemetable.h"
 #include "mysendhovizimagemanager.h"
 #include "oifdbimagesmanager.h"
+#include "retyped.h"
 
 namespace {
 
@@ -515,24 +516,20 @@ void TestOhovizDialog::keptBacklightValuesArePainted()
     QScopedPointer<OhovizDialog> dialog(colour ? new OjemvotDialog(&lcd.f.oif(), lcd.output(0), lcd.f.engine())
                                                : new OhovizDialog(&lcd.f.oif(), lcd.output(0), lcd.f.engine()));
     dialog->loadFromOif();
-    const auto painted = [](const QSpinBox *box) {
-        return box->styleSheet().contains(QStringLiteral("#FFE4B5"))
-               && box->toolTip().startsWith(QStringLiteral("Stored value "));
-    };
     auto *retypedBox = child<QSpinBox>(*dialog, "sbActive");
     for (const auto &v : values) {
         const QSpinBox *box = child<QSpinBox>(*dialog, v.box);
         const bool beyond = v.stored > box->maximum();
         QCOMPARE(box->value(), qMin(v.stored, box->maximum()));
-        QVERIFY2(painted(box) == beyond, v.box);
+        QVERIFY2(paintedAsKept(box) == beyond, v.box);
         if (beyond)
             QCOMPARE(box->toolTip(), QStringLiteral("Stored value %1, kept until you edit this box").arg(v.stored));
     }
     if (retyped) {
-        retypedBox->selectAll();
-        QTest::keyClicks(retypedBox, QString::number(retypedBox->value()));
+        QVERIFY(retype(retypedBox));
         QCOMPARE(retypedBox->value(), 100);
-        QVERIFY(!painted(retypedBox));
+        QVERIFY(!paintedAsKept(retypedBox));
+        QVERIFY(!retypedBox->toolTip().startsWith(QStringLiteral("Stored value ")));
     }
     dialog->accept();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -833,7 +830,7 @@ void TestOhovizDialog::screensaverDelayRaisedOnOpeningIsWritten()
         dialog->loadFromOif();
         QCOMPARE(child<QSpinBox>(*dialog, "sbScreensaverSec")->value(), shown);
         // OK writes the raised delay: the box keeps nothing
-        QVERIFY(!child<QSpinBox>(*dialog, "sbScreensaverSec")->property("untouchedKeptStyleSheet").isValid());
+        QVERIFY(!paintedAsKept(child<QSpinBox>(*dialog, "sbScreensaverSec")));
         QCOMPARE(child<QComboBox>(*dialog, "cbScreenSaverType")->currentData().toInt(), type);
         const QString notes = openingNotes(*dialog);
         QCOMPARE(notes.contains("Screensaver delay: 0 s in the file"), said);
