@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 #include "AmbianceObj/qambgroupobj.h"
 #include "IoObj/myabstractobject.h"
 #include "IoObj/qbaseio.h"
@@ -18,6 +20,7 @@
 #include "LinkObj/qregulationlink.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qokvo02module.h"
 #include "ParamObj/qparamokvo.h"
 #include "globalclass/myhouselayout.h"
@@ -97,12 +100,16 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind, QList<Kept> *kept)
         m_oif->deleteFromScreen(pair.second);
     for (const Pair &pair : pairs)
         transfer(pair.first, pair.second);
+    QBaseModule *const masterDestination = firstMaster(m_destinations);
     for (QBaseModule *source : qAsConst(m_sources)) {
         takeOverScreenSettings(source, m_destinations.first());
+        if (masterDestination && QBaseModuleDefs::isMasterModule(source->getModuleType()))
+            handModulesOver(source, masterDestination);
         const QString description = source->getModuleDescription(false, false);
-        // A use the transfer did not carry (the modules under a master) keeps
-        // the source rather than a freed pointer. The IOs' move stands, as the
-        // installer asked, and the dialog names what keeps the source.
+        // A use the transfer did not carry (the modules under a master that no
+        // master takes) keeps the source rather than a freed pointer. The IOs'
+        // move stands, as the installer asked, and the dialog names what keeps
+        // the source.
         const MyOifChanges::Result removed = MyOifChanges(*m_oif).removeModule(source);
         if (!removed.done) {
             qWarning().noquote() << description << "was converted and is kept:" << removed.users().join(QStringLiteral(", "))
@@ -112,6 +119,33 @@ bool ModuleConversion::run(QList<QBaseIo *> *leftBehind, QList<Kept> *kept)
         }
     }
     return true;
+}
+
+QBaseModule *ModuleConversion::firstMaster(const QList<QBaseModule *> &modules)
+{
+    for (QBaseModule *module : modules)
+        if (QBaseModuleDefs::isMasterModule(module->getModuleType()))
+            return module;
+    return nullptr;
+}
+
+// A master replaced by another master: the bus modules that hang under it
+// go under its successor, as they would be wired to it. A module built into
+// the master is part of it and cannot move; it keeps the source, named.
+void ModuleConversion::handModulesOver(QBaseModule *master, QBaseModule *successor) const
+{
+    const QBaseModule::ChildHash children = master->getChildList();
+    QList<quint32> serials = children.keys();
+    std::sort(serials.begin(), serials.end());
+    for (quint32 serial : qAsConst(serials)) {
+        QBaseModule *child = children.value(serial);
+        if (!child || child->isBuiltIn() || child == successor)
+            continue;
+        qDebug().noquote() << child->getModuleDescription(false, false) << "moves from"
+                           << master->getModuleDescription(false, false) << "to"
+                           << successor->getModuleDescription(false, false);
+        child->setParentModule(successor);
+    }
 }
 
 QString ModuleConversion::describe(const QList<Kept> &kept)

@@ -31,8 +31,9 @@ public:
     void setCompact(bool on) { m_compact = on; }
 
     // A source that a use the IOs' move does not carry keeps in the
-    // installation (a module that hangs under it...): the source's
-    // description and the users, from the installation's changes.
+    // installation (a module built into it, the modules under a master
+    // replaced by no master...): the source's description and the users,
+    // from the installation's changes.
     struct Kept {
         QString source;
         QStringList users;
@@ -42,8 +43,10 @@ public:
     QList<Pair> plan(QList<QBaseIo *> *leftBehind) const;
     // Moves the IOs and removes the sources. False, with nothing changed,
     // when a used IO would be left behind or there is nothing to convert. A
+    // master's modules go under the first master among the destinations. A
     // source the installation's changes keep after the move (a master with
-    // modules under it) stays, named in `kept` with its users.
+    // modules under it and no master to take them) stays, named in `kept`
+    // with its users.
     bool run(QList<QBaseIo *> *leftBehind = nullptr, QList<Kept> *kept = nullptr);
     // One line for each kept source and its users, for the installer.
     static QString describe(const QList<Kept> &kept);
@@ -55,6 +58,8 @@ private:
     void turnFollowers(QBaseIo *source, QBaseIo *destination) const;
     void turnScreenReferences(QBaseIo *source, QBaseIo *destination) const;
     void takeOverScreenSettings(QBaseModule *source, QBaseModule *destination) const;
+    static QBaseModule *firstMaster(const QList<QBaseModule *> &modules);
+    void handModulesOver(QBaseModule *master, QBaseModule *successor) const;
 
     MyOifManager *m_oif;
     QList<QBaseModule *> m_sources;

@@ -16,6 +16,7 @@
 #include "myoifmanager.h"
 #include "myreferencecheck.h"
 #include "silentdialogs.h"
+#include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ private slots:
     void debugEntriesCloseRejected();
     void refusedConversionKeepsTheDialogOpen();
     void sourceKeptByAUseIsNamedAfterTheMove();
+    void masterReplacedByAMasterHandsItsModulesOver();
     void acceptedConversionReplacesTheSource();
 };
 
@@ -346,6 +348,57 @@ void TestMyTransformFrom::sourceKeptByAUseIsNamedAfterTheMove()
     QVERIFY(!s.oif.isIoUsed(input));
     const QList<MyReferenceCheck::Finding> dangling = MyReferenceCheck(s.oif).run();
     QVERIFY2(dangling.isEmpty(), qPrintable(MyReferenceCheck::describe(dangling)));
+}
+
+// A master converted onto another master: the modules under it go under the
+// new master, so the old one leaves the installation as asked, untold, and
+// the modules stay under the new master after save and reopen.
+void TestMyTransformFrom::masterReplacedByAMasterHandsItsModulesOver()
+{
+    QByteArray file;
+    {
+        TransformSite s;
+        QBaseModule *old = s.add(QBaseModuleDefs::TypeOhuv02, 1);
+        QBaseModule *okew20 = s.add(QBaseModuleDefs::TypeOkew20, 3);
+        QBaseModule *successor = s.add(QBaseModuleDefs::TypeOhuv03, 2);
+        QVERIFY(old && okew20 && successor);
+        QCOMPARE(okew20->getParent().second, old);
+        QCOMPARE(successor->getParent().second, nullptr);
+        QBaseIo *input = old->getIoOfKind(QBaseIoDefs::TypeInputIo, 0);
+        QVERIFY(input);
+        s.use(input);
+        QBaseLink *link = input->getLink(0);
+
+        SilentDialogs dialogs;
+        MyTransformFrom form(nullptr, &s.oif, &dialogs);
+        TransformFormView v{&form};
+        v.convert(old, successor);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(dialogs.shown, QStringList());
+        QVERIFY(!s.oif.getModuleList().contains(old));
+        QCOMPARE(link->getInputIo()->getParentModule(), successor);
+        for (QBaseModule *module : {s.relays, okew20}) {
+            QCOMPARE(module->getParent().second, successor);
+            QCOMPARE(successor->getChildList().value(module->getSerial()), module);
+        }
+        const QList<MyReferenceCheck::Finding> dangling = MyReferenceCheck(s.oif).run();
+        QVERIFY2(dangling.isEmpty(), qPrintable(MyReferenceCheck::describe(dangling)));
+        QStringList problems;
+        file = saveOifBytes(s.oif, &problems);
+        QVERIFY2(!file.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+    MyOifManager back;
+    QVERIFY(openOifBytes(back, file));
+    QVERIFY(back.getModulesOfType(QBaseModuleDefs::TypeOhuv02).isEmpty());
+    QBaseModule *successor = back.getModulesOfType(QBaseModuleDefs::TypeOhuv03).value(0);
+    QVERIFY(successor);
+    for (QBaseModuleDefs::ModuleType type : {QBaseModuleDefs::TypeOkuj01, QBaseModuleDefs::TypeOkew20}) {
+        QBaseModule *module = back.getModulesOfType(type).value(0);
+        QVERIFY(module);
+        QCOMPARE(module->getParent().second, successor);
+    }
 }
 
 void TestMyTransformFrom::acceptedConversionReplacesTheSource()
