@@ -7,6 +7,7 @@
 #include "IoObj/myhorlastroobj.h"
 #include "IoObj/qhorlobj.h"
 #include "Tools/qsun.h"
+#include "Widgets/openingnotes.h"
 #include "ovclock.h"
 
 namespace {
@@ -54,6 +55,11 @@ horloge_form::horloge_form(QWidget *parent, QHorlObj *clock, const QString &city
     }
     ui->lineEditName->setText(m_clock->getName());
     fillFilters();
+    // the days shown for a clock that has none are what OK writes
+    if ((m_clock->getDaysOfWeek() & QHorlObj::kEveryDay) == 0)
+        OpeningNotes::show(this, ui->buttonBox,
+                           {tr("Days: none in the file, a clock without a day fires every day: OK writes every "
+                               "day")});
     ui->timeEditClock->setTime(m_clock->getTime(false));
     adjustSize();
     m_touched.watch(this);

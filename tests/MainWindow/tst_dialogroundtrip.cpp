@@ -229,9 +229,10 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "^0x05, (OHOVIZ02 26ffff(fc|fe)|OJEMVOT02 29ffffff), IO type (2|8|20)$",
      "Inputs: \" 5\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\", Parametre 48: \" 141\" -> \" 211\"", true, true},
     // A clock without any day fires every day: the clock editor shows every
-    // day ticked and its OK writes the seven days, bit 7 as it came.
-    {LIMITS, "^0x00, " CLOCK, "Horloge: \" 0\" -> \"7f\"", true},
-    {LIMITS, "^0x80, " CLOCK, "Horloge: \"80\" -> \"ff\"", true},
+    // day ticked and its OK writes the seven days, bit 7 as it came, as it
+    // says when it opens.
+    {LIMITS, "^0x00, " CLOCK, "Horloge: \" 0\" -> \"7f\"", true, true},
+    {LIMITS, "^0x80, " CLOCK, "Horloge: \"80\" -> \"ff\"", true, true},
 };
 
 // What an untouched OK refuses because the dialog's own steps refuse it:

@@ -122,23 +122,30 @@ void TestHorlogeForm::dayMaskKeepsItsTopBit_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<QByteArray>("unchecked");
     QTest::addColumn<int>("saved");
-    QTest::newRow("weekend, untouched") << 0xC1 << QByteArray() << 0xC1;
-    QTest::newRow("every day, Wednesday unchecked") << 0xFF << QByteArray("checkBox_3") << 0xF7;
-    QTest::newRow("no day, shown every day") << 0x80 << QByteArray() << 0xFF;
+    QTest::addColumn<bool>("said");
+    QTest::newRow("weekend, untouched") << 0xC1 << QByteArray() << 0xC1 << false;
+    QTest::newRow("every day, Wednesday unchecked") << 0xFF << QByteArray("checkBox_3") << 0xF7 << false;
+    QTest::newRow("no day, shown every day") << 0x80 << QByteArray() << 0xFF << true;
+    QTest::newRow("nothing set, shown every day") << 0x00 << QByteArray() << 0x7F << true;
 }
 
 // Bit 7 of the day byte is no day: the boxes show bits 0 to 6 and OK writes
-// those only.
+// those only. A clock with no day opens saying that OK writes every day.
 void TestHorlogeForm::dayMaskKeepsItsTopBit()
 {
     QFETCH(int, stored);
     QFETCH(QByteArray, unchecked);
     QFETCH(int, saved);
+    QFETCH(bool, said);
     QHorlObj clock(QHorlObj::KindClock);
     clock.setDaysOfWeek(quint8(stored));
     horloge_form form(nullptr, &clock, QString(), QTimeZone());
     const int days = stored & 0x7F;
     QCOMPARE(child<QCheckBox>(form, "checkBox_8")->isChecked(), days == 0 || days == 0x7F);
+    const auto *notes = form.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    QCOMPARE(notes && notes->isVisibleTo(&form), said);
+    if (said)
+        QVERIFY2(notes->text().contains(QStringLiteral("OK writes every day")), qPrintable(notes->text()));
     if (!unchecked.isEmpty())
         child<QCheckBox>(form, unchecked.constData())->setChecked(false);
     press(form, QDialogButtonBox::Ok);
