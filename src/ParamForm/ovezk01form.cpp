@@ -168,7 +168,7 @@ std::optional<Ovezk01Form::StoredRow> Ovezk01Form::storedRow(QBaseIo *io) const
     if (mode == MyOvezk01Module::Classic4Channel) {
         auto *dim = dynamic_cast<QDimIo *>(io);
         if (auto *param = dim ? dynamic_cast<QParamDimmer *>(dim->getParam()) : nullptr)
-            return StoredRow{param->getValMin(), param->getValMemo()};
+            return StoredRow{param->getValMin(), param->getValMemo() != 0};
     } else if (auto *rgbw = dynamic_cast<MyRgbwIo *>(io)) {
         return StoredRow{rgbw->getMinValue(), rgbw->getMemorizeLastValue()};
     }

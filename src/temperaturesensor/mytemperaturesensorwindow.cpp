@@ -65,9 +65,10 @@ MyTemperatureSensorWindow::MyTemperatureSensorWindow(MyOifManager *oif, QTempIo 
     createRegulationModeBoxes();
     fillUiFieldsForSensorSettings();
     fillUiFieldsForTabSettings();
-    fillUiFieldsForTabSetpointAdjustment();
+    const QStringList incrementNotes = fillUiFieldsForTabSetpointAdjustment();
     fillUiFieldsForTabModeTemperature();
     fillUiFieldsForTabModeRegulation();
+    OpeningNotes::show(this, ui->buttonBox, incrementNotes + maskNotes());
     fillUiFieldsForSlaveSensors();
     createDayProfileViews();
     checkProfiles();
@@ -161,7 +162,7 @@ double MyTemperatureSensorWindow::writtenTemperature(const QDoubleSpinBox *box) 
     return m_edits.keep(box, m_storedTemperatures.value(box, box->value()));
 }
 
-void MyTemperatureSensorWindow::fillUiFieldsForTabSetpointAdjustment()
+QStringList MyTemperatureSensorWindow::fillUiFieldsForTabSetpointAdjustment()
 {
     const QParamSensor *param = m_sensor->getParamSensor();
     showTemperature(ui->sbHeatingMax, param->getMaxHeatSetPoint());
@@ -188,8 +189,43 @@ void MyTemperatureSensorWindow::fillUiFieldsForTabSetpointAdjustment()
         increment = least;
     }
     showTemperature(ui->sbSetpoint, increment);
-    OpeningNotes::show(this, ui->buttonBox, notes);
     ui->checkBoxProfileAtmidnight->setChecked(param->isProfileSetPointAtMidnight());
+    return notes;
+}
+
+// OK writes both display masks whole, from the boxes (see saveSensor): a
+// stored mask with other bits, or none at all, changes with an untouched
+// OK, so the window says so as it opens.
+QStringList MyTemperatureSensorWindow::maskNotes() const
+{
+    const QParamSensor *param = m_sensor->getParamSensor();
+    const auto hex = [](int byte) { return QStringLiteral("0x%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')); };
+    QStringList notes;
+    const int storedTemperature = param->getTemperatureModeMask() & 0xFF;
+    const int writtenTemperature = writtenTemperatureModeMask() & 0xFF;
+    if (storedTemperature != writtenTemperature)
+        notes << tr("Temperature modes: mask %1 in the file, OK writes %2, the modes as their boxes show them")
+                     .arg(hex(storedTemperature), hex(writtenTemperature));
+    const int storedRegulation = param->getRegulationModeMask() & 0xFF;
+    const int writtenRegulation = writtenRegulationModeMask() & 0xFF;
+    if (storedRegulation != writtenRegulation)
+        notes << tr("Regulation modes: mask %1 in the file, OK writes %2, the modes as their boxes show them and "
+                    "every mode this sensor does not offer hidden")
+                     .arg(hex(storedRegulation), hex(writtenRegulation));
+    return notes;
+}
+
+// The temperature modes in the four low bits only (what "Copy temperature
+// modes" set above them goes).
+int MyTemperatureSensorWindow::writtenTemperatureModeMask() const
+{
+    return checkedTemperatureModes() ^ kTemperatureModeBoxes;
+}
+
+// Every mode the sensor does not offer hidden.
+int MyTemperatureSensorWindow::writtenRegulationModeMask() const
+{
+    return ~checkedRegulationModes();
 }
 
 void MyTemperatureSensorWindow::fillUiFieldsForTabModeTemperature()
@@ -532,11 +568,9 @@ void MyTemperatureSensorWindow::saveSensor()
     if (m_sensor->getTypeModuleOfParent() != kAirConditionerModule)
         global->setSetPointIncrement(writtenTemperature(ui->sbSetpoint));
 
-    // OK writes whole masks: the temperature modes in the four low bits only
-    // (what "Copy temperature modes" set above them goes), the regulation
-    // modes with every mode the sensor does not offer hidden
-    param->setTemperatureModeMask(checkedTemperatureModes() ^ kTemperatureModeBoxes);
-    param->setRegulationModeMask(~checkedRegulationModes());
+    // OK writes whole masks, as the window said when it opened
+    param->setTemperatureModeMask(writtenTemperatureModeMask());
+    param->setRegulationModeMask(writtenRegulationModeMask());
     saveWeekProfiles();
     // the flag, not only the signal: the title and the save question before
     // a transfer or a read both follow it

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QMessageBox>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -88,7 +89,10 @@ private:
     void createRegulationModeBoxes();
     void fillUiFieldsForSensorSettings();
     void fillUiFieldsForTabSettings();
-    void fillUiFieldsForTabSetpointAdjustment();
+    QStringList fillUiFieldsForTabSetpointAdjustment();
+    QStringList maskNotes() const;
+    int writtenTemperatureModeMask() const;
+    int writtenRegulationModeMask() const;
     void fillUiFieldsForTabModeTemperature();
     void fillUiFieldsForTabModeRegulation();
     void fillUiFieldsForSlaveSensors();

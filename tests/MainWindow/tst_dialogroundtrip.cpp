@@ -126,15 +126,15 @@ const std::vector<FaultAtTheLimits> kFaultsAtTheLimits;
 
 // What an untouched OK writes because the dialog's own steps write it so:
 // the check's function and row, and the runs that change, byte offsets left
-// out. A row whose changes are these passes.
+// out. A row whose changes are these passes when the dialog said above its
+// buttons, as it opened, what OK writes: no untouched OK changes the file
+// unseen.
 struct WrittenByItsSteps {
     const char *function;
     // the row, or with rowIsPattern a pattern every row it stands for matches
     const char *row;
     const char *runs;
     bool rowIsPattern = false;
-    // the dialog says above its buttons, as it opens, what OK writes so
-    bool saidOnOpening = false;
 };
 
 #define LIMITS "dialogsKeepTheRecordLimits"
@@ -142,13 +142,12 @@ struct WrittenByItsSteps {
 #define MASTER "OHUV02 52000101, "
 #define GATEWAY "OJYW02 5dffffff, module"
 // The master's module and each of its IOs open the same dialog.
+#define MASTER_ROW(extreme, target, runs) {LIMITS, extreme ", " MASTER target, runs}
 #define MASTER_ROWS(extreme, runs)                                                                                 \
-    {LIMITS, extreme ", " MASTER "IO type 1", runs}, {LIMITS, extreme ", " MASTER "IO type 10", runs},           \
-        {LIMITS, extreme ", " MASTER "IO type 2", runs}, {LIMITS, extreme ", " MASTER "IO type 23", runs},       \
-        {LIMITS, extreme ", " MASTER "IO type 40", runs}, {LIMITS, extreme ", " MASTER "IO type 6", runs},       \
-    {                                                                                                              \
-        LIMITS, extreme ", " MASTER "module", runs                                                                 \
-    }
+    MASTER_ROW(extreme, "IO type 1", runs), MASTER_ROW(extreme, "IO type 10", runs),                               \
+        MASTER_ROW(extreme, "IO type 2", runs), MASTER_ROW(extreme, "IO type 23", runs),                           \
+        MASTER_ROW(extreme, "IO type 40", runs), MASTER_ROW(extreme, "IO type 6", runs),                           \
+        MASTER_ROW(extreme, "module", runs)
 #define RGBW "OVEZK01 5cffffff, IO type 46"
 // every clock's node: the trees' first, and one of each other kind
 #define CLOCK "(node kind 16|clock kind [0-9]+) "
@@ -161,7 +160,7 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     // A short push on an input with long push selected is told apart only
     // on release: the link editor opens a push link there showing "Action
     // on end of push" checked and off, and its OK writes the event shown.
-    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true, true},
+    {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x5b, " SENSOR,
@@ -192,47 +191,45 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "0xff, " GATEWAY, "Parametre 127: \"ffffffffffffffff\" -> \" 0 0 0 0 0 0 0 0\""},
     // The RGBW dimmer dialog has no box for an output's maximum level and
     // writes it 100, as it says when it opens.
-    {LIMITS, "0x00, " RGBW, "Parametre 8: \" 0\" -> \"64\"", false, true},
-    {LIMITS, "0x65, " RGBW, "Parametre 8: \"65\" -> \"64\"", false, true},
-    {LIMITS, "0x7f, " RGBW, "Parametre 8: \"7f\" -> \"64\"", false, true},
-    {LIMITS, "0x80, " RGBW, "Parametre 8: \"80\" -> \"64\"", false, true},
-    {LIMITS, "0xff, " RGBW, "Parametre 8: \"ff\" -> \"64\"", false, true},
+    {LIMITS, "0x00, " RGBW, "Parametre 8: \" 0\" -> \"64\""},
+    {LIMITS, "0x65, " RGBW, "Parametre 8: \"65\" -> \"64\""},
+    {LIMITS, "0x7f, " RGBW, "Parametre 8: \"7f\" -> \"64\""},
+    {LIMITS, "0x80, " RGBW, "Parametre 8: \"80\" -> \"64\""},
+    {LIMITS, "0xff, " RGBW, "Parametre 8: \"ff\" -> \"64\""},
     // Proportional regulation writes the deltas and the period its boxes
     // hold, a stored one they brought into their range too, as the dialog
     // says when it opens: a period of 1 to 60 min, deltas of 0.5 to 10.
     {LIMITS, "0x00, " REGULATION,
-     "Parametre 16: \" 0\" -> \"3c\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
+     "Parametre 16: \" 0\" -> \"3c\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
     {LIMITS, "0x0a, " REGULATION,
      "Parametre 16: \" a\" -> \"d8\", Parametre 16: \" a\" -> \" 9\", Parametre 16: \" b\" -> \" a\", "
-     "Parametre 16: \" b\" -> \" a\"",
-     false, true},
+     "Parametre 16: \" b\" -> \" a\""},
     {LIMITS, "0x10, " REGULATION,
-     "Parametre 16: \"1011\" -> \" e a\", Parametre 16: \" 611\" -> \" 0 a\", Parametre 16: \" 6\" -> \" 0\"", false,
-     true},
+     "Parametre 16: \"1011\" -> \" e a\", Parametre 16: \" 611\" -> \" 0 a\", Parametre 16: \" 6\" -> \" 0\""},
     {LIMITS, "0x7f, " REGULATION,
-     "Parametre 16: \"7f7f\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
+     "Parametre 16: \"7f7f\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
     {LIMITS, "0x80, " REGULATION,
      "Parametre 16: \"80\" -> \"10\", Parametre 16: \"80\" -> \" e\", Parametre 16: \" 0\" -> \" 5\", "
-     "Parametre 16: \" 0\" -> \" 5\"", false, true},
+     "Parametre 16: \" 0\" -> \" 5\""},
     {LIMITS, "0xff, " REGULATION,
-     "Parametre 16: \"ffff\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\"", false, true},
+     "Parametre 16: \"ffff\" -> \"10 e\", Parametre 16: \" 0\" -> \" 5\", Parametre 16: \" 0\" -> \" 5\""},
     // An LCD screen's screensaver type its list does not offer (the
     // temperature below firmware 85) is shown and written as the analogue
     // clock, its data bytes with it, as the screen dialog says when it opens.
-    {LIMITS, "^0x04, OHOVIZ01 26fffffd, IO type 20?$", "Parametre 48: \" 4\" -> \" 1\", Parametre 48: \"17\" -> \" 0\"",
-     true, true},
-    {LIMITS, "^0x04, OHOVIZ01 26ffffff, IO type 20?$", "Parametre 48: \" 4\" -> \" 1\", Parametre 48: \" e\" -> \" 0\"",
-     true, true},
+    {LIMITS, "^0x04, OHOVIZ01 26fffffd, IO type 20?$",
+     "Parametre 48: \" 4\" -> \" 1\", Parametre 48: \"17\" -> \" 0\"", true},
+    {LIMITS, "^0x04, OHOVIZ01 26ffffff, IO type 20?$",
+     "Parametre 48: \" 4\" -> \" 1\", Parametre 48: \" e\" -> \" 0\"", true},
     // A clock button shows the time centred in the middle size, without its
     // name and without long push: the screen dialogs write it so, as they
     // say when they open.
     {LIMITS, "^0x05, (OHOVIZ02 26ffff(fc|fe)|OJEMVOT02 29ffffff), IO type (2|8|20)$",
-     "Inputs: \" 5\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\", Parametre 48: \" 141\" -> \" 211\"", true, true},
+     "Inputs: \" 5\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\", Parametre 48: \" 141\" -> \" 211\"", true},
     // A clock without any day fires every day: the clock editor shows every
     // day ticked and its OK writes the seven days, bit 7 as it came, as it
     // says when it opens.
-    {LIMITS, "^0x00, " CLOCK, "Horloge: \" 0\" -> \"7f\"", true, true},
-    {LIMITS, "^0x80, " CLOCK, "Horloge: \"80\" -> \"ff\"", true, true},
+    {LIMITS, "^0x00, " CLOCK, "Horloge: \" 0\" -> \"7f\"", true},
+    {LIMITS, "^0x80, " CLOCK, "Horloge: \"80\" -> \"ff\"", true},
 };
 
 // What an untouched OK refuses because the dialog's own steps refuse it:
@@ -301,7 +298,7 @@ bool writtenByItsSteps(const QStringList &runs, bool said)
         if (function == QLatin1String(w.function) && changed == QLatin1String(w.runs) &&
             (w.rowIsPattern ? QRegularExpression(QLatin1String(w.row)).match(row).hasMatch()
                             : row == QLatin1String(w.row)))
-            return said || !w.saidOnOpening;
+            return said;
     return false;
 }
 

@@ -54,6 +54,16 @@ T *child(QObject *window, const QString &name)
     return window->findChild<T *>(name);
 }
 
+// The window shown says exactly `said` above its buttons, or nothing.
+void verifySaid(QWidget *window, const QStringList &said)
+{
+    auto *notes = child<QLabel>(window, "lblOpeningNotes");
+    QVERIFY(notes);
+    QCOMPARE(notes->isVisible(), !said.isEmpty());
+    if (!said.isEmpty())
+        QCOMPARE(notes->text(), QStringList(QStringList{"OK changes what the file holds:"} + said).join('\n'));
+}
+
 void pressOk(QDialog &window)
 {
     child<QDialogButtonBox>(&window, "buttonBox")->button(QDialogButtonBox::Ok)->click();
@@ -100,7 +110,8 @@ private slots:
     // OK writes both masks whole from the boxes: a mode the sensor does not
     // offer is hidden, and the temperature mask holds the four boxes' bits
     // only, so what "Copy temperature modes" set above them goes. The bytes
-    // are those the sensor's record keeps.
+    // are those the sensor's record keeps. A mask an untouched OK would
+    // write otherwise is said, with both bytes, as the window opens.
     void okWritesWholeMasks_data()
     {
         QTest::addColumn<bool>("newSensor");
@@ -111,18 +122,34 @@ private slots:
         QTest::addColumn<bool>("copyWithoutFrost");
         QTest::addColumn<int>("regulationByte");
         QTest::addColumn<int>("temperatureByte");
+        QTest::addColumn<QStringList>("said");
         const QList<int> fourModes{MyOvEnum::ModeOff, MyOvEnum::ModeHeat, MyOvEnum::ModeCool, MyOvEnum::ModeMix};
-        QTest::newRow("a new sensor, untouched") << true << QList<int>() << 0 << 0 << false << false << 0xF0 << 0x00;
+        const auto regulation = [](const char *stored, const char *written) {
+            return QStringLiteral("Regulation modes: mask %1 in the file, OK writes %2, the modes as their boxes show "
+                                  "them and every mode this sensor does not offer hidden")
+                .arg(QLatin1String(stored), QLatin1String(written));
+        };
+        const QString temperature =
+            QStringLiteral("Temperature modes: mask %1 in the file, OK writes %2, the modes as their boxes show them");
+        QTest::newRow("a new sensor, untouched")
+            << true << QList<int>() << 0 << 0 << false << false << 0xF0 << 0x00 << QStringList{regulation("0x00", "0xf0")};
         QTest::newRow("four modes, heating and absence hidden")
-            << false << fourModes << 2 << 4 << false << false << 0xF2 << 0x04;
-        QTest::newRow("four modes, a mode not offered hidden")
-            << false << fourModes << (32 | 1) << 0 << false << false << 0xF1 << 0x00;
-        QTest::newRow("every regulation box off") << false << fourModes << 0 << 0 << true << false << 0xFF << 0x00;
+            << false << fourModes << 2 << 4 << false << false << 0xF2 << 0x04 << QStringList{regulation("0x02", "0xf2")};
+        QTest::newRow("four modes, a mode not offered hidden") << false << fourModes << (32 | 1) << 0 << false << false
+                                                               << 0xF1 << 0x00 << QStringList{regulation("0x21", "0xf1")};
+        QTest::newRow("every regulation box off")
+            << false << fourModes << 0 << 0 << true << false << 0xFF << 0x00 << QStringList{regulation("0x00", "0xf0")};
         QTest::newRow("after Copy temperature modes")
-            << false << fourModes << 0 << 0 << false << true << 0xF0 << 0x08;
-        QTest::newRow("every mode, all hidden")
-            << false << QList<int>{0, 1, 2, 3, 5, 6, 7} << 0x7F << 15 << false << false << 0xFF << 0x0F;
-        QTest::newRow("no mode offered") << false << QList<int>() << 0x44 << 2 << false << false << 0xFF << 0x02;
+            << false << fourModes << 0 << 0 << false << true << 0xF0 << 0x08 << QStringList{regulation("0x00", "0xf0")};
+        QTest::newRow("every mode, all hidden") << false << QList<int>{0, 1, 2, 3, 5, 6, 7} << 0x7F << 15 << false
+                                                << false << 0xFF << 0x0F << QStringList{regulation("0x7f", "0xff")};
+        QTest::newRow("no mode offered") << false << QList<int>() << 0x44 << 2 << false << false << 0xFF << 0x02
+                                         << QStringList{regulation("0x44", "0xff")};
+        QTest::newRow("modes copied above the boxes")
+            << false << fourModes << 0xF0 << 0xF8 << false << false << 0xF0 << 0x08
+            << QStringList{temperature.arg("0xf8", "0x08")};
+        QTest::newRow("as OK writes them") << false << fourModes << 0xF2 << 4 << false << false << 0xF2 << 0x04
+                                           << QStringList();
     }
     void okWritesWholeMasks()
     {
@@ -134,6 +161,7 @@ private slots:
         QFETCH(bool, copyWithoutFrost);
         QFETCH(int, regulationByte);
         QFETCH(int, temperatureByte);
+        QFETCH(QStringList, said);
         LogCapture log;
         SensorFixture f;
         QTempIo *sensor = f.addSensor(0x701);
@@ -149,6 +177,11 @@ private slots:
         }
         AnswerPrompts prompts;
         MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
+        // what an untouched OK writes otherwise is said as the window opens
+        window.show();
+        verifySaid(&window, said);
+        if (QTest::currentTestFailed())
+            return;
         if (regulationBoxesOff) {
             const QList<QCheckBox *> boxes = child<QWidget>(&window, "tabRegulMode")->findChildren<QCheckBox *>();
             QVERIFY(!boxes.isEmpty());
@@ -326,16 +359,16 @@ private slots:
         LogCapture log;
         SensorFixture f;
         QTempIo *sensor = f.addSensor(0x701);
+        // masks as OK writes them: only the increment is said
+        sensor->getParamSensor()->setRegulationModeMask(0xF0);
         sensor->setSetPointIncrement(sensorIncrement);
         f.oif.getParamGlobal()->setSetPointIncrement(installationIncrement);
         AnswerPrompts prompts;
         MyTemperatureSensorWindow window(&f.oif, sensor, nullptr, &prompts);
         window.show();
-        auto *notes = child<QLabel>(&window, "lblOpeningNotes");
-        QVERIFY(notes);
-        QCOMPARE(notes->isVisible(), !said.isEmpty());
-        if (!said.isEmpty())
-            QCOMPARE(notes->text(), QStringList(QStringList{"OK changes what the file holds:"} + said).join('\n'));
+        verifySaid(&window, said);
+        if (QTest::currentTestFailed())
+            return;
         const auto *box = child<QDoubleSpinBox>(&window, "sbSetpoint");
         QCOMPARE(box->value(), qMin(written, box->maximum()));
         pressOk(window);
