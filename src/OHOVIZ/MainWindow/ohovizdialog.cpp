@@ -447,13 +447,11 @@ void OhovizDialog::selectOpenedTile(bool warnWithoutInput)
         ui->ohovizGrid->tiles().at(index)->select();
     else if (index >= 0 || warnWithoutInput)
         qWarning() << "Unexpected situation: Index of selected IO is outside grid";
-    // the grid chose its first tile before the names were loaded: the text
-    // box shows that tile's name; without a tile there is nothing to edit
-    const OhovizTile *tile = ui->ohovizGrid->currentTile();
-    if (!tile)
-        loadTileSettings(nullptr);
-    else if (tile->imageType() == kButton)
-        ui->editTileText->setText(tile->text());
+    // the grid chose its first tile before the tiles were loaded: with no
+    // tile opened, the boxes show that tile as loaded, not as it was made;
+    // without a tile there is nothing to edit
+    if (!(index >= 0 && index < ui->ohovizGrid->tiles().size()))
+        loadTileSettings(ui->ohovizGrid->currentTile());
 }
 
 void OhovizDialog::sayOpeningChanges()
@@ -698,6 +696,7 @@ void OhovizDialog::loadTileSettings(OhovizTile *tile)
         ui->cbTransparency->setChecked(tile->isTransparent());
         selectData(ui->cbTextAlignment, tile->textAlignment());
         selectData(ui->cbTextSize, tile->textSize());
+        showTextSizeKept(tile);
         updateImagePreviews(tile);
     } else if (choosesOutput(kind) || kind == kClock) {
         if (kind == kClock) {
@@ -804,7 +803,17 @@ void OhovizDialog::changeTileTextSize(int)
     if (!tile)
         return;
     tile->setTextSize(currentValue(ui->cbTextSize));
+    showTextSizeKept(tile);
     ui->ohovizGrid->redraw();
+}
+
+// A text size the list does not offer (0, from another writer) shows no
+// entry: the list is painted as holding it, which OK keeps until a size is
+// chosen.
+void OhovizDialog::showTextSizeKept(const OhovizTile *tile)
+{
+    Untouched::Edits::showKept(ui->cbTextSize, ui->cbTextSize->currentIndex() < 0,
+                               QString::number(tile->textSize()));
 }
 
 void OhovizDialog::changeTileLongPush(int state)

@@ -64,6 +64,7 @@ protected:
     // another value than the stored one they keep are painted so.
     void watchBacklight();
     void selectOpenedTile(bool warnWithoutInput);
+    void showTextSizeKept(const OhovizTile *tile);
     // Says, above the buttons, each stored value that opening changed (a
     // coupling, a firmware gate, a choice the lists lack, a tile the layout
     // or its kind sets) and that OK therefore writes as shown.

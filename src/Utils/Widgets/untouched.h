@@ -111,6 +111,16 @@ public:
     {
         connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, list] { m_edited.insert(list); });
     }
+    // A list that shows no entry for a stored value none of its entries
+    // carries: painted as a kept value while `kept`, its tool tip naming
+    // `stored`, and its own look again once not. For a list that shows the
+    // value of what is chosen elsewhere (a screen's tile), asked each time.
+    static void showKept(QComboBox *list, bool kept, const QString &stored)
+    {
+        unpaintKept(list);
+        if (kept)
+            paintKept(list, QStringLiteral("QComboBox"), stored);
+    }
     bool edited(const QObject *box) const { return m_edited.contains(box); }
 
     // What OK writes for a box of decimals given `stored`: the stored value
@@ -130,17 +140,19 @@ public:
 
 private:
     // Paints the box as holding a kept value until unpaintKept.
-    static void paintKept(QAbstractSpinBox *box, const QString &kind, const QString &stored)
+    static void paintKept(QWidget *box, const QString &kind, const QString &stored)
     {
         box->setProperty(kKeptStyle, box->styleSheet());
         box->setProperty(kKeptToolTip, box->toolTip());
         box->setStyleSheet(keptStyleSheet(kind));
         box->setToolTip(keptToolTip(stored));
+        if (!qobject_cast<QAbstractSpinBox *>(box))
+            return;
         if (auto *text = box->findChild<QLineEdit *>())
             QObject::connect(text, &QLineEdit::textEdited, box, [box] { unpaintKept(box); });
     }
     // The installer edited the box: its own style and tool tip come back.
-    static void unpaintKept(QAbstractSpinBox *box)
+    static void unpaintKept(QWidget *box)
     {
         const QVariant style = box->property(kKeptStyle);
         if (!style.isValid())

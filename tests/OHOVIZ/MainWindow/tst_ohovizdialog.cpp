@@ -223,6 +223,8 @@ private slots:
     void firmwareGates();
     void screensaverCouplings();
     void openedTile();
+    void unlistedTextSizeIsKept_data();
+    void unlistedTextSizeIsKept();
     void okRefusesAMenuWithoutOutput();
     void okWritesTheModule();
     void okWritesScreensaverAndNight();
@@ -358,6 +360,43 @@ void TestOhovizDialog::openedTile()
     QTest::ignoreMessage(QtWarningMsg, "Unexpected situation: Index of selected IO is outside grid");
     OpenEditor<> editor(lcd, sensor);
     QCOMPARE(editor.grid()->currentTile(), editor.grid()->tiles().at(0));
+}
+
+// A button's text size the list does not offer (0, from another writer)
+// shows no size, painted as kept, whether the dialog opens on the button or
+// on the screen's sensor, which shows the first button: an untouched OK
+// keeps it, a size chosen is written.
+void TestOhovizDialog::unlistedTextSizeIsKept_data()
+{
+    QTest::addColumn<bool>("onSensor");
+    QTest::newRow("opened on the button's input") << false;
+    QTest::newRow("opened on the screen's sensor") << true;
+}
+
+void TestOhovizDialog::unlistedTextSizeIsKept()
+{
+    QFETCH(bool, onSensor);
+    LcdFixture lcd;
+    lcd.output(0)->getTileParam()->setTextSize(0);
+    QBaseIo *opened = onSensor ? lcd.module->getIoOfKind(QBaseIoDefs::TypeTempIo, 0) : lcd.input(0);
+    QVERIFY(opened);
+    for (const char *chosen : {"", "Medium"}) {
+        if (onSensor)
+            QTest::ignoreMessage(QtWarningMsg, "Unexpected situation: Index of selected IO is outside grid");
+        OpenEditor<> editor(lcd, opened);
+        QCOMPARE(editor.grid()->currentTile(), editor.grid()->tiles().at(0));
+        auto *size = editor.w<QComboBox>("cbTextSize");
+        QCOMPARE(size->currentText(), QString());
+        QVERIFY(paintedAsKept(size));
+        QVERIFY(size->toolTip().contains("Stored value 0"));
+        if (*chosen) {
+            chooseEntry(size, size->findText(QLatin1String(chosen)));
+            QVERIFY(!paintedAsKept(size));
+        }
+        editor.dialog.accept();
+        QCOMPARE(editor.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(lcd.output(0)->getTileParam()->getTextSize(), *chosen ? 2 : 0);
+    }
 }
 
 void TestOhovizDialog::okRefusesAMenuWithoutOutput()
