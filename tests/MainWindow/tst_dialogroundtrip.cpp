@@ -320,6 +320,30 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     // A motor power of 0 typed is refused; the untouched OK keeps another
     // writer's.
     {"^0x00, OWYZJO01 1effffff, IO type 7$", "Please enter the motor power", true},
+    // The maximum voltage's list at its top, 10.00 V, is moved to 9.75 V and
+    // back as the arrow keys move it: a maximum less than 2 V above the
+    // minimum lowers the minimum, 8.00 V, to 7.75 V as the coupled lists do,
+    // and the maximum chosen again does not raise it; the minimum's list
+    // shows 7.75 V.
+    {"^0x(05|7f|80|ff), OZA10J02 1fffffff, IO type 21$", "Parametre 32: \"20\" -> \" 7\""},
+    // A screen tile's kind is moved from Button to Clock and back as the
+    // arrow keys move it: Clock makes the tile show its value, in the middle
+    // size, without its name and without long push (its check boxes show
+    // so), and Button chosen again keeps them.
+#define SCREEN_TILES "(OHOVIZ0[12] 26ffff(fc|fd|fe|ff)|OJEMVOT02 29ffffff), IO type "
+// the row's extreme, and the input's byte Clock clears as the file shows it
+#define CLOCK_AND_BACK(extreme, cleared)          \
+    {"^0x" extreme ", " SCREEN_TILES "(2|8|20)$", \
+     "Inputs: \"" cleared "\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\""}
+    {"^0x00, " SCREEN_TILES "(2|8|20)$", "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \" 2\""},
+    CLOCK_AND_BACK("04", " 4"),
+    CLOCK_AND_BACK("18", "18"),
+    CLOCK_AND_BACK("65", "65"),
+    CLOCK_AND_BACK("7f", "7f"),
+    CLOCK_AND_BACK("80", "80"),
+    CLOCK_AND_BACK("ff", "ff"),
+#undef CLOCK_AND_BACK
+#undef SCREEN_TILES
 };
 
 bool retypedWritesByItsSteps(const QStringList &runs, bool refused = false)
@@ -2034,7 +2058,9 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()
 // of two to four bytes one of its boxes follows one above that box's range
 // or just short of it: Cancel, the window's close and an untouched OK each
 // leave the file saved afterwards as it was, byte for byte; and OK with every
-// box not painted as kept typed again as it shows leaves the untouched OK's.
+// list not painted as kept chosen again at the entry it shows, then every
+// box not painted as kept typed again as it showed, leaves the untouched
+// OK's.
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
 {
     QFETCH(int, extreme);
@@ -2154,6 +2180,25 @@ QList<QWidget *> typableBoxes(QDialog *d)
     return boxes;
 }
 
+// The lists of the dialog an installer can choose in, in the order the
+// dialog holds them: those that show an entry. An editable list's text is
+// its entry's; its line edit is no box of its own.
+QList<QWidget *> choosableLists(QDialog *d)
+{
+    QList<QWidget *> lists;
+    for (QComboBox *list : d->findChildren<QComboBox *>())
+        if (list->isVisibleTo(d) && list->isEnabled() && list->count() > 0 && list->currentIndex() >= 0)
+            lists << list;
+    return lists;
+}
+
+// The lists first, as an installer who chooses an entry before typing in
+// the boxes it fills, then the boxes.
+QList<QWidget *> retypableBoxes(QDialog *d)
+{
+    return choosableLists(d) + typableBoxes(d);
+}
+
 QString boxName(const QWidget *box, int index)
 {
     return box->objectName().isEmpty()
@@ -2167,9 +2212,9 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
 {
     const QByteArray before = fileBytes(m_dialogs.savePath);
     // Retypes the boxes `which` picks (by their index among the dialog's
-    // typable boxes), presses OK; the file saved afterwards, empty when OK
-    // was refused; the boxes retyped, and those that could not be typed
-    // back as they showed.
+    // lists and typable boxes), each as it showed when the dialog opened,
+    // presses OK; the file saved afterwards, empty when OK was refused; the
+    // boxes retyped, and those that could not be typed back as they showed.
     struct Retyped {
         QByteArray file;
         QStringList boxes;
@@ -2181,14 +2226,19 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
     const auto retypeAndOk = [&](const std::function<bool(int)> &which) {
         Retyped r;
         const OpenedDialog opened = open(t, [&](QDialog *d) {
-            const QList<QWidget *> boxes = typableBoxes(d);
+            const QList<QWidget *> boxes = retypableBoxes(d);
+            // a list chosen may refill the boxes after it: each is typed
+            // back as it showed before any was
+            QStringList shown;
+            for (const QWidget *box : boxes)
+                shown << shownText(box);
             for (int i = 0; i < boxes.size(); ++i) {
                 QWidget *box = boxes.at(i);
                 if (paintedAsKept(box) || !which(i))
                     continue;
                 r.boxes << boxName(box, i);
                 r.at << i;
-                if (!retype(box))
+                if (!retype(box, shown.at(i)))
                     r.untypable << r.boxes.last();
             }
             pressButton(d, QDialogButtonBox::Ok);
