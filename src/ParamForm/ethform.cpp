@@ -1,6 +1,7 @@
 #include "ethform.h"
 #include "ui_ethform.h"
 #include "Widgets/myipv4validator.h"
+#include "Widgets/openingnotes.h"
 #include "Widgets/scrollingbody.h"
 
 #include <QDebug>
@@ -112,7 +113,9 @@ ethform::ethform(QWidget *parent, MyEthModule *module, MyTreatComPc *treatComPc,
                                          .arg(QLatin1String(kPasswordChars)));
     const QString password = m_param.getPassword();
     ui->lineEditPassword->setText(password);
+    keepRefusedPassword(password);
     ui->groupBoxAdvanced->setChecked(!password.isEmpty());
+    OpeningNotes::show(this, ui->buttonBoxOkCancel, openingNotes(*module->getParam()));
 
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
         ui->comboTimeZone->addItem(QString::fromLatin1(id));
@@ -229,6 +232,23 @@ void ethform::on_checkBoxUseDHPC_toggled(bool checked)
     m_param.setServiceItem(own);
 }
 
+QStringList ethform::openingNotes(const MyParamEth &stored) const
+{
+    // the session boxes' slots ran as the form was filled: the timeout they
+    // set and the "no timeout" option they derive from it are the copy's
+    const int timeout = stored.getSessionTimeout();
+    const auto noTimeout = [](const MyParamEth &p) { return (p.getSessionOptions() & MyParamEth::NoTimeout) != 0; };
+    QStringList notes;
+    if (m_param.getSessionTimeout() != timeout)
+        notes << tr("Session timeout: %1 min in the file, an exclusive session needs one: OK writes the %2 min shown")
+                     .arg(timeout)
+                     .arg(m_param.getSessionTimeout());
+    else if (noTimeout(stored) != noTimeout(m_param))
+        notes << tr("Session timeout: %1 min in the file, marked there as no timeout: OK writes the %1 min shown")
+                     .arg(timeout);
+    return notes;
+}
+
 void ethform::setOption(qint32 option, bool on)
 {
     const qint32 options = m_param.getSessionOptions();
@@ -267,6 +287,20 @@ void ethform::on_groupBoxAdvanced_toggled(bool checked)
     emit ui->lineEditPassword->textChanged(ui->lineEditPassword->text());
 }
 
+// A stored password the box's rules refuse (longer than it takes, or with
+// another sign) cannot be typed back: it is kept as stored, and painted so,
+// until the installer types one. The secret is not shown in the tool tip.
+void ethform::keepRefusedPassword(const QString &password)
+{
+    QString candidate = password;
+    int position = 0;
+    if (password.isEmpty()
+        || ui->lineEditPassword->validator()->validate(candidate, position) != QValidator::Invalid)
+        return;
+    m_keptTexts.keep(ui->lineEditPassword, password, tr("(the password stored)"), ui->lineEditPassword->toolTip(),
+                     [this] { on_lineEditPassword_textChanged(ui->lineEditPassword->text()); });
+}
+
 bool ethform::passwordInvalid() const
 {
     const int size = ui->lineEditPassword->text().size();
@@ -279,6 +313,7 @@ void ethform::on_lineEditPassword_textChanged(const QString &text)
     // a short password is kept and shown invalid: Ok asks for a good one
     // rather than dropping the protection
     ui->lineEditPassword->setStyleSheet(passwordInvalid() ? FieldStyle::invalid() : QString());
+    m_keptTexts.paint(ui->lineEditPassword);
     m_param.setPassword(text);
 }
 

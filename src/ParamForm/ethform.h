@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "ParamObj/myparameth.h"
+#include "Widgets/untouched.h"
 #include "mytreatcompc.h"
 
 class EthStatusTask;
@@ -43,14 +44,19 @@ private slots:
 private:
     // The module's own service entry of the copy, made when it has none.
     MyEthServiceItem ownService(const QHostAddress &address) const;
+    // What filling the form changed in the copy, which OK writes, against
+    // the module's `stored` parameters: said above the buttons as it opens.
+    QStringList openingNotes(const MyParamEth &stored) const;
     void setOption(qint32 option, bool on);
     bool passwordInvalid() const;
+    void keepRefusedPassword(const QString &password);
     void startStatusTask();
 
     Ui::ethform *ui;
     MyEthModule *m_module = nullptr;
     MyTreatComPc *m_treatComPc = nullptr;
     MyParamEth m_param;
+    Untouched::Texts m_keptTexts; // a stored password the box refuses
     EthStatusTask *m_statusTask = nullptr;
     bool m_statusAsked = false; // the module was asked over a connected link
     QString m_unread;           // what a row shows until its answer comes

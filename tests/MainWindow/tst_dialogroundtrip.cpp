@@ -149,6 +149,8 @@ struct WrittenByItsSteps {
         MASTER_ROW(extreme, "IO type 40", runs), MASTER_ROW(extreme, "IO type 6", runs),                           \
         MASTER_ROW(extreme, "module", runs)
 #define RGBW "OVEZK01 5cffffff, IO type 46"
+// the older Ethernet modules of the site, by their module and their input
+#define ETHERNET "OQOL0[23] 2[bc]000[bc]01, (module|IO type [0-9]+)$"
 // every clock's node: the trees' first, and one of each other kind
 #define CLOCK "(node kind 16|clock kind [0-9]+) "
 #define REGULATION "node kind 18 \"Relay output 1 [257-1] [Proportional direct regulation]\""
@@ -230,10 +232,17 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     // says when it opens.
     {LIMITS, "^0x00, " CLOCK, "Horloge: \" 0\" -> \"7f\"", true},
     {LIMITS, "^0x80, " CLOCK, "Horloge: \"80\" -> \"ff\"", true},
+    // The older Ethernet modules' timeout box sets the "no timeout" option
+    // from the minutes it shows as the form is filled: a timeout stored with
+    // that option is written without it, as the dialog says when it opens.
+    {LIMITS, "^0x7f, " ETHERNET, "Parametre 127: \"7f\" -> \"7d\"", true},
+    {LIMITS, "^0xff, " ETHERNET, "Parametre 127: \"ff\" -> \"fd\"", true},
 };
 
 // What an untouched OK refuses because the dialog's own steps refuse it:
-// the check's function and row, and the boxes that tell the installer why.
+// the check's function and row, and the boxes that tell the installer why;
+// in the round trip, what OK refuses with one input changed: that input,
+// then the boxes.
 struct RefusedByItsSteps {
     const char *function;
     const char *row;
@@ -245,12 +254,19 @@ struct RefusedByItsSteps {
 // asks for a gateway the record does not hold.
 #define NO_GATEWAY "The gateway is not taken: Type an IP address: four numbers from 0 to 255 separated by dots, as " \
                    "192.168.1.10."
+#define DHCP_OFF "ScrollingBody#0/qt_scrollarea_viewport/ethformBody/groupBoxConnection/checkBoxUseDHPC"
 const RefusedByItsSteps kRefusedByItsSteps[] = {
     {LIMITS, "0x00, " MASTER "IO type 1", NO_GATEWAY},  {LIMITS, "0x00, " MASTER "IO type 10", NO_GATEWAY},
     {LIMITS, "0x00, " MASTER "IO type 2", NO_GATEWAY},  {LIMITS, "0x00, " MASTER "IO type 23", NO_GATEWAY},
     {LIMITS, "0x00, " MASTER "IO type 40", NO_GATEWAY}, {LIMITS, "0x00, " MASTER "IO type 6", NO_GATEWAY},
     {LIMITS, "0x00, " MASTER "module", NO_GATEWAY},
+    // The round trip of the row before on the same Ethernet module left it
+    // taking its address by DHCP, none stored: switched off alone, DHCP
+    // leaves the IP address box empty and OK disabled until one is typed.
+    {"everyDialogRoundTrips", "OQOL02 2b000b01, module", DHCP_OFF},
+    {"everyDialogRoundTrips", "OQOL03 2c000c01, IO type 22", DHCP_OFF},
 };
+#undef DHCP_OFF
 #undef NO_GATEWAY
 #undef MASTER_ROWS
 #undef MASTER
@@ -345,6 +361,7 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
 #undef CLOCK_AND_BACK
 #undef SCREEN_TILES
 };
+#undef ETHERNET
 
 bool retypedWritesByItsSteps(const QStringList &runs, bool refused = false)
 {
@@ -951,11 +968,20 @@ OpenedDialog TestDialogRoundTrip::open(const DialogTarget &target, const std::fu
 void TestDialogRoundTrip::everyDialogRoundTrips_data()
 {
     addTargetRows(m_targets);
+    // a refusal the table lists for a row the round trip does not make
+    QStringList labels;
+    for (const DialogTarget &t : qAsConst(m_targets))
+        labels << t.label;
+    for (const RefusedByItsSteps &r : kRefusedByItsSteps)
+        if (QLatin1String(r.function) == QLatin1String("everyDialogRoundTrips") && !labels.contains(QLatin1String(r.row)))
+            QTest::addRow("the table names no row \"%s\"", r.row) << kNoRow;
 }
 
 void TestDialogRoundTrip::everyDialogRoundTrips()
 {
     QFETCH(int, target);
+    if (target == kNoRow)
+        QFAIL("a row of kRefusedByItsSteps is not one the round trip makes: take it out of its table");
     const DialogTarget &t = m_targets.at(target);
     QVERIFY(!m_window->isModified());
     if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
@@ -1019,6 +1045,7 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
     });
     QStringList lost;
     QStringList refused;
+    bool refusedByTheSteps = false;
     const auto reopenAndCompare = [&] {
         if (!saveAndReopen()) {
             lost << QStringLiteral("save and reopen failed");
@@ -1048,11 +1075,16 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
                 given = CheckedInputs(d, dialog).shown(true);
                 pressButton(d, QDialogButtonBox::Ok);
             });
-            if (alone.accepted)
+            if (alone.accepted) {
                 reopenAndCompare();
-            else if (changedOne)
+            } else if (changedOne && refusedByItsSteps(QStringList{path} << alone.boxes)) {
+                refusedByTheSteps = true;
+                qInfo().noquote() << "ROUND TRIP, refused as the dialog's steps refuse:" << path
+                                  << alone.boxes.join(QStringLiteral(" / "));
+            } else if (changedOne) {
                 refused << QStringLiteral("%1: OK refused with %2 changed: %3")
                                .arg(dialog, path, alone.boxes.join(QStringLiteral(" / ")));
+            }
             if (m_window->isModified() || m_window->installation()->isModified())
                 QVERIFY(m_window->loadOif(m_dialogs.savePath));
         }
@@ -1070,6 +1102,13 @@ void TestDialogRoundTrip::everyDialogRoundTrips()
     for (const QString &d : lost)
         failures << QStringLiteral("%1, changed: %2").arg(dialog, d);
     failures << refused;
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    if (!refusedByTheSteps
+        && std::any_of(std::begin(kRefusedByItsSteps), std::end(kRefusedByItsSteps), [&](const RefusedByItsSteps &r) {
+               return QLatin1String(r.function) == QLatin1String("everyDialogRoundTrips") && row == QLatin1String(r.row);
+           }))
+        failures << QStringLiteral("nothing was refused as kRefusedByItsSteps lists for the row: take it out of the "
+                                   "table");
     // each on a line of its own: a long message is cut
     for (const QString &failure : qAsConst(failures))
         qWarning().noquote() << "ROUND TRIP" << t.label << "|" << failure;
@@ -1131,7 +1170,7 @@ void TestDialogRoundTrip::goForeign()
 
 void TestDialogRoundTrip::untouchedOkKeepsOffGridValues_data()
 {
-    everyDialogRoundTrips_data();
+    addTargetRows(m_targets);
 }
 
 // OK on a dialog the installer did not touch writes back what it read: the

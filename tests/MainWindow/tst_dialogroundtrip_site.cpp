@@ -31,6 +31,9 @@
 #include "ModuleObj/qbasemoduledefs.h"
 #include "ModuleObj/qgsmmodule.h"
 #include "ModuleObj/qhozmodule.h"
+#include "ModuleObj/myethmodule.h"
+#include "ParamObj/myethserviceitem.h"
+#include "ethform.h"
 #include "oiftestaccess.h"
 #include "ParamObj/qparamhoz.h"
 #include "ModuleObj/qdmxmodule.h"
@@ -291,12 +294,10 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
     // every module a dialog of the window edits, also those the menu no
     // longer offers: installations hold them. Not another master (the site
     // has its own), nor a Modbus device (its interface's device list makes
-    // it), nor the older Ethernet modules: on this site their dialog
-    // refuses a DHCP switched off and comes back with "Password" unticked.
+    // it).
     const auto leftOut = [](QBaseModuleDefs::ModuleType type) {
         return QBaseModuleDefs::isMasterModule(type) || type == QBaseModuleDefs::TypeModbusDevice
-            || (type >= QBaseModuleDefs::TypeModbus && type <= QBaseModuleDefs::TypeModbusHvac)
-            || type == QBaseModuleDefs::TypeOqol02 || type == QBaseModuleDefs::TypeOqol03;
+            || (type >= QBaseModuleDefs::TypeModbus && type <= QBaseModuleDefs::TypeModbusHvac);
     };
     quint32 number = 0xa01;
     QList<int> edited;
@@ -313,6 +314,19 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
             qInfo().noquote() << "SITE adds" << QBaseModuleDefs::getReferenceName(moduleType, QVersionNumber(1, 0));
         number += 0x100;
     }
+    // the older Ethernet modules listen at a fixed address, as installers
+    // set them up: their dialog refuses DHCP switched off without one
+    quint32 host = 21;
+    for (const auto type : {QBaseModuleDefs::TypeOqol02, QBaseModuleDefs::TypeOqol03})
+        for (QBaseModule *module : oif->getModulesOfType(type))
+            if (auto *eth = dynamic_cast<MyEthModule *>(module)) {
+                MyEthServiceItem own;
+                own.setServiceType(8);  // the module's own, over UDP
+                own.setProtocol(17);
+                own.setPort(ethform::kDefaultPort);
+                own.setAddress(QHostAddress(QStringLiteral("192.168.1.%1").arg(host++)));
+                eth->getParam()->setServiceItem(own);
+            }
     QBaseIo *relay = firstIoOfType(oif, QBaseIoDefs::TypeTorIo);
     // the sensor of a temperature sensor module regulates
     QTempIo *sensor = nullptr;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -89,6 +90,11 @@ const TextLimit kLimits[] = {
     {"hozform", "leZone2", 71, "a display line: the display's record keeps 71 bytes of it and its zero"},
     {"hozform", "leZone3", 71, "a display line: the display's record keeps 71 bytes of it and its zero"},
     {"hozform", "lineEditIpAdr", kNone, "the station's address, taken only as an IPv4 address"},
+    {"ethform", "lineEditModuleName", kName, kModuleName},
+    {"ethform", "lineEditIP", kNone, "the module's address, taken only as an IPv4 address"},
+    {"ethform", "lineEditPort", kNone, "the listening port, taken only as a number from 0 to 65535"},
+    {"ethform", "lineEditPassword", 10,
+     "the session password: its record keeps 12 bytes, the box takes 4 to 10 letters, digits and signs", "Pw9"},
     {"ohuv02form", "lineEditModuleName", kName, kModuleName},
     {"ohuv02form", "lineEditOut10V1", kName, kIoName},
     {"ohuv02form", "lineEditOut10V2", kName, kIoName},
@@ -543,6 +549,13 @@ const DialogPlay kPlays[] = {
          editLastContact(d);
      },
      commitLastContact, editLastContact},
+    // a module without password shows its box unticked, and so disabled
+    {"ethform",
+     [](QDialog *d) {
+         if (auto *password = d->findChild<QGroupBox *>(QStringLiteral("groupBoxAdvanced")))
+             password->setChecked(true);
+     },
+     nullptr, nullptr},
 };
 
 // What the boxes of the reopened dialog show, by path, into `back`; then Cancel.

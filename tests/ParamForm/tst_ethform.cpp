@@ -6,9 +6,11 @@
 #include "enginehold.h"
 #include "ethform.h"
 #include "ethstatustask.h"
+#include "Widgets/openingnotes.h"
 #include "ipv4entryrows.h"
 #include "paramformfixture.h"
 #include "simethmodule.h"
+#include "retyped.h"
 
 #include "ModuleObj/myethmodule.h"
 #include "ParamObj/myparamglobal.h"
@@ -78,8 +80,12 @@ private slots:
     void ownServiceEntry_data();
     void ownServiceEntry();
     void sessionOptions();
+    void sessionChangesOfTheOpeningAreSaid_data();
+    void sessionChangesOfTheOpeningAreSaid();
     void shortPasswordBlocksOkUntilProtectionIsDropped();
     void refusedPasswordIsTold_data();
+    void storedPasswordTheBoxRefusesIsKept_data();
+    void storedPasswordTheBoxRefusesIsKept();
     void refusedPasswordIsTold();
     void typedAddressIsStoredAsShownOrRefused_data();
     void typedAddressIsStoredAsShownOrRefused();
@@ -163,6 +169,58 @@ void TestEthForm::sessionOptions()
     }
 }
 
+// The session boxes' slots run as the form is filled: what they change in
+// the stored session, OK writes, and the dialog says so as it opens.
+void TestEthForm::sessionChangesOfTheOpeningAreSaid_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<QString>("note"); // empty: nothing to say
+    QTest::addColumn<int>("written");  // the options OK writes
+    const int on = MyParamEth::SessionsEnabled, none = MyParamEth::NoTimeout, excl = MyParamEth::ExclusiveSession;
+    QTest::newRow("exclusive without timeout")
+        << (on | excl | none) << 0
+        << "Session timeout: 0 min in the file, an exclusive session needs one: OK writes the 10 min shown"
+        << (on | excl);
+    QTest::newRow("exclusive without timeout nor its option")
+        << (on | excl) << 0
+        << "Session timeout: 0 min in the file, an exclusive session needs one: OK writes the 10 min shown"
+        << (on | excl);
+    QTest::newRow("a timeout marked as none")
+        << (on | none) << 30 << "Session timeout: 30 min in the file, marked there as no timeout: OK writes the 30 min shown"
+        << on;
+    QTest::newRow("exclusive, a timeout marked as none")
+        << (on | excl | none) << 127
+        << "Session timeout: 127 min in the file, marked there as no timeout: OK writes the 127 min shown"
+        << (on | excl);
+    QTest::newRow("no timeout, as stored") << (on | none) << 0 << "" << (on | none);
+    QTest::newRow("exclusive with its timeout") << (on | excl) << 30 << "" << (on | excl);
+    QTest::newRow("sessions off") << 0 << 0 << "" << 0;
+}
+
+void TestEthForm::sessionChangesOfTheOpeningAreSaid()
+{
+    QFETCH(int, options);
+    QFETCH(int, timeout);
+    QFETCH(QString, note);
+    EthModule m;
+    m.setParam([&](MyParamEth &p) {
+        p.setSessionOptions(options);
+        p.setSessionTimeout(quint8(timeout));
+    });
+    m.open();
+    const auto *notes = m.dialog->findChild<QLabel *>(QLatin1String(OpeningNotes::kObjectName));
+    if (note.isEmpty()) {
+        QVERIFY(!notes || notes->isHidden());
+    } else {
+        QVERIFY(notes && !notes->isHidden());
+        QCOMPARE(notes->text(), OpeningNotes::text({note}));
+    }
+    m.press(QDialogButtonBox::Ok);
+    QCOMPARE(m.module->getParam()->getSessionOptions(), fetched<int>("written"));
+    QCOMPARE(int(m.module->getParam()->getSessionTimeout()), m.w<QSpinBox>("spinBoxSession")->value());
+}
+
 void TestEthForm::shortPasswordBlocksOkUntilProtectionIsDropped()
 {
     RecordingPrompts prompts;
@@ -233,6 +291,44 @@ void TestEthForm::refusedPasswordIsTold()
     QCOMPARE(m.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(m.module->getParam()->getPassword(), QStringLiteral("long3n0ugh"));
+}
+
+void TestEthForm::storedPasswordTheBoxRefusesIsKept_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("12 characters") << "abcdefgh1234" << true;
+    QTest::newRow("a sign the box refuses") << "pass word" << true;
+    QTest::newRow("10 characters") << "abcdefgh12" << false;
+}
+
+// A stored password the box's rules refuse cannot be typed back: the box is
+// painted as holding a kept value, its tool tip names no secret, an
+// untouched OK keeps it whole, and one typed replaces it.
+void TestEthForm::storedPasswordTheBoxRefusesIsKept()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    RecordingPrompts prompts;
+    for (bool typed : {false, true}) {
+        EthModule m;
+        m.setParam([&](MyParamEth &p) { p.setPassword(stored); });
+        m.open();
+        auto *password = m.w<QLineEdit>("lineEditPassword");
+        QCOMPARE(password->text(), stored);
+        QCOMPARE(paintedAsKept(password), kept);
+        QVERIFY2(!password->toolTip().contains(stored), qPrintable(password->toolTip()));
+        if (typed) {
+            password->setFocus();
+            password->selectAll();
+            QTest::keyClicks(password, QStringLiteral("new1pass"));
+            QVERIFY(!paintedAsKept(password));
+        }
+        m.press(QDialogButtonBox::Ok);
+        QCOMPARE(m.dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(m.module->getParam()->getPassword(), typed ? QStringLiteral("new1pass") : stored);
+    }
+    QVERIFY(prompts.shown.isEmpty());
 }
 
 void TestEthForm::typedAddressIsStoredAsShownOrRefused_data()
