@@ -22,6 +22,7 @@
 #include "ParamObj/qparamsensor.h"
 #include "globalclass/myhouselayout.h"
 #include "globalclass/myroomobject.h"
+#include "containers/myethcfg.h"
 #include "containers/myntpinfo.h"
 #include "myoifmanager.h"
 #include "tst_dialogroundtrip_offgrid.h"
@@ -196,6 +197,23 @@ const ForeignRow kForeign[] = {
              link->setDelay(43200);
              ++count;
          }
+         return count;
+     }},
+    // a screen new to the installation has them so; the screen itself is
+    // sent 0.0.0.0 for them
+    {"OKVO05 screens: gateway and DNS not set",
+     [](MyOifManager *oif) {
+         int count = 0;
+         for (QBaseModule *module : oif->getModuleList())
+             if (auto *screen = dynamic_cast<MyOkvo05Module *>(module)) {
+                 MyParamOkvoNg param = screen->getParam();
+                 MyEthCfg cfg = param.getEthCfg();
+                 cfg.setGateway(QHostAddress());
+                 cfg.setDns(QHostAddress());
+                 param.setEthCfg(cfg);
+                 screen->setParam(param);
+                 ++count;
+             }
          return count;
      }},
     {"OKVO05 screens: day intensity 150 %, night intensity 120 %",
