@@ -402,7 +402,9 @@ bool link_form::showCommandValues(bool dimmerLike)
         }
         showTimer(ui->teTempoTime, ui->rbNewPressReload, ui->rbNewPressExec, ui->rbNewPressNoAction,
                   ui->rbStartTempoOn, ui->rbStartTempoOff);
-        m_tempoEdits.watch(ui->teTempoTime);
+        // a timer the box cannot show (below its second, as another writer
+        // may store) is painted as kept
+        m_tempoEdits.watch(ui->teTempoTime, secondsToTime(m_link->getTimeTempo()));
         if (dimmerLike) {
             if (m_daliTimerTab)
                 ui->comboBoxTabTempoRiseTimeDali->setCurrentIndex(m_link->getTime());
@@ -414,7 +416,7 @@ bool link_form::showCommandValues(bool dimmerLike)
     case 10:
     case 11:
         ui->timeEditVolet->setTime(secondsToTime(m_link->getTimeTempo()));
-        m_tempoEdits.watch(ui->timeEditVolet);
+        m_tempoEdits.watch(ui->timeEditVolet, secondsToTime(m_link->getTimeTempo()));
         break;
     case 16:
     case 17:

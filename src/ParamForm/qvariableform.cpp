@@ -41,8 +41,12 @@ qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *o
         ui->lineEditName->setText(proposedName());
     }
     if (m_variable && m_variable->getTypeofVariable() == QVarObj::VarValue) {
-        m_edits.watch(ui->spinBoxLimit);
-        m_edits.watch(ui->spinBoxDefaultValue);
+        // a limit or default the boxes cannot show (another writer's limit
+        // of 0) is painted as kept; the default is bounded by the limit, so
+        // an edit of the default writes the limit shown as well
+        m_edits.watch(ui->spinBoxLimit, m_variable->getMaxi());
+        m_edits.watch(ui->spinBoxDefaultValue, m_variable->getDefaultValue());
+        m_edits.writeWith(ui->spinBoxDefaultValue, ui->spinBoxLimit);
     }
     applyTypeRule();
 }

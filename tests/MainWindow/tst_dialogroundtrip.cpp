@@ -135,6 +135,9 @@ struct WrittenByItsSteps {
     const char *row;
     const char *runs;
     bool rowIsPattern = false;
+    // what the dialog must say among its notes, each part apart ('|'),
+    // where a row's notes could say some of its writes and not others
+    const char *saying = nullptr;
 };
 
 #define LIMITS "dialogsKeepTheRecordLimits"
@@ -164,6 +167,19 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     // on end of push" checked and off, and its OK writes the event shown.
     {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
+    // An LCD screen's numerical clock screensaver with a delay of 0 s is given
+    // the delay of 60 s its box shows, and the screensaver is then on.
+    {"untouchedOkKeepsForeignValues", "^(OHOVIZ0[12] 26ffff(fc|fd|fe|ff)|OJEMVOT02 29ffffff), IO type (2|8|20)$",
+     "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", true, "Screensaver delay"},
+    // The same with push handling in screensaver mode written off by the
+    // OHOVIZ01 of a version without it, and soft dimming written on by the
+    // OJEMVOT02 of a version that always dims softly.
+    {"untouchedOkKeepsForeignValues", "^OHOVIZ01 26fffffd, IO type (2|20)$",
+     "Parametre 48: \" 5\" -> \" 1\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", true,
+     "Screensaver delay|Push handling in screensaver mode"},
+    {"untouchedOkKeepsForeignValues", "^OJEMVOT02 29ffffff, IO type (2|8|20)$",
+     "Parametre 48: \" 5\" -> \" 4\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", true,
+     "Screensaver delay|Soft dimming"},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x5b, " SENSOR,
      "Parametre 127: \"5b5b\" -> \"ff b\", Parametre Global: \" 0\" -> \"64\", Parametre Global: \" 5\" -> \" 1\", "
@@ -290,10 +306,11 @@ bool refusedByItsSteps(const QStringList &boxes)
 }
 
 // The dialog shows what its opening changed above its buttons.
-bool saysOnOpening(const QDialog *d)
+// What the dialog says above its buttons as it opens, empty for nothing.
+QString saysOnOpening(const QDialog *d)
 {
     const auto *notes = d->findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
-    return notes && !notes->isHidden() && !notes->text().isEmpty();
+    return notes && !notes->isHidden() ? notes->text() : QString();
 }
 
 // The runs that changed are those the dialog's steps write, in the row the
@@ -305,7 +322,13 @@ QString withoutOffsets(QStringList runs, const QString &separator)
     return runs.join(separator);
 }
 
-bool writtenByItsSteps(const QStringList &runs, bool said)
+// The notes an entry's `saying` names, each apart.
+QStringList saidParts(const char *saying)
+{
+    return QString::fromLatin1(saying).split(QLatin1Char('|'));
+}
+
+bool writtenByItsSteps(const QStringList &runs, const QString &said)
 {
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromLatin1(QTest::currentDataTag());
@@ -314,7 +337,11 @@ bool writtenByItsSteps(const QStringList &runs, bool said)
         if (function == QLatin1String(w.function) && changed == QLatin1String(w.runs) &&
             (w.rowIsPattern ? QRegularExpression(QLatin1String(w.row)).match(row).hasMatch()
                             : row == QLatin1String(w.row)))
-            return said;
+        {
+            const QStringList parts = w.saying ? saidParts(w.saying) : QStringList();
+            return !said.isEmpty() && std::all_of(parts.cbegin(), parts.cend(),
+                                                  [&](const QString &part) { return said.contains(part); });
+        }
     return false;
 }
 
@@ -332,7 +359,15 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     // The scene's name, typed, is copied unchanged into the voice assistant's
     // name while voice control is off; opening gave that name the spoken
     // form of the scene's name, its '#' read as a blank.
-    {"^0x[0-9a-f]{2}, node kind 13 \" - Scene #1\"$", "QtData: \"20\" -> \"23\""},
+    {"^(0x[0-9a-f]{2}, )?node kind 13 \" - Scene #1\"$", "QtData: \"20\" -> \"23\""},
+    // The same on the site of another writer, whose value variable the scene
+    // sets with two more bytes: its value typed writes parameters 1 and 2 as
+    // 0, as a scene item's "Value" is encoded.
+    {"^node kind 13 \" - Scene #1\"$",
+     "AmbianceAct: \" 5\" -> \" 0\", AmbianceAct: \" 6\" -> \" 0\", QtData: \"20\" -> \"23\""},
+    // A value variable's default typed writes its limit as the box shows
+    // it, 1 where another writer stored 0: the default is bounded by it.
+    {"^node kind 15 \"\"$", "Variable: \" 0\" -> \" 1\""},
     // A motor power of 0 typed is refused; the untouched OK keeps another
     // writer's.
     {"^0x00, OWYZJO01 1effffff, IO type 7$", "Please enter the motor power", true},
@@ -352,6 +387,8 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     {"^0x" extreme ", " SCREEN_TILES "(2|8|20)$", \
      "Inputs: \"" cleared "\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\""}
     {"^0x00, " SCREEN_TILES "(2|8|20)$", "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \" 2\""},
+    // the site's tiles, which show their name
+    {"^" SCREEN_TILES "(2|8|20)$", "Parametre 48: \" 1\" -> \" 0\""},
     CLOCK_AND_BACK("04", " 4"),
     CLOCK_AND_BACK("18", "18"),
     CLOCK_AND_BACK("65", "65"),
@@ -1480,7 +1517,7 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     const QByteArray before = fileBytes(m_dialogs.savePath);
     QString dialog;
     QMap<QString, QString> shown;
-    bool said = false;
+    QString said;
     const OpenedDialog opened = open(t, [&](QDialog *d) {
         dialog = QString::fromLatin1(d->metaObject()->className());
         shown = CheckedInputs(d, dialog).shown();
@@ -1493,13 +1530,11 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     QVERIFY2(opened.accepted, qPrintable(dialog + ": OK refused on the dialog as it opened: " + opened.boxes.join(" / ")));
     QVERIFY(m_window->save());
     const QByteArray after = fileBytes(m_dialogs.savePath);
-    if (after == before)
-        return;
-    const QStringList runs = changedRuns(before, after);
-    const bool itsSteps = writtenByItsSteps(runs, said);
+    const QStringList runs = after == before ? QStringList() : changedRuns(before, after);
+    const bool itsSteps = after != before && writtenByItsSteps(runs, said);
     if (itsSteps) {
         qInfo().noquote() << "UNTOUCHED OK, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
-    } else {
+    } else if (after != before) {
         // the bytes that changed, and what the dialog shows after reopening,
         // name the values it changed
         QStringList failures;
@@ -1522,9 +1557,16 @@ void TestDialogRoundTrip::checkUntouchedOk(const DialogTarget &t)
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
     file.close();
     QVERIFY(m_window->loadOif(m_dialogs.savePath));
-    if (itsSteps)
-        return;
-    QVERIFY2(false, qPrintable(dialog + QStringLiteral(": an untouched OK changed the file, see UNTOUCHED OK lines")));
+    QVERIFY2(itsSteps || after == before,
+             qPrintable(dialog + QStringLiteral(": an untouched OK changed the file, see UNTOUCHED OK lines")));
+    // what the boxes show is what OK keeps: typed again as they show, they
+    // write the untouched OK's file
+    QStringList failures;
+    checkRetypedAsShown(t, after, &failures);
+    for (const QString &failure : qAsConst(failures))
+        qWarning().noquote() << "UNTOUCHED OK" << t.label << "[" + dialog + "] |" << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(dialog + QStringLiteral(": the boxes show another value than OK keeps, "
+                                                                    "see UNTOUCHED OK lines")));
 }
 
 OpenedDialog TestDialogRoundTrip::openWay(const Way &way, const std::function<void(QDialog *)> &act)
@@ -2131,7 +2173,7 @@ void TestDialogRoundTrip::dialogsKeepTheRecordLimits()
     enum Way { Cancel, Close, Ok };
     const char *const wayNames[] = {"Cancel", "the window's close", "OK untouched"};
     for (Way way : {Cancel, Close, Ok}) {
-        bool said = false;
+        QString said;
         const OpenedDialog opened = open(t, [&](QDialog *d) {
             dialog = QString::fromLatin1(d->metaObject()->className());
             said = saysOnOpening(d);

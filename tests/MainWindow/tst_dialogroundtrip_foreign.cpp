@@ -14,10 +14,13 @@
 #include "LinkObj/qbaselink.h"
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
+#include "ModuleObj/qhovizmodule.h"
 #include "ModuleObj/qhozmodule.h"
 #include "globalclass/mysceneitemdata.h"
 #include "ParamObj/mydyndnsitem.h"
 #include "ParamObj/myparamglobal.h"
+#include "ParamObj/qparambacklighthoviz.h"
+#include "ParamObj/qparamhoviz.h"
 #include "ParamObj/qparamhoz.h"
 #include "ParamObj/qparamsensor.h"
 #include "globalclass/myhouselayout.h"
@@ -66,6 +69,18 @@ QList<QBaseLink *> timedLinks(MyOifManager *oif)
             out << link;
     }
     return out;
+}
+
+// `give` applied to every LCD screen; the number of them.
+int forEveryLcdScreen(MyOifManager *oif, const std::function<void(QHovizModule *)> &give)
+{
+    int count = 0;
+    for (QBaseModule *module : oif->getModuleList())
+        if (auto *screen = dynamic_cast<QHovizModule *>(module); screen && screen->getScreenParam()) {
+            give(screen);
+            ++count;
+        }
+    return count;
 }
 
 struct ForeignRow {
@@ -215,6 +230,31 @@ const ForeignRow kForeign[] = {
                  ++count;
              }
          return count;
+     }},
+    // The screensaver's coupling gives a screensaver a delay: the LCD
+    // screens' dialog writes the delay it shows and says so as it opens.
+    {"LCD screens: a numerical clock screensaver with a delay of 0 s",
+     [](MyOifManager *oif) {
+         return forEveryLcdScreen(oif, [](QHovizModule *screen) {
+             QParamBacklightHoviz *backlight = screen->getScreenParam()->getBacklightParam();
+             backlight->setScreensaverType(QParamBacklightHoviz::NumericalClock);
+             backlight->setScreensaverDelay(0);
+         });
+     }},
+    // A version without them (an OHOVIZ01 below 67, an OJEMVOT02 below 10)
+    // writes push handling off and soft dimming on, and says so as the
+    // dialog opens; the others keep them.
+    {"LCD screens: push handling in screensaver mode on, soft dimming off, the OHOVIZ01 26fffffd at version 66, the OJEMVOT02 at 9",
+     [](MyOifManager *oif) {
+         return forEveryLcdScreen(oif, [](QHovizModule *screen) {
+             screen->getScreenParam()->setPushInScreensaver(true);
+             screen->getScreenParam()->setSoftDimming(false);
+             // one OHOVIZ01 of the site's: the others keep the flags
+             if (screen->getModuleType() == QBaseModuleDefs::TypeOhoviz01 && screen->getSerial() == 0x26fffffd)
+                 screen->setVersion(QVersionNumber(66));
+             else if (screen->getModuleType() == QBaseModuleDefs::TypeOjemvot02)
+                 screen->setVersion(QVersionNumber(9));
+         });
      }},
     {"OKVO05 screens: day intensity 150 %, night intensity 120 %",
      [](MyOifManager *oif) {

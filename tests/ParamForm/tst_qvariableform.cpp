@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "paramformfixture.h"
+#include "retyped.h"
 #include "qvariableform.h"
 
 #include "IoObj/qmemoobj.h"
@@ -150,20 +151,22 @@ void TestQVariableForm::valueSettingsStored()
     QCOMPARE(variable->getName(), QString());
 }
 
-// A limit of 0, which another writer stores, shows as the box's 1: OK keeps
-// the 0 until the installer edits the limit or the default, even to the
-// very text the box shows; the default is bounded by the limit the box shows.
+// A limit of 0, which another writer stores, shows as the box's 1, painted
+// as kept: OK keeps the 0 until the installer edits the limit or the
+// default, even to the very text the box shows; the default is bounded by
+// the limit the box shows, which is then no longer painted.
 void TestQVariableForm::limitTheBoxCannotShow_data()
 {
     QTest::addColumn<QString>("box"); // empty: the boxes left as they opened
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("storedLimit");
     QTest::addColumn<int>("storedDefault");
-    QTest::newRow("left as it opened") << "" << "" << 0 << 0;
-    QTest::newRow("another limit typed") << "spinBoxLimit" << "7" << 7 << 0;
-    QTest::newRow("the limit retyped as it shows") << "spinBoxLimit" << "1" << 1 << 0;
-    QTest::newRow("a default of 1 typed") << "spinBoxDefaultValue" << "1" << 1 << 1;
-    QTest::newRow("the default retyped as it shows") << "spinBoxDefaultValue" << "0" << 1 << 0;
+    QTest::addColumn<bool>("limitPainted"); // after the edit
+    QTest::newRow("left as it opened") << "" << "" << 0 << 0 << true;
+    QTest::newRow("another limit typed") << "spinBoxLimit" << "7" << 7 << 0 << false;
+    QTest::newRow("the limit retyped as it shows") << "spinBoxLimit" << "1" << 1 << 0 << false;
+    QTest::newRow("a default of 1 typed") << "spinBoxDefaultValue" << "1" << 1 << 1 << false;
+    QTest::newRow("the default retyped as it shows") << "spinBoxDefaultValue" << "0" << 1 << 0 << false;
 }
 
 void TestQVariableForm::limitTheBoxCannotShow()
@@ -172,6 +175,7 @@ void TestQVariableForm::limitTheBoxCannotShow()
     QFETCH(QString, typed);
     QFETCH(int, storedLimit);
     QFETCH(int, storedDefault);
+    QFETCH(bool, limitPainted);
     ParamFormFixture f;
     QVarObj *variable = addVariable(f.oif(), QStringLiteral("level"), QVarObj::VarValue);
     variable->setMaxi(0);
@@ -179,6 +183,8 @@ void TestQVariableForm::limitTheBoxCannotShow()
     qvariableform d(nullptr, variable, &f.oif());
     d.show();
     QCOMPARE(child<QSpinBox>(d, "spinBoxLimit")->value(), 1);
+    QVERIFY(paintedAsKept(child<QSpinBox>(d, "spinBoxLimit")));
+    QVERIFY(!paintedAsKept(child<QSpinBox>(d, "spinBoxDefaultValue")));
     if (!box.isEmpty()) {
         auto *spin = child<QSpinBox>(d, qPrintable(box));
         spin->setFocus();
@@ -186,6 +192,7 @@ void TestQVariableForm::limitTheBoxCannotShow()
         QTest::keyClicks(spin, typed);
         QCOMPARE(spin->text(), typed);
     }
+    QCOMPARE(paintedAsKept(child<QSpinBox>(d, "spinBoxLimit")), limitPainted);
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(int(variable->getMaxi()), storedLimit);

@@ -58,9 +58,16 @@ MyComboBoxTableItem::MyComboBoxTableItem(QWidget *parent, QBaseIo *io, QAmbScene
     m_mainLayout = new QVBoxLayout(this);
     if (!build())
         return;
-    if (m_valueSpin)
+    // a stored level or time the boxes cannot show (a time beyond 12 hours
+    // that another writer stored) is painted as kept
+    const bool storedValue = m_act.getAction() == kActionValue;
+    if (m_valueSpin && storedValue && (m_kind == Kind::Dimmer || m_kind == Kind::VariableValue))
+        m_edits.watch(m_valueSpin, m_act.getParam(0));
+    else if (m_valueSpin)
         m_edits.watch(m_valueSpin);
-    if (m_timeEdit)
+    if (m_timeEdit && storedValue)
+        m_edits.watch(m_timeEdit, QTime(0, 0).addSecs(m_act.getParam(2) * 256 + m_act.getParam(1)));
+    else if (m_timeEdit)
         m_edits.watch(m_timeEdit);
     m_actionCombo->setCurrentIndex(0);
     connect(m_actionCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -44,15 +44,16 @@ public:
     // an edit.
     void watch(QAbstractSpinBox *box)
     {
-        const auto edited = [this, box] { m_edited.insert(box); };
-        if (auto *text = box->findChild<QLineEdit *>())
-            connect(text, &QLineEdit::textEdited, this, edited);
-        if (auto *spin = qobject_cast<QSpinBox *>(box))
-            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, edited);
-        else if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
-            connect(real, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, edited);
-        else if (auto *time = qobject_cast<QDateTimeEdit *>(box))
-            connect(time, &QDateTimeEdit::dateTimeChanged, this, edited);
+        onEdit(box, [this, box] { m_edited.insert(box); });
+    }
+    // `also` is written as it shows once `box` is edited, since the edit
+    // needs it (a bound): from then on it counts as edited, unpainted.
+    void writeWith(QAbstractSpinBox *box, QWidget *also)
+    {
+        onEdit(box, [this, also] {
+            m_edited.insert(also);
+            unpaintKept(also);
+        });
     }
     // A box given a stored value beyond its range: watched, and while the
     // installer has not edited it painted as a kept value, its tool tip
@@ -139,6 +140,18 @@ public:
     }
 
 private:
+    // `edited` run on every edit of the box, as watch counts them.
+    void onEdit(QAbstractSpinBox *box, const std::function<void()> &edited)
+    {
+        if (auto *text = box->findChild<QLineEdit *>())
+            connect(text, &QLineEdit::textEdited, this, edited);
+        if (auto *spin = qobject_cast<QSpinBox *>(box))
+            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, edited);
+        else if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
+            connect(real, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, edited);
+        else if (auto *time = qobject_cast<QDateTimeEdit *>(box))
+            connect(time, &QDateTimeEdit::dateTimeChanged, this, edited);
+    }
     // Paints the box as holding a kept value until unpaintKept.
     static void paintKept(QWidget *box, const QString &kind, const QString &stored)
     {
