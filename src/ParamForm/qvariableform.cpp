@@ -43,10 +43,14 @@ qvariableform::qvariableform(QWidget *parent, QVarObj *variable, MyOifManager *o
     if (m_variable && m_variable->getTypeofVariable() == QVarObj::VarValue) {
         // a limit or default the boxes cannot show (another writer's limit
         // of 0) is painted as kept; the default is bounded by the limit, so
-        // an edit of the default writes the limit shown as well
+        // a default typed above the stored limit writes the limit shown
         m_edits.watch(ui->spinBoxLimit, m_variable->getMaxi());
         m_edits.watch(ui->spinBoxDefaultValue, m_variable->getDefaultValue());
-        m_edits.writeWith(ui->spinBoxDefaultValue, ui->spinBoxLimit);
+        const int storedLimit = m_variable->getMaxi();
+        connect(ui->spinBoxDefaultValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, storedLimit](int value) {
+            if (value > storedLimit)
+                m_edits.takeAsEdited(ui->spinBoxLimit);
+        });
     }
     applyTypeRule();
 }
@@ -130,18 +134,24 @@ void qvariableform::on_buttonBox_accepted()
         m_variable->setTypeofVariable(QVarObj::VarBoolean);
         m_variable->setDefaultValue(quint8(ui->comboBoxDefaultTrueFalse->currentData().toInt()));
     } else {
-        // A value variable whose limit and default the installer left alone
-        // keeps them as stored (another writer's limit of 0 shows as the
-        // box's 1). The default is bounded by the limit, so an edit of
-        // either writes both as the boxes show them.
+        // A value variable keeps the limit and the default the installer
+        // left alone as stored (another writer's limit of 0 shows as the
+        // box's 1). The default is bounded by the limit.
         const bool wasValue = !created && m_variable->getTypeofVariable() == QVarObj::VarValue;
         const bool edited = m_edits.edited(ui->spinBoxLimit) || m_edits.edited(ui->spinBoxDefaultValue);
         const int limit = ui->spinBoxLimit->value();
         const int value = ui->spinBoxDefaultValue->value();
         m_variable->setTypeofVariable(QVarObj::VarValue);
-        if (!wasValue || edited) {
+        if (!wasValue) {
             m_variable->setMaxi(quint8(limit));
             m_variable->setDefaultValue(quint8(qMin(value, limit)));
+        } else if (edited) {
+            // a default above the stored limit needs the limit shown
+            const bool limitWritten = m_edits.edited(ui->spinBoxLimit) || value > m_variable->getMaxi();
+            const int written = limitWritten ? limit : int(m_variable->getMaxi());
+            const int defaultValue = m_edits.edited(ui->spinBoxDefaultValue) ? value : int(m_variable->getDefaultValue());
+            m_variable->setMaxi(quint8(written));
+            m_variable->setDefaultValue(quint8(qMin(defaultValue, written)));
         }
         m_variable->setLoop(ui->checkBoxLoop->isChecked());
     }

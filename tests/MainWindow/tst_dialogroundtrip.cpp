@@ -365,9 +365,6 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     // 0, as a scene item's "Value" is encoded.
     {"^node kind 13 \" - Scene #1\"$",
      "AmbianceAct: \" 5\" -> \" 0\", AmbianceAct: \" 6\" -> \" 0\", QtData: \"20\" -> \"23\""},
-    // A value variable's default typed writes its limit as the box shows
-    // it, 1 where another writer stored 0: the default is bounded by it.
-    {"^node kind 15 \"\"$", "Variable: \" 0\" -> \" 1\""},
     // A motor power of 0 typed is refused; the untouched OK keeps another
     // writer's.
     {"^0x00, OWYZJO01 1effffff, IO type 7$", "Please enter the motor power", true},

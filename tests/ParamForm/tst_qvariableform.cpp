@@ -153,8 +153,9 @@ void TestQVariableForm::valueSettingsStored()
 
 // A limit of 0, which another writer stores, shows as the box's 1, painted
 // as kept: OK keeps the 0 until the installer edits the limit or the
-// default, even to the very text the box shows; the default is bounded by
-// the limit the box shows, which is then no longer painted.
+// default, even to the very text the box shows; a default typed above the
+// stored limit is bounded by the limit the box shows, then written and no
+// longer painted.
 void TestQVariableForm::limitTheBoxCannotShow_data()
 {
     QTest::addColumn<QString>("box"); // empty: the boxes left as they opened
@@ -166,7 +167,7 @@ void TestQVariableForm::limitTheBoxCannotShow_data()
     QTest::newRow("another limit typed") << "spinBoxLimit" << "7" << 7 << 0 << false;
     QTest::newRow("the limit retyped as it shows") << "spinBoxLimit" << "1" << 1 << 0 << false;
     QTest::newRow("a default of 1 typed") << "spinBoxDefaultValue" << "1" << 1 << 1 << false;
-    QTest::newRow("the default retyped as it shows") << "spinBoxDefaultValue" << "0" << 1 << 0 << false;
+    QTest::newRow("the default retyped as it shows") << "spinBoxDefaultValue" << "0" << 0 << 0 << true;
 }
 
 void TestQVariableForm::limitTheBoxCannotShow()

@@ -44,16 +44,15 @@ public:
     // an edit.
     void watch(QAbstractSpinBox *box)
     {
-        onEdit(box, [this, box] { m_edited.insert(box); });
-    }
-    // `also` is written as it shows once `box` is edited, since the edit
-    // needs it (a bound): from then on it counts as edited, unpainted.
-    void writeWith(QAbstractSpinBox *box, QWidget *also)
-    {
-        onEdit(box, [this, also] {
-            m_edited.insert(also);
-            unpaintKept(also);
-        });
+        const auto edited = [this, box] { m_edited.insert(box); };
+        if (auto *text = box->findChild<QLineEdit *>())
+            connect(text, &QLineEdit::textEdited, this, edited);
+        if (auto *spin = qobject_cast<QSpinBox *>(box))
+            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, edited);
+        else if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
+            connect(real, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, edited);
+        else if (auto *time = qobject_cast<QDateTimeEdit *>(box))
+            connect(time, &QDateTimeEdit::dateTimeChanged, this, edited);
     }
     // A box given a stored value beyond its range: watched, and while the
     // installer has not edited it painted as a kept value, its tool tip
@@ -123,6 +122,13 @@ public:
             paintKept(list, QStringLiteral("QComboBox"), stored);
     }
     bool edited(const QObject *box) const { return m_edited.contains(box); }
+    // A box the dialog writes as it shows from now on, since an edit of
+    // another needs it (a bound): counted as edited, no longer painted.
+    void takeAsEdited(QWidget *box)
+    {
+        m_edited.insert(box);
+        unpaintKept(box);
+    }
 
     // What OK writes for a box of decimals given `stored`: the stored value
     // while it lies beyond the box's range and the box is untouched, else
@@ -140,18 +146,6 @@ public:
     }
 
 private:
-    // `edited` run on every edit of the box, as watch counts them.
-    void onEdit(QAbstractSpinBox *box, const std::function<void()> &edited)
-    {
-        if (auto *text = box->findChild<QLineEdit *>())
-            connect(text, &QLineEdit::textEdited, this, edited);
-        if (auto *spin = qobject_cast<QSpinBox *>(box))
-            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, edited);
-        else if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
-            connect(real, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, edited);
-        else if (auto *time = qobject_cast<QDateTimeEdit *>(box))
-            connect(time, &QDateTimeEdit::dateTimeChanged, this, edited);
-    }
     // Paints the box as holding a kept value until unpaintKept.
     static void paintKept(QWidget *box, const QString &kind, const QString &stored)
     {
