@@ -168,18 +168,23 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     // An LCD screen's numerical clock screensaver with a delay of 0 s is given
-    // the delay of 60 s its box shows, and the screensaver is then on.
-    {"untouchedOkKeepsForeignValues", "^(OHOVIZ0[12] 26ffff(fc|fd|fe|ff)|OJEMVOT02 29ffffff), IO type (2|8|20)$",
-     "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", true, "Screensaver delay"},
+    // the delay of 60 s its box shows, and the screensaver is then on; the
+    // same on every way that opens the screen's dialog.
+#define LCD_FOREIGN(rows, runs, saying)                                                                            \
+    {"untouchedOkKeepsForeignValues", "^" rows "$", runs, true, saying},                                         \
+        {"everyWayEndsAsTheInstallerMeant", "^" rows ", .+ \\[O(hoviz|jemvot)Dialog\\]$", runs, true, saying}
+    LCD_FOREIGN("(OHOVIZ0[12] 26ffff(fc|fd|fe|ff)|OJEMVOT02 29ffffff), IO type (2|8|20)",
+                "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", "Screensaver delay"),
     // The same with push handling in screensaver mode written off by the
     // OHOVIZ01 of a version without it, and soft dimming written on by the
     // OJEMVOT02 of a version that always dims softly.
-    {"untouchedOkKeepsForeignValues", "^OHOVIZ01 26fffffd, IO type (2|20)$",
-     "Parametre 48: \" 5\" -> \" 1\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", true,
-     "Screensaver delay|Push handling in screensaver mode"},
-    {"untouchedOkKeepsForeignValues", "^OJEMVOT02 29ffffff, IO type (2|8|20)$",
-     "Parametre 48: \" 5\" -> \" 4\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", true,
-     "Screensaver delay|Soft dimming"},
+    LCD_FOREIGN("OHOVIZ01 26fffffd, IO type (2|20)",
+                "Parametre 48: \" 5\" -> \" 1\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"",
+                "Screensaver delay|Push handling in screensaver mode"),
+    LCD_FOREIGN("OJEMVOT02 29ffffff, IO type (2|8|20)",
+                "Parametre 48: \" 5\" -> \" 4\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"",
+                "Screensaver delay|Soft dimming"),
+#undef LCD_FOREIGN
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x5b, " SENSOR,
      "Parametre 127: \"5b5b\" -> \"ff b\", Parametre Global: \" 0\" -> \"64\", Parametre Global: \" 5\" -> \" 1\", "
@@ -354,6 +359,9 @@ struct RetypedWritesByItsSteps {
     const char *rows;
     const char *runs;
     bool refused = false;
+    // a row of the record limits, which the check makes, or of the
+    // untouched OK on the other sites
+    bool atTheLimits = true;
 };
 const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     // The scene's name, typed, is copied unchanged into the voice assistant's
@@ -364,7 +372,7 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
     // sets with two more bytes: its value typed writes parameters 1 and 2 as
     // 0, as a scene item's "Value" is encoded.
     {"^node kind 13 \" - Scene #1\"$",
-     "AmbianceAct: \" 5\" -> \" 0\", AmbianceAct: \" 6\" -> \" 0\", QtData: \"20\" -> \"23\""},
+     "AmbianceAct: \" 5\" -> \" 0\", AmbianceAct: \" 6\" -> \" 0\", QtData: \"20\" -> \"23\"", false, false},
     // A motor power of 0 typed is refused; the untouched OK keeps another
     // writer's.
     {"^0x00, OWYZJO01 1effffff, IO type 7$", "Please enter the motor power", true},
@@ -385,7 +393,7 @@ const RetypedWritesByItsSteps kRetypedWritesByItsSteps[] = {
      "Inputs: \"" cleared "\" -> \" 0\", Parametre 48: \" 1\" -> \" 0\""}
     {"^0x00, " SCREEN_TILES "(2|8|20)$", "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \" 2\""},
     // the site's tiles, which show their name
-    {"^" SCREEN_TILES "(2|8|20)$", "Parametre 48: \" 1\" -> \" 0\""},
+    {"^" SCREEN_TILES "(2|8|20)$", "Parametre 48: \" 1\" -> \" 0\"", false, false},
     CLOCK_AND_BACK("04", " 4"),
     CLOCK_AND_BACK("18", "18"),
     CLOCK_AND_BACK("65", "65"),
@@ -444,7 +452,8 @@ QStringList rowsTheTablesNameAtTheLimits(const QStringList &made)
     for (const FaultAtTheLimits &f : kFaultsAtTheLimits)
         check(f.row, false);
     for (const RetypedWritesByItsSteps &r : kRetypedWritesByItsSteps)
-        check(r.rows, true);
+        if (r.atTheLimits)
+            check(r.rows, true);
     return none;
 }
 
@@ -1741,13 +1750,22 @@ void TestDialogRoundTrip::everyWayEndsAsTheInstallerMeant()
         if (after != before || m_window->installation()->isModified())
             QVERIFY(m_window->loadOif(m_dialogs.savePath));
     }
-    const OpenedDialog opened = openWay(w, [](QDialog *d) { pressButton(d, QDialogButtonBox::Ok); });
+    QString said;
+    const OpenedDialog opened = openWay(w, [&](QDialog *d) {
+        said = saysOnOpening(d);
+        pressButton(d, QDialogButtonBox::Ok);
+    });
     if (opened.accepted) {
         QVERIFY(m_window->save());
         const QByteArray written = fileBytes(m_dialogs.savePath);
-        if (!makesObject(w) && written != before)
-            failures << QStringLiteral("an untouched OK changed the saved file: %1")
-                            .arg(changedRuns(before, written).join(QStringLiteral(", ")));
+        if (!makesObject(w) && written != before) {
+            const QStringList runs = changedRuns(before, written);
+            if (writtenByItsSteps(runs, said))
+                qInfo().noquote() << "WAY, as the dialog's steps write them:" << runs.join(QStringLiteral(", "));
+            else
+                failures << QStringLiteral("an untouched OK changed the saved file: %1")
+                                .arg(runs.join(QStringLiteral(", ")));
+        }
         QVERIFY(m_window->loadOif(m_dialogs.savePath));
         m_window->installation()->setModified(true);
         QVERIFY(m_window->save());
