@@ -27,6 +27,7 @@
 #include "IoObj/qzoneobj.h"
 #include "LinkObj/qlinkioio.h"
 #include "oiftestaccess.h"
+#include "retyped.h"
 #include "ParamObj/myparamenv.h"
 #include "ParamObj/myparamlinktext.h"
 #include "ParamObj/myparamglobal.h"
@@ -465,6 +466,46 @@ private slots:
                                   .arg(link->getDelay());
         QVERIFY2(state.split('|').contains(expected), qPrintable(state));
         QCOMPARE(int(link->getAction()), command);
+    }
+
+    // A timer below the box's first second, or a shutter time past its
+    // 59:59, as another writer stores them, shows as the box's nearest time
+    // painted as kept: an untouched OK keeps it, a retyped box writes what
+    // it shows.
+    void timesTheBoxesCannotShowAreKept_data()
+    {
+        QTest::addColumn<int>("ioType");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("retyped");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("timer of 0 s, untouched") << 1 << 7 << 0 << false << true;
+        QTest::newRow("timer of 0 s, retyped as it shows") << 1 << 7 << 0 << true << false;
+        QTest::newRow("timer of 1 min, untouched") << 1 << 7 << 60 << false << false;
+        QTest::newRow("shutter up for 1:06:40, untouched") << 6 << 10 << 4000 << false << true;
+        QTest::newRow("shutter up for 1:06:40, retyped as it shows") << 6 << 10 << 4000 << true << false;
+    }
+    void timesTheBoxesCannotShowAreKept()
+    {
+        QFETCH(int, ioType);
+        QFETCH(int, command);
+        QFETCH(int, stored);
+        QFETCH(bool, retyped);
+        QFETCH(bool, painted);
+        QBaseLink *link = f.link(button(), f.io(ioType));
+        QVERIFY(link);
+        link->setAction(QBaseLinkDefs::EnumCommand(command));
+        link->setTimeTempo(quint16(stored));
+        link_form editor(nullptr, link, f.oif.get(), &prompts);
+        QTimeEdit *box = command == 7 ? editor.form()->teTempoTime : editor.form()->timeEditVolet;
+        QCOMPARE(paintedAsKept(box), painted || retyped);
+        if (retyped)
+            QVERIFY(retype(box));
+        QCOMPARE(paintedAsKept(box), painted);
+        const int shown = QTime(0, 0).secsTo(box->time());
+        editor.on_buttonBox_accepted();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(int(link->getTimeTempo()), retyped ? shown : stored);
     }
 
     // A refused OK writes nothing: not the command, the event, the texts of

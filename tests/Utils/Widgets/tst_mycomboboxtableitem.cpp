@@ -352,13 +352,15 @@ void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow_data()
     QTest::addColumn<bool>("dimmer");
     QTest::addColumn<int>("typed"); // -1: the value box left as it opened, -2: typed again as it shows
     QTest::addColumn<QList<int>>("params");
-    QTest::newRow("dimmer over 13:53:20, untouched") << true << -1 << QList<int>{37, 0x50, 0xC3};
-    QTest::newRow("dimmer over 13:53:20, value typed") << true << 50 << QList<int>{50, 0x50, 0xC3};
-    QTest::newRow("variable with bytes 5 and 6, untouched") << false << -1 << QList<int>{20, 5, 6};
-    QTest::newRow("variable with bytes 5 and 6, value typed") << false << 30 << QList<int>{30, 0, 0};
+    QTest::addColumn<bool>("timePainted"); // as kept, after the edit
+    QTest::newRow("dimmer over 13:53:20, untouched") << true << -1 << QList<int>{37, 0x50, 0xC3} << true;
+    QTest::newRow("dimmer over 13:53:20, value typed") << true << 50 << QList<int>{50, 0x50, 0xC3} << true;
+    QTest::newRow("variable with bytes 5 and 6, untouched") << false << -1 << QList<int>{20, 5, 6} << false;
+    QTest::newRow("variable with bytes 5 and 6, value typed") << false << 30 << QList<int>{30, 0, 0} << false;
     // the installer's edit, though the box shows what it showed: the cell's own
-    QTest::newRow("variable with bytes 5 and 6, value retyped") << false << -2 << QList<int>{20, 0, 0};
-    QTest::newRow("dimmer over 13:53:20, time retyped as 12 hours") << true << -3 << QList<int>{37, 0xC0, 0xA8};
+    QTest::newRow("variable with bytes 5 and 6, value retyped") << false << -2 << QList<int>{20, 0, 0} << false;
+    QTest::newRow("dimmer over 13:53:20, time retyped as 12 hours") << true << -3 << QList<int>{37, 0xC0, 0xA8}
+                                                                    << false;
 }
 
 void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
@@ -366,6 +368,7 @@ void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
     QFETCH(bool, dimmer);
     QFETCH(int, typed);
     QFETCH(QList<int>, params);
+    QFETCH(bool, timePainted);
     LocalIo<QDimIo> ioHeld(nullptr, 0);
     QDimIo &io = *ioHeld;
     LocalIo<QVarObj> varHeld;
@@ -378,12 +381,19 @@ void TestMyComboBoxTableItem::storedBytesTheBoxesCannotShow()
     for (int i = 0; i < stored.size(); ++i)
         f.act().setParam(quint8(stored.at(i)), i);
     MyComboBoxTableItem *cell = f.makeCell();
+    // the time beyond 12 hours shows as 12:00:00, painted as kept; the
+    // value within its box is not
+    QCOMPARE(paintedAsKept(f.children<QSpinBox>().value(0)), false);
+    if (dimmer)
+        QVERIFY(paintedAsKept(f.children<QTimeEdit>().value(0)));
     if (typed >= 0)
         f.children<QSpinBox>().value(0)->setValue(typed);
     else if (typed == -2)
         QVERIFY(retype(f.children<QSpinBox>().value(0)));
     else if (typed == -3)
         QVERIFY(retype(f.children<QTimeEdit>().value(0)));
+    if (dimmer)
+        QCOMPARE(paintedAsKept(f.children<QTimeEdit>().value(0)), timePainted);
     const MySceneItemData data = cell->getData();
     QCOMPARE(int(data.getAction()), 5);
     QCOMPARE((QList<int>{data.getParam(0), data.getParam(1), data.getParam(2)}), params);
