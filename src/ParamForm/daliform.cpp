@@ -7,6 +7,8 @@
 #include "IoObj/qdaliio.h"
 #include "myoifmanager.h"
 #include "mytreatcompc.h"
+#include "Widgets/openingnotes.h"
+#include <memory>
 #include "myvoiceassistantioconfig.h"
 #include "myvoiceassistantioconfigform.h"
 
@@ -29,6 +31,8 @@ daliform::daliform(QWidget *parent, QDaliIo *io, MyTreatComPc *com)
         qWarning() << "Invalid Io.";
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
     }
+    if (m_io)
+        OpeningNotes::show(this, ui->buttonBox, levelNotes());
     m_vaForm = new MyVoiceAssistantIoConfigForm(this, com ? com->getOif() : nullptr, voiceRows, Qt::WindowFlags());
     QLayout *layout = ui->tabVoiceAssist->layout();
     if (!layout)
@@ -43,6 +47,39 @@ daliform::~daliform()
     if (m_vaForm)
         m_vaForm->deleteLater();
     delete ui;
+}
+
+// Levels of another writer's that break the output's own order (a reset
+// level above the maximum, a minimum above it): OK writes them through the
+// output's rules, which order them, so the dialog says what it writes. The
+// rules are played on a scratch output in the order OK writes.
+QStringList daliform::levelNotes() const
+{
+    // the stored levels, copied whole through the output's record
+    std::unique_ptr<QDaliIo, QBaseIo::Discard> scratch(QBaseIo::make<QDaliIo>(nullptr, quint8(0)));
+    OWosKEFAIO record;
+    if (!m_io->ov2_getParamTable(QDaliIo::kParamTable, qintptr(&record), nullptr)
+        || !scratch->ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&record), nullptr))
+        return {};
+    // written as OK writes them
+    scratch->setMaxValue(quint8(ui->spinBoxMax->value()));
+    scratch->setMinValue(quint8(ui->spinBoxMin->value()));
+    scratch->setResetValue(quint8(ui->spinBoxReset->value()));
+    const struct {
+        const char *name;
+        int stored;
+        int written;
+    } levels[] = {{QT_TR_NOOP("Maximum level"), m_io->getMaxValue(), scratch->getMaxValue()},
+                  {QT_TR_NOOP("Minimum level"), m_io->getMinValue(), scratch->getMinValue()},
+                  {QT_TR_NOOP("Reset value"), m_io->getResetValue(), scratch->getResetValue()}};
+    QStringList notes;
+    for (const auto &level : levels)
+        if (level.written != level.stored)
+            notes << tr("%1: %2 in the file, out of the order of the levels: OK writes %3")
+                         .arg(tr(level.name))
+                         .arg(level.stored)
+                         .arg(level.written);
+    return notes;
 }
 
 // The reset level may be 0 (off) but never below the output's minimum; the

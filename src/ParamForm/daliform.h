@@ -29,6 +29,8 @@ private slots:
     void on_spinBoxReset_editingFinished();
 
 private:
+    QStringList levelNotes() const;
+
     Ui::daliform *ui;
     QDaliIo *m_io;
     MyVoiceAssistantIoConfigForm *m_vaForm = nullptr;

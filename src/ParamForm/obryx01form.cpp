@@ -1,4 +1,5 @@
 #include "obryx01form.h"
+#include "Widgets/untouched.h"
 #include "ui_obryx01form.h"
 
 #include <QtMath>
@@ -58,6 +59,8 @@ Obryx01Form::Obryx01Form(QWidget *parent, QBaseIo *io, MyTreatComPc *com)
     ui->dsb_corr->setValue(correction);
     ui->dsb_corr->setEnabled(wind->isAngleCorrectionEnabled());
     Utils::selectComboItemByData(ui->cb_refresh, wind->getRefreshTime());
+    // a refresh time none of the entries carries is kept by OK, and shown so
+    Untouched::Edits::showKeptUntilChosen(ui->cb_refresh, QString::number(wind->getRefreshTime()));
     ui->ch_alertS->setChecked(wind->isSpeedAlertEnabled());
     ui->dsb_alertS->setValue(speedAlert);
     ui->dsb_alertS->setEnabled(wind->isSpeedAlertEnabled());

@@ -1,4 +1,6 @@
 #include "za10j02form.h"
+#include "Widgets/openingnotes.h"
+#include "Widgets/untouched.h"
 #include "ui_za10j02form.h"
 #include "Widgets/scrollingbody.h"
 
@@ -109,11 +111,16 @@ za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
         insertVoltagePair(ui->comboBoxVoltMin, ui->comboBoxVoltMax, maxPosition, voltMax - 2, voltMax);
     selectVoltage(ui->comboBoxVoltMin, m_module->getVoltMin());
     selectVoltage(ui->comboBoxVoltMax, m_module->getVoltMax());
+    sayCoupledVoltages();
     // a stored period or offset no item carries shows no item
     ui->comboBoxPeriod->setCurrentIndex(-1);
     Utils::selectComboItemByData(ui->comboBoxPeriod, m_module->getDataPeriod());
     ui->comboBoxOffset->setCurrentIndex(-1);
     Utils::selectComboItemByData(ui->comboBoxOffset, m_module->getDataOffset());
+    // a period or offset none of the entries carries is kept by OK, and
+    // shown so
+    Untouched::Edits::showKeptUntilChosen(ui->comboBoxPeriod, QString::number(m_module->getDataPeriod()));
+    Untouched::Edits::showKeptUntilChosen(ui->comboBoxOffset, QString::number(m_module->getDataOffset()));
 
     ui->spinboxPhysicHigh->setValue(double(m_module->getMaxValue()));
     ui->spinboxPhysicLow->setValue(double(m_module->getMinValue()));
@@ -122,6 +129,25 @@ za10j02form::za10j02form(QWidget *parent, QBaseIo *io, MyOifManager *oif)
         ui->radioButtonTypeTemperature->setChecked(true);
     else
         ui->radioButtonTypeAnalog->setChecked(true);
+}
+
+// The voltage lists keep the maximum 2 V or more above the minimum: a stored
+// pair closer than that (another writer's) is shown as the coupling moved
+// it, and OK writes what the lists show.
+void za10j02form::sayCoupledVoltages()
+{
+    const struct {
+        const char *name;
+        const QComboBox *list;
+        float stored;
+    } voltages[] = {{QT_TR_NOOP("Minimum voltage"), ui->comboBoxVoltMin, m_module->getVoltMin()},
+                    {QT_TR_NOOP("Maximum voltage"), ui->comboBoxVoltMax, m_module->getVoltMax()}};
+    QStringList notes;
+    for (const auto &voltage : voltages)
+        if (voltage.list->currentIndex() >= 0 && voltage.list->currentData().toFloat() != voltage.stored)
+            notes << tr("%1: %2 V in the file, less than 2 V from the other: OK writes the %3 V shown")
+                         .arg(tr(voltage.name), voltText(double(voltage.stored)), voltage.list->currentText());
+    OpeningNotes::show(this, ui->buttonBox, notes);
 }
 
 za10j02form::~za10j02form()

@@ -32,6 +32,7 @@ private slots:
     void on_toolButtonTempParam_clicked();
 
 private:
+    void sayCoupledVoltages();
     void fillCombos();
     void lockType();
     // The IO of the input's use now, and the one the other use shows.

@@ -1,4 +1,5 @@
 #include "zw01form.h"
+#include "Widgets/untouched.h"
 #include "rs232interfacename.h"
 #include "ui_zw01form.h"
 
@@ -52,6 +53,8 @@ zw01form::zw01form(QWidget *parent, QZw232_01Module *module) : QDialog(parent), 
     ui->checkBoxExtendedMode->setChecked(param->isExtendedMode());
     // a rate no item carries shows no item and is kept unless one is picked
     ui->comboBoxBaudeRate->setCurrentIndex(ui->comboBoxBaudeRate->findText(QString::number(param->getBaudRate())));
+    // a rate none of the entries carries is kept by OK, and shown so
+    Untouched::Edits::showKeptUntilChosen(ui->comboBoxBaudeRate, QString::number(param->getBaudRate()));
     ui->comboBoxParity->clear();
     ui->comboBoxParity->addItem(tr("None"), 0);
     ui->comboBoxParity->addItem(tr("Odd"), 1);

@@ -185,6 +185,18 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
                 "Parametre 48: \" 5\" -> \" 4\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"",
                 "Screensaver delay|Soft dimming"),
 #undef LCD_FOREIGN
+    // A 0-10 V input's minimum voltage of 8 V above its maximum of 2.5 V is
+    // shown and written 0.5 V, as the coupled lists move it.
+    {"untouchedOkKeepsForeignValues", "OZA10J02 1fffffff, IO type 21",
+     "Parametre 32: \"20\" -> \"32\", Parametre 32: \" 3\" -> \" 0\"", false, "Minimum voltage: 8.00 V in the file"},
+    {"everyWayEndsAsTheInstallerMeant", "^OZA10J02 1fffffff, IO type 21, .+ \\[za10j02form\\]$",
+     "Parametre 32: \"20\" -> \"32\", Parametre 32: \" 3\" -> \" 0\"", true, "Minimum voltage: 8.00 V in the file"},
+    // A DALI output's reset value above its maximum level is written as the
+    // maximum, by the output's own rules.
+    {"untouchedOkKeepsForeignValues", "OWOSKEFA01 3fffffff, IO type 29", "Param Dyn: \"c8\" -> \"64\"", false,
+     "Reset value: 200 in the file"},
+    {"everyWayEndsAsTheInstallerMeant", "^OWOSKEFA01 3fffffff, IO type 29, .+ \\[daliform\\]$",
+     "Param Dyn: \"c8\" -> \"64\"", true, "Reset value: 200 in the file"},
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x5b, " SENSOR,
      "Parametre 127: \"5b5b\" -> \"ff b\", Parametre Global: \" 0\" -> \"64\", Parametre Global: \" 5\" -> \" 1\", "
@@ -286,6 +298,12 @@ const RefusedByItsSteps kRefusedByItsSteps[] = {
     // leaves the IP address box empty and OK disabled until one is typed.
     {"everyDialogRoundTrips", "OQOL02 2b000b01, module", DHCP_OFF},
     {"everyDialogRoundTrips", "OQOL03 2c000c01, IO type 22", DHCP_OFF},
+    // Another maximum current chosen for a lamp is confirmed twice, as it
+    // may damage the lamp; the round trip's installer says no.
+    {"everyDialogRoundTrips", "OJOQEW01 5affffff, IO type 42",
+     "tabWidget/qt_tabwidget_stackedwidget/tabSettings/cbMaxCurrent / The maximum current does not match parameters "
+     "of module. This operation may cause damage to your lamp!\nConfirm changes? / The maximum current will be "
+     "updated to 350mA\nConfirm?"},
 };
 #undef DHCP_OFF
 #undef NO_GATEWAY
@@ -310,7 +328,6 @@ bool refusedByItsSteps(const QStringList &boxes)
     });
 }
 
-// The dialog shows what its opening changed above its buttons.
 // What the dialog says above its buttons as it opens, empty for nothing.
 QString saysOnOpening(const QDialog *d)
 {
@@ -2295,6 +2312,18 @@ QList<QWidget *> retypableBoxes(QDialog *d)
     return choosableLists(d) + typableBoxes(d);
 }
 
+// The lists an installer can choose in that show none of their entries and
+// are not painted as keeping a value: what they stand for is not shown.
+QStringList blankLists(QDialog *d)
+{
+    QStringList blank;
+    for (QComboBox *list : d->findChildren<QComboBox *>())
+        if (list->isVisibleTo(d) && list->isEnabled() && !list->isEditable() && list->count() > 0
+            && list->currentIndex() < 0 && !paintedAsKept(list))
+            blank << (list->objectName().isEmpty() ? QStringLiteral("QComboBox") : list->objectName());
+    return blank;
+}
+
 QString boxName(const QWidget *box, int index)
 {
     return box->objectName().isEmpty()
@@ -2318,11 +2347,13 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
         QStringList untypable;
         QString refusal;
         QStringList refusedBy; // the boxes that said so
+        QStringList blank;     // lists that showed no entry, unpainted
     };
     const auto retypeAndOk = [&](const std::function<bool(int)> &which) {
         Retyped r;
         const OpenedDialog opened = open(t, [&](QDialog *d) {
             const QList<QWidget *> boxes = retypableBoxes(d);
+            r.blank = blankLists(d);
             // a list chosen may refill the boxes after it: each is typed
             // back as it showed before any was
             QStringList shown;
@@ -2349,6 +2380,9 @@ void TestDialogRoundTrip::checkRetypedAsShown(const DialogTarget &t, const QByte
         return r;
     };
     const Retyped all = retypeAndOk([](int) { return true; });
+    if (!all.blank.isEmpty())
+        *failures << QStringLiteral("lists show none of their entries, unpainted: %1")
+                         .arg(all.blank.join(QStringLiteral(", ")));
     if (!all.untypable.isEmpty())
         qInfo().noquote() << "RECORD LIMITS, boxes not typed back as they show:" << all.untypable.join(", ");
     if (!all.refusal.isEmpty() && retypedWritesByItsSteps(all.refusedBy, true)) {

@@ -6,6 +6,8 @@
 #include "AmbianceObj/qambscene.h"
 #include "IoObj/qbaseio.h"
 #include "IoObj/qhorlobj.h"
+#include "IoObj/myxwio.h"
+#include "IoObj/qdaliio.h"
 #include "IoObj/qmemoobj.h"
 #include "IoObj/qperiodicobj.h"
 #include "IoObj/qtempio.h"
@@ -15,6 +17,7 @@
 #include "ModuleObj/myokvo05module.h"
 #include "ModuleObj/qbasemodule.h"
 #include "ModuleObj/qhovizmodule.h"
+#include "ModuleObj/qin10vmodule.h"
 #include "ModuleObj/qhozmodule.h"
 #include "globalclass/mysceneitemdata.h"
 #include "ParamObj/mydyndnsitem.h"
@@ -28,6 +31,7 @@
 #include "containers/myethcfg.h"
 #include "containers/myntpinfo.h"
 #include "myoifmanager.h"
+#include "ovbytes.h"
 #include "tst_dialogroundtrip_offgrid.h"
 
 namespace {
@@ -71,16 +75,37 @@ QList<QBaseLink *> timedLinks(MyOifManager *oif)
     return out;
 }
 
-// `give` applied to every LCD screen; the number of them.
-int forEveryLcdScreen(MyOifManager *oif, const std::function<void(QHovizModule *)> &give)
+// `give` applied to every module of class Module; the number of them.
+template <typename Module>
+int forEveryModule(MyOifManager *oif, const std::function<void(Module *)> &give)
 {
     int count = 0;
     for (QBaseModule *module : oif->getModuleList())
-        if (auto *screen = dynamic_cast<QHovizModule *>(module); screen && screen->getScreenParam()) {
-            give(screen);
+        if (auto *wanted = dynamic_cast<Module *>(module)) {
+            give(wanted);
             ++count;
         }
     return count;
+}
+
+// The same for every IO of class Io that `given` takes; given returns
+// whether it gave the IO the values.
+template <typename Io>
+int forEveryIo(MyOifManager *oif, const std::function<bool(Io *)> &given)
+{
+    int count = 0;
+    for (QBaseIo *io : everyIo(oif))
+        if (auto *wanted = dynamic_cast<Io *>(io); wanted && given(wanted))
+            ++count;
+    return count;
+}
+
+// An OKVO05 screen's parameters changed by `change`.
+void changeScreenParam(MyOkvo05Module *screen, const std::function<void(MyParamOkvoNg &)> &change)
+{
+    MyParamOkvoNg param = screen->getParam();
+    change(param);
+    screen->setParam(param);
 }
 
 struct ForeignRow {
@@ -218,24 +243,52 @@ const ForeignRow kForeign[] = {
     // sent 0.0.0.0 for them
     {"OKVO05 screens: gateway and DNS not set",
      [](MyOifManager *oif) {
-         int count = 0;
-         for (QBaseModule *module : oif->getModuleList())
-             if (auto *screen = dynamic_cast<MyOkvo05Module *>(module)) {
-                 MyParamOkvoNg param = screen->getParam();
+         return forEveryModule<MyOkvo05Module>(oif, [](MyOkvo05Module *screen) {
+             changeScreenParam(screen, [](MyParamOkvoNg &param) {
                  MyEthCfg cfg = param.getEthCfg();
                  cfg.setGateway(QHostAddress());
                  cfg.setDns(QHostAddress());
                  param.setEthCfg(cfg);
-                 screen->setParam(param);
-                 ++count;
-             }
-         return count;
+             });
+         });
+     }},
+    // The voltage lists keep 2 V between them: OK writes the pair as they
+    // show it, and says so.
+    {"0-10 V inputs: a minimum voltage of 8 V above a maximum of 2.5 V",
+     [](MyOifManager *oif) {
+         return forEveryModule<QIn10VModule>(oif, [](QIn10VModule *input) {
+             input->setVoltMax(2.5f);
+             input->setVoltMin(8.0f);
+         });
+     }},
+    // Levels out of the output's order: OK writes them in order, and says so.
+    {"DALI outputs: a reset value of 200 above a maximum level of 100",
+     [](MyOifManager *oif) {
+         return forEveryIo<QDaliIo>(oif, [](QDaliIo *dali) {
+             OWosKEFAIO record;
+             if (!dali->ov2_getParamTable(QDaliIo::kParamTable, qintptr(&record), nullptr))
+                 return false;
+             OvBytes::putU8(record.bytes(), OWosKEFAIO::kMaxValue, 100);
+             OvBytes::putU8(record.bytes(), OWosKEFAIO::kMinValue, 0);
+             OvBytes::putU8(record.bytes(), OWosKEFAIO::kResetValue, 200);
+             return dali->ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&record), nullptr);
+         });
+     }},
+    // The reader keeps indexes up to 5; the lamp offers 0 to 2.
+    {"light-bus lamps: a maximum current index 4, none of the lamp's choices",
+     [](MyOifManager *oif) {
+         return forEveryIo<MyXwIo>(oif, [](MyXwIo *lamp) {
+             if (lamp->getMaxCurrentList().isEmpty())
+                 return false;
+             lamp->setMaxCurrent(4);
+             return true;
+         });
      }},
     // The screensaver's coupling gives a screensaver a delay: the LCD
     // screens' dialog writes the delay it shows and says so as it opens.
     {"LCD screens: a numerical clock screensaver with a delay of 0 s",
      [](MyOifManager *oif) {
-         return forEveryLcdScreen(oif, [](QHovizModule *screen) {
+         return forEveryModule<QHovizModule>(oif, [](QHovizModule *screen) {
              QParamBacklightHoviz *backlight = screen->getScreenParam()->getBacklightParam();
              backlight->setScreensaverType(QParamBacklightHoviz::NumericalClock);
              backlight->setScreensaverDelay(0);
@@ -246,7 +299,7 @@ const ForeignRow kForeign[] = {
     // dialog opens; the others keep them.
     {"LCD screens: push handling in screensaver mode on, soft dimming off, the OHOVIZ01 26fffffd at version 66, the OJEMVOT02 at 9",
      [](MyOifManager *oif) {
-         return forEveryLcdScreen(oif, [](QHovizModule *screen) {
+         return forEveryModule<QHovizModule>(oif, [](QHovizModule *screen) {
              screen->getScreenParam()->setPushInScreensaver(true);
              screen->getScreenParam()->setSoftDimming(false);
              // one OHOVIZ01 of the site's: the others keep the flags
@@ -258,18 +311,14 @@ const ForeignRow kForeign[] = {
      }},
     {"OKVO05 screens: day intensity 150 %, night intensity 120 %",
      [](MyOifManager *oif) {
-         int count = 0;
-         for (QBaseModule *module : oif->getModuleList())
-             if (auto *screen = dynamic_cast<MyOkvo05Module *>(module)) {
-                 MyParamOkvoNg param = screen->getParam();
+         return forEveryModule<MyOkvo05Module>(oif, [](MyOkvo05Module *screen) {
+             changeScreenParam(screen, [](MyParamOkvoNg &param) {
                  MyParamBacklightOkvoNg backlight = param.getBacklight();
                  backlight.setDayIntensity(150);
                  backlight.setNightIntensity(120);
                  param.setBacklight(backlight);
-                 screen->setParam(param);
-                 ++count;
-             }
-         return count;
+             });
+         });
      }},
     {"scenes: a dimmer at 37 % over 13:53:20 and a value variable set with two more bytes 5 and 6",
      [](MyOifManager *oif) {
@@ -308,14 +357,10 @@ const ForeignRow kForeign[] = {
     // its camera on the "any" host until its address is changed.
     {"video door stations: a fixed address in the station's record alone",
      [](MyOifManager *oif) {
-         int count = 0;
-         for (QBaseModule *module : oif->getModuleList())
-             if (auto *station = dynamic_cast<QHoz01Module *>(module)) {
-                 station->getParamHoz()->setDhcp(false);
-                 station->getParamHoz()->setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
-                 ++count;
-             }
-         return count;
+         return forEveryModule<QHoz01Module>(oif, [](QHoz01Module *station) {
+             station->getParamHoz()->setDhcp(false);
+             station->getParamHoz()->setAddress(QHostAddress(QStringLiteral("192.168.1.20")));
+         });
      }},
     {"dynamic DNS: enabled on the main master with No-IP, an account and a host name",
      [](MyOifManager *oif) {
@@ -395,9 +440,7 @@ bool withScreenParam(MyOifManager *oif, const std::function<void(MyParamOkvoNg &
     MyOkvo05Module *screen = firstScreen(oif);
     if (!screen)
         return false;
-    MyParamOkvoNg param = screen->getParam();
-    change(param);
-    screen->setParam(param);
+    changeScreenParam(screen, change);
     return true;
 }
 

@@ -264,7 +264,8 @@ bool buildRoundTripSite(MainWindow &window, QStringList *problems)
         if (!driver || !driver->getIoList().isEmpty())
             continue;
         auto *device = QBaseIo::make<MyXwIo>(driver, 0);
-        device->setSerial(0x5a000101);
+        // of the family that offers maximum currents to choose from
+        device->setSerial(0x51000101);
         device->setVersion(QVersionNumber(5));
         if (!MyOifManagerTestAccess::addIo(*driver, device))
             QBaseIo::discard(device);

@@ -9,8 +9,10 @@
 
 #include "IoObj/qdaliio.h"
 #include "ModuleObj/qintdalimodule.h"
+#include "ovbytes.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -41,6 +43,18 @@ struct DaliBench {
     }
 };
 
+// The output given levels as another writer may store them, out of the
+// order its own rules keep.
+void storeRaw(QDaliIo *io, int max, int min, int reset)
+{
+    OWosKEFAIO record;
+    QVERIFY(io->ov2_getParamTable(QDaliIo::kParamTable, qintptr(&record), nullptr));
+    OvBytes::putU8(record.bytes(), OWosKEFAIO::kMaxValue, quint8(max));
+    OvBytes::putU8(record.bytes(), OWosKEFAIO::kMinValue, quint8(min));
+    OvBytes::putU8(record.bytes(), OWosKEFAIO::kResetValue, quint8(reset));
+    QVERIFY(io->ov2_setParamFromStruct(QDaliIo::kParamTable, qintptr(&record), nullptr));
+}
+
 void enter(const daliform &d, int max, int min, int reset)
 {
     child<QSpinBox>(d, "spinBoxMax")->setValue(max);
@@ -58,6 +72,8 @@ private slots:
     void levelsWrittenInOrder_data();
     void levelsWrittenInOrder();
     void resetCheckUsesStoredMinimum();
+    void levelsOutOfOrderAreSaid_data();
+    void levelsOutOfOrderAreSaid();
     void cancelWritesNothing();
 };
 
@@ -152,4 +168,46 @@ void TestDaliForm::cancelWritesNothing()
 }
 
 QTEST_MAIN(TestDaliForm)
+
+// Stored levels out of their order are put in order by an untouched OK, as
+// the output's rules write them: the dialog says each it writes otherwise
+// as it opens, and says nothing for levels in order. Every combination of
+// a few levels, each note read against what OK wrote.
+void TestDaliForm::levelsOutOfOrderAreSaid_data()
+{
+    QTest::addColumn<int>("max");
+    const int levels[] = {0, 5, 40, 128, 254, 255};
+    for (int max : levels)
+        QTest::addRow("maximum %d", max) << max;
+}
+
+void TestDaliForm::levelsOutOfOrderAreSaid()
+{
+    QFETCH(int, max);
+    const int levels[] = {0, 5, 40, 128, 254, 255};
+    for (int min : levels)
+        for (int reset : levels) {
+            DaliBench b;
+            QVERIFY(b.open());
+            storeRaw(b.io, max, min, reset);
+            const int stored[] = {b.io->getMaxValue(), b.io->getMinValue(), b.io->getResetValue()};
+            daliform d(nullptr, b.io, nullptr);
+            const auto *label = d.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+            const QString notes = label && !label->isHidden() ? label->text() : QString();
+            clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+            const int written[] = {b.io->getMaxValue(), b.io->getMinValue(), b.io->getResetValue()};
+            const char *names[] = {"Maximum level", "Minimum level", "Reset value"};
+            const QString at = QStringLiteral("levels %1, %2, %3: ").arg(max).arg(min).arg(reset);
+            for (int i = 0; i < 3; ++i) {
+                const QString note = QStringLiteral("%1: %2 in the file, out of the order of the levels: OK writes %3")
+                                         .arg(QLatin1String(names[i]))
+                                         .arg(stored[i])
+                                         .arg(written[i]);
+                QVERIFY2(notes.contains(note) == (written[i] != stored[i]), qPrintable(at + notes));
+            }
+            QVERIFY2(notes.isEmpty() == std::equal(std::begin(stored), std::end(stored), std::begin(written)),
+                     qPrintable(at + notes));
+        }
+}
+
 #include "tst_daliform.moc"

@@ -113,6 +113,8 @@ void TestObryx01Form::unchangedOkKeepsStoredValues()
     QCOMPARE(spin(d, "dsb_alertA"), shownAngle);
     auto *refreshBox = child<QComboBox>(d, "cb_refresh");
     QCOMPARE(refreshBox->currentIndex() < 0 ? -1 : refreshBox->currentData().toInt(), shownRefresh);
+    // a refresh time no item carries is shown painted as kept
+    QCOMPARE(paintedAsKept(refreshBox), shownRefresh < 0);
     QVERIFY(!child<QDoubleSpinBox>(d, "dsb_corr")->isEnabled());
     QVERIFY(child<QDoubleSpinBox>(d, "dsb_alertS")->isEnabled());
     for (const char *name : {"dsb_corr", "dsb_alertS", "dsb_alertA"})

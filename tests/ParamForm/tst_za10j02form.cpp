@@ -2,6 +2,7 @@
 
 #include "oiftestaccess.h"
 #include "paramformfixture.h"
+#include "retyped.h"
 #include "../Lib/myoifmanager/filereader/oiffilebytes.h"
 #include "za10j02form.h"
 
@@ -77,6 +78,8 @@ private slots:
     void voltageCoupling();
     void storedValuesNoItemCarries_data();
     void storedValuesNoItemCarries();
+    void coupledVoltagesAreSaid_data();
+    void coupledVoltagesAreSaid();
     void typeAndTemperatureWindow();
     void sensorWindowOkMarksTheInstallation();
     void namesFromTheSensorWindowStay();
@@ -316,6 +319,9 @@ void TestZa10j02Form::storedValuesNoItemCarries()
     za10j02form d(nullptr, module->getIn10VIo(), &f.oif());
     QCOMPARE(combo(d, "comboBoxPeriod")->currentIndex(), -1);
     QCOMPARE(combo(d, "comboBoxOffset")->currentIndex(), -1);
+    // shown painted as kept until an item is picked
+    QVERIFY(paintedAsKept(combo(d, "comboBoxPeriod")));
+    QVERIFY(paintedAsKept(combo(d, "comboBoxOffset")));
     QCOMPARE(combo(d, "comboBoxVoltMin")->currentText(), QStringLiteral("0.30"));
     QCOMPARE(combo(d, "comboBoxVoltMax")->currentText(), QStringLiteral("9.90"));
     // the lists keep their coupling: index i of the maximum is 2 V above i
@@ -328,6 +334,8 @@ void TestZa10j02Form::storedValuesNoItemCarries()
         combo(d, "comboBoxPeriod")->setCurrentIndex(0);
         combo(d, "comboBoxOffset")->setCurrentIndex(1);
     }
+    QCOMPARE(paintedAsKept(combo(d, "comboBoxPeriod")), !pickItems);
+    QCOMPARE(paintedAsKept(combo(d, "comboBoxOffset")), !pickItems);
     clickButton(d, "buttonBox", QDialogButtonBox::Ok);
     QCOMPARE(module->getVoltMin(), pickItems ? 1.0f : 0.3f);
     QCOMPARE(module->getVoltMax(), pickItems ? 6.0f : 9.9f);
@@ -614,6 +622,43 @@ void TestZa10j02Form::usedInputKeepsItsUse()
     for (const QString &holder : holders)
         if (!named.contains(holder))
             QVERIFY2(!after.contains(holder), qPrintable(holder));
+}
+
+// A stored pair of voltages less than 2 V apart is shown as the coupled
+// lists move it; the dialog says what OK writes as it opens.
+void TestZa10j02Form::coupledVoltagesAreSaid_data()
+{
+    QTest::addColumn<float>("min");
+    QTest::addColumn<float>("max");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("2 V apart") << 1.0f << 3.0f << QString();
+    QTest::newRow("apart, off the grid") << 0.3f << 9.9f << QString();
+    QTest::newRow("minimum above the maximum") << 8.0f << 2.5f
+                                               << "Minimum voltage: 8.00 V in the file, less than 2 V from the other: "
+                                                  "OK writes the 0.50 V shown";
+}
+
+void TestZa10j02Form::coupledVoltagesAreSaid()
+{
+    QFETCH(float, min);
+    QFETCH(float, max);
+    QFETCH(QString, said);
+    ParamFormFixture f;
+    QIn10VModule *module = newModule(f);
+    module->setVoltMax(max);
+    module->setVoltMin(min);
+    QCOMPARE(module->getVoltMin(), min);
+    QCOMPARE(module->getVoltMax(), max);
+    za10j02form d(nullptr, module->getIn10VIo(), &f.oif());
+    const auto *notes = d.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    const QString shown = notes && !notes->isHidden() ? notes->text() : QString();
+    QCOMPARE(shown.section(QLatin1Char('\n'), 1), said);
+    const float shownMin = combo(d, "comboBoxVoltMin")->currentData().toFloat();
+    const float shownMax = combo(d, "comboBoxVoltMax")->currentData().toFloat();
+    clickButton(d, "buttonBox", QDialogButtonBox::Ok);
+    QCOMPARE(module->getVoltMin(), shownMin);
+    QCOMPARE(module->getVoltMax(), shownMax);
+    QCOMPARE(said.isEmpty(), shownMin == min && shownMax == max);
 }
 
 QTEST_MAIN(TestZa10j02Form)

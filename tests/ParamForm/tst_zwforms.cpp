@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "paramformfixture.h"
+#include "retyped.h"
 #include "zw01form.h"
 #include "zw02form.h"
 
@@ -104,6 +105,8 @@ void TestZwForms::storedValuesRoundTrip()
     param->setParity(QParamRsBus::Parity(parity));
     zw01form form(nullptr, module);
     QCOMPARE(child<QComboBox>(form, "comboBoxBaudeRate")->currentText(), fetched<QString>("shownBaud"));
+    // a rate no item carries is shown painted as kept
+    QCOMPARE(paintedAsKept(child<QComboBox>(form, "comboBoxBaudeRate")), fetched<QString>("shownBaud").isEmpty());
     QCOMPARE(child<QComboBox>(form, "comboBoxParity")->currentIndex(), fetched<int>("shownParity"));
     child<QLineEdit>(form, "lineEditModuleName")->clear();
     clickButton(form, "buttonBoxOkCancel", QDialogButtonBox::Ok);

@@ -121,6 +121,18 @@ public:
         if (kept)
             paintKept(list, QStringLiteral("QComboBox"), stored);
     }
+    // A list that shows no entry for its stored value: painted as a kept
+    // value, its tool tip naming `stored`, until an entry is chosen.
+    static void showKeptUntilChosen(QComboBox *list, const QString &stored)
+    {
+        if (list->currentIndex() >= 0)
+            return;
+        paintKept(list, QStringLiteral("QComboBox"), stored);
+        QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list](int index) {
+            if (index >= 0)
+                unpaintKept(list);
+        });
+    }
     bool edited(const QObject *box) const { return m_edited.contains(box); }
     // A box the dialog writes as it shows from now on, since an edit of
     // another needs it (a bound): counted as edited, no longer painted.

@@ -225,6 +225,8 @@ private slots:
     void openedTile();
     void unlistedTextSizeIsKept_data();
     void unlistedTextSizeIsKept();
+    void unlistedTileKindGoesAndIsSaid_data();
+    void unlistedTileKindGoesAndIsSaid();
     void okRefusesAMenuWithoutOutput();
     void okWritesTheModule();
     void okWritesScreensaverAndNight();
@@ -397,6 +399,44 @@ void TestOhovizDialog::unlistedTextSizeIsKept()
         QCOMPARE(editor.dialog.result(), int(QDialog::Accepted));
         QCOMPARE(lcd.output(0)->getTileParam()->getTextSize(), *chosen ? 2 : 0);
     }
+}
+
+// A tile kind the list does not offer (another writer's "any IO" kinds)
+// shows no entry, and the list's change gives the tile no kind: OK writes
+// 0, and the dialog says so as it opens, opened on the tile or not.
+void TestOhovizDialog::unlistedTileKindGoesAndIsSaid_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("onSensor");
+    QTest::newRow("any IO, 7, opened on its input") << int(QHovizOutIo::OutAnyIo7) << false;
+    QTest::newRow("any IO, 8, opened on its input") << int(QHovizOutIo::OutAnyIo8) << false;
+    QTest::newRow("any IO, 8, opened on the sensor") << int(QHovizOutIo::OutAnyIo8) << true;
+    QTest::newRow("any IO, 8, alone in the layout, opened on the sensor") << int(QHovizOutIo::OutAnyIo8) << true;
+}
+
+void TestOhovizDialog::unlistedTileKindGoesAndIsSaid()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, onSensor);
+    LcdFixture lcd;
+    lcd.output(0)->setHovizOutType(kind);
+    if (QByteArray(QTest::currentDataTag()).contains("alone"))
+        for (int i = 1; i < 6; ++i)
+            if (lcd.output(i))
+                lcd.output(i)->setHovizOutType(0);
+    QBaseIo *sensor = lcd.module->getIoOfKind(QBaseIoDefs::TypeTempIo, 0);
+    QVERIFY(sensor);
+    lcd.output(0)->setLinkedIo(sensor);
+    if (onSensor)
+        QTest::ignoreMessage(QtWarningMsg, "Unexpected situation: Index of selected IO is outside grid");
+    OpenEditor<> editor(lcd, onSensor ? sensor : lcd.input(0));
+    QCOMPARE(editor.w<QComboBox>("cbImageType")->currentText(), QString());
+    const auto *notes = editor.dialog.findChild<QLabel *>(QStringLiteral("lblOpeningNotes"));
+    QVERIFY(notes && !notes->isHidden());
+    QVERIFY2(notes->text().contains("Button 1: OK writes the kind shown"), qPrintable(notes->text()));
+    editor.dialog.accept();
+    QCOMPARE(editor.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(lcd.output(0)->getHovizOutType(), 0);
 }
 
 void TestOhovizDialog::okRefusesAMenuWithoutOutput()
