@@ -886,6 +886,8 @@ private slots:
     void cellsLeftUneditedChangeNothing();
     void innerActionsKeepWhatWasTyped_data();
     void innerActionsKeepWhatWasTyped();
+    void mixedRecordsChangeNothingUnseen_data();
+    void mixedRecordsChangeNothingUnseen();
     void dialogsKeepTheRecordLimits_data();
     void dialogsKeepTheRecordLimits();
     void fieldsAreTracedByTheirBytes();
@@ -2113,6 +2115,59 @@ void TestDialogRoundTrip::pairsPastTheHalves(int parity, const QVector<QList<QMa
             qInfo().noquote() << "one above the boxes of" << m_okTargets.at(i).label << "through" << offsets << "|"
                               << which.join(", ");
     }
+}
+
+// Another writer's records hold fields in combinations no single probe
+// gives (a reset level above the maximum, a kind next to a layout, a
+// period off the lists): each record byte at a value of a short list, the
+// value picked by the byte's offset and the site's seed. An untouched OK
+// that changes the file says so above its buttons as the dialog opens, and
+// a refused one says why.
+void TestDialogRoundTrip::mixedRecordsChangeNothingUnseen_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("target");
+    for (int seed = 1; seed <= 4; ++seed)
+        for (int i = 0; i < m_okTargets.size(); ++i)
+            QTest::addRow("seed %d, %s", seed, qPrintable(m_okTargets.at(i).label)) << seed << i;
+}
+
+void TestDialogRoundTrip::mixedRecordsChangeNothingUnseen()
+{
+    QFETCH(int, seed);
+    QFETCH(int, target);
+    const DialogTarget &t = m_okTargets.at(target);
+    if (const QString reason = targetLeftOut(t.label); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    goRecordSite(QStringLiteral("mixed bytes %1").arg(seed), [seed](const QByteArray &file, QStringList *what) {
+        return atMixedBytes(file, seed, what);
+    });
+    QVERIFY(m_window->save());
+    const QByteArray before = fileBytes(m_dialogs.savePath);
+    QString dialog;
+    QString said;
+    const OpenedDialog opened = open(t, [&](QDialog *d) {
+        dialog = QString::fromLatin1(d->metaObject()->className());
+        said = saysOnOpening(d);
+        pressButton(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(opened.ran);
+    if (const QString reason = leftOutReason(dialog, QString()); !reason.isEmpty())
+        QSKIP(qPrintable(dialog + ": " + reason));
+    if (!opened.accepted) {
+        QVERIFY2(!opened.boxes.isEmpty(), qPrintable(dialog + ": OK refused without a word"));
+        return;
+    }
+    QVERIFY(m_window->save());
+    const QByteArray after = fileBytes(m_dialogs.savePath);
+    const QStringList runs = after == before ? QStringList() : changedRuns(before, after);
+    if (!runs.isEmpty())
+        qInfo().noquote() << "MIXED BYTES" << t.label << "[" + dialog + "] |" << runs.join(QStringLiteral(", "))
+                          << "| said:" << said;
+    QVERIFY(reopenFrom(before));
+    QVERIFY2(runs.isEmpty() || !said.isEmpty(),
+             qPrintable(dialog + QStringLiteral(": an untouched OK changed the file unseen: ")
+                        + runs.join(QStringLiteral(", "))));
 }
 
 void TestDialogRoundTrip::dialogsKeepTheRecordLimits_data()

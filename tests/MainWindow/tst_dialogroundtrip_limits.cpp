@@ -187,6 +187,18 @@ const QList<quint8> &recordExtremes()
     return extremes;
 }
 
+QByteArray atMixedBytes(const QByteArray &file, int seed, QStringList *what)
+{
+    static const int values[] = {0, 1, 2, 3, 4, 5, 6, 8, 0x0f, 0x10, 0x3c, 0x64, 0x65, 0x7f, 0x80, 0xfe, 0xff};
+    return withRecordBytes(file,
+                           [seed](int at) {
+                               // a fixed mix, whatever the platform: no hash seed
+                               const quint32 h = quint32(seed) * 2654435761u ^ quint32(at) * 40503u;
+                               return values[(h >> 7) % (sizeof(values) / sizeof(values[0]))];
+                           },
+                           what);
+}
+
 QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what)
 {
     return withRecordBytes(file, [extreme](int) { return int(extreme); }, what);

@@ -23,6 +23,10 @@ class QDialog;
 // object reads whole (a dimmer output's). `what` gets one line per
 // table: its name and the number of records given the extreme.
 QByteArray atRecordLimits(const QByteArray &file, quint8 extreme, QStringList *what);
+// The same bytes each at a value of a short list (the ends of the boxes,
+// small counts, a flag, a half), picked by the byte's offset in its record
+// and `seed`: fields side by side in combinations no single value gives.
+QByteArray atMixedBytes(const QByteArray &file, int seed, QStringList *what);
 
 // The bits of a byte's offset in its record the check tells fields apart by.
 constexpr int kOffsetBits = 8;
