@@ -189,6 +189,13 @@ QStringList MyTemperatureSensorWindow::fillUiFieldsForTabSetpointAdjustment()
         increment = least;
     }
     showTemperature(ui->sbSetpoint, increment);
+    // the sensor's increment is the installation's too (saveSensor)
+    const double installation = m_oif->getParamGlobal()->getSetPointIncrement();
+    if (m_sensor->getTypeModuleOfParent() != kAirConditionerModule
+        && writtenTemperature(ui->sbSetpoint) != installation)
+        notes << tr("Inc. setpoint of the installation: %1 °C in the file, OK writes this sensor's %2 °C")
+                     .arg(installation)
+                     .arg(writtenTemperature(ui->sbSetpoint));
     ui->checkBoxProfileAtmidnight->setChecked(param->isProfileSetPointAtMidnight());
     return notes;
 }

@@ -337,7 +337,9 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::newRow("the sensor's 0.05") << 0.05 << 0.5 << 0.1
                                            << QStringList{"Inc. setpoint: 0.05 °C is below the box's 0.1 °C: OK "
-                                                          "writes 0.1 °C"};
+                                                          "writes 0.1 °C",
+                                                          "Inc. setpoint of the installation: 0.5 °C in the file, OK "
+                                                          "writes this sensor's 0.1 °C"};
         QTest::newRow("none, the installation's 0.5")
             << 0.0 << 0.5 << 0.5
             << QStringList{"Inc. setpoint: the sensor holds none (0), the box shows the installation's 0.5 °C: OK "
@@ -346,9 +348,16 @@ private slots:
             << -1.0 << 0.02 << 0.1
             << QStringList{"Inc. setpoint: the sensor holds none (-1), the box shows the installation's 0.02 °C: OK "
                            "writes it",
-                           "Inc. setpoint: 0.02 °C is below the box's 0.1 °C: OK writes 0.1 °C"};
-        QTest::newRow("the sensor's 0.1") << 0.1 << 0.5 << 0.1 << QStringList();
-        QTest::newRow("the sensor's 120, kept") << 120.0 << 0.5 << 120.0 << QStringList();
+                           "Inc. setpoint: 0.02 °C is below the box's 0.1 °C: OK writes 0.1 °C",
+                           "Inc. setpoint of the installation: 0.02 °C in the file, OK writes this sensor's 0.1 °C"};
+        // the sensor's increment is the installation's too
+        QTest::newRow("the sensor's 0.1") << 0.1 << 0.5 << 0.1
+                                          << QStringList{"Inc. setpoint of the installation: 0.5 °C in the file, OK "
+                                                         "writes this sensor's 0.1 °C"};
+        QTest::newRow("the sensor's 0.5, the installation's") << 0.5 << 0.5 << 0.5 << QStringList();
+        QTest::newRow("the sensor's 120, kept") << 120.0 << 0.5 << 120.0
+                                                << QStringList{"Inc. setpoint of the installation: 0.5 °C in the file, "
+                                                               "OK writes this sensor's 120 °C"};
     }
     void incrementChangedOnOpeningIsSaid()
     {
