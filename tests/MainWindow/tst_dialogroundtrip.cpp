@@ -2127,7 +2127,7 @@ void TestDialogRoundTrip::mixedRecordsChangeNothingUnseen_data()
 {
     QTest::addColumn<int>("seed");
     QTest::addColumn<int>("target");
-    for (int seed = 1; seed <= 4; ++seed)
+    for (int seed = 1; seed <= 6; ++seed)
         for (int i = 0; i < m_okTargets.size(); ++i)
             QTest::addRow("seed %d, %s", seed, qPrintable(m_okTargets.at(i).label)) << seed << i;
 }
