@@ -167,36 +167,35 @@ const WrittenByItsSteps kWrittenByItsSteps[] = {
     // on end of push" checked and off, and its OK writes the event shown.
     {LIMITS, "^0x[0-9a-f]{2}, link ", "Link: \" 1\" -> \" 2\"", true},
     {"untouchedOkKeepsOffGridValues", SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
-    // An LCD screen's numerical clock screensaver with a delay of 0 s is given
-    // the delay of 60 s its box shows, and the screensaver is then on; the
-    // same on every way that opens the screen's dialog.
-#define LCD_FOREIGN(rows, runs, saying)                                                                            \
+    // The dialogs' steps on the site of another writer's values, the same
+    // on every way that opens the dialog (`dialogs`: its classes).
+#define FOREIGN_STEP(rows, dialogs, runs, saying)                                                                  \
     {"untouchedOkKeepsForeignValues", "^" rows "$", runs, true, saying},                                         \
-        {"everyWayEndsAsTheInstallerMeant", "^" rows ", .+ \\[O(hoviz|jemvot)Dialog\\]$", runs, true, saying}
-    LCD_FOREIGN("(OHOVIZ0[12] 26ffff(fc|fd|fe|ff)|OJEMVOT02 29ffffff), IO type (2|8|20)",
-                "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", "Screensaver delay"),
+        {"everyWayEndsAsTheInstallerMeant", "^" rows ", .+ \\[" dialogs "\\]$", runs, true, saying}
+#define LCD_DIALOGS "O(hoviz|jemvot)Dialog"
+    // An LCD screen's numerical clock screensaver with a delay of 0 s is given
+    // the delay of 60 s its box shows, and the screensaver is then on.
+    FOREIGN_STEP("(OHOVIZ0[12] 26ffff(fc|fd|fe|ff)|OJEMVOT02 29ffffff), IO type (2|8|20)", LCD_DIALOGS,
+                 "Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"", "Screensaver delay"),
     // The same with push handling in screensaver mode written off by the
     // OHOVIZ01 of a version without it, and soft dimming written on by the
     // OJEMVOT02 of a version that always dims softly.
-    LCD_FOREIGN("OHOVIZ01 26fffffd, IO type (2|20)",
-                "Parametre 48: \" 5\" -> \" 1\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"",
-                "Screensaver delay|Push handling in screensaver mode"),
-    LCD_FOREIGN("OJEMVOT02 29ffffff, IO type (2|8|20)",
-                "Parametre 48: \" 5\" -> \" 4\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"",
-                "Screensaver delay|Soft dimming"),
-#undef LCD_FOREIGN
+    FOREIGN_STEP("OHOVIZ01 26fffffd, IO type (2|20)", LCD_DIALOGS,
+                 "Parametre 48: \" 5\" -> \" 1\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"",
+                 "Screensaver delay|Push handling in screensaver mode"),
+    FOREIGN_STEP("OJEMVOT02 29ffffff, IO type (2|8|20)", LCD_DIALOGS,
+                 "Parametre 48: \" 5\" -> \" 4\", Parametre 48: \" 0\" -> \" 1\", Parametre 48: \" 0\" -> \"3c\"",
+                 "Screensaver delay|Soft dimming"),
     // A 0-10 V input's minimum voltage of 8 V above its maximum of 2.5 V is
     // shown and written 0.5 V, as the coupled lists move it.
-    {"untouchedOkKeepsForeignValues", "OZA10J02 1fffffff, IO type 21",
-     "Parametre 32: \"20\" -> \"32\", Parametre 32: \" 3\" -> \" 0\"", false, "Minimum voltage: 8.00 V in the file"},
-    {"everyWayEndsAsTheInstallerMeant", "^OZA10J02 1fffffff, IO type 21, .+ \\[za10j02form\\]$",
-     "Parametre 32: \"20\" -> \"32\", Parametre 32: \" 3\" -> \" 0\"", true, "Minimum voltage: 8.00 V in the file"},
+    FOREIGN_STEP("OZA10J02 1fffffff, IO type 21", "za10j02form",
+                 "Parametre 32: \"20\" -> \"32\", Parametre 32: \" 3\" -> \" 0\"", "Minimum voltage: 8.00 V in the file"),
     // A DALI output's reset value above its maximum level is written as the
     // maximum, by the output's own rules.
-    {"untouchedOkKeepsForeignValues", "OWOSKEFA01 3fffffff, IO type 29", "Param Dyn: \"c8\" -> \"64\"", false,
-     "Reset value: 200 in the file"},
-    {"everyWayEndsAsTheInstallerMeant", "^OWOSKEFA01 3fffffff, IO type 29, .+ \\[daliform\\]$",
-     "Param Dyn: \"c8\" -> \"64\"", true, "Reset value: 200 in the file"},
+    FOREIGN_STEP("OWOSKEFA01 3fffffff, IO type 29", "daliform", "Param Dyn: \"c8\" -> \"64\"",
+                 "Reset value: 200 in the file"),
+#undef LCD_DIALOGS
+#undef FOREIGN_STEP
     {LIMITS, "0x00, " SENSOR, "Parametre 127: \" 0\" -> \"f0\""},
     {LIMITS, "0x5b, " SENSOR,
      "Parametre 127: \"5b5b\" -> \"ff b\", Parametre Global: \" 0\" -> \"64\", Parametre Global: \" 5\" -> \" 1\", "
